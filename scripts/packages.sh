@@ -1,0 +1,3 @@
+# The Debian packages each command needs; sourced by run.sh and test.sh.
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberation2)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)

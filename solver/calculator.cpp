@@ -1,0 +1,91 @@
+#include "solver/calculator.h"
+
+#include <cstdint>
+
+#include "formats/decimal_text.h"
+#include "formats/feet_inches.h"
+#include "solver/direct_pairs.h"
+
+namespace tolvane {
+
+namespace {
+
+using SolvePair = void (*)(QuantityStore&, MessageSink&);
+
+struct PairCase {
+  std::int16_t code;
+  Quantity first;
+  Quantity second;
+  SolvePair solve;
+  bool feetReadsSecondFirst;  // the Chord and Radius pair reads Chord first in feet-inches
+};
+
+// Searched in this order; the reading order is the order of the two values.
+constexpr PairCase kPairCases[] = {
+    {3, Quantity::Arc, Quantity::Angle, solveArcAndAngle, false},
+    {5, Quantity::Arc, Quantity::Radius, solveArcAndRadius, false},
+    {6, Quantity::Radius, Quantity::Angle, solveRadiusAndAngle, false},
+    {10, Quantity::Versine, Quantity::Angle, solveVersineAndAngle, false},
+    {18, Quantity::Chord, Quantity::Angle, solveChordAndAngle, false},
+};
+
+const PairCase* findCase(std::int16_t PairCode) {
+  for (const PairCase& c : kPairCases) {
+    if (c.code == PairCode) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Calculator::Calc(CalcHost& host) {
+  const bool feetInches = host.feetInchesChosen();
+  if (const PairCase* known = findCase(selection.PairCode())) {
+    const bool swap = feetInches && known->feetReadsSecondFirst;
+    readBox(host, swap ? known->second : known->first, feetInches);
+    readBox(host, swap ? known->first : known->second, feetInches);
+    known->solve(store, host);
+  }
+  showStored(host);
+}
+
+void Calculator::readBox(CalcHost& host, Quantity q, bool feetInches) {
+  std::string text = host.boxText(q);
+  if (text.size() > kBoxTextLimit) text.resize(kBoxTextLimit);
+  if (feetInches && q != Quantity::Angle) {
+    store[q] = Convert1(text);
+  } else {
+    store[q] = Real48(ReadDecimal(text, DecimalMark));
+  }
+}
+
+void Calculator::showStored(CalcHost& host) {
+  if (!host.feetInchesChosen()) {
+    MetricFormat(host);
+    return;
+  }
+  host.setBoxText(Quantity::Angle, FormatDecimal(store.Angle.value(), DecimalMark));
+  for (Quantity q : {Quantity::Arc, Quantity::Chord, Quantity::Radius, Quantity::Versine}) {
+    host.setBoxText(q, Convert2(store[q]));
+  }
+}
+
+void Calculator::MetricFormat(CalcHost& host) {
+  const auto texts = tolvane::MetricFormat(store.Angle, store.Arc, store.Chord, store.Radius,
+                                           store.Versine, DecimalMark);
+  const Quantity boxes[] = {Quantity::Angle, Quantity::Arc, Quantity::Chord, Quantity::Radius,
+                            Quantity::Versine};
+  for (int i = 0; i < 5; ++i) host.setBoxText(boxes[i], texts[i]);
+}
+
+Real48 Calculator::Convert1(std::string_view text) {
+  FeetValue = readFeetInches(text);
+  return FeetValue;
+}
+
+const std::string& Calculator::Convert2(Real48 feet) {
+  FeetText = writeFeetInches(feet);
+  return FeetText;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,96 @@
+#include "solver/direct_pairs.h"
+
+#include <cmath>
+
+#include "solver/angle_check.h"
+#include "solver/checked_math.h"
+#include "solver/constants.h"
+
+namespace tolvane {
+
+namespace {
+
+// a = DegToRad * Angle, worked out afresh from the stored angle in each formula.
+long double radians(const QuantityStore& q) { return DegToRad.value() * q.Angle.value(); }
+
+void storeChordFromRadius(QuantityStore& q) {
+  q.Chord = Real48(std::sin(radians(q) / 2) * (q.Radius.value() * 2));
+}
+
+void storeVersineFromRadius(QuantityStore& q) {
+  q.Versine = Real48((1 - std::cos(radians(q) / 2)) * q.Radius.value());
+}
+
+void storeArcFromRadius(QuantityStore& q) {
+  q.Arc = Real48(DegToRad.value() * (q.Angle.value() * q.Radius.value()));
+}
+
+}  // namespace
+
+void solveArcAndAngle(QuantityStore& q, MessageSink& messages) {
+  // Every angle up to a full turn is computed as typed: an arc of 270 degrees
+  // is not the arc of 90 degrees.
+  const long double angle = q.Angle.value();
+  if (!(q.Arc.value() > 0 && angle > 0 && angle <= 360)) {
+    messages.showMessage("Input a valid Arc and Angle.");
+    return;
+  }
+  q.Radius = Real48(divide(divide(q.Arc.value(), angle), DegToRad.value()));
+  storeChordFromRadius(q);
+  storeVersineFromRadius(q);
+}
+
+void solveArcAndRadius(QuantityStore& q, MessageSink& messages) {
+  // A negative arc has no arc to lay out; an arc of 0 gives zeros.
+  const long double radius = q.Radius.value();
+  if (!(radius > 0) || q.Arc.value() > radius * kTwoPi || q.Arc.value() < 0) {
+    messages.showMessage("Input a valid Arc and Radius.");
+    return;
+  }
+  q.Angle = Real48(divide(divide(q.Arc.value(), radius), DegToRad.value()));
+  storeChordFromRadius(q);
+  storeVersineFromRadius(q);
+}
+
+void solveRadiusAndAngle(QuantityStore& q, MessageSink& messages) {
+  if (!AngVer(q.Angle, messages)) return;
+  if (!(q.Radius.value() > 0)) {
+    messages.showMessage("Enter the Radius.");
+    return;
+  }
+  storeArcFromRadius(q);
+  storeChordFromRadius(q);
+  const long double quarter = std::sin(radians(q) / 4);
+  q.Versine = Real48(quarter * (quarter * (q.Radius.value() * 2)));
+}
+
+void solveVersineAndAngle(QuantityStore& q, MessageSink& messages) {
+  if (!AngVer(q.Angle, messages)) return;
+  if (!(q.Versine.value() > 0)) {
+    messages.showMessage("Enter the Versine.");
+    return;
+  }
+  const long double a = radians(q);
+  q.Chord = Real48(divide(q.Versine.value() * 2, divide(std::sin(a / 4), std::cos(a / 4))));
+  q.Radius = Real48(divide(q.Chord.value(), std::sin(radians(q) / 2) * 2));
+  storeArcFromRadius(q);
+}
+
+void solveChordAndAngle(QuantityStore& q, MessageSink& messages) {
+  if (!AngVer(q.Angle, messages)) return;
+  // No arc of a full turn has a chord other than 0.
+  if (q.Angle.value() == 360) {
+    messages.showMessage("Invalid Angle, try again.");
+    return;
+  }
+  if (!(q.Chord.value() > 0)) {
+    messages.showMessage("Enter the Chord.");
+    return;
+  }
+  const long double a = radians(q);
+  q.Versine = Real48(divide(std::sin(a / 4), std::cos(a / 4)) * (q.Chord.value() / 2));
+  q.Radius = Real48(divide(q.Chord.value() / 2, std::sin(radians(q) / 2)));
+  storeArcFromRadius(q);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,96 @@
+#include "solver/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake_host.h"
+#include "solver/arithmetic_fault.h"
+
+namespace tolvane {
+namespace {
+
+using testing::FakeHost;
+using Q = Quantity;
+
+TEST(Calc, NoPairMeansNothingIsReadAndTheStoreIsShownAgain) {
+  for (Quantity third : {Q::Radius, Q::Chord}) {
+    Calculator calc;
+    FakeHost host;
+    testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+    calc.selection.tick(third, true);  // three ticked: no pair
+    host.boxes[Q::Arc] = "20";
+    host.boxes[Q::Angle] = "typed";
+    calc.Calc(host);
+    EXPECT_EQ(host.boxes[Q::Arc], "  10.00000");
+    EXPECT_EQ(host.boxes[Q::Angle], "  90.00000");
+    EXPECT_TRUE(host.messages.empty());
+  }
+  Calculator calc;
+  FakeHost host;
+  host.boxes[Q::Arc] = "7";
+  calc.Calc(host);  // nothing ticked
+  EXPECT_EQ(host.boxes[Q::Arc], "   0.00000");
+}
+
+TEST(Calc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
+  Calculator calc;
+  FakeHost host;
+  testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+  testing::solve(calc, host, {Q::Radius, ""}, {Q::Angle, "45"});
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Enter the Radius."});
+  EXPECT_EQ(host.boxes[Q::Radius], "   0.00000");
+  EXPECT_EQ(host.boxes[Q::Angle], "  45.00000");
+  EXPECT_EQ(host.boxes[Q::Arc], "  10.00000");
+  EXPECT_EQ(host.boxes[Q::Chord], "   9.00316");
+  EXPECT_EQ(host.boxes[Q::Versine], "   1.86462");
+}
+
+TEST(Calc, AFaultEndsTheOperationAndLeavesTheBoxesAlone) {
+  Calculator calc;
+  FakeHost host;
+  testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore before = calc.store;
+
+  // The arc cannot be stored: nothing changes.
+  host.boxes[Q::Arc] = "1e39";
+  try {
+    calc.Calc(host);
+    FAIL() << "no fault";
+  } catch (const ArithmeticFault& fault) {
+    EXPECT_STREQ(fault.what(), "Floating point overflow");
+  }
+  EXPECT_EQ(calc.store.Arc, before.Arc);
+  EXPECT_EQ(host.boxes[Q::Arc], "1e39");
+
+  // The radius of a tiny angle cannot be stored: arc and angle are, the boxes
+  // keep their texts, and the next display shows the new values.
+  host.boxes[Q::Arc] = "10";
+  host.boxes[Q::Angle] = "1e-38";
+  EXPECT_THROW(calc.Calc(host), ArithmeticFault);
+  EXPECT_EQ(calc.store.Angle, Real48(1e-38L));
+  EXPECT_EQ(calc.store.Radius, before.Radius);
+  EXPECT_EQ(host.boxes[Q::Angle], "1e-38");
+  EXPECT_EQ(host.boxes[Q::Radius], "   6.36620");
+}
+
+TEST(Calc, ReadsBackWhatItWroteWithACommaMark) {
+  Calculator calc(',');
+  FakeHost host;
+  testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(host.boxes[Q::Radius], "   6,36620");
+  calc.Calc(host);  // the shown texts are read again
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.boxes[Q::Arc], "  10,00000");
+  EXPECT_EQ(host.boxes[Q::Chord], "   9,00316");
+}
+
+TEST(Calc, ReadsNoMoreThanTheBoxHolds) {
+  Calculator calc;
+  FakeHost host;
+  testing::solve(calc, host, {Q::Arc, std::string(kBoxTextLimit, ' ') + "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Input a valid Arc and Angle."});
+}
+
+}  // namespace
+}  // namespace tolvane
