@@ -1,13 +1,15 @@
 #include "formats/feet_inches.h"
 
-#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "formats/decimal_text.h"
 
 namespace tolvane {
 
 namespace {
+
+using u128 = unsigned __int128;
 
 // Characters first..last, counted from 1; empty when last < first.
 std::string_view piece(std::string_view s, long first, long last) {
@@ -23,37 +25,47 @@ long position(std::string_view s, char c) {
   return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
 }
 
-Real48 readPiece(std::string_view text) { return Real48(ReadDecimal(text)); }
-
-std::string digitsOf(unsigned __int128 n) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
-    n /= 10;
-  } while (n != 0);
-  return text;
+long double readPiece(std::string_view text) {
+  return Real48(ReadDecimal(text)).value();
 }
 
-std::string writeMagnitude(long double x) {
-  const long double wholeFeet = std::trunc(x);
-  const Real48 inches((x - wholeFeet) * 12);
-  const long double wholeInches = std::trunc(inches.value());
-  int numerator = static_cast<int>(std::nearbyint((inches.value() - wholeInches) * 32));
-  int denominator = 32;
-  while (numerator != 0 && numerator % 2 == 0) {
-    numerator /= 2;
-    denominator /= 2;
-  }
+// x >= 0 and below 2^128, cut into its whole part and the rest, from the bits
+// of the extended value: exact, and free of the rounding-mode switches that
+// trunc and integer conversions of long double cost on x87.
+struct WholeAndRest {
+  u128 whole;
+  long double rest;
+};
 
-  auto feet = static_cast<unsigned __int128>(wholeFeet);
-  int inch = static_cast<int>(wholeInches);
-  if (numerator == 0) return digitsOf(feet) + "-" + std::to_string(inch);
-  if (numerator == denominator) {
-    if (inch + 1 == 12) return digitsOf(feet + 1) + "-0";
-    return digitsOf(feet) + "-" + std::to_string(inch + 1);
-  }
-  return digitsOf(feet) + "-" + std::to_string(inch) + " " + std::to_string(numerator) + "/" +
-         std::to_string(denominator);
+WholeAndRest splitWhole(long double x) {
+  std::uint64_t significand;
+  std::uint16_t exponentWord;
+  std::memcpy(&significand, &x, sizeof significand);
+  std::memcpy(&exponentWord, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof exponentWord);
+  const int exponent = (exponentWord & 0x7fff) - 16383;
+  if (significand == 0 || exponent < 0) return {0, x};
+  if (exponent >= 63) return {static_cast<u128>(significand) << (exponent - 63), 0.0L};
+  const std::uint64_t whole = significand >> (63 - exponent);
+  return {whole, x - static_cast<long double>(whole)};
+}
+
+// The nearest integer to 0 <= x < 2^63, an exact half going to the even one.
+std::uint64_t roundHalfToEven(long double x) {
+  const WholeAndRest split = splitWhole(x);
+  const auto whole = static_cast<std::uint64_t>(split.whole);
+  const bool up = split.rest > 0.5L || (split.rest == 0.5L && (whole & 1) != 0);
+  return whole + (up ? 1 : 0);
+}
+
+// Writes the digits of n so that they end just before end; returns their start.
+char* digitsBefore(char* end, u128 n) {
+  for (; n > UINT64_MAX; n /= 10) *--end = static_cast<char>('0' + static_cast<int>(n % 10));
+  auto small = static_cast<std::uint64_t>(n);
+  do {
+    *--end = static_cast<char>('0' + static_cast<int>(small % 10));
+    small /= 10;
+  } while (small != 0);
+  return end;
 }
 
 }  // namespace
@@ -70,22 +82,57 @@ Real48 readFeetInches(std::string_view s) {
   const std::string_view numeratorText = piece(s, space + 1, slash - 1);
   const std::string_view denominatorText = piece(s, slash + 1, length);
 
-  const Real48 feet = readPiece(feetText);
-  const Real48 inches = readPiece(inchesText);
-  const Real48 numerator = readPiece(numeratorText);
-  const Real48 denominator = readPiece(denominatorText);
-  Real48 fraction;
-  if (denominator.value() > 0 && numerator.value() > 0) {
-    fraction = Real48(numerator.value() / denominator.value());
-  }
-  return Real48((inches.value() + fraction.value()) / 12 + feet.value());
+  const long double feet = readPiece(feetText);
+  const long double inches = readPiece(inchesText);
+  const long double numerator = readPiece(numeratorText);
+  const long double denominator = readPiece(denominatorText);
+  long double fraction = 0.0L;
+  if (denominator > 0 && numerator > 0) fraction = Real48(numerator / denominator).value();
+  return Real48((inches + fraction) / 12 + feet);
 }
 
-std::string writeFeetInches(Real48 feet) {
-  const long double x = feet.value();
-  if (x >= 0) return writeMagnitude(x);
-  std::string text = writeMagnitude(-x);
-  return text == "0-0" ? text : "-" + text;
+std::string writeFeetInches(Real48 length) {
+  const long double x = length.value();
+  const bool negative = x < 0;
+  // Every stored magnitude is below 2^127, so the whole feet fit.
+  const WholeAndRest feetSplit = splitWhole(negative ? -x : x);
+  const Real48 inches(feetSplit.rest * 12);
+  const WholeAndRest inchesSplit = splitWhole(inches.value());
+
+  u128 feet = feetSplit.whole;
+  auto wholeInches = static_cast<int>(inchesSplit.whole);
+  auto numerator = static_cast<int>(roundHalfToEven(inchesSplit.rest * 32));
+  int denominator = 32;
+  while (numerator != 0 && numerator % 2 == 0) {
+    numerator /= 2;
+    denominator /= 2;
+  }
+  // A fraction rounded up to a whole inch carries, and twelve inches make
+  // the next foot ("-0").
+  if (numerator != 0 && numerator == denominator) {
+    numerator = 0;
+    if (++wholeInches == 12) {
+      wholeInches = 0;
+      ++feet;
+    }
+  }
+
+  // At most a sign, 39 digits of feet and "-11 31/32".
+  char text[64];
+  char* const end = text + sizeof text;
+  char* start = end;
+  if (numerator != 0) {
+    start = digitsBefore(start, static_cast<u128>(denominator));
+    *--start = '/';
+    start = digitsBefore(start, static_cast<u128>(numerator));
+    *--start = ' ';
+  }
+  start = digitsBefore(start, static_cast<u128>(wholeInches));
+  *--start = '-';
+  start = digitsBefore(start, feet);
+  // A length that rounds to nothing has no sign, as in decimal text.
+  if (negative && (feet != 0 || wholeInches != 0 || numerator != 0)) *--start = '-';
+  return std::string(start, end);
 }
 
 }  // namespace tolvane

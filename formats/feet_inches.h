@@ -25,6 +25,6 @@ Real48 readFeetInches(std::string_view text);
 // 1/256 -> "0-0 1/16". Whole feet are written in full at any size
 // (1e12 -> "1000000000000-0"); a negative length is "-" and the text of its
 // magnitude (-5.5 -> "-5-6"), unless that rounds to "0-0".
-std::string writeFeetInches(Real48 feet);
+std::string writeFeetInches(Real48 length);
 
 }  // namespace tolvane
