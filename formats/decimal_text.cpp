@@ -59,7 +59,9 @@ constexpr ExactPowers kPowers;
 constexpr int kMaxExponent = 4998;
 constexpr int kExponentCap = 100000;  // saturates long exponent digit runs
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -2,7 +2,9 @@
 
 namespace tolvane {
 
-void switchToDecimal(Calculator& calc, CalcHost& host) { calc.MetricFormat(host); }
+void switchToDecimal(Calculator& calc, CalcHost& host) {
+  calc.MetricFormat(host);
+}
 
 void switchToFeetInches(Calculator& calc, CalcHost& host) {
   for (Quantity q : {Quantity::Arc, Quantity::Chord, Quantity::Radius, Quantity::Versine}) {

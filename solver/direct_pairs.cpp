@@ -11,7 +11,9 @@ namespace tolvane {
 namespace {
 
 // a = DegToRad * Angle, worked out afresh from the stored angle in each formula.
-long double radians(const QuantityStore& q) { return DegToRad.value() * q.Angle.value(); }
+long double radians(const QuantityStore& q) {
+  return DegToRad.value() * q.Angle.value();
+}
 
 void storeChordFromRadius(QuantityStore& q) {
   q.Chord = Real48(std::sin(radians(q) / 2) * (q.Radius.value() * 2));

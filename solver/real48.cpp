@@ -4,8 +4,7 @@
 
 #include "solver/arithmetic_fault.h"
 
-static_assert(sizeof(long double) >= 10 && sizeof(long double) <= 16 &&
-                  __LDBL_MANT_DIG__ == 64,
+static_assert(sizeof(long double) >= 10 && sizeof(long double) <= 16 && __LDBL_MANT_DIG__ == 64,
               "Real48 rounds on the bits of the x87 80-bit extended format");
 
 namespace tolvane {
@@ -58,8 +57,7 @@ long double Real48::value() const noexcept {
   for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
   fraction &= kFractionMask;
   const std::uint64_t significand = (std::uint64_t{1} << 63) | (fraction << kDroppedBits);
-  std::uint16_t signAndExponent =
-      static_cast<std::uint16_t>(bytes_[0] - kRealBias + kExtendedBias);
+  std::uint16_t signAndExponent = static_cast<std::uint16_t>(bytes_[0] - kRealBias + kExtendedBias);
   if (bytes_[5] & 0x80) signAndExponent |= 0x8000;
 
   long double x = 0.0L;

@@ -34,7 +34,9 @@ void Selection::tick(Quantity q, bool ticked) noexcept {
   this->*slot.code = ticked ? slot.value : 0;
 }
 
-bool Selection::isTicked(Quantity q) const noexcept { return this->*slotOf(q).flag == 1; }
+bool Selection::isTicked(Quantity q) const noexcept {
+  return this->*slotOf(q).flag == 1;
+}
 
 std::int16_t Selection::PairCode() const noexcept {
   return static_cast<std::int16_t>(ArcCode + AngleCode + RadiusCode + VersineCode + ChordCode);

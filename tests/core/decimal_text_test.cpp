@@ -190,8 +190,8 @@ TEST(FormatDecimal, AgreesWithTheTwoRoundingsOnGlibcDigits) {
 }
 
 TEST(MetricFormat, WritesFiveTextsInParameterOrder) {
-  const auto texts = MetricFormat(Real48(90.0L), Real48(10.0L), Real48(0.0L), Real48(-1.5L),
-                                  Real48(1e-39L));
+  const auto texts =
+      MetricFormat(Real48(90.0L), Real48(10.0L), Real48(0.0L), Real48(-1.5L), Real48(1e-39L));
   EXPECT_EQ(texts[0], "  90.00000");
   EXPECT_EQ(texts[1], "  10.00000");
   EXPECT_EQ(texts[2], "   0.00000");

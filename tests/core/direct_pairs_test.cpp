@@ -25,7 +25,9 @@ struct PairCase {
   std::vector<std::string> messages;
 };
 
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DirectPairs : public ::testing::TestWithParam<PairCase> {};
 
@@ -169,9 +171,9 @@ TEST(AngleCheck, AcceptsMoreThanZeroUpToAFullTurn) {
   const struct {
     const char* angle;
     bool reported;
-  } cases[] = {{"0", true},     {"-90", true},        {"360.5", true}, {"720", true},
-               {"", true},      {"360", false},       {"359.99999", false},
-               {"180", false},  {"181", false},       {"0.00001", false}};
+  } cases[] = {{"0", true},    {"-90", true},     {"360.5", true},      {"720", true},
+               {"", true},     {"360", false},    {"359.99999", false}, {"180", false},
+               {"181", false}, {"0.00001", false}};
   for (const auto& c : cases) {
     Calculator calc;
     FakeHost host;

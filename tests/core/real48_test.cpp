@@ -21,7 +21,9 @@ struct RoundingCase {
   long double stored;
 };
 
-void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Real48Rounding : public ::testing::TestWithParam<RoundingCase> {};
 
@@ -33,22 +35,21 @@ TEST_P(Real48Rounding, StoresTheNearestValueWithHalvesAwayFromZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Real48Rounding,
-    ::testing::Values(
-        RoundingCase{"one", 1.0L, 1.0L}, RoundingCase{"zero", 0.0L, 0.0L},
-        RoundingCase{"exactHalfGoesUp", 1.0L + 0x1p-40L, 1.0L + 0x1p-39L},
-        RoundingCase{"oddExactHalfGoesUp", 1.0L + 3 * 0x1p-40L, 1.0L + 2 * 0x1p-39L},
-        RoundingCase{"belowHalfGoesDown", 1.0L + 0x1p-40L - 0x1p-63L, 1.0L},
-        RoundingCase{"aboveHalfGoesUp", 1.0L + 0x1p-40L + 0x1p-63L, 1.0L + 0x1p-39L},
-        RoundingCase{"carryRaisesExponent", 2.0L - 0x1p-41L, 2.0L},
-        RoundingCase{"smallestPositive", kMin, kMin},
-        RoundingCase{"roundsUpToSmallest", kMin * (1.0L - 0x1p-41L), kMin},
-        RoundingCase{"belowSmallestIsZero", kMin * (1.0L - 0x1p-40L), 0.0L},
-        RoundingCase{"halfSmallestIsZero", kMin / 2, 0.0L},
-        RoundingCase{"extendedDenormalIsZero", std::numeric_limits<long double>::denorm_min(),
-                     0.0L},
-        RoundingCase{"largest", kMax, kMax},
-        RoundingCase{"justBelowHalfAboveLargest", kMax + 0x1p86L - 0x1p63L, kMax},
-        RoundingCase{"tenth", 0.1L, 0x1.999999999ap-4L}),
+    ::testing::Values(RoundingCase{"one", 1.0L, 1.0L}, RoundingCase{"zero", 0.0L, 0.0L},
+                      RoundingCase{"exactHalfGoesUp", 1.0L + 0x1p-40L, 1.0L + 0x1p-39L},
+                      RoundingCase{"oddExactHalfGoesUp", 1.0L + 3 * 0x1p-40L, 1.0L + 2 * 0x1p-39L},
+                      RoundingCase{"belowHalfGoesDown", 1.0L + 0x1p-40L - 0x1p-63L, 1.0L},
+                      RoundingCase{"aboveHalfGoesUp", 1.0L + 0x1p-40L + 0x1p-63L, 1.0L + 0x1p-39L},
+                      RoundingCase{"carryRaisesExponent", 2.0L - 0x1p-41L, 2.0L},
+                      RoundingCase{"smallestPositive", kMin, kMin},
+                      RoundingCase{"roundsUpToSmallest", kMin*(1.0L - 0x1p-41L), kMin},
+                      RoundingCase{"belowSmallestIsZero", kMin*(1.0L - 0x1p-40L), 0.0L},
+                      RoundingCase{"halfSmallestIsZero", kMin / 2, 0.0L},
+                      RoundingCase{"extendedDenormalIsZero",
+                                   std::numeric_limits<long double>::denorm_min(), 0.0L},
+                      RoundingCase{"largest", kMax, kMax},
+                      RoundingCase{"justBelowHalfAboveLargest", kMax + 0x1p86L - 0x1p63L, kMax},
+                      RoundingCase{"tenth", 0.1L, 0x1.999999999ap-4L}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Real48, ValuesBeyondTheRangeOverflow) {
