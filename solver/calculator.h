@@ -4,6 +4,7 @@
 // program, and the Calc operation that works on it: read the two known values
 // in the chosen format, solve their pair, show all five quantities.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -1,0 +1,78 @@
+// The batch of tolvane-calc run in memory: line splitting, parsing, the solve
+// and the result lines, against the same solves alone as the baseline.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/memory_stream.h"
+#include "cli/solve.h"
+
+namespace {
+
+using namespace tolvane::cli;
+
+constexpr int kLines = 10000;
+
+// The five direct pairs in turn, with values that vary from line to line.
+std::string mixedInput() {
+  static const char* const kPairs[][2] = {{"arc", "angle"},
+                                          {"arc", "radius"},
+                                          {"radius", "angle"},
+                                          {"versine", "angle"},
+                                          {"chord", "angle"}};
+  std::string input;
+  char line[96];
+  for (int i = 0; i < kLines; ++i) {
+    const auto& pair = kPairs[i % 5];
+    const bool angle = std::string_view(pair[1]) == "angle";
+    const double second = angle ? 1 + (i * 37) % 358 : 100 + (i * 53) % 800;
+    std::snprintf(line, sizeof line, "%s=%.3f\t%s=%.2f\n", pair[0], 0.1 + (i * 7919) % 4999 / 10.0,
+                  pair[1], second);
+    input += line;
+  }
+  return input;
+}
+
+void BM_CalcAlone(benchmark::State& state) {
+  const std::string input = mixedInput();
+  std::vector<SolveRequest> requests;
+  std::string reason;
+  for (std::size_t start = 0; start < input.size();) {
+    const std::size_t tab = input.find('\t', start);
+    const std::size_t end = input.find('\n', tab);
+    SolveRequest request;
+    parseRequest(std::string_view(input).substr(start, tab - start),
+                 std::string_view(input).substr(tab + 1, end - tab - 1), request, reason);
+    requests.push_back(request);
+    start = end + 1;
+  }
+  StringHost host(false);
+  for (auto _ : state) {
+    for (const SolveRequest& request : requests) {
+      benchmark::DoNotOptimize(solveFromStart(request, '.', host));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_CalcAlone);
+
+void BM_BatchInMemory(benchmark::State& state) {
+  const std::string input = mixedInput();
+  StringSink output;
+  for (auto _ : state) {
+    StringSource source(input);
+    BatchSolver solver(false, '.');
+    output.text.clear();
+    benchmark::DoNotOptimize(runBatch(source, output, solver));
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+  state.SetBytesProcessed(state.iterations() * static_cast<long>(input.size()));
+}
+BENCHMARK(BM_BatchInMemory);
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "cli/batch.h"
+
+#include <cstring>
+#include <memory>
+
+#include "cli/result_text.h"
+#include "cli/solve.h"
+
+namespace tolvane::cli {
+
+namespace {
+
+constexpr std::size_t kOutputBlock = 1 << 16;
+// Reads ask for at least this much, unless one line fills the buffer.
+constexpr std::size_t kReadBlock = kBatchLineLimit / 2;
+
+// Result lines are gathered and written a block at a time.
+class BlockWriter {
+ public:
+  explicit BlockWriter(ByteSink& sink) : sink_(sink) { text_.reserve(2 * kOutputBlock); }
+
+  std::string& text() noexcept { return text_; }
+
+  bool writeIfFull() { return text_.size() < kOutputBlock || flush(); }
+
+  bool flush() {
+    const bool written = sink_.write(text_.data(), text_.size());
+    text_.clear();
+    return written;
+  }
+
+ private:
+  ByteSink& sink_;
+  std::string text_;
+};
+
+}  // namespace
+
+void BatchSolver::solveLine(std::string_view line, std::string& out) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) {
+    appendBatchUsageLine(out, "expected two fields NAME=VALUE separated by a tab");
+    return;
+  }
+  const std::string_view first = line.substr(0, tab);
+  const std::string_view second = line.substr(tab + 1);
+  if (second.find('\t') != std::string_view::npos) {
+    appendBatchUsageLine(out, "more than two fields");
+    return;
+  }
+  SolveRequest request;
+  if (!parseRequest(first, second, request, reason_)) {
+    appendBatchUsageLine(out, reason_);
+    return;
+  }
+  appendBatchLine(out, solveFromStart(request, decimalMark_, host_), host_);
+}
+
+BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver) {
+  BlockWriter writer(output);
+  const std::unique_ptr<char[]> buffer(new char[kBatchLineLimit]);
+  std::size_t lineStart = 0;  // the line not yet ended is buffer[lineStart, filled)
+  std::size_t filled = 0;
+  bool overlong = false;  // the line being read has outgrown the buffer and is skipped
+
+  const auto endLine = [&](std::string_view line) {
+    if (overlong) {
+      appendBatchUsageLine(writer.text(), "line too long");
+      overlong = false;
+    } else {
+      solver.solveLine(line, writer.text());
+    }
+    return writer.writeIfFull();
+  };
+
+  for (;;) {
+    if (kBatchLineLimit - filled < kReadBlock) {
+      if (lineStart > 0) {
+        std::memmove(buffer.get(), buffer.get() + lineStart, filled - lineStart);
+        filled -= lineStart;
+        lineStart = 0;
+      } else if (filled == kBatchLineLimit) {
+        overlong = true;
+        filled = 0;
+      }
+    }
+    const long count = input.read(buffer.get() + filled, kBatchLineLimit - filled);
+    if (count < 0) {
+      writer.flush();
+      return BatchEnd::ReadFailed;
+    }
+    if (count == 0) break;
+
+    const char* const base = buffer.get();
+    const char* scan = base + filled;
+    filled += static_cast<std::size_t>(count);
+    const char* const end = base + filled;
+    while (const char* newline = static_cast<const char*>(
+               std::memchr(scan, '\n', static_cast<std::size_t>(end - scan)))) {
+      if (!endLine(std::string_view(base + lineStart,
+                                    static_cast<std::size_t>(newline - base) - lineStart))) {
+        return BatchEnd::WriteFailed;
+      }
+      lineStart = static_cast<std::size_t>(newline - base) + 1;
+      scan = newline + 1;
+    }
+    if (lineStart == filled) lineStart = filled = 0;
+  }
+  if ((lineStart < filled || overlong) &&
+      !endLine(std::string_view(buffer.get() + lineStart, filled - lineStart))) {
+    return BatchEnd::WriteFailed;
+  }
+  return writer.flush() ? BatchEnd::AllRead : BatchEnd::WriteFailed;
+}
+
+}  // namespace tolvane::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+// The batch: each input line is one solve from the start state, written
+// NAME=VALUE<tab>NAME=VALUE; each gives one tab-separated result line (see
+// result_text.h). A line that names no solve gives a "usage" line and the
+// batch goes on.
+
+#include <string>
+#include <string_view>
+
+#include "cli/byte_stream.h"
+#include "cli/string_host.h"
+
+namespace tolvane::cli {
+
+// Lines this long or longer are not read; they give a "usage" line.
+inline constexpr std::size_t kBatchLineLimit = 1 << 17;
+
+class BatchSolver {
+ public:
+  BatchSolver(bool feetInches, char decimalMark) noexcept
+      : decimalMark_(decimalMark), host_(feetInches) {}
+
+  // Appends the result line of one input line, given without its newline; a
+  // carriage return before the newline is dropped.
+  void solveLine(std::string_view line, std::string& out);
+
+ private:
+  char decimalMark_;
+  StringHost host_;
+  std::string reason_;
+};
+
+enum class BatchEnd { AllRead, ReadFailed, WriteFailed };
+
+// Reads `input` to its end in large blocks and writes the result lines to
+// `output` in large blocks. A last line without a newline counts as a line.
+BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver);
+
+}  // namespace tolvane::cli

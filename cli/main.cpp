@@ -1,0 +1,87 @@
+// tolvane-calc: the window's Calc operation from a terminal, one solve from
+// the arguments or a batch from standard input.
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "cli/batch.h"
+#include "cli/command_line.h"
+#include "cli/fd_stream.h"
+#include "cli/result_text.h"
+#include "cli/solve.h"
+#include "formats/decimal_mark.h"
+
+namespace {
+
+using namespace tolvane::cli;
+
+// sysexits.h: EX_USAGE and EX_IOERR.
+constexpr int kUsageStatus = 64;
+constexpr int kInputOutputStatus = 74;
+
+int ioError(const char* what, int error) {
+  FdSink(STDERR_FILENO)
+      .write(std::string("tolvane-calc: ") + what + ": " + std::strerror(error) + "\n");
+  return kInputOutputStatus;
+}
+
+int writeOut(const std::string& text) {
+  FdSink out(STDOUT_FILENO);
+  return out.write(text) ? 0 : ioError("write error", out.error());
+}
+
+int solveOnce(const Command& command, char decimalMark) {
+  StringHost host(command.feetInches);
+  const SolveResult result = solveFromStart(command.request, decimalMark, host);
+  std::string report;
+  if (result.status == SolveStatus::Fault) {
+    appendFaultReport(report, result.fault);
+  } else {
+    report = host.messages();
+  }
+  if (!report.empty()) FdSink(STDERR_FILENO).write(report + "\n");
+  if (result.status == SolveStatus::Fault) return 2;
+
+  std::string boxes;
+  appendBoxLines(boxes, host);
+  const int written = writeOut(boxes);
+  if (written != 0) return written;
+  return result.status == SolveStatus::Message ? 1 : 0;
+}
+
+int solveBatch(const Command& command, char decimalMark) {
+  FdSource in(STDIN_FILENO);
+  FdSink out(STDOUT_FILENO);
+  BatchSolver solver(command.feetInches, decimalMark);
+  switch (runBatch(in, out, solver)) {
+    case BatchEnd::AllRead:
+      return 0;
+    case BatchEnd::ReadFailed:
+      return ioError("read error", in.error());
+    case BatchEnd::WriteFailed:
+      break;
+  }
+  return ioError("write error", out.error());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const Command command = parseCommandLine(argc, argv);
+  switch (command.mode) {
+    case Mode::Help:
+      return writeOut(helpText());
+    case Mode::Version:
+      return writeOut(kVersionText);
+    case Mode::UsageError:
+      FdSink(STDERR_FILENO).write("tolvane-calc: " + command.reason + "\n" + kUsageText);
+      return kUsageStatus;
+    case Mode::Batch:
+      return solveBatch(command, tolvane::localeDecimalMark());
+    case Mode::Solve:
+      break;
+  }
+  return solveOnce(command, tolvane::localeDecimalMark());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// How the results of a solve are written: the five boxes as the window shows
+// them, or one tab-separated batch line.
+
+#include <string>
+#include <string_view>
+
+#include "cli/solve.h"
+#include "cli/string_host.h"
+
+namespace tolvane::cli {
+
+// Five lines, Angle to Versine, each the name in eight columns, a space and the
+// box text as shown:
+//   "Angle      90.00000\n" "Arc        10.00000\n" ... "Versine     1.86462\n"
+void appendBoxLines(std::string& out, const StringHost& host);
+
+// The text of the fault report: "Floating point overflow.".
+void appendFaultReport(std::string& out, const char* fault);
+
+// One batch line: status word, the five box texts without their leading blanks,
+// and the message or fault report, separated by tabs, ended by a newline:
+//   "ok\t90.00000\t10.00000\t6.36620\t9.00316\t1.86462\t\n"
+//   "fault\t\t\t\t\t\tFloating point overflow.\n"
+void appendBatchLine(std::string& out, const SolveResult& result, const StringHost& host);
+
+// The batch line of a line that names no solve: "usage", five empty fields and
+// the reason.
+void appendBatchUsageLine(std::string& out, std::string_view reason);
+
+}  // namespace tolvane::cli

@@ -1,0 +1,36 @@
+#pragma once
+
+// One solve as the command line and the batch lines name it: two different
+// quantities, each written NAME=VALUE, the value being the text typed into
+// that quantity's box.
+//   "arc=10" -> Arc, "10"      "Radius=100-10 5/16" -> Radius, "100-10 5/16"
+
+#include <string>
+#include <string_view>
+
+#include "solver/quantity.h"
+
+namespace tolvane::cli {
+
+struct KnownText {
+  Quantity quantity;
+  std::string_view text;  // points into the field it was read from
+};
+
+struct SolveRequest {
+  KnownText first;
+  KnownText second;
+};
+
+// "angle", "arc", "radius", "chord" or "versine" in any case; false otherwise.
+bool quantityNamed(std::string_view name, Quantity& quantity) noexcept;
+
+// Reads one NAME=VALUE field; the value is everything after the first "=".
+// On failure `reason` says what is wrong with the field.
+bool parseKnown(std::string_view field, KnownText& known, std::string& reason);
+
+// Reads two fields into a request; the two names must differ.
+bool parseRequest(std::string_view first, std::string_view second, SolveRequest& request,
+                  std::string& reason);
+
+}  // namespace tolvane::cli
