@@ -18,8 +18,10 @@ struct Trial {
 // The half angle is wanted to far more bits than Real48 keeps, so that the
 // radius rounds as the exact one would.
 constexpr long double kResolution = 0x1p-60L;
-// Bisection alone would narrow the bracket to kResolution well within this.
-constexpr int kMaxSteps = 160;
+// A few steps find most roots; the slowest, a versine at the very top of its
+// curve where the root is double and Newton only halves the distance, take
+// about 55. The bound only keeps a runaway from hanging the Calc.
+constexpr int kMaxSteps = 100;
 
 // Newton steps from x, each kept inside the bracket (lo, hi) around the root;
 // a step that would leave it bisects instead.
