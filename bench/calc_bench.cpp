@@ -67,12 +67,14 @@ constexpr CalcInput kInputs[] = {
     {"ArcVersine 10 0.01", {Q::Arc, "10"}, {Q::Versine, "0.01"}},
     {"ArcVersine 10 3.62", {Q::Arc, "10"}, {Q::Versine, "3.62"}},
     // The slowest found by a search over many inputs: versines at the very top
-    // of what an arc can have, and long arcs of about 240 degrees.
-    {"ArcVersine 10 3.6230567", {Q::Arc, "10"}, {Q::Versine, "3.6230567"}},
+    // of what an arc can have, and very long arcs, whose first trial chords
+    // need the costly reduction of huge angles.
+    {"ArcVersine 10 3.62305676888", {Q::Arc, "10"}, {Q::Versine, "3.62305676888"}},
     {"ArcVersine 14.07582323 5.09975066309588",
      {Q::Arc, "14.07582323"},
      {Q::Versine, "5.09975066309588"}},
     {"ArcChord 1.2345e22 5.937945e21", {Q::Arc, "1.2345e22"}, {Q::Chord, "5.937945e21"}},
+    {"ArcChord 1e37 4e36", {Q::Arc, "1e37"}, {Q::Chord, "4e36"}},
 };
 
 void calcOnce(benchmark::State& state, const CalcInput& input) {
