@@ -4,7 +4,9 @@
 
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
+#include "solver/arc_pairs.h"
 #include "solver/direct_pairs.h"
+#include "solver/tangent_pairs.h"
 
 namespace tolvane {
 
@@ -25,8 +27,13 @@ constexpr PairCase kPairCases[] = {
     {3, Quantity::Arc, Quantity::Angle, solveArcAndAngle, false},
     {5, Quantity::Arc, Quantity::Radius, solveArcAndRadius, false},
     {6, Quantity::Radius, Quantity::Angle, solveRadiusAndAngle, false},
+    {9, Quantity::Arc, Quantity::Versine, solveArcAndVersine, false},
     {10, Quantity::Versine, Quantity::Angle, solveVersineAndAngle, false},
+    {12, Quantity::Radius, Quantity::Versine, solveRadiusAndVersine, false},
+    {17, Quantity::Arc, Quantity::Chord, solveArcAndChord, false},
     {18, Quantity::Chord, Quantity::Angle, solveChordAndAngle, false},
+    {20, Quantity::Radius, Quantity::Chord, solveChordAndRadius, true},
+    {24, Quantity::Versine, Quantity::Chord, solveVersineAndChord, false},
 };
 
 const PairCase* findCase(std::int16_t PairCode) {

@@ -5,29 +5,9 @@
 #include "solver/angle_check.h"
 #include "solver/checked_math.h"
 #include "solver/constants.h"
+#include "solver/radius_formulas.h"
 
 namespace tolvane {
-
-namespace {
-
-// a = DegToRad * Angle, worked out afresh from the stored angle in each formula.
-long double radians(const QuantityStore& q) {
-  return DegToRad.value() * q.Angle.value();
-}
-
-void storeChordFromRadius(QuantityStore& q) {
-  q.Chord = Real48(std::sin(radians(q) / 2) * (q.Radius.value() * 2));
-}
-
-void storeVersineFromRadius(QuantityStore& q) {
-  q.Versine = Real48((1 - std::cos(radians(q) / 2)) * q.Radius.value());
-}
-
-void storeArcFromRadius(QuantityStore& q) {
-  q.Arc = Real48(DegToRad.value() * (q.Angle.value() * q.Radius.value()));
-}
-
-}  // namespace
 
 void solveArcAndAngle(QuantityStore& q, MessageSink& messages) {
   // Every angle up to a full turn is computed as typed: an arc of 270 degrees
@@ -49,7 +29,7 @@ void solveArcAndRadius(QuantityStore& q, MessageSink& messages) {
     messages.showMessage("Input a valid Arc and Radius.");
     return;
   }
-  q.Angle = Real48(divide(divide(q.Arc.value(), radius), DegToRad.value()));
+  storeAngleFromArc(q);
   storeChordFromRadius(q);
   storeVersineFromRadius(q);
 }

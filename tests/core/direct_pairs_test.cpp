@@ -6,41 +6,22 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "pair_case.h"
 
 namespace tolvane {
 namespace {
 
 using testing::FakeHost;
 using testing::Known;
+using testing::PairCase;
 using Q = Quantity;
 
 constexpr const char* kZero = "   0.00000";
 
-struct PairCase {
-  const char* name;
-  Known first;
-  Known second;
-  // Texts of Angle, Arc, Radius, Chord, Versine after the Calc.
-  std::vector<std::string> boxes;
-  std::vector<std::string> messages;
-};
-
-void PrintTo(const PairCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class DirectPairs : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(DirectPairs, ShowTheirResultsOrTheirMessage) {
-  const PairCase& c = GetParam();
-  Calculator calc;
-  FakeHost host;
-  testing::solve(calc, host, c.first, c.second);
-  EXPECT_EQ(host.messages, c.messages);
-  int i = 0;
-  for (Quantity q : kAllQuantities) {
-    EXPECT_EQ(host.boxes[q], c.boxes.at(i++)) << quantityName(q);
-  }
+  testing::expectCalcShows(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Angle, "360"},
                  {" 360.00000", kZero, kZero, "  10.00000", kZero},
                  {"Invalid Angle, try again."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::pairCaseName);
 
 // The angle check, through the Radius-and-Angle case.
 TEST(AngleCheck, AcceptsMoreThanZeroUpToAFullTurn) {

@@ -1,0 +1,107 @@
+// The time of one Calc as the window runs it: read the two known boxes, solve
+// their pair, write all five boxes. One input for each of the ten pairs, then
+// the inputs that make the two solved pairs work hardest. Arc and Angle, a
+// closed formula, is the baseline the others compare with.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "solver/calculator.h"
+
+namespace tolvane {
+namespace {
+
+// Five strings and nothing more: the cheapest host the Calc operation can have.
+class BenchHost : public CalcHost {
+ public:
+  std::string boxText(Quantity q) const override { return boxes[index(q)]; }
+  void setBoxText(Quantity q, const std::string& text) override { boxes[index(q)] = text; }
+  bool feetInchesChosen() const override { return false; }
+  void showMessage(std::string_view) override {}
+
+  void type(Quantity q, const char* text) { boxes[index(q)] = text; }
+
+ private:
+  static std::size_t index(Quantity q) { return static_cast<std::size_t>(q); }
+
+  std::array<std::string, 5> boxes;
+};
+
+struct Typed {
+  Quantity quantity;
+  const char* text;
+};
+
+struct CalcInput {
+  const char* name;
+  Typed first;
+  Typed second;
+};
+
+using Q = Quantity;
+
+constexpr CalcInput kInputs[] = {
+    {"ArcAngle 10 90 (baseline)", {Q::Arc, "10"}, {Q::Angle, "90"}},
+    {"ArcRadius 10 5", {Q::Arc, "10"}, {Q::Radius, "5"}},
+    {"RadiusAngle 10 90", {Q::Radius, "10"}, {Q::Angle, "90"}},
+    {"ArcVersine 10 1", {Q::Arc, "10"}, {Q::Versine, "1"}},
+    {"VersineAngle 1 60", {Q::Versine, "1"}, {Q::Angle, "60"}},
+    {"RadiusVersine 10 1", {Q::Radius, "10"}, {Q::Versine, "1"}},
+    {"ArcChord 10 9", {Q::Arc, "10"}, {Q::Chord, "9"}},
+    {"ChordAngle 10 60", {Q::Chord, "10"}, {Q::Angle, "60"}},
+    {"ChordRadius 10 10", {Q::Chord, "10"}, {Q::Radius, "10"}},
+    {"VersineChord 8 10", {Q::Versine, "8"}, {Q::Chord, "10"}},
+    // Nearly flat arcs, on which the trial radius creeps for millions of passes.
+    {"ArcChord 10 9.999", {Q::Arc, "10"}, {Q::Chord, "9.999"}},
+    {"ArcChord 10 9.9999", {Q::Arc, "10"}, {Q::Chord, "9.9999"}},
+    {"ArcChord 100 99.9999", {Q::Arc, "100"}, {Q::Chord, "99.9999"}},
+    // Major arcs, on which the trial radius never settles.
+    {"ArcChord 10 2", {Q::Arc, "10"}, {Q::Chord, "2"}},
+    {"ArcChord 10 1", {Q::Arc, "10"}, {Q::Chord, "1"}},
+    // A long arc: the first trial radius is negative.
+    {"ArcChord 1000000 900000", {Q::Arc, "1000000"}, {Q::Chord, "900000"}},
+    // Arc 10 with Versine 1 is the pair's row above.
+    {"ArcVersine 10 0.01", {Q::Arc, "10"}, {Q::Versine, "0.01"}},
+    {"ArcVersine 10 3.62", {Q::Arc, "10"}, {Q::Versine, "3.62"}},
+    // The slowest found by a search over many inputs: versines at the very top
+    // of what an arc can have, and very long arcs, whose first trial chords
+    // need the costly reduction of huge angles.
+    {"ArcVersine 10 3.62305676888", {Q::Arc, "10"}, {Q::Versine, "3.62305676888"}},
+    {"ArcVersine 14.07582323 5.09975066309588",
+     {Q::Arc, "14.07582323"},
+     {Q::Versine, "5.09975066309588"}},
+    {"ArcChord 1.2345e22 5.937945e21", {Q::Arc, "1.2345e22"}, {Q::Chord, "5.937945e21"}},
+    {"ArcChord 1e37 4e36", {Q::Arc, "1e37"}, {Q::Chord, "4e36"}},
+};
+
+void calcOnce(benchmark::State& state, const CalcInput& input) {
+  Calculator calc;
+  BenchHost host;
+  calc.selection.tick(input.first.quantity, true);
+  calc.selection.tick(input.second.quantity, true);
+  for (auto _ : state) {
+    // Calc writes its results over the typed texts.
+    host.type(input.first.quantity, input.first.text);
+    host.type(input.second.quantity, input.second.text);
+    calc.Calc(host);
+    benchmark::DoNotOptimize(calc.store);
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+int main(int argc, char** argv) {
+  for (const tolvane::CalcInput& input : tolvane::kInputs) {
+    benchmark::RegisterBenchmark(input.name, tolvane::calcOnce, input)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

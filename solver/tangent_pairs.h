@@ -1,0 +1,25 @@
+#pragma once
+
+// The three known pairs of lengths without the arc (Radius and Versine, Chord
+// and Radius, Versine and Chord): each finds the central angle through the
+// arctangent of the tangent of half the angle. Each case tests the two values
+// just read into the store, shows its message when they are unusable, and
+// otherwise computes and stores the other three quantities.
+
+#include "solver/calc_host.h"
+#include "solver/quantity_store.h"
+
+namespace tolvane {
+
+// Radius 10, Versine 1 -> Chord 8.71780, Arc 9.02054, Angle 51.68387. A versine
+// a hair short of the radius is the half circle: Radius 10, Versine 9.9999999
+// -> Angle 180.
+void solveRadiusAndVersine(QuantityStore& q, MessageSink& messages);
+// Always the arc of at most half the circle: Chord 10, Radius 10 -> Versine
+// 1.33975, Angle 60.
+void solveChordAndRadius(QuantityStore& q, MessageSink& messages);
+// A versine above half the chord is an arc of more than half the circle:
+// Versine 8, Chord 10 -> Radius 5.5625, Angle 231.97847, Arc 22.52138.
+void solveVersineAndChord(QuantityStore& q, MessageSink& messages);
+
+}  // namespace tolvane

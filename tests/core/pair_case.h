@@ -1,0 +1,46 @@
+#pragma once
+
+// One row of a table of Calc cases: the two known quantities as typed, the
+// five box texts after Calc and the messages shown.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fake_host.h"
+
+namespace tolvane::testing {
+
+struct PairCase {
+  const char* name;
+  Known first;
+  Known second;
+  // Texts of Angle, Arc, Radius, Chord, Versine after the Calc.
+  std::vector<std::string> boxes;
+  std::vector<std::string> messages;
+};
+
+inline void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+inline std::string pairCaseName(const ::testing::TestParamInfo<PairCase>& info) {
+  return info.param.name;
+}
+
+// Presses Calc on a fresh calculator with the row's two texts, in the decimal
+// format, and checks the messages and every box.
+inline void expectCalcShows(const PairCase& c) {
+  Calculator calc;
+  FakeHost host;
+  solve(calc, host, c.first, c.second);
+  EXPECT_EQ(host.messages, c.messages);
+  int i = 0;
+  for (Quantity q : kAllQuantities) {
+    EXPECT_EQ(host.boxes[q], c.boxes.at(i++)) << quantityName(q);
+  }
+}
+
+}  // namespace tolvane::testing
