@@ -1,0 +1,35 @@
+#include "app/dialog_window.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace tolvane {
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+  // A window that was placed once (here or by the user) is WA_Moved, and
+  // QDialog then leaves its position alone too.
+  if (!event->spontaneous() && !testAttribute(Qt::WA_Moved)) centreOnScreen();
+  QDialog::showEvent(event);
+}
+
+void DialogWindow::centreOnScreen() {
+  const QWidget* owner = parentWidget();
+  // A window's frame is not known before its first showing; an owner already
+  // on screen, framed by the same window manager, lends the size of its own.
+  const QSize frame = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
+  const QSize outer = size() + frame;
+  const QRect area = (owner ? owner->screen() : screen())->availableGeometry();
+  move(area.x() + (area.width() - outer.width()) / 2,
+       area.y() + (area.height() - outer.height()) / 2);
+}
+
+}  // namespace tolvane
