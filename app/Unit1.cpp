@@ -29,9 +29,12 @@ Widget* place(Widget* widget, const char* name, const QRect& geometry) {
   return widget;
 }
 
-QFont arial(int pixelSize) {
+// Fixed pitch is set either way, so that a label's own font does not take the
+// window's fixed pitch.
+QFont arial(int pixelSize, bool fixedPitch) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(pixelSize);
+  font.setFixedPitch(fixedPitch);
   return font;
 }
 
@@ -45,10 +48,9 @@ TForm1::TForm1(QWidget* parent)
   setWindowIcon(tolvane::programIcon());
   setFixedSize(158, 213);
   // Fixed pitch is asked for, as the window always has; Arial has no fixed-pitch
-  // face, so font matching keeps Arial (or its metric twin Liberation Sans).
-  QFont windowFont = arial(11);
-  windowFont.setFixedPitch(true);
-  setFont(windowFont);
+  // face, and Qt ranks the family name above the pitch, so font matching keeps
+  // Arial (or its metric twin Liberation Sans) rather than a monospaced family.
+  setFont(arial(11, true));
 
   createControls();
   arrangeTabOrder();
@@ -61,7 +63,7 @@ TForm1::TForm1(QWidget* parent)
 void TForm1::createControls() {
   const auto label = [this](const char* text, const char* name, const QRect& geometry) {
     auto* control = place(new tolvane::ClickableLabel(QLatin1String(text), this), name, geometry);
-    control->setFont(arial(12));
+    control->setFont(arial(12, false));
     return control;
   };
   const auto checkBox = [this](const char* name, const QRect& geometry) {

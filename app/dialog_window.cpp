@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace tolvane {
 
@@ -22,11 +23,14 @@ void DialogWindow::showEvent(QShowEvent* event) {
 }
 
 void DialogWindow::centreOnScreen() {
+  // Before the first showing the window manager may not have told the frame
+  // yet; then an owner already on screen, framed by the same window manager,
+  // lends the size of its own.
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   const QWidget* owner = parentWidget();
-  // A window's frame is not known before its first showing; an owner already
-  // on screen, framed by the same window manager, lends the size of its own.
-  const QSize frame = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
-  const QSize outer = size() + frame;
+  if (frame.isNull() && owner && owner->windowHandle())
+    frame = owner->windowHandle()->frameMargins();
+  const QSize outer = size().grownBy(frame);
   const QRect area = (owner ? owner->screen() : screen())->availableGeometry();
   move(area.x() + (area.width() - outer.width()) / 2,
        area.y() + (area.height() - outer.height()) / 2);
