@@ -69,8 +69,8 @@ TAboutBox::TAboutBox(QWidget* owner)
   ProgramIcon->setPixmap(tolvane::programPixmap());
   ProductName = label(QStringLiteral("Tolvane"), "ProductName", {54, 8, 92, 15}, Panel1);
   Version = label(QStringLiteral("Version " TOLVANE_VERSION), "Version", {150, 8, 69, 15}, Panel1);
-  Copyright = label(QStringLiteral("By the Tolvane developers, free to share."), "Copyright",
-                    {54, 24, 217, 17}, Panel1);
+  Copyright =
+      label(QStringLiteral("By the Tolvane developers."), "Copyright", {54, 24, 217, 17}, Panel1);
   Copyright->setWordWrap(true);
   Memo1 = place(new QPlainTextEdit(this), "Memo1", {8, 56, 295, 173});
   Memo1->setPlainText(instructionText());

@@ -14,6 +14,11 @@ std::unique_ptr<TForm1> startMainWindow() {
   return form;
 }
 
+bool focusBackTo(QWidget& window) {
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
 namespace {
 
 QWindow* keyboardWindow() {

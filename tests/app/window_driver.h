@@ -24,6 +24,10 @@ namespace tolvane::apptest {
 // never became active.
 std::unique_ptr<TForm1> startMainWindow();
 
+// When a box on top closes, a window manager gives the focus back to the
+// window below; the offscreen platform leaves that to the tests.
+bool focusBackTo(QWidget& window);
+
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void type(const QString& text);
 // A left click at the middle of a control (or at a point of it).
