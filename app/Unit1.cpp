@@ -61,57 +61,53 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::createControls() {
-  const auto label = [this](const char* text, const char* name, const QRect& geometry) {
+  auto* style = new tolvane::FixedLayoutStyle;
+  style->setParent(this);
+  const auto makeLabel = [this](const char* text, const char* name, const QRect& geometry) {
     auto* control = place(new tolvane::ClickableLabel(QLatin1String(text), this), name, geometry);
     control->setFont(arial(12, false));
     return control;
   };
-  const auto checkBox = [this](const char* name, const QRect& geometry) {
+  const auto makeCheckBox = [this, style](const char* name, const QRect& geometry) {
     auto* control = place(new QCheckBox(this), name, geometry);
+    control->setStyle(style);
     // Taken by a click only: Tab passes check boxes by.
     control->setFocusPolicy(Qt::ClickFocus);
     return control;
   };
-  const auto editBox = [this](const char* name, const QRect& geometry) {
+  const auto makeEditBox = [this](const char* name, const QRect& geometry) {
     auto* control = place(new QLineEdit(this), name, geometry);
     control->setMaxLength(static_cast<int>(tolvane::kBoxTextLimit));
     control->setEnabled(false);
     return control;
   };
 
-  lblArc = label("Arc", "lblArc", {6, 88, 17, 15});
-  lblAngle = label("Angle", "lblAngle", {6, 66, 31, 15});
-  lblRadius = label("Radius", "lblRadius", {6, 113, 40, 15});
-  lblChord = label("Chord", "lblChord", {6, 137, 34, 15});
-  lblVersine = label("Versine", "lblVersine", {6, 162, 42, 15});
-  chkArc = checkBox("chkArc", {140, 89, 13, 13});
-  chkAngle = checkBox("chkAngle", {140, 64, 13, 13});
-  chkRadius = checkBox("chkRadius", {140, 113, 13, 13});
-  chkChord = checkBox("chkChord", {140, 137, 13, 13});
-  chkVersine = checkBox("chkVersine", {140, 162, 13, 13});
+  lblArc = makeLabel("Arc", "lblArc", {6, 88, 17, 15});
+  lblAngle = makeLabel("Angle", "lblAngle", {6, 66, 31, 15});
+  lblRadius = makeLabel("Radius", "lblRadius", {6, 113, 40, 15});
+  lblChord = makeLabel("Chord", "lblChord", {6, 137, 34, 15});
+  lblVersine = makeLabel("Versine", "lblVersine", {6, 162, 42, 15});
+  chkArc = makeCheckBox("chkArc", {140, 89, 13, 13});
+  chkAngle = makeCheckBox("chkAngle", {140, 64, 13, 13});
+  chkRadius = makeCheckBox("chkRadius", {140, 113, 13, 13});
+  chkChord = makeCheckBox("chkChord", {140, 137, 13, 13});
+  chkVersine = makeCheckBox("chkVersine", {140, 162, 13, 13});
   cmdCalc = place(new QPushButton(QStringLiteral("Calc"), this), "cmdCalc", {10, 185, 65, 23});
   cmdCalc->setEnabled(false);
   cmdExit = place(new QPushButton(QStringLiteral("Exit"), this), "cmdExit", {81, 185, 65, 23});
   gbxFormat = place(new QGroupBox(QStringLiteral("Format"), this), "gbxFormat", {2, 1, 153, 52});
+  gbxFormat->setStyle(style);
   rdoMetric = place(new QRadioButton(QStringLiteral("Metric or US (Decimal)"), gbxFormat),
                     "rdoMetric", {6, 14, 135, 17});
   rdoMetric->setChecked(true);
   rdoUs = place(new QRadioButton(QStringLiteral("US (Feet and Inches)"), gbxFormat), "rdoUs",
                 {6, 32, 137, 17});
   moveFormatTabStop();
-  txtArc = editBox("txtArc", {53, 85, 83, 21});
-  txtAngle = editBox("txtAngle", {53, 60, 83, 21});
-  txtRadius = editBox("txtRadius", {53, 109, 83, 21});
-  txtChord = editBox("txtChord", {53, 134, 83, 21});
-  txtVersine = editBox("txtVersine", {53, 158, 83, 21});
-
-  auto* style = new tolvane::FixedLayoutStyle;
-  style->setParent(this);
-  for (QWidget* control : {static_cast<QWidget*>(gbxFormat), static_cast<QWidget*>(chkArc),
-                           static_cast<QWidget*>(chkAngle), static_cast<QWidget*>(chkRadius),
-                           static_cast<QWidget*>(chkChord), static_cast<QWidget*>(chkVersine)}) {
-    control->setStyle(style);
-  }
+  txtArc = makeEditBox("txtArc", {53, 85, 83, 21});
+  txtAngle = makeEditBox("txtAngle", {53, 60, 83, 21});
+  txtRadius = makeEditBox("txtRadius", {53, 109, 83, 21});
+  txtChord = makeEditBox("txtChord", {53, 134, 83, 21});
+  txtVersine = makeEditBox("txtVersine", {53, 158, 83, 21});
 }
 
 void TForm1::arrangeTabOrder() {
@@ -269,7 +265,7 @@ void TForm1::moveFormatTabStop() {
   // The selected radio button is the group's only tab stop; the other still
   // takes the focus by a click or an arrow key.
   for (QRadioButton* button : {rdoMetric, rdoUs}) {
-    if (button) button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 

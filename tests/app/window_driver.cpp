@@ -10,7 +10,7 @@ namespace tolvane::apptest {
 std::unique_ptr<TForm1> startMainWindow() {
   auto form = std::make_unique<TForm1>();
   form->show();
-  if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+  if (!QTest::qWaitForWindowExposed(form.get()) || !focusBackTo(*form)) return nullptr;
   return form;
 }
 
@@ -89,7 +89,11 @@ ModalAnswer::ModalAnswer(Answer answer) : answer_(std::move(answer)) {
 
 void ModalAnswer::poll() {
   QWidget* box = QApplication::activeModalWidget();
-  if (!box || !box->isVisible() || !box->isActiveWindow()) return;
+  if (!box || !box->isVisible()) return;
+  if (!box->isActiveWindow()) {
+    box->activateWindow();
+    return;
+  }
   timer_.stop();
   seen_ = describe(*box);
   answered_ = true;

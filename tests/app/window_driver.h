@@ -24,8 +24,9 @@ namespace tolvane::apptest {
 // never became active.
 std::unique_ptr<TForm1> startMainWindow();
 
-// When a box on top closes, a window manager gives the focus back to the
-// window below; the offscreen platform leaves that to the tests.
+// A window manager makes a newly shown window the active one, and gives the
+// focus back to the window below when a box on top closes. Where there is
+// none (the offscreen platform, a bare X server) the driver does it.
 bool focusBackTo(QWidget& window);
 
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -51,8 +52,9 @@ struct SeenBox {
   QPoint position;
 };
 
-// Waits, from the event loop, for the next modal box to be shown and active;
-// notes what it shows and then answers it. The answer must close the box.
+// Waits, from the event loop, for the next modal box to be shown and active
+// (activating it as a window manager would); notes what it shows and then
+// answers it. The answer must close the box.
 class ModalAnswer {
  public:
   using Answer = std::function<void(QWidget& box)>;
