@@ -1,33 +1,29 @@
 #include "app/Unit1.h"
 
+#include "app/Unit2.h"
+#include "app/clickable_label.h"
+#include "app/fixed_layout_style.h"
+#include "app/message_boxes.h"
+#include "app/placed_control.h"
+#include "app/program_icon.h"
+#include "formats/decimal_mark.h"
+#include "formats/format_switch.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
 #include <cstddef>
 #include <exception>
 #include <iterator>
 
-#include "app/Unit2.h"
-#include "app/clickable_label.h"
-#include "app/fixed_layout_style.h"
-#include "app/message_boxes.h"
-#include "app/program_icon.h"
-#include "formats/decimal_mark.h"
-#include "formats/format_switch.h"
-
+using tolvane::place;
 using tolvane::Quantity;
 
 namespace {
-
-template <class Widget>
-Widget* place(Widget* widget, const char* name, const QRect& geometry) {
-  widget->setObjectName(QLatin1String(name));
-  widget->setGeometry(geometry);
-  return widget;
-}
 
 // Fixed pitch is set either way, so that a label's own font does not take the
 // window's fixed pitch.

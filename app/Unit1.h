@@ -5,13 +5,13 @@
 // edit boxes and the Calculator it owns, and shows the boxes the Calculator
 // asks for; the behaviour itself lives in the core.
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "app/dialog_window.h"
 #include "solver/calc_host.h"
 #include "solver/calculator.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 class QCheckBox;
 class QGroupBox;

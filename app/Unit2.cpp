@@ -1,13 +1,16 @@
 #include "app/Unit2.h"
 
+#include "app/bevel_panel.h"
+#include "app/check_mark_glyph.h"
+#include "app/glyph_button.h"
+#include "app/placed_control.h"
+#include "app/program_icon.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include "app/bevel_panel.h"
-#include "app/check_mark_glyph.h"
-#include "app/glyph_button.h"
-#include "app/program_icon.h"
+using tolvane::place;
 
 namespace {
 
@@ -34,13 +37,6 @@ QString instructionText() {
   QStringList lines;
   for (const char* line : kInstructions) lines << QString::fromLatin1(line);
   return lines.join(QLatin1Char('\n'));
-}
-
-template <class Widget>
-Widget* place(Widget* widget, const char* name, const QRect& geometry) {
-  widget->setObjectName(QLatin1String(name));
-  widget->setGeometry(geometry);
-  return widget;
 }
 
 QLabel* label(const QString& text, const char* name, const QRect& geometry, QWidget* parent) {

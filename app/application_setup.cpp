@@ -1,8 +1,8 @@
 #include "app/application_setup.h"
 
-#include <QApplication>
-
 #include "app/program_icon.h"
+
+#include <QApplication>
 
 namespace tolvane {
 

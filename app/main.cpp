@@ -1,7 +1,7 @@
-#include <QApplication>
-
 #include "app/Unit1.h"
 #include "app/application_setup.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,22 +1,20 @@
 // The About box: which clicks open it, how it looks and reads, and how it
 // closes and opens again.
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QTextBlock>
-
 #include "app/Unit2.h"
 #include "app/clickable_label.h"
 #include "app/glyph_button.h"
 #include "tests/app/window_driver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
 
 using namespace tolvane::apptest;
 

@@ -1,12 +1,12 @@
 // The two format buttons: what a switch shows and stores, which button is the
 // tab stop, a click on the selected button, and a fault halfway through.
 
+#include "tests/app/window_driver.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "tests/app/window_driver.h"
 
 using namespace tolvane::apptest;
 

@@ -1,12 +1,12 @@
 // The keyboard on the main window: Tab order, Enter, Escape, the space bar on
 // a check box and the arrow keys on the format buttons.
 
+#include "tests/app/window_driver.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "tests/app/window_driver.h"
 
 using namespace tolvane::apptest;
 

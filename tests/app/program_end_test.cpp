@@ -1,11 +1,11 @@
 // How the program ends: Exit, Enter right after start, or a close request from
 // the system each end the event loop with exit code 0, without a question.
 
+#include "tests/app/window_driver.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "tests/app/window_driver.h"
 
 using namespace tolvane::apptest;
 

@@ -1,11 +1,11 @@
 // Ticking the known quantities: which edit boxes open, when Calc is enabled,
 // and the codes that name the pair.
 
+#include "tests/app/window_driver.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include "tests/app/window_driver.h"
 
 using namespace tolvane::apptest;
 

@@ -1,13 +1,13 @@
 // Calc from the window: a solve typed and entered, a rejected solve and its
 // message box, and the fault report of an error that ends the handler.
 
+#include "formats/feet_inches.h"
+#include "tests/app/window_driver.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "formats/feet_inches.h"
-#include "tests/app/window_driver.h"
 
 using namespace tolvane::apptest;
 

@@ -1,5 +1,10 @@
 // The main window right after start: its frame, fonts, controls and focus.
 
+#include "app/Unit2.h"
+#include "app/clickable_label.h"
+#include "app/program_icon.h"
+#include "tests/app/window_driver.h"
+
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -8,11 +13,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
-
-#include "app/Unit2.h"
-#include "app/clickable_label.h"
-#include "app/program_icon.h"
-#include "tests/app/window_driver.h"
 
 using namespace tolvane::apptest;
 

@@ -2,16 +2,17 @@
 // driver and saves what the screen shows of it, after a solve in each format,
 // and of the About box. The folder to write to is the one argument.
 
+#include "app/clickable_label.h"
+#include "tests/app/window_driver.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
-#include <cstdio>
 
-#include "app/clickable_label.h"
-#include "tests/app/window_driver.h"
+#include <cstdio>
 
 using namespace tolvane::apptest;
 

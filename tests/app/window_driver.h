@@ -5,6 +5,9 @@
 // the window under the pointer, and modal boxes are answered from the event
 // loop while they run.
 
+#include "app/Unit1.h"
+#include "app/application_setup.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPoint>
@@ -12,11 +15,9 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+
 #include <functional>
 #include <memory>
-
-#include "app/Unit1.h"
-#include "app/application_setup.h"
 
 namespace tolvane::apptest {
 
