@@ -1,0 +1,318 @@
+#include "app/Unit1.h"
+
+#include "app/Unit2.h"
+#include "app/clickable_label.h"
+#include "app/fixed_layout_style.h"
+#include "app/message_boxes.h"
+#include "app/placed_control.h"
+#include "app/program_icon.h"
+#include "formats/decimal_mark.h"
+#include "formats/format_switch.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstddef>
+#include <exception>
+#include <iterator>
+
+using tolvane::place;
+using tolvane::Quantity;
+
+namespace {
+
+// Fixed pitch is set either way, so that a label's own font does not take the
+// window's fixed pitch.
+QFont arial(int pixelSize, bool fixedPitch) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelSize);
+  font.setFixedPitch(fixedPitch);
+  return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : DialogWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      calc_(tolvane::localeDecimalMark()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Tolvane"));
+  setWindowIcon(tolvane::programIcon());
+  setFixedSize(158, 213);
+  // Fixed pitch is asked for, as the window always has; Arial has no fixed-pitch
+  // face, and Qt ranks the family name above the pitch, so font matching keeps
+  // Arial (or its metric twin Liberation Sans) rather than a monospaced family.
+  setFont(arial(11, true));
+
+  createControls();
+  arrangeTabOrder();
+  connectHandlers();
+  cmdCalc->setDefault(true);
+  cmdExit->setFocus();
+  runHandler(&TForm1::FormCreate, this);
+}
+
+void TForm1::createControls() {
+  auto* style = new tolvane::FixedLayoutStyle;
+  style->setParent(this);
+  const auto makeLabel = [this](const char* text, const char* name, const QRect& geometry) {
+    auto* control = place(new tolvane::ClickableLabel(QLatin1String(text), this), name, geometry);
+    control->setFont(arial(12, false));
+    return control;
+  };
+  const auto makeCheckBox = [this, style](const char* name, const QRect& geometry) {
+    auto* control = place(new QCheckBox(this), name, geometry);
+    control->setStyle(style);
+    // Taken by a click only: Tab passes check boxes by.
+    control->setFocusPolicy(Qt::ClickFocus);
+    return control;
+  };
+  const auto makeEditBox = [this](const char* name, const QRect& geometry) {
+    auto* control = place(new QLineEdit(this), name, geometry);
+    control->setMaxLength(static_cast<int>(tolvane::kBoxTextLimit));
+    control->setEnabled(false);
+    return control;
+  };
+
+  lblArc = makeLabel("Arc", "lblArc", {6, 88, 17, 15});
+  lblAngle = makeLabel("Angle", "lblAngle", {6, 66, 31, 15});
+  lblRadius = makeLabel("Radius", "lblRadius", {6, 113, 40, 15});
+  lblChord = makeLabel("Chord", "lblChord", {6, 137, 34, 15});
+  lblVersine = makeLabel("Versine", "lblVersine", {6, 162, 42, 15});
+  chkArc = makeCheckBox("chkArc", {140, 89, 13, 13});
+  chkAngle = makeCheckBox("chkAngle", {140, 64, 13, 13});
+  chkRadius = makeCheckBox("chkRadius", {140, 113, 13, 13});
+  chkChord = makeCheckBox("chkChord", {140, 137, 13, 13});
+  chkVersine = makeCheckBox("chkVersine", {140, 162, 13, 13});
+  cmdCalc = place(new QPushButton(QStringLiteral("Calc"), this), "cmdCalc", {10, 185, 65, 23});
+  cmdCalc->setEnabled(false);
+  cmdExit = place(new QPushButton(QStringLiteral("Exit"), this), "cmdExit", {81, 185, 65, 23});
+  gbxFormat = place(new QGroupBox(QStringLiteral("Format"), this), "gbxFormat", {2, 1, 153, 52});
+  gbxFormat->setStyle(style);
+  rdoMetric = place(new QRadioButton(QStringLiteral("Metric or US (Decimal)"), gbxFormat),
+                    "rdoMetric", {6, 14, 135, 17});
+  rdoMetric->setChecked(true);
+  rdoUs = place(new QRadioButton(QStringLiteral("US (Feet and Inches)"), gbxFormat), "rdoUs",
+                {6, 32, 137, 17});
+  moveFormatTabStop();
+  txtArc = makeEditBox("txtArc", {53, 85, 83, 21});
+  txtAngle = makeEditBox("txtAngle", {53, 60, 83, 21});
+  txtRadius = makeEditBox("txtRadius", {53, 109, 83, 21});
+  txtChord = makeEditBox("txtChord", {53, 134, 83, 21});
+  txtVersine = makeEditBox("txtVersine", {53, 158, 83, 21});
+}
+
+void TForm1::arrangeTabOrder() {
+  // The whole chain in the order of the tab positions, check boxes included:
+  // Tab never stops at them, but from a clicked check box it goes on from its
+  // place in the chain.
+  QWidget* const chain[] = {chkArc,     txtAngle, txtArc,    txtRadius, txtChord,
+                            txtVersine, chkAngle, chkRadius, chkChord,  chkVersine,
+                            cmdCalc,    cmdExit,  rdoMetric, rdoUs};
+  for (std::size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm1::connectHandlers() {
+  const auto onToggle = [this](QCheckBox* box, Handler handler) {
+    connect(box, &QCheckBox::toggled, this, [this, box, handler] { runHandler(handler, box); });
+  };
+  onToggle(chkArc, &TForm1::chkArcClick);
+  onToggle(chkAngle, &TForm1::chkAngleClick);
+  onToggle(chkRadius, &TForm1::chkRadiusClick);
+  onToggle(chkChord, &TForm1::chkChordClick);
+  onToggle(chkVersine, &TForm1::chkVersineClick);
+
+  const auto onClick = [this](QPushButton* button, Handler handler) {
+    connect(button, &QPushButton::clicked, this,
+            [this, button, handler] { runHandler(handler, button); });
+  };
+  onClick(cmdCalc, &TForm1::cmdCalcClick);
+  onClick(cmdExit, &TForm1::cmdExitClick);
+
+  // A radio button's handler runs only when it becomes the selected one.
+  const auto onSelected = [this](QRadioButton* button, Handler handler) {
+    connect(button, &QRadioButton::toggled, this, [this, button, handler](bool selected) {
+      moveFormatTabStop();
+      if (selected) runHandler(handler, button);
+    });
+  };
+  onSelected(rdoMetric, &TForm1::rdoMetricClick);
+  onSelected(rdoUs, &TForm1::rdoUsClick);
+
+  const auto onLabel = [this](tolvane::ClickableLabel* label, Handler handler) {
+    connect(label, &tolvane::ClickableLabel::clicked, this,
+            [this, label, handler] { runHandler(handler, label); });
+  };
+  onLabel(lblArc, &TForm1::lblArcClick);
+  onLabel(lblAngle, &TForm1::lblAngleClick);
+  onLabel(lblRadius, &TForm1::lblRadiusClick);
+  onLabel(lblChord, &TForm1::lblChordClick);
+  onLabel(lblVersine, &TForm1::lblVersineClick);
+}
+
+void TForm1::runHandler(Handler handler, QObject* Sender) {
+  try {
+    (this->*handler)(Sender);
+  } catch (const std::exception& error) {
+    tolvane::showFaultReport(this, QString::fromUtf8(error.what()));
+  }
+}
+
+std::string TForm1::boxText(Quantity q) const {
+  return editBox(q)->text().toStdString();
+}
+
+void TForm1::setBoxText(Quantity q, const std::string& text) {
+  editBox(q)->setText(QString::fromStdString(text));
+}
+
+bool TForm1::feetInchesChosen() const {
+  return rdoUs->isChecked();
+}
+
+void TForm1::showMessage(std::string_view text) {
+  tolvane::showInformation(this,
+                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::chkArcClick(QObject*) {
+  tickChanged(Quantity::Arc);
+}
+void TForm1::chkAngleClick(QObject*) {
+  tickChanged(Quantity::Angle);
+}
+void TForm1::chkRadiusClick(QObject*) {
+  tickChanged(Quantity::Radius);
+}
+void TForm1::chkChordClick(QObject*) {
+  tickChanged(Quantity::Chord);
+}
+void TForm1::chkVersineClick(QObject*) {
+  tickChanged(Quantity::Versine);
+}
+
+void TForm1::cmdCalcClick(QObject*) {
+  calc_.Calc(*this);
+}
+
+void TForm1::cmdExitClick(QObject*) {
+  close();
+}
+
+void TForm1::FormClick(QObject*) {
+  showAboutBox();
+}
+
+void TForm1::FormCreate(QObject*) {
+  AboutDlg = new TAboutBox(this);
+  MetricFormat();
+}
+
+void TForm1::lblArcClick(QObject*) {
+  showAboutBox();
+}
+void TForm1::lblAngleClick(QObject*) {
+  showAboutBox();
+}
+void TForm1::lblRadiusClick(QObject*) {
+  showAboutBox();
+}
+void TForm1::lblChordClick(QObject*) {
+  showAboutBox();
+}
+void TForm1::lblVersineClick(QObject*) {
+  showAboutBox();
+}
+
+void TForm1::rdoMetricClick(QObject*) {
+  tolvane::switchToDecimal(calc_, *this);
+}
+
+void TForm1::rdoUsClick(QObject*) {
+  tolvane::switchToFeetInches(calc_, *this);
+}
+
+void TForm1::CalcButAct(std::int16_t ArcOn, std::int16_t AngleOn, std::int16_t RadiusOn,
+                        std::int16_t VersineOn, std::int16_t ChordOn) {
+  cmdCalc->setEnabled(tolvane::CalcButAct(ArcOn, AngleOn, RadiusOn, VersineOn, ChordOn));
+}
+
+void TForm1::MetricFormat() {
+  calc_.MetricFormat(*this);
+}
+
+void TForm1::showAboutBox() {
+  AboutDlg->exec();
+}
+
+void TForm1::tickChanged(Quantity q) {
+  const bool ticked = checkBox(q)->isChecked();
+  calc_.selection.tick(q, ticked);
+  editBox(q)->setEnabled(ticked);
+  const tolvane::Selection& s = calc_.selection;
+  CalcButAct(s.ArcOn, s.AngleOn, s.RadiusOn, s.VersineOn, s.ChordOn);
+}
+
+void TForm1::moveFormatTabStop() {
+  // The selected radio button is the group's only tab stop; the other still
+  // takes the focus by a click or an arrow key.
+  for (QRadioButton* button : {rdoMetric, rdoUs}) {
+    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+QLineEdit* TForm1::editBox(Quantity q) const {
+  switch (q) {
+    case Quantity::Arc:
+      return txtArc;
+    case Quantity::Angle:
+      return txtAngle;
+    case Quantity::Radius:
+      return txtRadius;
+    case Quantity::Chord:
+      return txtChord;
+    case Quantity::Versine:
+      break;
+  }
+  return txtVersine;
+}
+
+QCheckBox* TForm1::checkBox(Quantity q) const {
+  switch (q) {
+    case Quantity::Arc:
+      return chkArc;
+    case Quantity::Angle:
+      return chkAngle;
+    case Quantity::Radius:
+      return chkRadius;
+    case Quantity::Chord:
+      return chkChord;
+    case Quantity::Versine:
+      break;
+  }
+  return chkVersine;
+}
+
+// Clicks on a disabled edit box, or on the group box around the radio buttons,
+// reach the window too; only a point that no control covers is background.
+bool TForm1::isBackground(const QPoint& at) const {
+  return rect().contains(at) && !childAt(at);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+  backgroundPressed_ =
+      event->button() == Qt::LeftButton && isBackground(event->position().toPoint());
+  event->accept();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = backgroundPressed_ && event->button() == Qt::LeftButton &&
+                     isBackground(event->position().toPoint());
+  backgroundPressed_ = false;
+  event->accept();
+  if (click) runHandler(&TForm1::FormClick, this);
+}

@@ -1,0 +1,15 @@
+#include "app/program_icon.h"
+
+#include "app/tolvane.xpm"
+
+namespace tolvane {
+
+QPixmap programPixmap() {
+  return QPixmap(tolvane_xpm);
+}
+
+QIcon programIcon() {
+  return QIcon(programPixmap());
+}
+
+}  // namespace tolvane

@@ -1,0 +1,112 @@
+// The two format buttons: what a switch shows and stores, which button is the
+// tab stop, a click on the selected button, and a fault halfway through.
+
+#include "tests/app/window_driver.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace tolvane::apptest;
+
+class FormatSwitch : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form;
+
+  // Arc 10 and Angle 90 solved in decimal text; Arc stays ticked.
+  void solveArcAndAngle() {
+    click(form->chkArc);
+    click(form->chkAngle);
+    typeInto(form->txtArc, "10");
+    typeInto(form->txtAngle, "90");
+    press(Qt::Key_Return);
+    click(form->chkAngle);
+  }
+
+ private slots:
+  void init() {
+    form = startMainWindow();
+    QVERIFY(form);
+  }
+  void cleanup() { form.reset(); }
+
+  void feetInchesRightAfterStart() {
+    click(form->rdoUs);
+    for (QLineEdit* box : {form->txtArc, form->txtChord, form->txtRadius, form->txtVersine}) {
+      QCOMPARE(box->text(), QStringLiteral("0-0"));
+    }
+    QCOMPARE(form->txtAngle->text(), QStringLiteral("   0.00000"));
+    // The selected button is the group's only tab stop.
+    QVERIFY(form->rdoUs->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(form->rdoMetric->focusPolicy() & Qt::TabFocus));
+  }
+
+  void backAndForthKeepsFiveDecimals() {
+    solveArcAndAngle();
+    click(form->rdoUs);
+    QCOMPARE(form->txtArc->text(), QStringLiteral("10-0"));
+    click(form->rdoMetric);
+    QCOMPARE(form->txtRadius->text(), QStringLiteral("   6.36620"));
+    QCOMPARE(form->calculator().store.Radius, tolvane::Real48(6.36620L));
+    QVERIFY(form->rdoMetric->focusPolicy() & Qt::TabFocus);
+  }
+
+  void decimalDropsTypedFeetInches() {
+    solveArcAndAngle();
+    click(form->rdoUs);
+    typeInto(form->txtArc, "10-6");
+    click(form->rdoMetric);
+    QCOMPARE(form->txtArc->text(), QStringLiteral("  10.00000"));
+  }
+
+  // If the handler ran, the typed text would be replaced.
+  void selectedButtonClickedAgain_data() {
+    QTest::addColumn<bool>("feetInches");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("rdoMetric") << false << "5";
+    QTest::newRow("rdoUs") << true << "7-0";
+  }
+
+  void selectedButtonClickedAgain() {
+    QFETCH(bool, feetInches);
+    QFETCH(QString, typed);
+    QRadioButton* selected = feetInches ? form->rdoUs : form->rdoMetric;
+    click(selected);
+    click(form->chkArc);
+    typeInto(form->txtArc, typed);
+    click(selected);
+    QVERIFY(selected->isChecked());
+    QCOMPARE(form->txtArc->text(), typed);
+  }
+
+  // Storing "1e39" fails at the chord: the arc before it is already shown in
+  // feet-inches, the chord keeps its typed text and its stored value, the
+  // radius and versine after it are untouched.
+  void faultStopsAtThatLength() {
+    solveArcAndAngle();
+    click(form->chkChord);
+    typeInto(form->txtChord, "1e39");
+    const tolvane::QuantityStore before = form->calculator().store;
+    ModalAnswer box(pressing(Qt::Key_Return));
+    click(form->rdoUs);
+    QVERIFY(box.answered());
+    QCOMPARE(box.seen().caption, QStringLiteral("Tolvane"));
+    QCOMPARE(box.seen().icon, QMessageBox::Critical);
+    QCOMPARE(box.seen().text, QStringLiteral("Floating point overflow."));
+
+    QVERIFY(form->rdoUs->isChecked());
+    QCOMPARE(form->txtArc->text(), QStringLiteral("10-0"));
+    QCOMPARE(form->txtChord->text(), QStringLiteral("1e39"));
+    QCOMPARE(form->txtRadius->text(), QStringLiteral("   6.36620"));
+    QCOMPARE(form->txtVersine->text(), QStringLiteral("   1.86462"));
+    const tolvane::QuantityStore& after = form->calculator().store;
+    QCOMPARE(after.Chord, before.Chord);
+    QCOMPARE(after.Radius, before.Radius);
+    QCOMPARE(after.Versine, before.Versine);
+  }
+};
+
+TOLVANE_WINDOW_TEST_MAIN(FormatSwitch)
+#include "format_switch_test.moc"

@@ -1,0 +1,175 @@
+// The keyboard on the main window: Tab order, Enter, Escape, the space bar on
+// a check box and the arrow keys on the format buttons.
+
+#include "tests/app/window_driver.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace tolvane::apptest;
+
+class Keyboard : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form;
+
+  void clickAll(const QStringList& names) {
+    for (const QString& name : names) click(form->findChild<QWidget*>(name));
+  }
+
+  // Moves the focus with Tab to the named control, as a user would.
+  void tabTo(const QString& name) {
+    for (int i = 0; i < 20 && focusName() != name; ++i) press(Qt::Key_Tab);
+    QCOMPARE(focusName(), name);
+  }
+
+ private slots:
+  void init() {
+    form = startMainWindow();
+    QVERIFY(form);
+  }
+  void cleanup() { form.reset(); }
+
+  // From the control that has the focus after the clicks, each key press moves
+  // the focus to the next name.
+  void tabOrder_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("focusRuns");
+    QTest::newRow("start, Tab") << QStringList{} << int(Qt::Key_Tab)
+                                << QStringList{"rdoMetric", "cmdExit", "rdoMetric"};
+    QTest::newRow("start, Shift+Tab") << QStringList{} << int(Qt::Key_Backtab)
+                                      << QStringList{"rdoMetric", "cmdExit", "rdoMetric"};
+    QTest::newRow("Angle and Arc, Tab")
+        << QStringList{"chkAngle", "chkArc"} << int(Qt::Key_Tab)
+        << QStringList{"txtAngle", "txtArc", "cmdCalc", "cmdExit", "rdoMetric", "txtAngle"};
+    QTest::newRow("Angle and Arc, Shift+Tab")
+        << QStringList{"chkAngle", "chkArc"} << int(Qt::Key_Backtab)
+        << QStringList{"rdoMetric", "cmdExit", "cmdCalc", "txtArc", "txtAngle", "rdoMetric"};
+    QTest::newRow("Radius and Versine, Tab")
+        << QStringList{"chkRadius", "chkVersine"} << int(Qt::Key_Tab)
+        << QStringList{"cmdCalc", "cmdExit", "rdoMetric", "txtRadius", "txtVersine", "cmdCalc"};
+    QTest::newRow("all five, Tab")
+        << QStringList{"chkArc", "chkAngle", "chkRadius", "chkChord", "chkVersine"}
+        << int(Qt::Key_Tab) << QStringList{"cmdExit",   "rdoMetric", "txtAngle",   "txtArc",
+                                           "txtRadius", "txtChord",  "txtVersine", "cmdExit"};
+    QTest::newRow("feet-inches chosen, Tab")
+        << QStringList{"rdoUs", "chkChord", "chkArc"} << int(Qt::Key_Tab)
+        << QStringList{"txtArc", "txtChord", "cmdCalc", "cmdExit", "rdoUs", "txtArc"};
+  }
+
+  void tabOrder() {
+    QFETCH(QStringList, clicks);
+    QFETCH(int, key);
+    QFETCH(QStringList, focusRuns);
+    clickAll(clicks);
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QStringList visited;
+    for (int i = 0; i < focusRuns.size(); ++i) {
+      press(key, modifiers);
+      visited << focusName();
+    }
+    QCOMPARE(visited, focusRuns);
+  }
+
+  // Arc and Radius ticked with "5" typed for the radius: a Calc shows it as
+  // "   5.00000" (an arc of 0 gives zeros without a message).
+  void enter_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("outcome");
+    const QStringList pair{"chkArc", "chkRadius"};
+    QTest::newRow("Exit focused at start") << QStringList{} << "cmdExit"
+                                           << "closed";
+    QTest::newRow("radio button, Calc disabled") << QStringList{} << "rdoMetric"
+                                                 << "nothing";
+    QTest::newRow("edit box, one tick") << QStringList{"chkRadius"} << "txtRadius"
+                                        << "nothing";
+    QTest::newRow("edit box, two ticks") << pair << "txtRadius"
+                                         << "calculated";
+    QTest::newRow("check box, two ticks") << pair << "chkRadius"
+                                          << "calculated";
+    QTest::newRow("radio button, two ticks") << pair << "rdoMetric"
+                                             << "calculated";
+    QTest::newRow("Calc focused") << pair << "cmdCalc"
+                                  << "calculated";
+    QTest::newRow("Exit focused, two ticks") << pair << "cmdExit"
+                                             << "closed";
+  }
+
+  void enter() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, focus);
+    QFETCH(QString, outcome);
+    clickAll(clicks);
+    if (form->txtRadius->isEnabled()) typeInto(form->txtRadius, "5");
+    const QString typed = form->txtRadius->text();
+    if (focus == "chkRadius") {
+      // Off and on again: the check box takes the focus and stays ticked.
+      click(form->chkRadius);
+      click(form->chkRadius);
+      QCOMPARE(focusName(), focus);
+    } else {
+      tabTo(focus);
+    }
+
+    press(Qt::Key_Return);
+    QCOMPARE(form->isVisible(), outcome != "closed");
+    if (outcome == "calculated") QCOMPARE(form->txtRadius->text(), QStringLiteral("   5.00000"));
+    if (outcome == "nothing") QCOMPARE(form->txtRadius->text(), typed);
+  }
+
+  void escapeDoesNothing_data() {
+    QTest::addColumn<bool>("inEditBox");
+    QTest::newRow("Exit focused") << false;
+    QTest::newRow("edit box focused") << true;
+  }
+
+  void escapeDoesNothing() {
+    QFETCH(bool, inEditBox);
+    if (inEditBox) {
+      click(form->chkArc);
+      typeInto(form->txtArc, "12");
+    }
+    const QString before = form->txtArc->text();
+    ModalAnswer anyBox(pressing(Qt::Key_Return));
+    press(Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QVERIFY(!anyBox.answered());
+    QCOMPARE(form->txtArc->text(), before);
+  }
+
+  void spaceTogglesAClickedCheckBox() {
+    click(form->chkArc);
+    QCOMPARE(focusName(), QStringLiteral("chkArc"));
+    QVERIFY(form->chkArc->isChecked());
+    press(Qt::Key_Space);
+    QVERIFY(!form->chkArc->isChecked());
+    QVERIFY(!form->txtArc->isEnabled());
+    QCOMPARE(form->calculator().selection.ArcOn, 0);
+    press(Qt::Key_Space);
+    QVERIFY(form->chkArc->isChecked());
+    QVERIFY(form->txtArc->isEnabled());
+    QCOMPARE(form->calculator().selection.ArcCode, 1);
+  }
+
+  // An arrow key that selects the other format button runs its handler: the
+  // lengths are shown in the new format.
+  void arrowKeysSwitchFormat() {
+    tabTo("rdoMetric");
+    press(Qt::Key_Down);
+    QVERIFY(form->rdoUs->isChecked());
+    QCOMPARE(focusName(), QStringLiteral("rdoUs"));
+    QCOMPARE(form->txtArc->text(), QStringLiteral("0-0"));
+    QCOMPARE(form->txtAngle->text(), QStringLiteral("   0.00000"));
+    press(Qt::Key_Up);
+    QVERIFY(form->rdoMetric->isChecked());
+    QCOMPARE(form->txtArc->text(), QStringLiteral("   0.00000"));
+  }
+};
+
+TOLVANE_WINDOW_TEST_MAIN(Keyboard)
+#include "keyboard_test.moc"

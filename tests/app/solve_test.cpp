@@ -1,0 +1,120 @@
+// Calc from the window: a solve typed and entered, a rejected solve and its
+// message box, and the fault report of an error that ends the handler.
+
+#include "formats/feet_inches.h"
+#include "tests/app/window_driver.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace tolvane::apptest;
+
+class Solve : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form;
+
+  QStringList boxTexts() const {
+    return {form->txtAngle->text(), form->txtArc->text(), form->txtChord->text(),
+            form->txtRadius->text(), form->txtVersine->text()};
+  }
+
+ private slots:
+  void init() {
+    form = startMainWindow();
+    QVERIFY(form);
+  }
+  void cleanup() { form.reset(); }
+
+  void typedAndEntered() {
+    click(form->chkAngle);
+    click(form->chkArc);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("txtAngle"));
+    type("90");
+    press(Qt::Key_Tab);
+    type("10");
+    press(Qt::Key_Return);
+    // Angle, Arc, Chord, Radius, Versine.
+    QCOMPARE(boxTexts(),
+             QStringList({"  90.00000", "  10.00000", "   9.00316", "   6.36620", "   1.86462"}));
+    QCOMPARE(focusName(), QStringLiteral("txtArc"));
+  }
+
+  // Every way of closing the message box goes on with the display step.
+  void rejected_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("Enter") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close request") << 2;
+  }
+
+  void rejected() {
+    QFETCH(int, how);
+    click(form->chkRadius);
+    click(form->chkAngle);
+    typeInto(form->txtRadius, "");
+    typeInto(form->txtAngle, "45");
+    const ModalAnswer::Answer answers[] = {pressing(Qt::Key_Return), pressing(Qt::Key_Escape),
+                                           requestClose};
+    ModalAnswer box(answers[how]);
+    click(form->cmdCalc);
+    QVERIFY(box.answered());
+    QCOMPARE(box.seen().caption, QStringLiteral("Information"));
+    QCOMPARE(box.seen().text, QStringLiteral("Enter the Radius."));
+    QCOMPARE(box.seen().icon, QMessageBox::Information);
+    QCOMPARE(box.seen().buttons, QStringList{"&OK"});
+    QCOMPARE(box.seen().defaultButton, QStringLiteral("&OK"));
+    QCOMPARE(box.seen().escapeButton, QStringLiteral("&OK"));
+    QCOMPARE(boxTexts(),
+             QStringList({"  45.00000", "   0.00000", "   0.00000", "   0.00000", "   0.00000"}));
+    QVERIFY(form->isVisible());
+  }
+
+  // A value beyond the storage range ends Calc where it is read; the boxes
+  // keep their texts and the window goes on working.
+  void faultReport() {
+    click(form->chkArc);
+    click(form->chkAngle);
+    typeInto(form->txtArc, "1e39");
+    typeInto(form->txtAngle, "90");
+    {
+      ModalAnswer box(pressing(Qt::Key_Return));
+      press(Qt::Key_Return);
+      QVERIFY(box.answered());
+      QCOMPARE(box.seen().caption, QStringLiteral("Tolvane"));
+      QCOMPARE(box.seen().icon, QMessageBox::Critical);
+      QCOMPARE(box.seen().text, QStringLiteral("Floating point overflow."));
+      QCOMPARE(box.seen().buttons, QStringList{"OK"});
+    }
+    QCOMPARE(form->txtArc->text(), QStringLiteral("1e39"));
+    QCOMPARE(form->txtAngle->text(), QStringLiteral("90"));
+
+    QVERIFY(focusBackTo(*form));
+    typeInto(form->txtArc, "10");
+    press(Qt::Key_Return);
+    QCOMPARE(form->txtRadius->text(), QStringLiteral("   6.36620"));
+  }
+
+  // In feet-inches the lengths are read and shown as feet-inches text, the
+  // angle as decimal text.
+  void inFeetAndInches() {
+    click(form->rdoUs);
+    click(form->chkArc);
+    click(form->chkAngle);
+    typeInto(form->txtArc, "10-6");
+    typeInto(form->txtAngle, "90");
+    press(Qt::Key_Return);
+    QCOMPARE(form->txtArc->text(), QStringLiteral("10-6"));
+    QCOMPARE(form->txtAngle->text(), QStringLiteral("  90.00000"));
+    const tolvane::QuantityStore& store = form->calculator().store;
+    QCOMPARE(form->txtRadius->text(),
+             QString::fromStdString(tolvane::writeFeetInches(store.Radius)));
+    QVERIFY(!store.Radius.isZero());
+  }
+};
+
+TOLVANE_WINDOW_TEST_MAIN(Solve)
+#include "solve_test.moc"

@@ -1,0 +1,66 @@
+// Takes the README's pictures: drives the real main window with the tests'
+// driver and saves what the screen shows of it, after a solve in each format,
+// and of the About box. The folder to write to is the one argument.
+
+#include "app/clickable_label.h"
+#include "tests/app/window_driver.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdio>
+
+using namespace tolvane::apptest;
+
+namespace {
+
+// What the screen shows of the window once it has painted.
+bool save(QWidget& window, const QString& path) {
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  window.repaint();
+  QCoreApplication::processEvents();
+  const QPixmap shot = window.screen()->grabWindow(window.winId());
+  std::printf("%s\n", qPrintable(path));
+  return !shot.isNull() && shot.save(path);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  tolvane::setUpApplication();
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: take_screenshots FOLDER\n");
+    return 2;
+  }
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  // A caret that does not blink is drawn the same on every run.
+  QApplication::setCursorFlashTime(0);
+
+  const std::unique_ptr<TForm1> form = startMainWindow();
+  if (!form) return 1;
+  click(form->chkArc);
+  click(form->chkAngle);
+  typeInto(form->txtArc, "10");
+  typeInto(form->txtAngle, "90");
+  press(Qt::Key_Return);
+  bool saved = save(*form, folder.filePath("window-decimal.png"));
+
+  click(form->rdoUs);
+  typeInto(form->txtArc, "100-10 5/16");
+  typeInto(form->txtAngle, "45");
+  press(Qt::Key_Return);
+  saved = saved && save(*form, folder.filePath("window-feet-inches.png"));
+
+  bool aboutSaved = false;
+  ModalAnswer about([&](QWidget& box) {
+    aboutSaved = save(box, folder.filePath("about-box.png"));
+    pressing(Qt::Key_Return)(box);
+  });
+  click(form->lblArc);
+  return saved && aboutSaved ? 0 : 1;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// Drives the real windows the way a user would: keys go to the window that has
+// the keyboard focus and from there to its focused control, clicks go through
+// the window under the pointer, and modal boxes are answered from the event
+// loop while they run.
+
+#include "app/Unit1.h"
+#include "app/application_setup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace tolvane::apptest {
+
+// A new main window, shown and active, as the program starts it; null if it
+// never became active.
+std::unique_ptr<TForm1> startMainWindow();
+
+// A window manager makes a newly shown window the active one, and gives the
+// focus back to the window below when a box on top closes. Where there is
+// none (the offscreen platform, a bare X server) the driver does it.
+bool focusBackTo(QWidget& window);
+
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void type(const QString& text);
+// A left click at the middle of a control (or at a point of it).
+void click(QWidget* control);
+void click(QWidget* control, QPoint at);
+// Clicks into an edit box, selects all and types the text over it.
+void typeInto(QWidget* editBox, const QString& text);
+// The name of the control that has the keyboard focus.
+QString focusName();
+
+// What a modal box showed while it was open.
+struct SeenBox {
+  const QWidget* identity = nullptr;  // compared only: the box may be gone
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  QString defaultButton;
+  QString escapeButton;
+  QString focus;
+  QPoint position;
+};
+
+// Waits, from the event loop, for the next modal box to be shown and active
+// (activating it as a window manager would); notes what it shows and then
+// answers it. The answer must close the box.
+class ModalAnswer {
+ public:
+  using Answer = std::function<void(QWidget& box)>;
+  explicit ModalAnswer(Answer answer);
+
+  bool answered() const noexcept { return answered_; }
+  const SeenBox& seen() const noexcept { return seen_; }
+
+ private:
+  void poll();
+
+  Answer answer_;
+  QTimer timer_;
+  bool answered_ = false;
+  SeenBox seen_;
+};
+
+// Answers: a key pressed on the box, or a close request as the window
+// manager's close box sends it.
+ModalAnswer::Answer pressing(int key);
+void requestClose(QWidget& box);
+
+}  // namespace tolvane::apptest
+
+// A Qt Test main that sets the program up as its own main does.
+#define TOLVANE_WINDOW_TEST_MAIN(TestClass) \
+  int main(int argc, char* argv[]) {        \
+    QApplication app(argc, argv);           \
+    tolvane::setUpApplication();            \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
+  }
