@@ -8,7 +8,6 @@
 // (bit 1); the rest is the first text, a zero byte, and the second text.
 
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>

@@ -27,7 +27,7 @@ for target in read_decimal convert1 convert2 calc; do
   if build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len="${max_len[$target]}" -print_final_stats=1 -artifact_prefix="$work/findings/" \
     "$work/corpus" >"$work/log" 2>&1; then
-    grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$work/log" || true
+    grep -E '^(Done|stat::new_units_added)' "$work/log" || true
   else
     tail -n 60 "$work/log"
     echo "fuzz_$target found a fault; its input is in $work/findings/"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tolvane with warnings as errors and runs every test but the
 # exhaustive sweeps. With --full (what CI runs) it then also runs the
-# exhaustive sweeps, the core tests built with the sanitizers, and each fuzz
-# target for a minute.
+# exhaustive sweeps, all the core tests built with the sanitizers, and each
+# fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +34,6 @@ echo "== core tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_SANITIZE=ON \
   -DTOLVANE_BUILD_APP=OFF -DTOLVANE_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" \
-  -LE exhaustive
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 bash scripts/fuzz.sh 60
