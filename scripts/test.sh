@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds Tolvane with warnings as errors and runs every test but the
-# exhaustive sweeps. With --full (what CI runs) it then also runs the
-# exhaustive sweeps, all the core tests built with the sanitizers, and each
-# fuzz target for a minute.
+# Builds Tolvane with warnings as errors and runs every test. With --full (what
+# CI runs) the exhaustive sweeps run as a step of their own, and then all the
+# core tests built with the sanitizers and each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,8 +23,11 @@ bash scripts/install-deps.sh "${packages[@]}"
 jobs=$(nproc)
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_WERROR=ON
 cmake --build build/test -j "$jobs"
+if ! $full; then
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs"
+  exit 0
+fi
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs" -LE exhaustive
-$full || exit 0
 
 echo "== exhaustive sweeps"
 ctest --test-dir build/test --output-on-failure -j "$jobs" -L exhaustive --no-tests=ignore
