@@ -45,10 +45,11 @@ inline ArcFacts factsOf(const char* pair, const QuantityStore& q) {
   f.halfAngle = f.arc / (2 * f.radius);
   // The versine's 1 - cos loses the last bits of cos to cancellation, and an
   // angle below 2^-128 degrees is stored as 0: hence the terms in the radius.
+  // A computed length below 2^-128 is stored as 0 too.
   const long double radius = std::fabs(f.radius);
   f.rounding =
       8 * lastPlace(std::max({std::fabs(f.arc), std::fabs(f.chord), std::fabs(f.versine)})) +
-      8 * std::ldexp(radius, -64) + radius * DegToRad.value() * 0x1p-127L;
+      8 * std::ldexp(radius, -64) + radius * DegToRad.value() * 0x1p-127L + 0x1p-128L;
   return f;
 }
 
