@@ -19,9 +19,10 @@ constexpr int kKeptBits = 40;
 constexpr int kDroppedBits = 64 - kKeptBits;
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << (kKeptBits - 1)) - 1;
 
-}  // namespace
-
-Real48::Real48(long double x) {
+// The six bytes of the Real48 nearest to x, in the low 48 bits in memory
+// order (x87 hosts are little-endian): composed in a register and stored at
+// once, since every stored result of the solver comes through here.
+std::uint64_t roundedBytes(long double x) {
   std::uint64_t significand;
   std::uint16_t signAndExponent;
   std::memcpy(&significand, &x, sizeof significand);
@@ -31,7 +32,7 @@ Real48::Real48(long double x) {
   const int biasedExponent = signAndExponent & 0x7fff;
   if (biasedExponent == 0x7fff) throw ArithmeticFault(FaultKind::Overflow);
   // Zero, extended denormals (far below 2^-128) and unnormals all store as 0.
-  if ((significand >> 63) == 0) return;
+  if ((significand >> 63) == 0) return 0;
 
   std::uint64_t kept = significand >> kDroppedBits;
   kept += (significand >> (kDroppedBits - 1)) & 1;
@@ -40,15 +41,18 @@ Real48::Real48(long double x) {
     kept >>= 1;
     ++exponent;
   }
-  if (exponent < 1 - kRealBias) return;
+  if (exponent < 1 - kRealBias) return 0;
   if (exponent > 255 - kRealBias) throw ArithmeticFault(FaultKind::Overflow);
 
-  const std::uint64_t fraction = kept & kFractionMask;
-  bytes_[0] = static_cast<std::uint8_t>(exponent + kRealBias);
-  for (int i = 1; i <= 5; ++i) {
-    bytes_[i] = static_cast<std::uint8_t>(fraction >> (8 * (i - 1)));
-  }
-  if (signAndExponent & 0x8000) bytes_[5] |= 0x80;
+  const std::uint64_t sign = std::uint64_t{signAndExponent & 0x8000u} << 32;
+  return static_cast<std::uint64_t>(exponent + kRealBias) | ((kept & kFractionMask) << 8) | sign;
+}
+
+}  // namespace
+
+Real48::Real48(long double x) {
+  const std::uint64_t bytes = roundedBytes(x);
+  std::memcpy(bytes_.data(), &bytes, bytes_.size());
 }
 
 long double Real48::value() const noexcept {

@@ -19,7 +19,7 @@ class Real48 {
  public:
   using Bytes = std::array<std::uint8_t, 6>;
 
-  constexpr Real48() noexcept = default;
+  constexpr Real48() noexcept : bytes_{} {}
 
   // Rounds an extended value to 40 significant bits: the first dropped bit
   // decides, so exact halves go away from zero; a carry raises the exponent.
@@ -44,7 +44,9 @@ class Real48 {
  private:
   constexpr explicit Real48(const Bytes& bytes) noexcept : bytes_(bytes) {}
 
-  Bytes bytes_{};
+  // No default initializer: the rounding constructor writes all six bytes at
+  // once, and a first zeroing would cost it a second pair of stores.
+  Bytes bytes_;
 };
 
 }  // namespace tolvane
