@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/arc_pair_check.h"
 #include "fuzz/fuzz_input.h"
-#include "fuzz/iterated_pair_check.h"
 #include "solver/arithmetic_fault.h"
 #include "solver/calc_host.h"
 #include "solver/calculator.h"
@@ -109,8 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkStoreFinite(calc);
   checkShowsStore(calc, host, feetInches);
 
-  // Solved: both known boxes read and no message. Until a pair's case exists
-  // its boxes are not read.
+  // Solved: both known boxes read and no message.
   const bool solved =
       host.messages == 0 && host.read.count(pair.first) == 1 && host.read.count(pair.second) == 1;
   if (solved && pair.first == Quantity::Arc && pair.second == Quantity::Chord) {

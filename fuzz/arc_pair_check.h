@@ -2,15 +2,12 @@
 
 // What an accepted Arc-and-Chord or Arc-and-Versine solve must satisfy: the
 // angle and the third length describe the arc of the known length on the
-// radius found, and, where the passes converge, that radius gives the known
-// chord (or versine).
+// radius found, and that radius gives the known chord (or versine) to within
+// the rounding of the radius itself.
 //
-// The passes converge while half the central angle stays below 2.0288 rad for
-// the chord (where tan(t) = -t) and 2.3311 rad for the versine (where
-// t sin(t) = 1 - cos(t)): there a pass shrinks the miss, and the radius found,
-// one pass after a trial within 1e-6, misses by less than that (doubled here
-// for the curvature of the pass) plus rounding. Beyond, a trial within 1e-6 is
-// a chance hit and the next pass's radius need not solve anything.
+// The chord is compared through its shortfall from the arc, 2r (x - sin x),
+// which one unit of the radius moves by about two of its own units at every
+// angle, so nearly flat arcs are held to the last place too.
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +18,8 @@
 
 namespace tolvane::fuzz {
 
-constexpr long double kChordReach = 2.0287578381104342236L;
-constexpr long double kVersineReach = 2.3311223704144226137L;
-constexpr long double kAllowedMiss = 2e-6L;
+// Units of the last place the radius may miss by, in what it is checked on.
+constexpr long double kAllowedUnits = 4;
 
 // One unit in the last place of a Real48 value of this magnitude.
 inline long double lastPlace(long double x) {
@@ -61,6 +57,19 @@ inline void expectNear(const ArcFacts& f, const char* what, long double got, lon
        ", Chord " + show(f.chord) + ", Versine " + show(f.versine) + ", Angle " + show(f.angle));
 }
 
+// 2r (x - sin x), from its series where x - sin x loses digits.
+inline long double chordShortfallOf(const ArcFacts& f) {
+  const long double x = f.halfAngle;
+  if (std::fabs(x) > 0.5L) return f.arc - 2 * f.radius * std::sin(x);
+  long double sum = 0;
+  long double term = x * x * x / 6;
+  for (int k = 1; k <= 10; ++k) {
+    sum += term;
+    term *= -x * x / ((2 * k + 2) * (2 * k + 3));
+  }
+  return 2 * f.radius * sum;
+}
+
 inline long double chordOf(const ArcFacts& f) {
   return 2 * f.radius * std::sin(f.halfAngle);
 }
@@ -76,18 +85,17 @@ inline void checkArcAndChord(const QuantityStore& q) {
   const ArcFacts f = factsOf("Arc and Chord", q);
   checkAngle(f);
   expectNear(f, "versine", f.versine, versineOf(f), f.rounding);
-  if (std::fabs(f.halfAngle) < kChordReach) {
-    expectNear(f, "chord of the radius", chordOf(f), f.chord, kAllowedMiss + f.rounding);
-  }
+  const long double shortfall = f.arc - f.chord;
+  expectNear(f, "chord shortfall of the radius", chordShortfallOf(f), shortfall,
+             kAllowedUnits * lastPlace(shortfall) + f.rounding);
 }
 
 inline void checkArcAndVersine(const QuantityStore& q) {
   const ArcFacts f = factsOf("Arc and Versine", q);
   checkAngle(f);
   expectNear(f, "chord", f.chord, chordOf(f), f.rounding);
-  if (std::fabs(f.halfAngle) < kVersineReach) {
-    expectNear(f, "versine of the radius", versineOf(f), f.versine, kAllowedMiss + f.rounding);
-  }
+  expectNear(f, "versine of the radius", versineOf(f), f.versine,
+             kAllowedUnits * lastPlace(f.versine) + f.rounding);
 }
 
 }  // namespace tolvane::fuzz
