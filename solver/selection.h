@@ -38,8 +38,4 @@ constexpr bool CalcButAct(std::int16_t ArcOn, std::int16_t AngleOn, std::int16_t
   return ArcOn + AngleOn + RadiusOn + VersineOn + ChordOn == 2;
 }
 
-inline bool calcEnabled(const Selection& s) noexcept {
-  return CalcButAct(s.ArcOn, s.AngleOn, s.RadiusOn, s.VersineOn, s.ChordOn);
-}
-
 }  // namespace tolvane
