@@ -74,6 +74,36 @@ TEST(Calc, AFaultEndsTheOperationAndLeavesTheBoxesAlone) {
   EXPECT_EQ(host.boxes[Q::Radius], "   6.36620");
 }
 
+// A value too large to store ends the Calc where it is read: by then the
+// first value of the pair is stored and the second is not.
+TEST(Calc, ReadsTheTwoValuesOfEachPairInItsOrder) {
+  const struct {
+    bool feetInches;
+    Quantity first;
+    Quantity second;
+  } orders[] = {
+      {false, Q::Arc, Q::Angle},     {false, Q::Arc, Q::Radius},    {false, Q::Radius, Q::Angle},
+      {false, Q::Arc, Q::Versine},   {false, Q::Versine, Q::Angle}, {false, Q::Radius, Q::Versine},
+      {false, Q::Arc, Q::Chord},     {false, Q::Chord, Q::Angle},   {false, Q::Radius, Q::Chord},
+      {false, Q::Versine, Q::Chord}, {true, Q::Arc, Q::Angle},      {true, Q::Arc, Q::Radius},
+      {true, Q::Radius, Q::Angle},   {true, Q::Arc, Q::Versine},    {true, Q::Versine, Q::Angle},
+      {true, Q::Radius, Q::Versine}, {true, Q::Arc, Q::Chord},      {true, Q::Chord, Q::Angle},
+      {true, Q::Chord, Q::Radius},   {true, Q::Versine, Q::Chord},
+  };
+  for (const auto& order : orders) {
+    Calculator calc;
+    for (Quantity q : kAllQuantities) calc.store[q] = Real48(3.0L);
+    FakeHost host;
+    host.feetInches = order.feetInches;
+    EXPECT_THROW(testing::solve(calc, host, {order.first, "7"}, {order.second, "1e39"}),
+                 ArithmeticFault);
+    const std::string pair = std::string(quantityName(order.first)) + " then " +
+                             quantityName(order.second) + (order.feetInches ? " in feet" : "");
+    EXPECT_EQ(calc.store[order.first], Real48(7.0L)) << pair;
+    EXPECT_EQ(calc.store[order.second], Real48(3.0L)) << pair;
+  }
+}
+
 TEST(Calc, ReadsBackWhatItWroteWithACommaMark) {
   Calculator calc(',');
   FakeHost host;
