@@ -115,11 +115,16 @@ TEST(Calc, ReadsBackWhatItWroteWithACommaMark) {
   EXPECT_EQ(host.boxes[Q::Chord], "   9,00316");
 }
 
+// A box holds 255 characters: "10" at characters 254 and 255 is read, at 256
+// and 257 it is cut off.
 TEST(Calc, ReadsNoMoreThanTheBoxHolds) {
   Calculator calc;
   FakeHost host;
-  testing::solve(calc, host, {Q::Arc, std::string(kBoxTextLimit, ' ') + "10"}, {Q::Angle, "90"});
+  testing::solve(calc, host, {Q::Arc, std::string(255, ' ') + "10"}, {Q::Angle, "90"});
   EXPECT_EQ(host.messages, std::vector<std::string>{"Input a valid Arc and Angle."});
+  testing::solve(calc, host, {Q::Arc, std::string(253, ' ') + "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(host.boxes[Q::Arc], "  10.00000");
+  EXPECT_EQ(host.messages.size(), 1u);
 }
 
 }  // namespace
