@@ -6,6 +6,7 @@
 
 #include "fake_host.h"
 #include "solver/arithmetic_fault.h"
+#include "solver/checked_math.h"
 
 namespace tolvane {
 namespace {
@@ -101,6 +102,34 @@ TEST(Calc, ReadsTheTwoValuesOfEachPairInItsOrder) {
                              quantityName(order.second) + (order.feetInches ? " in feet" : "");
     EXPECT_EQ(calc.store[order.first], Real48(7.0L)) << pair;
     EXPECT_EQ(calc.store[order.second], Real48(3.0L)) << pair;
+  }
+}
+
+// Every case rejects the inputs that would reach 0 / 0 or the square root of
+// a negative number, so no Calc raises an invalid operation: its report is
+// held here, where it is raised.
+TEST(ArithmeticFault, EachCheckedOperationRaisesItsOwnReport) {
+  const struct {
+    const char* operation;
+    long double (*run)();
+    FaultKind kind;
+    const char* report;
+  } cases[] = {
+      {"1 / 0", [] { return divide(1, 0); }, FaultKind::DivisionByZero,
+       "Floating point division by zero"},
+      {"0 / 0", [] { return divide(0, 0); }, FaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"sqrt(-1)", [] { return squareRoot(-1); }, FaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.run();
+      ADD_FAILURE() << c.operation << " raised nothing";
+    } catch (const ArithmeticFault& fault) {
+      EXPECT_EQ(fault.kind(), c.kind) << c.operation;
+      EXPECT_STREQ(fault.what(), c.report) << c.operation;
+    }
   }
 }
 
