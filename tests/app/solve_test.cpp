@@ -73,29 +73,54 @@ class Solve : public QObject {
     QVERIFY(form->isVisible());
   }
 
-  // A value beyond the storage range ends Calc where it is read; the boxes
-  // keep their texts and the window goes on working.
+  // A fault ends Calc at the step where it happens: a value beyond the storage
+  // range where it is read, a division by a radius stored as 0 in the solve.
+  // The boxes keep their texts and the window goes on working.
+  void faultReport_data() {
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("arcText");
+    QTest::addColumn<QString>("secondText");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("radiusOfArc10");
+    QTest::newRow("overflow") << "Angle"
+                              << "1e39"
+                              << "90"
+                              << "Floating point overflow."
+                              << "   6.36620";
+    QTest::newRow("division by zero") << "Chord"
+                                      << "1e-38"
+                                      << "5e-39"
+                                      << "Floating point division by zero."
+                                      << "   1.59155";
+  }
+
   void faultReport() {
+    QFETCH(QString, second);
+    QFETCH(QString, arcText);
+    QFETCH(QString, secondText);
+    QFETCH(QString, report);
+    QFETCH(QString, radiusOfArc10);
+    QLineEdit* secondBox = form->findChild<QLineEdit*>("txt" + second);
     click(form->chkArc);
-    click(form->chkAngle);
-    typeInto(form->txtArc, "1e39");
-    typeInto(form->txtAngle, "90");
+    click(form->findChild<QCheckBox*>("chk" + second));
+    typeInto(form->txtArc, arcText);
+    typeInto(secondBox, secondText);
     {
       ModalAnswer box(pressing(Qt::Key_Return));
       press(Qt::Key_Return);
       QVERIFY(box.answered());
       QCOMPARE(box.seen().caption, QStringLiteral("Tolvane"));
       QCOMPARE(box.seen().icon, QMessageBox::Critical);
-      QCOMPARE(box.seen().text, QStringLiteral("Floating point overflow."));
+      QCOMPARE(box.seen().text, report);
       QCOMPARE(box.seen().buttons, QStringList{"OK"});
     }
-    QCOMPARE(form->txtArc->text(), QStringLiteral("1e39"));
-    QCOMPARE(form->txtAngle->text(), QStringLiteral("90"));
+    QCOMPARE(form->txtArc->text(), arcText);
+    QCOMPARE(secondBox->text(), secondText);
 
     QVERIFY(focusBackTo(*form));
     typeInto(form->txtArc, "10");
     press(Qt::Key_Return);
-    QCOMPARE(form->txtRadius->text(), QStringLiteral("   6.36620"));
+    QCOMPARE(form->txtRadius->text(), radiusOfArc10);
   }
 
   // In feet-inches the lengths are read and shown as feet-inches text, the

@@ -79,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "Floating point overflow.\n"},
+        // So small an arc has a radius too small to store: it is stored as 0,
+        // and the angle is the arc divided by it.
+        RunCase{"divisionByZero",
+                {{"arc=1e-38", "chord=5e-39"}},
+                2,
+                "",
+                "Floating point division by zero.\n"},
         RunCase{"feetInches",
                 {{"--feet", "arc=100-10 5/16", "angle=90"}},
                 0,

@@ -6,6 +6,7 @@
 
 #include "fake_host.h"
 #include "solver/arithmetic_fault.h"
+#include "solver/checked_math.h"
 
 namespace tolvane {
 namespace {
@@ -74,6 +75,64 @@ TEST(Calc, AFaultEndsTheOperationAndLeavesTheBoxesAlone) {
   EXPECT_EQ(host.boxes[Q::Radius], "   6.36620");
 }
 
+// A value too large to store ends the Calc where it is read: by then the
+// first value of the pair is stored and the second is not.
+TEST(Calc, ReadsTheTwoValuesOfEachPairInItsOrder) {
+  const struct {
+    bool feetInches;
+    Quantity first;
+    Quantity second;
+  } orders[] = {
+      {false, Q::Arc, Q::Angle},     {false, Q::Arc, Q::Radius},    {false, Q::Radius, Q::Angle},
+      {false, Q::Arc, Q::Versine},   {false, Q::Versine, Q::Angle}, {false, Q::Radius, Q::Versine},
+      {false, Q::Arc, Q::Chord},     {false, Q::Chord, Q::Angle},   {false, Q::Radius, Q::Chord},
+      {false, Q::Versine, Q::Chord}, {true, Q::Arc, Q::Angle},      {true, Q::Arc, Q::Radius},
+      {true, Q::Radius, Q::Angle},   {true, Q::Arc, Q::Versine},    {true, Q::Versine, Q::Angle},
+      {true, Q::Radius, Q::Versine}, {true, Q::Arc, Q::Chord},      {true, Q::Chord, Q::Angle},
+      {true, Q::Chord, Q::Radius},   {true, Q::Versine, Q::Chord},
+  };
+  for (const auto& order : orders) {
+    Calculator calc;
+    for (Quantity q : kAllQuantities) calc.store[q] = Real48(3.0L);
+    FakeHost host;
+    host.feetInches = order.feetInches;
+    EXPECT_THROW(testing::solve(calc, host, {order.first, "7"}, {order.second, "1e39"}),
+                 ArithmeticFault);
+    const std::string pair = std::string(quantityName(order.first)) + " then " +
+                             quantityName(order.second) + (order.feetInches ? " in feet" : "");
+    EXPECT_EQ(calc.store[order.first], Real48(7.0L)) << pair;
+    EXPECT_EQ(calc.store[order.second], Real48(3.0L)) << pair;
+  }
+}
+
+// Every case rejects the inputs that would reach 0 / 0 or the square root of
+// a negative number, so no Calc raises an invalid operation: its report is
+// held here, where it is raised.
+TEST(ArithmeticFault, EachCheckedOperationRaisesItsOwnReport) {
+  const struct {
+    const char* operation;
+    long double (*run)();
+    FaultKind kind;
+    const char* report;
+  } cases[] = {
+      {"1 / 0", [] { return divide(1, 0); }, FaultKind::DivisionByZero,
+       "Floating point division by zero"},
+      {"0 / 0", [] { return divide(0, 0); }, FaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"sqrt(-1)", [] { return squareRoot(-1); }, FaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.run();
+      ADD_FAILURE() << c.operation << " raised nothing";
+    } catch (const ArithmeticFault& fault) {
+      EXPECT_EQ(fault.kind(), c.kind) << c.operation;
+      EXPECT_STREQ(fault.what(), c.report) << c.operation;
+    }
+  }
+}
+
 TEST(Calc, ReadsBackWhatItWroteWithACommaMark) {
   Calculator calc(',');
   FakeHost host;
@@ -85,11 +144,16 @@ TEST(Calc, ReadsBackWhatItWroteWithACommaMark) {
   EXPECT_EQ(host.boxes[Q::Chord], "   9,00316");
 }
 
+// A box holds 255 characters: "10" at characters 254 and 255 is read, at 256
+// and 257 it is cut off.
 TEST(Calc, ReadsNoMoreThanTheBoxHolds) {
   Calculator calc;
   FakeHost host;
-  testing::solve(calc, host, {Q::Arc, std::string(kBoxTextLimit, ' ') + "10"}, {Q::Angle, "90"});
+  testing::solve(calc, host, {Q::Arc, std::string(255, ' ') + "10"}, {Q::Angle, "90"});
   EXPECT_EQ(host.messages, std::vector<std::string>{"Input a valid Arc and Angle."});
+  testing::solve(calc, host, {Q::Arc, std::string(253, ' ') + "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(host.boxes[Q::Arc], "  10.00000");
+  EXPECT_EQ(host.messages.size(), 1u);
 }
 
 }  // namespace

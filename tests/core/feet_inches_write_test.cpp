@@ -42,6 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"halfDownToFour", 3.0L / 256, "0-0 1/8"},
         WriteCase{"halfUpToEight", 5.0L / 256, "0-0 1/4"},
         WriteCase{"halfDownToTen", 7.0L / 256, "0-0 5/16"},
+        // The same halves on the largest whole feet that still hold 1/256 foot.
+        WriteCase{"largeHalfDownToThirty", 4294967295 + 255.0L / 256, "4294967295-11 15/16"},
+        WriteCase{"largeHalfUpToTwentyEight", 4294967295 + 253.0L / 256, "4294967295-11 7/8"},
+        // "0-9 53/64" as read: its inches are stored as exactly 9 53/64, a half
+        // of a 32nd, which goes to the even 26/32.
+        WriteCase{"typedSixtyFourths", (9 + 53.0L / 64) / 12, "0-9 13/16"},
         WriteCase{"thirtyOneThirtySeconds", 5 + 11.98L / 12, "5-11 31/32"},
         WriteCase{"fractionCarriesIntoInch", 5 + 10.99L / 12, "5-11"},
         WriteCase{"inchCarriesIntoFoot", 5.999L, "6-0"},
@@ -54,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"largest", kLargest, "170141183460314489226776631181521715200-0"},
         // A negative length is a minus sign and the text of its magnitude.
         WriteCase{"negative", -5.5L, "-5-6"}, WriteCase{"negativeFraction", -2.01L, "-2-0 1/8"},
-        WriteCase{"negativeCarry", -5.999L, "-6-0"}, WriteCase{"tinyNegative", -0.001L, "0-0"},
-        WriteCase{"smallestNegative", -0x1p-128L, "0-0"},
+        WriteCase{"negativeCarry", -5.999L, "-6-0"},
+        WriteCase{"negativeUnderAnInch", -3.0L / 384, "-0-0 3/32"},
+        WriteCase{"tinyNegative", -0.001L, "0-0"}, WriteCase{"smallestNegative", -0x1p-128L, "0-0"},
         WriteCase{"largestNegative", -kLargest, "-170141183460314489226776631181521715200-0"}),
     [](const auto& info) { return std::string(info.param.name); });
 

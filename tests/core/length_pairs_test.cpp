@@ -56,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Radius, ""},
                  {Q::Versine, "1"},
                  {kZero, kZero, kZero, kZero, "   1.00000"},
+                 {"Invalid input, try again."}},
+        PairCase{"noVersine",
+                 {Q::Radius, "10"},
+                 {Q::Versine, "0"},
+                 {kZero, kZero, "  10.00000", kZero, kZero},
+                 {"Invalid input, try again."}},
+        // Equal, but no half circle: both are 0.
+        PairCase{"bothZero",
+                 {Q::Radius, "0"},
+                 {Q::Versine, "0"},
+                 {kZero, kZero, kZero, kZero, kZero},
                  {"Invalid input, try again."}}),
     testing::pairCaseName);
 
@@ -82,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(ChordAndRadius, LengthPairs,
                                                     {Q::Chord, "0"},
                                                     {Q::Radius, "4"},
                                                     {kZero, kZero, "   4.00000", kZero, kZero},
+                                                    {"Invalid Input, try again."}},
+                                           PairCase{"bothZero",
+                                                    {Q::Chord, "0"},
+                                                    {Q::Radius, "0"},
+                                                    {kZero, kZero, kZero, kZero, kZero},
                                                     {"Invalid Input, try again."}}),
                          testing::pairCaseName);
 
@@ -118,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Versine, "x"},
                  {Q::Chord, "10"},
                  {kZero, kZero, kZero, "  10.00000", kZero},
+                 {"Invalid input, enter the Versine and Chord."}},
+        PairCase{"noChord",
+                 {Q::Versine, "1"},
+                 {Q::Chord, "0"},
+                 {kZero, kZero, kZero, kZero, "   1.00000"},
                  {"Invalid input, enter the Versine and Chord."}}),
     testing::pairCaseName);
 
@@ -170,6 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Arc, "10"},
                  {Q::Versine, "0"},
                  {kZero, "  10.00000", kZero, kZero, kZero},
+                 {"Invalid Input, try again."}},
+        // Versine / Arc is negative, below the largest there is: the arc itself rejects it.
+        PairCase{"negativeArc",
+                 {Q::Arc, "-10"},
+                 {Q::Versine, "1"},
+                 {kZero, " -10.00000", kZero, kZero, "   1.00000"},
                  {"Invalid Input, try again."}}),
     testing::pairCaseName);
 

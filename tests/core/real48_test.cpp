@@ -75,8 +75,11 @@ TEST(Real48, BytesFollowTheSixByteLayout) {
   EXPECT_EQ(Real48(-0.0L).bytes(), (Real48::Bytes{0, 0, 0, 0, 0, 0}));
 }
 
+// The six stored bytes, and the value they stand for worked out apart from
+// Real48: pi/180 to 40 bits is 0x8EFA351295 * 2^-45, 0.087 of a unit above it.
 TEST(Real48, DegToRadIsPiOver180RoundedToFortyBits) {
   EXPECT_EQ(DegToRad.bytes(), (Real48::Bytes{0x7B, 0x95, 0x12, 0x35, 0xFA, 0x0E}));
+  EXPECT_EQ(DegToRad.value(), 0x8EFA351295p-45L);
   const long double piOver180 = 3.14159265358979323846264338327950288L / 180;
   EXPECT_EQ(Real48(piOver180), DegToRad);
   EXPECT_NEAR(static_cast<double>(DegToRad.value()), 0.0174532925199457622, 1e-18);
