@@ -14,9 +14,9 @@
 //   the central angle is Angle + 360, and the arc is worked out from it as
 //   DegToRad * (angle * radius).
 //   Radius 5.5625, Angle -128.02153 -> angle 231.97847, arc 22.52138
-// Any store gives a shape, and working it out never faults; a store that is
-// no solved arc (all zeros, an angle below -360) gives a shape whose values
-// the tables show as "-" where they mean nothing.
+// Any store gives a shape, and working it out never faults. For a store that
+// is no solved arc (all zeros, a chord longer than the diameter, an angle
+// below -360) the values are what the formulas give, "-" where they give none.
 
 #include "solver/quantity_store.h"
 
