@@ -1,0 +1,196 @@
+// The curve data and the layout tables of a solved arc, against the Calc that
+// solves it: the curve data of one arc (its values, and its seven rows of
+// text), and tables of 1,000 rows (their values, and their aligned and CSV
+// texts). The baseline is one Calc as the window runs it (read two boxes,
+// solve, write five) on the same arcs.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "bench/ratios.h"
+#include "solver/calculator.h"
+#include "solver/curve_data.h"
+#include "solver/layout_report.h"
+
+namespace tolvane {
+namespace {
+
+// Five strings and nothing more: the cheapest host the Calc operation can have.
+class BenchHost : public CalcHost {
+ public:
+  std::string boxText(Quantity q) const override { return boxes[index(q)]; }
+  void setBoxText(Quantity q, const std::string& text) override { boxes[index(q)] = text; }
+  bool feetInchesChosen() const override { return false; }
+  void showMessage(std::string_view) override {}
+
+  void type(Quantity q, const char* text) { boxes[index(q)] = text; }
+
+ private:
+  static std::size_t index(Quantity q) { return static_cast<std::size_t>(q); }
+
+  std::array<std::string, 5> boxes;
+};
+
+struct Typed {
+  Quantity quantity;
+  const char* text;
+};
+
+struct Solve {
+  Typed first;
+  Typed second;
+};
+
+using Q = Quantity;
+
+// A quarter circle, a flat arc, an arc past a half turn, and one found by
+// the arctangent.
+constexpr std::size_t kArcCount = 4;
+constexpr Solve kArcs[kArcCount] = {{{Q::Arc, "10"}, {Q::Angle, "90"}},
+                                    {{Q::Radius, "1000"}, {Q::Angle, "30"}},
+                                    {{Q::Radius, "100"}, {Q::Angle, "270"}},
+                                    {{Q::Versine, "1"}, {Q::Chord, "10"}}};
+
+void solveInto(Calculator& calc, BenchHost& host, const Solve& solve) {
+  for (Quantity q : kAllQuantities) calc.selection.tick(q, false);
+  calc.selection.tick(solve.first.quantity, true);
+  calc.selection.tick(solve.second.quantity, true);
+  host.type(solve.first.quantity, solve.first.text);
+  host.type(solve.second.quantity, solve.second.text);
+  calc.Calc(host);
+}
+
+QuantityStore solved(const Solve& solve) {
+  Calculator calc;
+  BenchHost host;
+  solveInto(calc, host, solve);
+  return calc.store;
+}
+
+const std::array<QuantityStore, kArcCount> kStores = [] {
+  std::array<QuantityStore, kArcCount> stores;
+  for (std::size_t i = 0; i < kArcCount; ++i) stores[i] = solved(kArcs[i]);
+  return stores;
+}();
+
+void BM_Calc(benchmark::State& state) {
+  std::array<Calculator, kArcCount> calcs;
+  std::array<BenchHost, kArcCount> hosts;
+  for (std::size_t i = 0; i < kArcCount; ++i) solveInto(calcs[i], hosts[i], kArcs[i]);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t arc = i++ % kArcCount;
+    hosts[arc].type(kArcs[arc].first.quantity, kArcs[arc].first.text);
+    hosts[arc].type(kArcs[arc].second.quantity, kArcs[arc].second.text);
+    calcs[arc].Calc(hosts[arc]);
+    benchmark::DoNotOptimize(calcs[arc].store);
+  }
+}
+BENCHMARK(BM_Calc);
+
+void BM_CurveData(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    QuantityStore store = kStores[i++ % kArcCount];
+    benchmark::DoNotOptimize(store);
+    CurveData data = curveData(store);
+    benchmark::DoNotOptimize(data);
+  }
+}
+BENCHMARK(BM_CurveData);
+
+void BM_CurveDataRows(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    QuantityStore store = kStores[i++ % kArcCount];
+    benchmark::DoNotOptimize(store);
+    auto rows = curveDataRows(store, {});
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_CurveDataRows);
+
+// Arcs whose tables have 1,000 rows with a step of 1: a chord of 999 (the
+// offsets 0 to 998 and the end), an arc of 999.
+const QuantityStore kChordArc = solved({{Q::Chord, "999"}, {Q::Angle, "90"}});
+const QuantityStore kLongArc = solved({{Q::Arc, "999"}, {Q::Angle, "90"}});
+const Real48 kStep(1.0L);
+constexpr std::size_t kTableRows = 1000;
+
+template <typename Table>
+bool hasTableRows(benchmark::State& state, const Table& table) {
+  if (table.rows.size() == kTableRows) return true;
+  state.SkipWithError("the table does not have 1,000 rows");
+  return false;
+}
+
+void BM_OrdinateTable(benchmark::State& state) {
+  if (!hasTableRows(state, ordinateTable(kChordArc, kStep))) return;
+  for (auto _ : state) {
+    QuantityStore store = kChordArc;
+    benchmark::DoNotOptimize(store);
+    OrdinateTable table = ordinateTable(store, kStep);
+    benchmark::DoNotOptimize(table.rows.data());
+  }
+}
+BENCHMARK(BM_OrdinateTable)->Unit(benchmark::kMicrosecond);
+
+void BM_OrdinateText(benchmark::State& state) {
+  if (!hasTableRows(state, ordinateTable(kChordArc, kStep))) return;
+  for (auto _ : state) {
+    QuantityStore store = kChordArc;
+    benchmark::DoNotOptimize(store);
+    std::string text = alignedText(ordinateTexts(ordinateTable(store, kStep).rows, {}));
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_OrdinateText)->Unit(benchmark::kMicrosecond);
+
+void BM_StakeoutTable(benchmark::State& state) {
+  if (!hasTableRows(state, stakeoutTable(kLongArc, kStep))) return;
+  for (auto _ : state) {
+    QuantityStore store = kLongArc;
+    benchmark::DoNotOptimize(store);
+    StakeoutTable table = stakeoutTable(store, kStep);
+    benchmark::DoNotOptimize(table.rows.data());
+  }
+}
+BENCHMARK(BM_StakeoutTable)->Unit(benchmark::kMicrosecond);
+
+void BM_StakeoutText(benchmark::State& state) {
+  if (!hasTableRows(state, stakeoutTable(kLongArc, kStep))) return;
+  for (auto _ : state) {
+    QuantityStore store = kLongArc;
+    benchmark::DoNotOptimize(store);
+    std::string text = alignedText(stakeoutTexts(stakeoutTable(store, kStep).rows, {}));
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_StakeoutText)->Unit(benchmark::kMicrosecond);
+
+void BM_StakeoutCsv(benchmark::State& state) {
+  if (!hasTableRows(state, stakeoutTable(kLongArc, kStep))) return;
+  for (auto _ : state) {
+    QuantityStore store = kLongArc;
+    benchmark::DoNotOptimize(store);
+    std::string text = stakeoutCsv(stakeoutTable(store, kStep).rows, false);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_StakeoutCsv)->Unit(benchmark::kMicrosecond);
+
+const bool kRatios = [] {
+  for (const char* measured :
+       {"BM_CurveData", "BM_CurveDataRows", "BM_OrdinateTable", "BM_OrdinateText",
+        "BM_StakeoutTable", "BM_StakeoutText", "BM_StakeoutCsv"}) {
+    bench::addRatio({measured, "BM_Calc", 0});
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace tolvane
