@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/quoted_text.h"
+
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -56,22 +58,25 @@ std::string helpText() {
 Command parseCommandLine(int argc, const char* const argv[]) {
   Command command;
   std::vector<std::string_view> operands;
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.size() < 2 || arg[0] != '-') {
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       operands.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
     } else if (arg == "--feet") {
       command.feetInches = true;
     } else if (arg == "--batch") {
       command.mode = Mode::Batch;
-    } else if (arg == "--help") {
-      command.mode = Mode::Help;
-      return command;
-    } else if (arg == "--version") {
-      command.mode = Mode::Version;
+    } else if (arg == "--help" || arg == "--version") {
+      if (argc != 2) return usageError(std::string(arg) + " takes no other arguments");
+      command.mode = arg == "--help" ? Mode::Help : Mode::Version;
       return command;
     } else {
-      return usageError("unknown option \"" + std::string(arg) + "\"");
+      std::string reason = "unknown option ";
+      appendQuoted(reason, arg);
+      return usageError(std::move(reason));
     }
   }
 
