@@ -116,7 +116,7 @@ BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver) {
       !endLine(std::string_view(buffer.get() + lineStart, filled - lineStart))) {
     return BatchEnd::WriteFailed;
   }
-  return writer.flush() ? BatchEnd::AllRead : BatchEnd::WriteFailed;
+  return writer.flushIfAny() ? BatchEnd::AllRead : BatchEnd::WriteFailed;
 }
 
 }  // namespace tolvane::cli
