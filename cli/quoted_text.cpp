@@ -61,8 +61,9 @@ void appendQuoted(std::string& out, std::string_view text) {
     // C2 80 to C2 9F encode the C1 controls.
     if (length == 0 || (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
       const std::size_t bytes = length == 0 ? 1 : length;
-      for (std::size_t k = 0; k < bytes; ++k)
+      for (std::size_t k = 0; k < bytes; ++k) {
         appendEscaped(out, static_cast<unsigned char>(text[i + k]));
+      }
       i += bytes;
     } else {
       out.append(text.substr(i, length));
