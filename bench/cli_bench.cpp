@@ -1,14 +1,20 @@
 // The batch of tolvane-calc run in memory: line splitting, parsing, the solve
-// and the result lines, against the same solves alone as the baseline.
+// and the result lines, against the same solves alone as the baseline; and
+// the batch reading a pipe, as the program does, with the check before each
+// read of whether more input is ready.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/fd_stream.h"
 #include "cli/memory_stream.h"
 #include "cli/solve.h"
 
@@ -74,5 +80,30 @@ void BM_BatchInMemory(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<long>(input.size()));
 }
 BENCHMARK(BM_BatchInMemory);
+
+void BM_BatchThroughPipe(benchmark::State& state) {
+  const std::string input = mixedInput();
+  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  for (auto _ : state) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+      state.SkipWithError("pipe2 failed");
+      break;
+    }
+    std::thread writer([&input, fd = fds[1]] {
+      FdSink(fd).write(input.data(), input.size());
+      close(fd);
+    });
+    FdSource source(fds[0]);
+    FdSink sink(devNull);
+    BatchSolver solver(false, '.');
+    benchmark::DoNotOptimize(runBatch(source, sink, solver));
+    writer.join();
+    close(fds[0]);
+  }
+  close(devNull);
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_BatchThroughPipe)->UseRealTime();
 
 }  // namespace

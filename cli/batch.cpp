@@ -23,6 +23,8 @@ class BlockWriter {
 
   bool writeIfFull() { return text_.size() < kOutputBlock || flush(); }
 
+  bool flushIfAny() { return text_.empty() || flush(); }
+
   bool flush() {
     const bool written = sink_.write(text_.data(), text_.size());
     text_.clear();
@@ -85,6 +87,9 @@ BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver) {
         filled = 0;
       }
     }
+    // Whoever waits for these answers before writing more input gets them
+    // now; bulk input is always ready and keeps its large blocks.
+    if (!input.ready() && !writer.flushIfAny()) return BatchEnd::WriteFailed;
     const long count = input.read(buffer.get() + filled, kBatchLineLimit - filled);
     if (count < 0) {
       writer.flush();
@@ -111,7 +116,7 @@ BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver) {
       !endLine(std::string_view(buffer.get() + lineStart, filled - lineStart))) {
     return BatchEnd::WriteFailed;
   }
-  return writer.flush() ? BatchEnd::AllRead : BatchEnd::WriteFailed;
+  return writer.flushIfAny() ? BatchEnd::AllRead : BatchEnd::WriteFailed;
 }
 
 }  // namespace tolvane::cli

@@ -34,7 +34,9 @@ class BatchSolver {
 enum class BatchEnd { AllRead, ReadFailed, WriteFailed };
 
 // Reads `input` to its end in large blocks and writes the result lines to
-// `output` in large blocks. A last line without a newline counts as a line.
+// `output` in large blocks, and whenever the input has nothing more ready
+// (a person or a program waiting for the answers) the lines so far at once.
+// A last line without a newline counts as a line.
 BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver);
 
 }  // namespace tolvane::cli

@@ -13,6 +13,9 @@ class ByteSource {
   // Reads up to `size` bytes into `buffer`: the count read, 0 at the end of
   // the input, or -1 when reading failed.
   virtual long read(char* buffer, std::size_t size) = 0;
+  // False when a read now would have to wait for more input (a pipe or a
+  // terminal with nothing written yet); in memory there is never a wait.
+  virtual bool ready() { return true; }
 };
 
 class ByteSink {

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "cli/quoted_text.h"
+
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,14 +22,17 @@ const char kHelpDetails[] =
     "Solves a circular arc from two of its five quantities and prints all five.\n"
     "\n"
     "NAME is angle, arc, radius, chord or versine (any case); name two different\n"
-    "ones. VALUE is the text as typed into that quantity's box: a decimal number,\n"
-    "or with --feet feet-inches text for the four lengths (\"100-10 5/16\"). The\n"
-    "angle is always decimal degrees.\n"
+    "ones. VALUE is the text as typed into that quantity's box, at most 255\n"
+    "characters: a decimal number, or with --feet feet-inches text for the four\n"
+    "lengths (\"100-10 5/16\"). The angle is always decimal degrees. A value that\n"
+    "is not a number reads as 0, as in the window; one solve warns about it.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
-    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated\n"
+    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated;\n"
+    "             the lines so far are written whenever the input pauses\n"
+    "  --         end the options: every argument after it is NAME=VALUE\n"
     "  --help     show this help\n"
     "  --version  show the version\n"
     "\n"
@@ -56,22 +61,25 @@ std::string helpText() {
 Command parseCommandLine(int argc, const char* const argv[]) {
   Command command;
   std::vector<std::string_view> operands;
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.size() < 2 || arg[0] != '-') {
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       operands.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
     } else if (arg == "--feet") {
       command.feetInches = true;
     } else if (arg == "--batch") {
       command.mode = Mode::Batch;
-    } else if (arg == "--help") {
-      command.mode = Mode::Help;
-      return command;
-    } else if (arg == "--version") {
-      command.mode = Mode::Version;
+    } else if (arg == "--help" || arg == "--version") {
+      if (argc != 2) return usageError(std::string(arg) + " takes no other arguments");
+      command.mode = arg == "--help" ? Mode::Help : Mode::Version;
       return command;
     } else {
-      return usageError("unknown option \"" + std::string(arg) + "\"");
+      std::string reason = "unknown option ";
+      appendQuoted(reason, arg);
+      return usageError(std::move(reason));
     }
   }
 

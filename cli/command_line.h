@@ -20,8 +20,10 @@ struct Command {
   std::string reason;      // for UsageError, one line
 };
 
-// Options are read in order and --help, --version or an unknown option ends
-// the reading; the NAME=VALUE operands are checked once all options are read.
+// Options may stand anywhere before "--", which ends them: every argument
+// after it is an operand. --help and --version must be the only argument. An
+// unknown option ends the reading; the NAME=VALUE operands are checked in
+// order once all options are read, and only then their count.
 Command parseCommandLine(int argc, const char* const argv[]);
 
 // The three forms, each on its own line.

@@ -1,7 +1,8 @@
 #pragma once
 
 // ByteSource and ByteSink over file descriptors, with plain read(2) and
-// write(2): no stdio or iostream buffering in between.
+// write(2): no stdio or iostream buffering in between. A descriptor that is
+// non-blocking is waited for with poll(2), as if it blocked.
 
 #include <string_view>
 
@@ -13,6 +14,7 @@ class FdSource : public ByteSource {
  public:
   explicit FdSource(int fd) noexcept : fd_(fd) {}
   long read(char* buffer, std::size_t size) override;
+  bool ready() override;
   // The errno of the failed read, 0 while none failed.
   int error() const noexcept { return error_; }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "cli/quoted_text.h"
+
 namespace tolvane::cli {
 
 namespace {
@@ -29,6 +31,13 @@ void appendBoxLines(std::string& out, const StringHost& host) {
 void appendFaultReport(std::string& out, const char* fault) {
   out += fault;
   out += '.';
+}
+
+void appendNotANumberWarning(std::string& out, const KnownText& known) {
+  out += nameOnCommandLine(known.quantity);
+  out += ' ';
+  appendQuoted(out, known.text);
+  out += " is not a number; read as 0";
 }
 
 void appendBatchLine(std::string& out, const SolveResult& result, const StringHost& host) {

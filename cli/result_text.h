@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/solve.h"
+#include "cli/solve_request.h"
 #include "cli/string_host.h"
 
 namespace tolvane::cli {
@@ -18,6 +19,10 @@ void appendBoxLines(std::string& out, const StringHost& host);
 
 // The text of the fault report: "Floating point overflow.".
 void appendFaultReport(std::string& out, const char* fault);
+
+// The warning for a value that is not a number, without the program's name:
+//   "arc \"abc\" is not a number; read as 0"
+void appendNotANumberWarning(std::string& out, const KnownText& known);
 
 // One batch line: status word, the five box texts without their leading blanks,
 // and the message or fault report, separated by tabs, ended by a newline:

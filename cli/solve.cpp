@@ -1,5 +1,7 @@
 #include "cli/solve.h"
 
+#include "formats/decimal_text.h"
+#include "formats/feet_inches.h"
 #include "solver/arithmetic_fault.h"
 #include "solver/calculator.h"
 
@@ -18,6 +20,12 @@ SolveResult solveFromStart(const SolveRequest& request, char decimalMark, String
     return {SolveStatus::Fault, fault.what()};
   }
   return {host.messages().empty() ? SolveStatus::Ok : SolveStatus::Message, nullptr};
+}
+
+bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark) {
+  if (known.text.find_first_not_of(' ') == std::string_view::npos) return false;
+  if (feetInches && known.quantity != Quantity::Angle) return !hasFeetInchesNumber(known.text);
+  return !ParseDecimal(known.text, decimalMark);
 }
 
 }  // namespace tolvane::cli

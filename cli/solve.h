@@ -23,4 +23,12 @@ struct SolveResult {
 // first.
 SolveResult solveFromStart(const SolveRequest& request, char decimalMark, StringHost& host);
 
+// Whether the box of `known` reads its text as 0 only because the text is not
+// a number. A blank value (empty or spaces only) is an empty box and is not
+// counted. The angle, and a length without feet-inches, must be one whole
+// decimal number ("1e3" and "." are; "abc", "12.5 " and, with the "." mark,
+// "12,5" are not); a feet-inches length is not a number when none of its
+// pieces is one ("abc", "x-y"; "100-abc" reads as 100 and is a number).
+bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark);
+
 }  // namespace tolvane::cli

@@ -1,5 +1,8 @@
 #include "cli/solve_request.h"
 
+#include "cli/quoted_text.h"
+#include "solver/calculator.h"
+
 namespace tolvane::cli {
 
 namespace {
@@ -16,42 +19,48 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) noexc
   return true;
 }
 
+// In the order of the quantities; each is a whole literal, so data() ends in NUL.
+constexpr std::string_view kNames[] = {"angle", "arc", "radius", "chord", "versine"};
+
 }  // namespace
 
 bool quantityNamed(std::string_view name, Quantity& quantity) noexcept {
-  static constexpr struct {
-    std::string_view name;
-    Quantity quantity;
-  } kNames[] = {{"angle", Quantity::Angle},
-                {"arc", Quantity::Arc},
-                {"radius", Quantity::Radius},
-                {"chord", Quantity::Chord},
-                {"versine", Quantity::Versine}};
-  for (const auto& entry : kNames) {
-    if (equalsIgnoringCase(name, entry.name)) {
-      quantity = entry.quantity;
+  for (Quantity q : kAllQuantities) {
+    if (equalsIgnoringCase(name, kNames[static_cast<std::size_t>(q)])) {
+      quantity = q;
       return true;
     }
   }
   return false;
 }
 
+const char* nameOnCommandLine(Quantity q) noexcept {
+  return kNames[static_cast<std::size_t>(q)].data();
+}
+
 bool parseKnown(std::string_view field, KnownText& known, std::string& reason) {
   const std::size_t equals = field.find('=');
   if (equals == std::string_view::npos) {
-    reason = "expected NAME=VALUE, got \"";
-    reason.append(field);
-    reason += '"';
+    reason = "expected NAME=VALUE, got ";
+    appendQuoted(reason, field);
     return false;
   }
   const std::string_view name = field.substr(0, equals);
   if (!quantityNamed(name, known.quantity)) {
-    reason = "unknown name \"";
-    reason.append(name);
-    reason += "\" (names: angle, arc, radius, chord, versine)";
+    reason = "unknown name ";
+    appendQuoted(reason, name);
+    reason += " (names: angle, arc, radius, chord, versine)";
     return false;
   }
   known.text = field.substr(equals + 1);
+  // The window's box takes no more; a longer value would be cut unseen.
+  if (known.text.size() > kBoxTextLimit) {
+    reason = "the ";
+    reason += nameOnCommandLine(known.quantity);
+    reason += " value is " + std::to_string(known.text.size()) +
+              " characters long; a box holds at most " + std::to_string(kBoxTextLimit);
+    return false;
+  }
   return true;
 }
 

@@ -25,8 +25,13 @@ struct SolveRequest {
 // "angle", "arc", "radius", "chord" or "versine" in any case; false otherwise.
 bool quantityNamed(std::string_view name, Quantity& quantity) noexcept;
 
-// Reads one NAME=VALUE field; the value is everything after the first "=".
-// On failure `reason` says what is wrong with the field.
+// The name as the command line writes it: "angle", "arc", ... "versine".
+const char* nameOnCommandLine(Quantity q) noexcept;
+
+// Reads one NAME=VALUE field; the value is everything after the first "=" and
+// may be at most as long as a box's text (255 characters, counted in bytes).
+// On failure `reason` says what is wrong with the field, the field's text
+// quoted with appendQuoted.
 bool parseKnown(std::string_view field, KnownText& known, std::string& reason);
 
 // Reads two fields into a request; the two names must differ.

@@ -94,13 +94,15 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
   return value;
 }
 
-}  // namespace
-
-long double ReadDecimal(std::string_view s, char decimalMark) noexcept {
+// The reading behind both ReadDecimal and ParseDecimal; inlined into each so
+// that ReadDecimal, on every box read, pays nothing for the second result.
+// False when the text cannot be read.
+[[gnu::always_inline]] inline bool readDecimalText(std::string_view s, char decimalMark,
+                                                   long double& result) noexcept {
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (i < n && s[i] == ' ') ++i;
-  if (i == n) return 0.0L;
+  if (i == n) return false;
 
   bool negative = false;
   if (s[i] == '+' || s[i] == '-') {
@@ -137,7 +139,7 @@ long double ReadDecimal(std::string_view s, char decimalMark) noexcept {
     }
   }
   const std::string_view mantissa = s.substr(mantissaStart, i - mantissaStart);
-  if (mantissa.empty()) return 0.0L;
+  if (mantissa.empty()) return false;
 
   int exponent = 0;
   if (i < n && (s[i] == 'E' || s[i] == 'e')) {
@@ -147,10 +149,10 @@ long double ReadDecimal(std::string_view s, char decimalMark) noexcept {
       negativeExponent = s[i] == '-';
       ++i;
     }
-    if (i == n) return 0.0L;
+    if (i == n) return false;
     if (s[i] == '$') {
       ++i;
-      if (i == n) return 0.0L;
+      if (i == n) return false;
       for (int h; i < n && (h = hexValue(s[i])) >= 0; ++i) {
         exponent = exponent < kExponentCap ? exponent * 16 + h : kExponentCap;
       }
@@ -159,15 +161,16 @@ long double ReadDecimal(std::string_view s, char decimalMark) noexcept {
         exponent = exponent < kExponentCap ? exponent * 10 + (s[i] - '0') : kExponentCap;
       }
     }
-    if (exponent > kMaxExponent) return 0.0L;
+    if (exponent > kMaxExponent) return false;
     if (negativeExponent) exponent = -exponent;
   }
-  if (i != n) return 0.0L;
+  if (i != n) return false;
 
   long double value;
   const int power = scale + exponent;
   if (significand == 0 && fitsFastPath) {
-    return 0.0L;
+    result = 0.0L;
+    return true;
   } else if (fitsFastPath && power >= 0 && power <= kMaxExactPow10) {
     value = static_cast<long double>(significand) * kPowers.ten[power];
   } else if (fitsFastPath && power < 0 && power >= -kMaxExactPow10) {
@@ -175,9 +178,23 @@ long double ReadDecimal(std::string_view s, char decimalMark) noexcept {
   } else {
     bool ok;
     value = readLongMantissa(mantissa, exponent, ok);
-    if (!ok) return 0.0L;
+    if (!ok) return false;
   }
-  return negative ? -value : value;
+  result = negative ? -value : value;
+  return true;
+}
+
+}  // namespace
+
+long double ReadDecimal(std::string_view s, char decimalMark) noexcept {
+  long double value;
+  return readDecimalText(s, decimalMark, value) ? value : 0.0L;
+}
+
+std::optional<long double> ParseDecimal(std::string_view s, char decimalMark) noexcept {
+  long double value;
+  if (readDecimalText(s, decimalMark, value)) return value;
+  return std::nullopt;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // the decimal format is chosen.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ namespace tolvane {
 // A value beyond the extended range fails (0); an underflow reads as 0 or a
 // tiny number.
 long double ReadDecimal(std::string_view text, char decimalMark = '.') noexcept;
+
+// The same reading, telling a text it cannot take (nothing) from one that
+// denotes 0: ParseDecimal(".") -> 0, ParseDecimal("abc") -> nothing.
+std::optional<long double> ParseDecimal(std::string_view text, char decimalMark = '.') noexcept;
 
 // Writes a value with five decimals, right-aligned in ten characters, like
 // "%10.5f". The magnitude is first rounded to 18 significant digits, then to

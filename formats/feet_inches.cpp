@@ -70,25 +70,42 @@ char* digitsBefore(char* end, u128 n) {
 
 }  // namespace
 
-Real48 readFeetInches(std::string_view s) {
+namespace {
+
+// The four pieces of a feet-inches text, each to be read as decimal text.
+struct FeetInchesPieces {
+  std::string_view feet, inches, numerator, denominator;
+};
+
+FeetInchesPieces cutPieces(std::string_view s) {
   const long length = static_cast<long>(s.size());
   const long dash = position(s, '-');
   const long space = position(s, ' ');
   const long slash = position(s, '/');
+  return {dash == 0 ? s : piece(s, 1, dash - 1),
+          dash > 0 && space == 0 ? piece(s, dash + 1, length) : piece(s, dash + 1, space - 1),
+          piece(s, space + 1, slash - 1), piece(s, slash + 1, length)};
+}
 
-  const std::string_view feetText = dash == 0 ? s : piece(s, 1, dash - 1);
-  const std::string_view inchesText =
-      dash > 0 && space == 0 ? piece(s, dash + 1, length) : piece(s, dash + 1, space - 1);
-  const std::string_view numeratorText = piece(s, space + 1, slash - 1);
-  const std::string_view denominatorText = piece(s, slash + 1, length);
+}  // namespace
 
-  const long double feet = readPiece(feetText);
-  const long double inches = readPiece(inchesText);
-  const long double numerator = readPiece(numeratorText);
-  const long double denominator = readPiece(denominatorText);
+Real48 readFeetInches(std::string_view s) {
+  const FeetInchesPieces pieces = cutPieces(s);
+  const long double feet = readPiece(pieces.feet);
+  const long double inches = readPiece(pieces.inches);
+  const long double numerator = readPiece(pieces.numerator);
+  const long double denominator = readPiece(pieces.denominator);
   long double fraction = 0.0L;
   if (denominator > 0 && numerator > 0) fraction = Real48(numerator / denominator).value();
   return Real48((inches + fraction) / 12 + feet);
+}
+
+bool hasFeetInchesNumber(std::string_view s) {
+  const FeetInchesPieces pieces = cutPieces(s);
+  for (std::string_view text : {pieces.feet, pieces.inches, pieces.numerator, pieces.denominator}) {
+    if (ParseDecimal(text)) return true;
+  }
+  return false;
 }
 
 std::string writeFeetInches(Real48 length) {

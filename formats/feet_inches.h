@@ -23,6 +23,10 @@ namespace tolvane {
 // "Floating point overflow".
 Real48 readFeetInches(std::string_view text);
 
+// Whether any of the four pieces readFeetInches cuts from the text is a
+// decimal number: "abc" and "x-y" have none, "100-abc" and "5/0" have some.
+bool hasFeetInchesNumber(std::string_view text);
+
 // Writes decimal feet to the nearest 1/32 inch, the fraction in lowest terms
 // (32nds rounded half to even): 100.859375 -> "100-10 5/16", 5.999 -> "6-0",
 // 1/256 -> "0-0 1/16". Whole feet are written in full at any size

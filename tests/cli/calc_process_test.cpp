@@ -10,10 +10,41 @@
 namespace tolvane::cli::testing {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* kUsage =
     "usage: tolvane-calc [--feet] NAME=VALUE NAME=VALUE\n"
     "       tolvane-calc [--feet] --batch\n"
     "       tolvane-calc --help | --version\n";
+
+// The help after the usage lines, written out in full.
+constexpr const char* kHelpDetails =
+    "\n"
+    "Solves a circular arc from two of its five quantities and prints all five.\n"
+    "\n"
+    "NAME is angle, arc, radius, chord or versine (any case); name two different\n"
+    "ones. VALUE is the text as typed into that quantity's box, at most 255\n"
+    "characters: a decimal number, or with --feet feet-inches text for the four\n"
+    "lengths (\"100-10 5/16\"). The angle is always decimal degrees. A value that\n"
+    "is not a number reads as 0, as in the window; one solve warns about it.\n"
+    "\n"
+    "  --feet     read and show lengths as feet-inches text\n"
+    "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
+    "             write one line for each: status (ok, message, fault or usage),\n"
+    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated;\n"
+    "             the lines so far are written whenever the input pauses\n"
+    "  --         end the options: every argument after it is NAME=VALUE\n"
+    "  --help     show this help\n"
+    "  --version  show the version\n"
+    "\n"
+    "Exit status: 0 solved, 1 the input was rejected (the message is on standard\n"
+    "error), 2 arithmetic fault, 64 usage error, 74 read or write error. A batch\n"
+    "exits with 0 once every line is read.\n"
+    "\n"
+    "Examples:\n"
+    "  tolvane-calc arc=10 angle=90\n"
+    "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+    "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 
 struct RunCase {
   const char* name;
@@ -74,6 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "Versine     0.00000\n",
                 "Enter the Radius.\n"},
         RunCase{"faultOnReading", {{"arc=1e39", "angle=90"}}, 2, "", "Floating point overflow.\n"},
+        // A box holds 255 characters: this value is 10 with 253 leading zeros.
+        RunCase{"longestValue",
+                {{"arc=" + std::string(253, '0') + "10", "angle=90"}},
+                0,
+                "Angle      90.00000\n"
+                "Arc        10.00000\n"
+                "Radius      6.36620\n"
+                "Chord       9.00316\n"
+                "Versine     1.86462\n",
+                ""},
+        RunCase{"optionsEndAtDoubleDash",
+                {{"--feet", "--", "radius=10", "angle=90"}},
+                0,
+                "Angle      90.00000\n"
+                "Arc      15-8 1/2\n"
+                "Radius   10-0\n"
+                "Chord    14-1 23/32\n"
+                "Versine  2-11 5/32\n",
+                ""},
         RunCase{"faultOnSolving",
                 {{"versine=1e38", "angle=1e-30"}},
                 2,
@@ -106,6 +156,47 @@ INSTANTIATE_TEST_SUITE_P(
                 ""}),
     caseName);
 
+// A value that is not a number reads as 0, as the window reads it, and says so.
+INSTANTIATE_TEST_SUITE_P(
+    NotANumber, CalcRuns,
+    ::testing::Values(
+        RunCase{"word",
+                {{"arc=abc", "radius=10"}},
+                0,
+                "Angle       0.00000\n"
+                "Arc         0.00000\n"
+                "Radius     10.00000\n"
+                "Chord       0.00000\n"
+                "Versine     0.00000\n",
+                "tolvane-calc: arc \"abc\" is not a number; read as 0\n"},
+        // Everything after the first "=" is the value.
+        RunCase{"equalsInTheValue",
+                {{"angle=9=0", "arc=10"}},
+                1,
+                "Angle       0.00000\n"
+                "Arc        10.00000\n"
+                "Radius      0.00000\n"
+                "Chord       0.00000\n"
+                "Versine     0.00000\n",
+                "tolvane-calc: angle \"9=0\" is not a number; read as 0\n"
+                "Input a valid Arc and Angle.\n"},
+        // Feet-inches text in which no piece is a number; the angle is decimal.
+        RunCase{"feetInches",
+                {{"--feet", "chord=x-y", "angle=10-0"}},
+                1,
+                "Angle       0.00000\n"
+                "Arc      0-0\n"
+                "Radius   0-0\n"
+                "Chord    0-0\n"
+                "Versine  0-0\n",
+                "tolvane-calc: chord \"x-y\" is not a number; read as 0\n"
+                "tolvane-calc: angle \"10-0\" is not a number; read as 0\n"
+                "Invalid Angle, try again.\n"},
+        // The fault in reading the arc leaves the angle unread.
+        RunCase{
+            "unreadAfterAFault", {{"angle=abc", "arc=1e39"}}, 2, "", "Floating point overflow.\n"}),
+    caseName);
+
 RunCase usageCase(const char* name, std::vector<std::string> args, const std::string& reason) {
   return {name, {std::move(args)}, 64, "", "tolvane-calc: " + reason + "\n" + kUsage};
 }
@@ -124,7 +215,25 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("unknownOption", {"--metric", "arc=10", "angle=90"},
                   "unknown option \"--metric\""),
         usageCase("batchWithNames", {"--batch", "arc=10", "angle=90"},
-                  "--batch reads its solves from standard input only")),
+                  "--batch reads its solves from standard input only"),
+        usageCase("loneDash", {"-", "arc=10"}, "expected NAME=VALUE, got \"-\""),
+        usageCase("prefixOfAName", {"ar=10", "angle=90"},
+                  "unknown name \"ar\" (names: angle, arc, radius, chord, versine)"),
+        // The operands are checked before their count.
+        usageCase("unknownNameAndWrongCount", {"sagitta=2"},
+                  "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine)"),
+        // One character more than a box holds.
+        usageCase("valueTooLong", {"arc=" + std::string(254, '0') + "10", "angle=90"},
+                  "the arc value is 256 characters long; a box holds at most 255"),
+        usageCase("optionAfterDoubleDash", {"--", "--feet", "arc=10", "angle=90"},
+                  "expected NAME=VALUE, got \"--feet\""),
+        usageCase("helpWithAnOperand", {"arc=10", "--help"}, "--help takes no other arguments"),
+        usageCase("helpWithAnOption", {"--help", "--feet"}, "--help takes no other arguments"),
+        usageCase("versionTwice", {"--version", "--version"}, "--version takes no other arguments"),
+        // Escape, a colour sequence, DEL, a C1 control and bytes that are not
+        // UTF-8 are shown as \xHH; the UTF-8 "é" stays.
+        usageCase("hostileBytes", {"--\x1b[31m\x7f\xc2\x9b\xff\xc3\xa9\xc3", "arc=10"},
+                  "unknown option \"--\\x1B[31m\\x7F\\xC2\\x9B\\xFF\xc3\xa9\\xC3\"")),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,23 +261,67 @@ INSTANTIATE_TEST_SUITE_P(
                 "ok\t90.00000\t100-10 5/16\t64-2 1/2\t90-9 21/32\t18-9 11/16\t\n"
                 "usage\t\t\t\t\t\tthe name \"Chord\" is given twice\n",
                 ""},
-        RunCase{"emptyInput", {{"--batch"}}, 0, "", ""}),
+        RunCase{"emptyInput", {{"--batch"}}, 0, "", ""},
+        // Not-a-number values are read as 0 without a warning; the other
+        // faults of a line are usage lines.
+        RunCase{"usageLines",
+                {{"--batch"},
+                 "arc=abc\tradius=10\n"
+                 "arc=10\tangle=90\tradius=5\n"
+                 "arc=" +
+                     std::string(254, '0') + "10\tangle=90\n" + "a\0b=1\tarc=1\n"s},
+                0,
+                "ok\t0.00000\t0.00000\t10.00000\t0.00000\t0.00000\t\n"
+                "usage\t\t\t\t\t\tmore than two fields\n"
+                "usage\t\t\t\t\t\tthe arc value is 256 characters long; a box holds at most 255\n"
+                "usage\t\t\t\t\t\tunknown name \"a\\x00b\" (names: angle, arc, radius, chord, "
+                "versine)\n",
+                ""}),
     caseName);
 
-TEST(CalcHelp, ShowsTheUsageAndAnExampleOfEachForm) {
+TEST(CalcHelp, ShowsTheUsageTheRulesAndAnExampleOfEachForm) {
   const ProcessResult result = runCalc({{"--help"}});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out.rfind(kUsage, 0), 0u) << result.out;
-  for (const char* example :
-       {"\n  tolvane-calc arc=10 angle=90\n",
-        "\n  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n", " | tolvane-calc --batch\n"}) {
-    EXPECT_NE(result.out.find(example), std::string::npos) << example;
-  }
+  EXPECT_EQ(result.out, std::string(kUsage) + kHelpDetails);
 }
 
-TEST(CalcHelp, WinsOverTheOperands) {
-  EXPECT_EQ(runCalc({{"arc=10", "--help"}}).status, 0);
+constexpr const char* kArcAngleLine = "ok\t90.00000\t10.00000\t6.36620\t9.00316\t1.86462\t\n";
+constexpr const char* kChordAngleLine = "ok\t45.00000\t9.23555\t11.75907\t9.00000\t0.89511\t\n";
+
+// A co-process: each answer is read before the next line is written.
+TEST(CalcBatch, AnswersEachLineWhileTheInputStaysOpen) {
+  CalcProcess calc({{"--batch"}});
+  calc.write("arc=10\tangle=90\n");
+  EXPECT_EQ(calc.readLine(), kArcAngleLine);
+  calc.write("chord=9\tangle=45\n");
+  EXPECT_EQ(calc.readLine(), kChordAngleLine);
+  const ProcessResult rest = calc.finish();
+  EXPECT_EQ(rest.status, 0);
+  EXPECT_EQ(rest.out, "");
+  EXPECT_EQ(rest.err, "");
+}
+
+TEST(CalcBatch, WaitsForANonBlockingInputAndOutput) {
+  ProcessRun run{{"--batch"}};
+  run.nonBlocking = true;
+  CalcProcess calc(run);
+  // Its next read finds the input empty: nothing more is written until the
+  // answer is back.
+  calc.write("arc=10\tangle=90\n");
+  EXPECT_EQ(calc.readLine(), kArcAngleLine);
+  // Answers for many times what the output pipe holds.
+  const int lines = 20000;
+  std::string input;
+  std::string answers;
+  for (int i = 0; i < lines; ++i) {
+    input += "chord=9\tangle=45\n";
+    answers += kChordAngleLine;
+  }
+  const ProcessResult rest = calc.finish(input);
+  EXPECT_EQ(rest.status, 0);
+  EXPECT_EQ(rest.err, "");
+  EXPECT_TRUE(rest.out == answers) << rest.out.size() << " bytes of " << answers.size();
 }
 
 TEST(CalcVersion, PrintsTheVersion) {

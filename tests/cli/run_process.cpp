@@ -7,9 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
-#include <string_view>
 
 namespace tolvane::cli::testing {
 
@@ -37,6 +37,21 @@ struct Pipe {
   Pipe& operator=(const Pipe&) = delete;
 };
 
+void makeNonBlocking(int fd) {
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
+    throw std::runtime_error("fcntl O_NONBLOCK failed");
+  }
+}
+
+// Polls, trying again when a signal interrupts; the count of ready descriptors.
+int pollAll(pollfd* fds, nfds_t count, int timeoutMs) {
+  for (;;) {
+    const int ready = poll(fds, count, timeoutMs);
+    if (ready >= 0) return ready;
+    if (errno != EINTR) throw std::runtime_error("poll failed");
+  }
+}
+
 void drain(int& fd, std::string& text, short revents) {
   if (revents == 0) return;
   char buffer[4096];
@@ -55,12 +70,11 @@ void exchange(int& in, std::string_view input, int& out, std::string& outText, i
   if (input.empty()) closeFd(in);
   while (in >= 0 || out >= 0 || err >= 0) {
     pollfd fds[3] = {{in, POLLOUT, 0}, {out, POLLIN, 0}, {err, POLLIN, 0}};
-    if (poll(fds, 3, -1) < 0) {
-      if (errno == EINTR) continue;
-      throw std::runtime_error("poll failed");
-    }
+    pollAll(fds, 3, -1);
     if (fds[0].revents != 0) {
-      const ssize_t count = write(in, input.data(), input.size());
+      // Poll promises room for one page; more could block until the child
+      // reads, while it waits for us to read its output.
+      const ssize_t count = ::write(in, input.data(), std::min<std::size_t>(input.size(), 4096));
       if (count > 0) input.remove_prefix(static_cast<std::size_t>(count));
       if (count < 0 || input.empty()) closeFd(in);
     }
@@ -71,11 +85,16 @@ void exchange(int& in, std::string_view input, int& out, std::string& outText, i
 
 }  // namespace
 
-ProcessResult runCalc(const ProcessRun& run) {
+CalcProcess::CalcProcess(const ProcessRun& run) {
   // A child that exits without reading all its input must not end the test.
   signal(SIGPIPE, SIG_IGN);
 
   Pipe in, out, err;
+  if (run.nonBlocking) {
+    makeNonBlocking(in.read);
+    makeNonBlocking(out.write);
+    fcntl(out.write, F_SETPIPE_SZ, 1);  // rounded up to one page
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
@@ -103,23 +122,60 @@ ProcessResult runCalc(const ProcessRun& run) {
   char locale[] = "LC_ALL=C";
   char* environment[] = {locale, nullptr};
 
-  pid_t child;
   const int spawned =
-      posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environment);
+      posix_spawn(&child_, program.c_str(), &actions, &attributes, argv.data(), environment);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  closeFd(in.read);
-  closeFd(out.write);
-  closeFd(err.write);
   if (spawned != 0) throw std::runtime_error("cannot start " + program);
+  std::swap(in_, in.write);
+  std::swap(out_, out.read);
+  std::swap(err_, err.read);
+}
 
-  ProcessResult result{};
-  exchange(in.write, run.input, out.read, result.out, err.read, result.err);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+CalcProcess::~CalcProcess() {
+  if (child_ > 0) finish();
+}
+
+void CalcProcess::write(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = ::write(in_, text.data(), text.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("write to the child failed");
+    }
+    text.remove_prefix(static_cast<std::size_t>(count));
   }
+}
+
+std::string CalcProcess::readLine() {
+  std::size_t newline;
+  while ((newline = outText_.find('\n')) == std::string::npos && out_ >= 0) {
+    pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+    if (pollAll(fds, 2, 10000) == 0) break;
+    drain(out_, outText_, fds[0].revents);
+    drain(err_, errText_, fds[1].revents);
+  }
+  const std::size_t end = newline == std::string::npos ? outText_.size() : newline + 1;
+  std::string line = outText_.substr(0, end);
+  outText_.erase(0, end);
+  return line;
+}
+
+ProcessResult CalcProcess::finish(std::string_view input) {
+  ProcessResult result{};
+  exchange(in_, input, out_, outText_, err_, errText_);
+  int status = 0;
+  while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+  }
+  child_ = -1;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = std::move(outText_);
+  result.err = std::move(errText_);
   return result;
+}
+
+ProcessResult runCalc(const ProcessRun& run) {
+  return CalcProcess(run).finish(run.input);
 }
 
 }  // namespace tolvane::cli::testing

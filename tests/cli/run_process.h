@@ -3,7 +3,10 @@
 // Runs the built tolvane-calc as a child process, with the C locale, feeding
 // it standard input and collecting its output and exit status.
 
+#include <sys/types.h>
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvane::cli::testing {
@@ -13,6 +16,10 @@ struct ProcessRun {
   std::string input{};
   // When set, standard output goes to this file instead of being collected.
   std::string stdoutFile{};
+  // The child's ends of its standard input and output pipes are made
+  // non-blocking, and its output pipe as small as the system allows, so it
+  // meets EAGAIN on both.
+  bool nonBlocking = false;
 };
 
 struct ProcessResult {
@@ -22,5 +29,35 @@ struct ProcessResult {
 };
 
 ProcessResult runCalc(const ProcessRun& run);
+
+// A running tolvane-calc that is talked to a line at a time, as a co-process
+// is: write some input, wait for an answer, write more.
+class CalcProcess {
+ public:
+  // Starts the program with `run.args`; `run.input` is not used.
+  explicit CalcProcess(const ProcessRun& run);
+  ~CalcProcess();
+  CalcProcess(const CalcProcess&) = delete;
+  CalcProcess& operator=(const CalcProcess&) = delete;
+
+  // Writes all of `text` to the program's standard input, which stays open.
+  void write(std::string_view text);
+  // The next line of standard output with its newline, once the program has
+  // written it; what there is (maybe nothing) if its output ends first or no
+  // whole line comes within 10 seconds, so a program that keeps its answers
+  // fails the test instead of hanging it.
+  std::string readLine();
+  // Feeds `input`, closes standard input, collects the rest of both outputs
+  // and waits for the exit.
+  ProcessResult finish(std::string_view input = {});
+
+ private:
+  pid_t child_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+  int err_ = -1;
+  std::string outText_;  // read from standard output but not yet handed out
+  std::string errText_;
+};
 
 }  // namespace tolvane::cli::testing

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs scripts/install-deps.sh (given as $1) against stand-ins for id, sudo,
+# dpkg-query and apt-get, which write down how they were called instead of
+# installing anything.
+set -euo pipefail
+script=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+bin=$work/bin
+mkdir "$bin"
+for tool in bash env grep; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
+cat >"$bin/dpkg-query" <<'TOOL'
+#!/bin/bash
+exit 1
+TOOL
+cat >"$bin/id" <<'TOOL'
+#!/bin/bash
+echo "$FAKE_UID"
+TOOL
+cat >"$bin/apt-get" <<'TOOL'
+#!/bin/bash
+echo "apt-get $* (DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-})" >>"$CALLS"
+TOOL
+# Like the real sudo, it drops the caller's environment.
+cat >"$bin/sudo" <<'TOOL'
+#!/bin/bash
+echo "sudo $*" >>"$CALLS"
+exec /usr/bin/env -i PATH="$PATH" CALLS="$CALLS" "$@"
+TOOL
+chmod +x "$bin"/*
+
+failures=0
+# run NAME UID HAS_SUDO EXPECTED_STATUS EXPECTED_STDERR EXPECTED_CALLS
+run() {
+  local name=$1 uid=$2 has_sudo=$3 want_status=$4 want_err=$5 want_calls=$6
+  local status=0
+  [ "$has_sudo" = yes ] || mv "$bin/sudo" "$work/sudo.off"
+  : >"$work/calls"
+  FAKE_UID=$uid CALLS=$work/calls PATH=$bin DEBIAN_FRONTEND= \
+    "$bin/bash" "$script" pkg-a pkg-b >/dev/null 2>"$work/err" || status=$?
+  [ "$has_sudo" = yes ] || mv "$work/sudo.off" "$bin/sudo"
+  if [ "$status" != "$want_status" ] || [ "$(cat "$work/err")" != "$want_err" ] ||
+    [ "$(cat "$work/calls")" != "$want_calls" ]; then
+    echo "FAILED $name: status $status, stderr:"
+    cat "$work/err"
+    echo "calls:"
+    cat "$work/calls"
+    failures=$((failures + 1))
+  fi
+}
+
+run "user without sudo" 1000 no 1 "Cannot install pkg-a pkg-b: run as root, or install sudo." ""
+run "user with sudo" 1000 yes 0 "" "sudo apt-get update -qq
+apt-get update -qq (DEBIAN_FRONTEND=)
+sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends pkg-a pkg-b
+apt-get install -y -qq --no-install-recommends pkg-a pkg-b (DEBIAN_FRONTEND=noninteractive)"
+run "root without sudo" 0 no 0 "" "apt-get update -qq (DEBIAN_FRONTEND=)
+apt-get install -y -qq --no-install-recommends pkg-a pkg-b (DEBIAN_FRONTEND=noninteractive)"
+
+[ "$failures" -eq 0 ] && echo "install-deps.sh: all cases passed"
+exit "$failures"
