@@ -1,11 +1,12 @@
 #pragma once
 
 // The edit box of one quantity. Disabled, it holds a computed value, which is
-// the answer the user came for, so it keeps its text readable: at least
-// 4.5 : 1 against its background, in whatever palette the desktop gives,
-// while that background takes the window's colour to show that the box cannot
-// be typed in. A text too long for the box is shown from its start (the most
-// significant digits) after every write, and as a whole in the tool tip.
+// the answer the user came for, so it keeps its text readable in whatever
+// palette the desktop gives: the enabled text softened only down to 7 : 1
+// against its background, never below 4.5 : 1, while that background takes
+// the window's colour to show that the box cannot be typed in. A text too
+// long for the box is shown from its start (the most significant digits)
+// after every write, and as a whole in its tool tip.
 
 #include <QLineEdit>
 
