@@ -6,12 +6,12 @@
 #include "app/message_boxes.h"
 #include "app/placed_control.h"
 #include "app/program_icon.h"
+#include "app/quantity_box.h"
 #include "formats/decimal_mark.h"
 #include "formats/format_switch.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,7 +72,7 @@ void TForm1::createControls() {
     return control;
   };
   const auto makeEditBox = [this](const char* name, const QRect& geometry) {
-    auto* control = place(new QLineEdit(this), name, geometry);
+    auto* control = place(new tolvane::QuantityBox(this), name, geometry);
     control->setMaxLength(static_cast<int>(tolvane::kBoxTextLimit));
     control->setEnabled(false);
     return control;
@@ -90,7 +90,9 @@ void TForm1::createControls() {
   chkVersine = makeCheckBox("chkVersine", {140, 162, 13, 13});
   cmdCalc = place(new QPushButton(QStringLiteral("Calc"), this), "cmdCalc", {10, 185, 65, 23});
   cmdCalc->setEnabled(false);
+  cmdCalc->setStyle(style);
   cmdExit = place(new QPushButton(QStringLiteral("Exit"), this), "cmdExit", {81, 185, 65, 23});
+  cmdExit->setStyle(style);
   gbxFormat = place(new QGroupBox(QStringLiteral("Format"), this), "gbxFormat", {2, 1, 153, 52});
   gbxFormat->setStyle(style);
   rdoMetric = place(new QRadioButton(QStringLiteral("Metric or US (Decimal)"), gbxFormat),
@@ -167,7 +169,7 @@ std::string TForm1::boxText(Quantity q) const {
 }
 
 void TForm1::setBoxText(Quantity q, const std::string& text) {
-  editBox(q)->setText(QString::fromStdString(text));
+  editBox(q)->write(QString::fromStdString(text));
 }
 
 bool TForm1::feetInchesChosen() const {
@@ -265,7 +267,7 @@ void TForm1::moveFormatTabStop() {
   }
 }
 
-QLineEdit* TForm1::editBox(Quantity q) const {
+tolvane::QuantityBox* TForm1::editBox(Quantity q) const {
   switch (q) {
     case Quantity::Arc:
       return txtArc;

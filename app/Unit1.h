@@ -6,6 +6,7 @@
 // asks for; the behaviour itself lives in the core.
 
 #include "app/dialog_window.h"
+#include "app/quantity_box.h"
 #include "solver/calc_host.h"
 #include "solver/calculator.h"
 
@@ -15,7 +16,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TAboutBox;
@@ -52,11 +52,11 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   QGroupBox* gbxFormat;
   QRadioButton* rdoMetric;
   QRadioButton* rdoUs;
-  QLineEdit* txtArc;
-  QLineEdit* txtAngle;
-  QLineEdit* txtRadius;
-  QLineEdit* txtChord;
-  QLineEdit* txtVersine;
+  tolvane::QuantityBox* txtArc;
+  tolvane::QuantityBox* txtAngle;
+  tolvane::QuantityBox* txtRadius;
+  tolvane::QuantityBox* txtChord;
+  tolvane::QuantityBox* txtVersine;
 
   // Created by FormCreate, destroyed with this window.
   TAboutBox* AboutDlg = nullptr;
@@ -97,7 +97,7 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   void showAboutBox();
   void tickChanged(tolvane::Quantity q);
   void moveFormatTabStop();
-  QLineEdit* editBox(tolvane::Quantity q) const;
+  tolvane::QuantityBox* editBox(tolvane::Quantity q) const;
   QCheckBox* checkBox(tolvane::Quantity q) const;
   bool isBackground(const QPoint& at) const;
 

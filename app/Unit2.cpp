@@ -2,6 +2,7 @@
 
 #include "app/bevel_panel.h"
 #include "app/check_mark_glyph.h"
+#include "app/fixed_layout_style.h"
 #include "app/glyph_button.h"
 #include "app/placed_control.h"
 #include "app/program_icon.h"
@@ -60,6 +61,9 @@ TAboutBox::TAboutBox(QWidget* owner)
   Panel1 = place(new tolvane::BevelPanel(this), "Panel1", {4, 6, 305, 227});
   OKButton = place(new tolvane::GlyphButton(QStringLiteral("OK"), tolvane::checkMarkGlyph(), this),
                    "OKButton", {124, 240, 78, 26});
+  auto* style = new tolvane::FixedLayoutStyle;
+  style->setParent(this);
+  OKButton->setStyle(style);
   ProgramIcon = label(QString(), "ProgramIcon", {10, 8, 33, 35}, Panel1);
   ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ProgramIcon->setPixmap(tolvane::programPixmap());

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -120,6 +121,90 @@ class Keyboard : public QObject {
     QCOMPARE(form->isVisible(), outcome != "closed");
     if (outcome == "calculated") QCOMPARE(form->txtRadius->text(), QStringLiteral("   5.00000"));
     if (outcome == "nothing") QCOMPARE(form->txtRadius->text(), typed);
+  }
+
+  // As on an X display without a window manager, where Enter once pressed
+  // Exit from an edit box: the window is never activated, Qt sends its
+  // controls no focus events, and the keys typed over it still reach its
+  // focused control. The same rule holds.
+  void enterInAWindowNeverActivated_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("outcome");
+    const QStringList pair{"chkArc", "chkRadius", "txtRadius"};
+    QTest::newRow("Exit focused at start") << QStringList{} << 0 << "cmdExit"
+                                           << "closed";
+    QTest::newRow("edit box, one tick") << QStringList{"chkRadius", "txtRadius"} << 0 << "txtRadius"
+                                        << "nothing";
+    QTest::newRow("edit box, two ticks") << pair << 0 << "txtRadius"
+                                         << "calculated";
+    QTest::newRow("check box, two ticks") << pair + QStringList{"chkArc", "chkArc"} << 0 << "chkArc"
+                                          << "calculated";
+    QTest::newRow("Calc reached by Tab") << pair << 1 << "cmdCalc"
+                                         << "calculated";
+    QTest::newRow("Exit reached by Tab") << pair << 2 << "cmdExit"
+                                         << "closed";
+  }
+
+  void enterInAWindowNeverActivated() {
+    QFETCH(QStringList, clicks);
+    QFETCH(int, tabs);
+    QFETCH(QString, focus);
+    QFETCH(QString, outcome);
+    form.reset();
+    form = startNeverActivated();
+    QVERIFY(form);
+    for (const QString& name : clicks) {
+      click(form->findChild<QWidget*>(name));
+      if (name == "txtRadius") {
+        pressIn(*form, Qt::Key_A, Qt::ControlModifier);
+        typeIn(*form, "5");
+      }
+    }
+    for (int i = 0; i < tabs; ++i) pressIn(*form, Qt::Key_Tab);
+    QCOMPARE(form->focusWidget()->objectName(), focus);
+    const QString typed = form->txtRadius->text();
+
+    pressIn(*form, Qt::Key_Return);
+    QVERIFY(!form->isActiveWindow());
+    QCOMPARE(form->isVisible(), outcome != "closed");
+    if (outcome == "calculated") QCOMPARE(form->txtRadius->text(), QStringLiteral("   5.00000"));
+    if (outcome == "nothing") QCOMPARE(form->txtRadius->text(), typed);
+  }
+
+  // The ring marks the button Enter presses, the dotted focus mark inside
+  // the frame the focused one, whether the focus came by the keyboard or by
+  // the mouse.
+  void pushButtonsShowFocusAndEnter() {
+    const auto frameOf = [](QPushButton* button) {
+      QImage drawn = button->grab().toImage();
+      QPainter hide(&drawn);
+      hide.fillRect(drawn.rect().adjusted(2, 2, -2, -2), Qt::black);
+      return drawn;
+    };
+    const auto insideOf = [](QPushButton* button) {
+      const QImage drawn = button->grab().toImage();
+      return drawn.copy(drawn.rect().adjusted(2, 2, -2, -2));
+    };
+    clickAll({"chkArc", "chkRadius"});
+    typeInto(form->txtRadius, "5");
+    const QImage calcFrame = frameOf(form->cmdCalc);
+    const QImage calcInside = insideOf(form->cmdCalc);
+
+    click(form->cmdCalc);
+    QCOMPARE(focusName(), QStringLiteral("cmdCalc"));
+    // Away from the button, which a hover would tint.
+    QTest::mouseMove(form->windowHandle(), QPoint(78, 210));
+    QCOMPARE(frameOf(form->cmdCalc), calcFrame);
+    QVERIFY(insideOf(form->cmdCalc) != calcInside);
+
+    tabTo("cmdExit");
+    QVERIFY(frameOf(form->cmdCalc) != calcFrame);
+
+    tabTo("rdoMetric");
+    QCOMPARE(frameOf(form->cmdCalc), calcFrame);
+    QCOMPARE(insideOf(form->cmdCalc), calcInside);
   }
 
   void escapeDoesNothing_data() {

@@ -120,6 +120,36 @@ class StartState : public QObject {
     QCOMPARE(form->frameGeometry().center(), area.center());
   }
 
+  // Where the client area goes so that the frame around it is centred on the
+  // screen's available area.
+  void centredFrame_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("clientAt");
+    const QMargins titleBar(1, 20, 1, 1);
+    QTest::newRow("main window") << QSize(158, 213) << titleBar << QRect(0, 0, 1024, 768)
+                                 << QPoint(433, 287);
+    QTest::newRow("About box") << QSize(313, 272) << titleBar << QRect(0, 0, 1024, 768)
+                               << QPoint(355, 257);
+    QTest::newRow("no frame") << QSize(158, 213) << QMargins() << QRect(0, 0, 1024, 768)
+                              << QPoint(433, 277);
+    QTest::newRow("panel along the top")
+        << QSize(158, 213) << titleBar << QRect(0, 30, 1024, 738) << QPoint(433, 302);
+    QTest::newRow("second screen")
+        << QSize(158, 213) << titleBar << QRect(1024, 0, 1280, 1024) << QPoint(1585, 415);
+    QTest::newRow("frame larger than the area")
+        << QSize(158, 213) << titleBar << QRect(10, 10, 150, 200) << QPoint(11, 30);
+  }
+
+  void centredFrame() {
+    QFETCH(QSize, client);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, clientAt);
+    QCOMPARE(tolvane::centredClientPosition(client, frame, area), clientAt);
+  }
+
   void icon() {
     const QImage picture = tolvane::programPixmap().toImage();
     QCOMPARE(picture.size(), QSize(32, 32));

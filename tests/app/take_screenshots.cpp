@@ -1,6 +1,8 @@
 // Takes the README's pictures: drives the real main window with the tests'
-// driver and saves what the screen shows of it, after a solve in each format,
-// and of the About box. The folder to write to is the one argument.
+// driver and saves what the screen shows of it, after a solve in each format
+// (decimal text in the light palette, feet-inches in a dark one, with the
+// focus on Exit), and of the About box. The folder to write to is the one
+// argument.
 
 #include "app/clickable_label.h"
 #include "tests/app/window_driver.h"
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
@@ -50,11 +53,16 @@ int main(int argc, char* argv[]) {
   press(Qt::Key_Return);
   bool saved = save(*form, folder.filePath("window-decimal.png"));
 
+  const QPalette light = QApplication::palette();
+  QApplication::setPalette(darkPalette());
   click(form->rdoUs);
   typeInto(form->txtArc, "100-10 5/16");
   typeInto(form->txtAngle, "45");
   press(Qt::Key_Return);
-  saved = saved && save(*form, folder.filePath("window-feet-inches.png"));
+  for (int i = 0; i < 10 && !form->cmdExit->hasFocus(); ++i) press(Qt::Key_Tab);
+  saved = saved && form->cmdExit->hasFocus() &&
+          save(*form, folder.filePath("window-feet-inches-dark.png"));
+  QApplication::setPalette(light);
 
   bool aboutSaved = false;
   ModalAnswer about([&](QWidget& box) {

@@ -5,12 +5,27 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <iterator>
+
 namespace tolvane::apptest {
 
 std::unique_ptr<TForm1> startMainWindow() {
   auto form = std::make_unique<TForm1>();
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get()) || !focusBackTo(*form)) return nullptr;
+  return form;
+}
+
+std::unique_ptr<TForm1> startNeverActivated() {
+  auto form = std::make_unique<TForm1>();
+  // Shown and working, but kept off the screen: the offscreen platform would
+  // activate any window it shows.
+  form->setAttribute(Qt::WA_DontShowOnScreen);
+  form->show();
+  QCoreApplication::processEvents();
+  if (!form->windowHandle() || form->isActiveWindow() || QGuiApplication::focusWindow()) {
+    return nullptr;
+  }
   return form;
 }
 
@@ -35,6 +50,35 @@ void press(int key, Qt::KeyboardModifiers modifiers) {
 
 void type(const QString& text) {
   for (QChar c : text) QTest::keyClick(keyboardWindow(), c.toLatin1());
+}
+
+void pressIn(QWidget& window, int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window.windowHandle(), static_cast<Qt::Key>(key), modifiers);
+}
+
+void typeIn(QWidget& window, const QString& text) {
+  for (QChar c : text) QTest::keyClick(window.windowHandle(), c.toLatin1());
+}
+
+QPalette darkPalette() {
+  // The roles in QPalette's order, as qt6ct's colour schemes list them.
+  const char* const active[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e",
+                                "#4a4947", "#ffffff", "#ffffff", "#ffffff", "#3d3d3d",
+                                "#222020", "#e7e4e0", "#12608a", "#f9f9f9", "#0986d3",
+                                "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff"};
+  const char* const disabled[] = {"#808080", "#424245", "#979797", "#5e5c5b", "#302f2e",
+                                  "#4a4947", "#808080", "#ffffff", "#808080", "#3d3d3d",
+                                  "#222020", "#e7e4e0", "#12608a", "#808080", "#0986d3",
+                                  "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff"};
+  QPalette palette;
+  for (int role = 0; role < int(std::size(active)); ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    if (r == QPalette::NoRole) continue;
+    palette.setColor(QPalette::Active, r, QColor(active[role]));
+    palette.setColor(QPalette::Inactive, r, QColor(active[role]));
+    palette.setColor(QPalette::Disabled, r, QColor(disabled[role]));
+  }
+  return palette;
 }
 
 void click(QWidget* control) {

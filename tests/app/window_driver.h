@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -25,13 +26,26 @@ namespace tolvane::apptest {
 // never became active.
 std::unique_ptr<TForm1> startMainWindow();
 
+// A new main window shown as on an X display without a window manager:
+// nothing ever activates it, so Qt sends its controls no focus events, yet
+// keys typed over it reach its focused control. Null if it was activated.
+std::unique_ptr<TForm1> startNeverActivated();
+
 // A window manager makes a newly shown window the active one, and gives the
 // focus back to the window below when a box on top closes. Where there is
 // none (the offscreen platform, a bare X server) the driver does it.
 bool focusBackTo(QWidget& window);
 
+// A dark desktop palette: the "darker" colour scheme of qt6ct, whose disabled
+// text (#808080 on #3d3d3d boxes) has a contrast of only 2.7 : 1.
+QPalette darkPalette();
+
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void type(const QString& text);
+// Keys to a window that need not be active, as a bare X server gives them to
+// the window under the pointer.
+void pressIn(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void typeIn(QWidget& window, const QString& text);
 // A left click at the middle of a control (or at a point of it).
 void click(QWidget* control);
 void click(QWidget* control, QPoint at);
