@@ -25,8 +25,8 @@ long position(std::string_view s, char c) {
   return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
 }
 
-long double readPiece(std::string_view text) {
-  return Real48(ReadDecimal(text)).value();
+long double readPiece(std::string_view text, char decimalMark) {
+  return Real48(ReadDecimal(text, decimalMark)).value();
 }
 
 // x >= 0 and below 2^128, cut into its whole part and the rest, from the bits
@@ -70,7 +70,7 @@ char* digitsBefore(char* end, u128 n) {
 
 }  // namespace
 
-Real48 readFeetInches(std::string_view s) {
+Real48 readFeetInches(std::string_view s, char decimalMark) {
   const long length = static_cast<long>(s.size());
   const long dash = position(s, '-');
   const long space = position(s, ' ');
@@ -82,10 +82,10 @@ Real48 readFeetInches(std::string_view s) {
   const std::string_view numeratorText = piece(s, space + 1, slash - 1);
   const std::string_view denominatorText = piece(s, slash + 1, length);
 
-  const long double feet = readPiece(feetText);
-  const long double inches = readPiece(inchesText);
-  const long double numerator = readPiece(numeratorText);
-  const long double denominator = readPiece(denominatorText);
+  const long double feet = readPiece(feetText, decimalMark);
+  const long double inches = readPiece(inchesText, decimalMark);
+  const long double numerator = readPiece(numeratorText, decimalMark);
+  const long double denominator = readPiece(denominatorText, decimalMark);
   long double fraction = 0.0L;
   if (denominator > 0 && numerator > 0) fraction = Real48(numerator / denominator).value();
   return Real48((inches + fraction) / 12 + feet);
