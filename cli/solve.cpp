@@ -24,7 +24,8 @@ SolveResult solveFromStart(const SolveRequest& request, char decimalMark, String
 
 bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark) {
   if (known.text.find_first_not_of(' ') == std::string_view::npos) return false;
-  if (feetInches && known.quantity != Quantity::Angle) return !hasFeetInchesNumber(known.text);
+  if (feetInches && known.quantity != Quantity::Angle)
+    return !hasFeetInchesNumber(known.text, decimalMark);
   return !ParseDecimal(known.text, decimalMark);
 }
 

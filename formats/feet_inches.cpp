@@ -25,8 +25,8 @@ long position(std::string_view s, char c) {
   return at == std::string_view::npos ? 0 : static_cast<long>(at) + 1;
 }
 
-long double readPiece(std::string_view text) {
-  return Real48(ReadDecimal(text)).value();
+long double readPiece(std::string_view text, char decimalMark) {
+  return Real48(ReadDecimal(text, decimalMark)).value();
 }
 
 // x >= 0 and below 2^128, cut into its whole part and the rest, from the bits
@@ -89,21 +89,21 @@ FeetInchesPieces cutPieces(std::string_view s) {
 
 }  // namespace
 
-Real48 readFeetInches(std::string_view s) {
+Real48 readFeetInches(std::string_view s, char decimalMark) {
   const FeetInchesPieces pieces = cutPieces(s);
-  const long double feet = readPiece(pieces.feet);
-  const long double inches = readPiece(pieces.inches);
-  const long double numerator = readPiece(pieces.numerator);
-  const long double denominator = readPiece(pieces.denominator);
+  const long double feet = readPiece(pieces.feet, decimalMark);
+  const long double inches = readPiece(pieces.inches, decimalMark);
+  const long double numerator = readPiece(pieces.numerator, decimalMark);
+  const long double denominator = readPiece(pieces.denominator, decimalMark);
   long double fraction = 0.0L;
   if (denominator > 0 && numerator > 0) fraction = Real48(numerator / denominator).value();
   return Real48((inches + fraction) / 12 + feet);
 }
 
-bool hasFeetInchesNumber(std::string_view s) {
+bool hasFeetInchesNumber(std::string_view s, char decimalMark) {
   const FeetInchesPieces pieces = cutPieces(s);
   for (std::string_view text : {pieces.feet, pieces.inches, pieces.numerator, pieces.denominator}) {
-    if (ParseDecimal(text)) return true;
+    if (ParseDecimal(text, decimalMark)) return true;
   }
   return false;
 }

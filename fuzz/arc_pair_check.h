@@ -39,13 +39,12 @@ inline ArcFacts factsOf(const char* pair, const QuantityStore& q) {
       0};
   if (f.radius == 0) fail(std::string(pair) + ": solved with a radius of 0");
   f.halfAngle = f.arc / (2 * f.radius);
-  // The versine's 1 - cos loses the last bits of cos to cancellation, and an
-  // angle below 2^-128 degrees is stored as 0: hence the terms in the radius.
+  // An angle below 2^-128 degrees is stored as 0: hence the term in the radius.
   // A computed length below 2^-128 is stored as 0 too.
   const long double radius = std::fabs(f.radius);
   f.rounding =
       8 * lastPlace(std::max({std::fabs(f.arc), std::fabs(f.chord), std::fabs(f.versine)})) +
-      8 * std::ldexp(radius, -64) + radius * DegToRad.value() * 0x1p-127L + 0x1p-128L;
+      radius * DegToRad.value() * 0x1p-127L + 0x1p-128L;
   return f;
 }
 
@@ -73,18 +72,26 @@ inline long double chordShortfallOf(const ArcFacts& f) {
 inline long double chordOf(const ArcFacts& f) {
   return 2 * f.radius * std::sin(f.halfAngle);
 }
+// 2r sin^2(x/2), which keeps its digits on flat arcs as r (1 - cos x) does not.
 inline long double versineOf(const ArcFacts& f) {
-  return f.radius * (1 - std::cos(f.halfAngle));
+  const long double halfSine = std::sin(f.halfAngle / 2);
+  return 2 * f.radius * halfSine * halfSine;
 }
 
 inline void checkAngle(const ArcFacts& f) {
   expectNear(f, "arc from the angle", DegToRad.value() * f.angle * f.radius, f.arc, f.rounding);
 }
 
+// The versine is worked out without cancellation from the stored angle, whose
+// rounding (at most 2^-40 of it) moves the versine by at most twice as much:
+// with its own rounding under five units of its last place at every angle.
+constexpr long double kVersineUnits = 6;
+
 inline void checkArcAndChord(const QuantityStore& q) {
   const ArcFacts f = factsOf("Arc and Chord", q);
   checkAngle(f);
-  expectNear(f, "versine", f.versine, versineOf(f), f.rounding);
+  const long double versine = versineOf(f);
+  expectNear(f, "versine", f.versine, versine, kVersineUnits * lastPlace(versine) + 0x1p-128L);
   const long double shortfall = f.arc - f.chord;
   expectNear(f, "chord shortfall of the radius", chordShortfallOf(f), shortfall,
              kAllowedUnits * lastPlace(shortfall) + f.rounding);

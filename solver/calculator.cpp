@@ -86,7 +86,7 @@ void Calculator::MetricFormat(CalcHost& host) {
 }
 
 Real48 Calculator::Convert1(std::string_view text) {
-  FeetValue = readFeetInches(text);
+  FeetValue = readFeetInches(text, DecimalMark);
   return FeetValue;
 }
 

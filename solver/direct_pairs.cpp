@@ -42,8 +42,7 @@ void solveRadiusAndAngle(QuantityStore& q, MessageSink& messages) {
   }
   storeArcFromRadius(q);
   storeChordFromRadius(q);
-  const long double quarter = std::sin(radians(q) / 4);
-  q.Versine = Real48(quarter * (quarter * (q.Radius.value() * 2)));
+  storeVersineFromRadius(q);
 }
 
 void solveVersineAndAngle(QuantityStore& q, MessageSink& messages) {
@@ -52,9 +51,11 @@ void solveVersineAndAngle(QuantityStore& q, MessageSink& messages) {
     messages.showMessage("Enter the Versine.");
     return;
   }
-  const long double a = radians(q);
-  q.Chord = Real48(divide(q.Versine.value() * 2, divide(std::sin(a / 4), std::cos(a / 4))));
-  q.Radius = Real48(divide(q.Chord.value(), std::sin(radians(q) / 2) * 2));
+  // The radius comes from the versine itself, V = 2R sin^2(a/4), and the chord
+  // from the radius: a full turn has a chord of 0 and still a radius of V / 2.
+  const long double quarter = std::sin(radians(q) / 4);
+  q.Radius = Real48(divide(q.Versine.value(), quarter * (quarter * 2)));
+  storeChordFromRadius(q);
   storeArcFromRadius(q);
 }
 

@@ -19,11 +19,13 @@ void storeArcFromRadius(QuantityStore& q) {
 }
 
 void storeChordFromRadius(QuantityStore& q) {
-  q.Chord = Real48(std::sin(radians(q) / 2) * (q.Radius.value() * 2));
+  const long double chord = std::sin(radians(q) / 2) * (q.Radius.value() * 2);
+  q.Chord = Real48(chord < 0 ? 0.0L : chord);
 }
 
 void storeVersineFromRadius(QuantityStore& q) {
-  q.Versine = Real48((1 - std::cos(radians(q) / 2)) * q.Radius.value());
+  const long double quarter = std::sin(radians(q) / 4);
+  q.Versine = Real48(quarter * (quarter * (q.Radius.value() * 2)));
 }
 
 }  // namespace tolvane

@@ -31,16 +31,11 @@ void solveRadiusAndVersine(QuantityStore& q, MessageSink& messages) {
     return;
   }
   q.Chord = Real48(squareRoot(radius * (versine * 2) - versine * versine) * 2);
-  const Real48 HalfSine(divide(q.Chord.value() / 2, radius));
-  if (HalfSine.value() == 1) {
-    // The half tangent is infinite and its arctangent pi/2: this is the half
-    // circle, only the versine is a hair short of the radius.
-    q.Arc = Real48(kPi / 2 * (radius * 2));
-  } else {
-    const long double halfSine = HalfSine.value();
-    const Real48 HalfTangent(divide(halfSine, squareRoot(halfSine * -halfSine + 1)));
-    q.Arc = Real48(std::atan(HalfTangent.value()) * (radius * 2));
-  }
+  // The half angle from the half chord and the centre's distance to the chord,
+  // Radius - Versine, exact near the half circle: a half sine (Chord / 2) /
+  // Radius held in 40 bits would round to 1 well before it.
+  const long double halfAngle = std::atan2(q.Chord.value() / 2, radius - versine);
+  q.Arc = Real48(halfAngle * (radius * 2));
   storeAngleFromArc(q);
 }
 
@@ -57,10 +52,13 @@ void solveChordAndRadius(QuantityStore& q, MessageSink& messages) {
     messages.showMessage("Invalid Input, try again.");
     return;
   }
-  const Real48 ApothemTerm(radius * (radius * 4) - chord * chord);
-  q.Versine = Real48(radius - squareRoot(ApothemTerm.value()) / 2);
-  const Real48 HalfTangent(divide(chord / 2, radius - q.Versine.value()));
-  q.Angle = Real48(angleOfHalfTangent(HalfTangent));
+  // The centre's distance to the chord, kept in extended precision: the
+  // factors (R - C/2)(R + C/2) neither overflow nor underflow where 4R^2 - C^2
+  // would, and the versine (C/2)^2 / (R + h) does not cancel on a short chord.
+  const long double halfChord = chord / 2;
+  const long double h = squareRoot((radius - halfChord) * (radius + halfChord));
+  q.Versine = Real48(divide(halfChord * halfChord, radius + h));
+  q.Angle = Real48(divide(std::atan2(halfChord, h) * 2, DegToRad.value()));
   storeArcFromRadius(q);
 }
 

@@ -15,6 +15,8 @@ struct ReadCase {
   // The sum in extended precision, before it is stored.
   long double feet;
   bool overflows;
+  // Each piece takes "." and this mark as its decimal point, as a decimal box does.
+  char decimalMark = '.';
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
@@ -27,7 +29,7 @@ class FeetInchesReading : public ::testing::TestWithParam<ReadCase> {};
 // gives, so a fault that leaves it alone shows.
 TEST_P(FeetInchesReading, GivesDecimalFeetOrOverflows) {
   const ReadCase& c = GetParam();
-  Calculator calc;
+  Calculator calc(c.decimalMark);
   calc.FeetValue = Real48(-7.0L);
   if (c.overflows) {
     try {
@@ -66,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"fractionAboveOne", "3-4 33/32", (4 + 33.0L / 32) / 12 + 3, false},
                       ReadCase{"twelveInches", "0-12", 1, false},
                       ReadCase{"decimalFeet", "1.5-6", 2, false},
+                      ReadCase{"commaInches", "1-1,5", 1.5L / 12 + 1, false, ','},
+                      ReadCase{"commaEverywhere", "1,5-0,5 1,5/3", 1.0L / 12 + 1.5L, false, ','},
+                      ReadCase{"pointWithCommaMark", "1.5-6", 2, false, ','},
+                      ReadCase{"commaWithPointMark", "1-1,5", 1, false},
                       ReadCase{"feetAndFraction", "5- 1/2", 0.5L / 12 + 5, false},
                       ReadCase{"feetTooLarge", "1e39", 0, true},
                       ReadCase{"denominatorTooLarge", "1-2 3/1e39", 0, true},

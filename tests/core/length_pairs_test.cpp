@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "solver/arc_pairs.h"
 #include "solver/arithmetic_fault.h"
 #include "solver/constants.h"
+#include "solver/direct_pairs.h"
 #include "solver/half_angle.h"
+#include "solver/tangent_pairs.h"
 
 namespace tolvane {
 namespace {
@@ -28,6 +31,11 @@ TEST_P(LengthPairs, ShowTheirResultsOrTheirMessage) {
 }
 
 // Box texts are Angle, Arc, Radius, Chord, Versine.
+// The rows from a million to a trillion were worked out once at high precision,
+// with each stored value rounded to Real48 and DegToRad as stored. From there
+// on the five decimals show about every bit of the store, so a changed
+// formula, a working value no longer stored or another rounding of DegToRad
+// changes their texts.
 INSTANTIATE_TEST_SUITE_P(
     RadiusAndVersine, LengthPairs,
     ::testing::Values(
@@ -41,11 +49,50 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Versine, "1"},
                  {"  51.68387", "   9.02054", "  10.00000", "   8.71780", "   1.00000"},
                  {}},
-        // The half sine stores as exactly 1: the half circle, not a division by zero.
+        PairCase{"nearAMillion",
+                 {Q::Radius, "1000000"},
+                 {Q::Versine, "300000"},
+                 {"  91.14599", "1590797.66037", "1000000.00000", "1428285.68571", "300000.00000"},
+                 {}},
+        PairCase{"nearATrillion",
+                 {Q::Radius, "999999999999"},
+                 {Q::Versine, "999999999990"},
+                 {" 180.00000", "3141592653568.00000", "999999999999.00000", "1999999999998.00000",
+                  "999999999990.00000"},
+                 {}},
+        PairCase{
+            "inTheTensOfMillions",
+            {Q::Radius, "10062935.4133"},
+            {Q::Versine, "2187788.05281"},
+            {"  77.00344", "13524218.27693", "10062935.41330", "12529121.78612", "2187788.05281"},
+            {}},
+        // A ten-millionth short of the radius is 180 degrees to five decimals.
         PairCase{"hairShortOfHalfCircle",
                  {Q::Radius, "10"},
                  {Q::Versine, "9.9999999"},
                  {" 180.00000", "  31.41593", "  10.00000", "  20.00000", "  10.00000"},
+                 {}},
+        // Up to the half circle every digit holds: the half angle comes from the
+        // half chord and Radius - Versine, not from a half sine held in 40 bits.
+        PairCase{"aHundredthShortOfTheRadius",
+                 {Q::Radius, "10000"},
+                 {Q::Versine, "9999.99"},
+                 {" 179.99989", "31415.90654", "10000.00000", "20000.00000", "9999.99000"},
+                 {}},
+        PairCase{"aTenthShortOfTheRadius",
+                 {Q::Radius, "10000"},
+                 {Q::Versine, "9999.9"},
+                 {" 179.99885", "31415.72654", "10000.00000", "20000.00000", "9999.90000"},
+                 {}},
+        PairCase{"twelveMillionthsShort",
+                 {Q::Radius, "10"},
+                 {Q::Versine, "9.999988"},
+                 {" 179.99986", "  31.41590", "  10.00000", "  20.00000", "   9.99999"},
+                 {}},
+        PairCase{"thirteenMillionthsShort",
+                 {Q::Radius, "10"},
+                 {Q::Versine, "9.999987"},
+                 {" 179.99985", "  31.41590", "  10.00000", "  20.00000", "   9.99999"},
                  {}},
         PairCase{"versineAboveRadius",
                  {Q::Radius, "10"},
@@ -70,36 +117,91 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Invalid input, try again."}}),
     testing::pairCaseName);
 
-INSTANTIATE_TEST_SUITE_P(ChordAndRadius, LengthPairs,
-                         ::testing::Values(PairCase{"halfCircle",
-                                                    {Q::Chord, "10"},
-                                                    {Q::Radius, "5"},
-                                                    {" 180.00000", "  15.70796", "   5.00000",
-                                                     "  10.00000", "   5.00000"},
-                                                    {}},
-                                           PairCase{"minorArc",
-                                                    {Q::Chord, "10"},
-                                                    {Q::Radius, "10"},
-                                                    {"  60.00000", "  10.47198", "  10.00000",
-                                                     "  10.00000", "   1.33975"},
-                                                    {}},
-                                           PairCase{
-                                               "chordAboveDiameter",
-                                               {Q::Chord, "10"},
-                                               {Q::Radius, "4"},
-                                               {kZero, kZero, "   4.00000", "  10.00000", kZero},
-                                               {"Invalid Input, try again."}},
-                                           PairCase{"noChord",
-                                                    {Q::Chord, "0"},
-                                                    {Q::Radius, "4"},
-                                                    {kZero, kZero, "   4.00000", kZero, kZero},
-                                                    {"Invalid Input, try again."}},
-                                           PairCase{"bothZero",
-                                                    {Q::Chord, "0"},
-                                                    {Q::Radius, "0"},
-                                                    {kZero, kZero, kZero, kZero, kZero},
-                                                    {"Invalid Input, try again."}}),
-                         testing::pairCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    ChordAndRadius, LengthPairs,
+    ::testing::Values(
+        PairCase{"halfCircle",
+                 {Q::Chord, "10"},
+                 {Q::Radius, "5"},
+                 {" 180.00000", "  15.70796", "   5.00000", "  10.00000", "   5.00000"},
+                 {}},
+        PairCase{"minorArc",
+                 {Q::Chord, "10"},
+                 {Q::Radius, "10"},
+                 {"  60.00000", "  10.47198", "  10.00000", "  10.00000", "   1.33975"},
+                 {}},
+        // The versine (C/2)^2 / (R + h), with h the centre's distance to the
+        // chord, neither cancels on a short chord nor overflows or underflows
+        // where 4R^2 - C^2 would.
+        PairCase{"ordinaryArc",
+                 {Q::Chord, "9"},
+                 {Q::Radius, "10"},
+                 {"  53.48737", "   9.33531", "  10.00000", "   9.00000", "   1.06971"},
+                 {}},
+        PairCase{"shortChordOnALargeRadius",
+                 {Q::Chord, "1"},
+                 {Q::Radius, "123456789"},
+                 {kZero, "   1.00000", "123456789.00000", "   1.00000", kZero},
+                 {}},
+        PairCase{"shortChordOnAVeryLargeRadius",
+                 {Q::Chord, "100"},
+                 {Q::Radius, "1e12"},
+                 {kZero, " 100.00000", "1000000000000.00000", " 100.00000", kZero},
+                 {}},
+        PairCase{"longChordOnAHugeRadius",
+                 {Q::Chord, "39504468500"},
+                 {Q::Radius, "2.35689195e18"},
+                 {kZero, "39504468500.00000", "2.35689195000037376E18", "39504468500.00000",
+                  "  82.76806"},
+                 {}},
+        PairCase{"chordOfOneOnTheLargestRadii",
+                 {Q::Chord, "1"},
+                 {Q::Radius, "7e18"},
+                 {kZero, "   1.00000", "6.99999999999606784E18", "   1.00000", kZero},
+                 {}},
+        PairCase{"smallestChordOnTheLargestRadius",
+                 {Q::Chord, "1e-38"},
+                 {Q::Radius, "1e38"},
+                 {kZero, kZero, "9.99999999999918186E37", kZero, kZero},
+                 {}},
+        PairCase{"tinyArc",
+                 {Q::Chord, "1.06026e-27"},
+                 {Q::Radius, "2.41893e-27"},
+                 {"  25.31927", kZero, kZero, kZero, kZero},
+                 {}},
+        PairCase{"nearAMillion",
+                 {Q::Chord, "1000000"},
+                 {Q::Radius, "700000"},
+                 {"  91.16938", "1113844.13488", "700000.00000", "1000000.00000", "210102.05144"},
+                 {}},
+        PairCase{"nearATrillion",
+                 {Q::Chord, "1500000000000"},
+                 {Q::Radius, "1000000000000"},
+                 {"  97.18076", "1696124157964.00000", "1000000000000.00000", "1500000000000.00000",
+                  "338562172234.00000"},
+                 {}},
+        PairCase{
+            "inTheTensOfMillions",
+            {Q::Chord, "31753575.6858"},
+            {Q::Radius, "16930784.7059"},
+            {" 139.35305", "41178539.93872", "16930784.70590", "31753575.68579", "11050386.88353"},
+            {}},
+        PairCase{"chordAboveDiameter",
+                 {Q::Chord, "10"},
+                 {Q::Radius, "4"},
+                 {kZero, kZero, "   4.00000", "  10.00000", kZero},
+                 {"Invalid Input, try again."}},
+        PairCase{"noChord",
+                 {Q::Chord, "0"},
+                 {Q::Radius, "4"},
+                 {kZero, kZero, "   4.00000", kZero, kZero},
+                 {"Invalid Input, try again."}},
+        PairCase{"bothZero",
+                 {Q::Chord, "0"},
+                 {Q::Radius, "0"},
+                 {kZero, kZero, kZero, kZero, kZero},
+                 {"Invalid Input, try again."}}),
+    testing::pairCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     VersineAndChord, LengthPairs,
@@ -125,6 +227,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Chord, "10"},
                  {" 243.78158", "  25.05599", "   5.88889", "  10.00000", "   9.00000"},
                  {}},
+        PairCase{"nearAMillion",
+                 {Q::Versine, "200000"},
+                 {Q::Chord, "1000000"},
+                 {"  87.20564", "1103468.49363", "725000.00000", "1000000.00000", "200000.00000"},
+                 {}},
+        PairCase{"nearATrillion",
+                 {Q::Versine, "800000000000"},
+                 {Q::Chord, "1000000000000"},
+                 {" 231.97847", "2252138350480.00000", "556250000000.00000", "1000000000000.00000",
+                  "800000000000.00000"},
+                 {}},
+        PairCase{"inTheHundredsOfMillions",
+                 {Q::Versine, "32667579.0628"},
+                 {Q::Chord, "115965382.564"},
+                 {" 117.58803", "139128221.89697", "67791420.99280", "115965382.56396",
+                  "32667579.06281"},
+                 {}},
+        PairCase{
+            "nearTwentyMillion",
+            {Q::Versine, "3746624.01995"},
+            {Q::Chord, "17876589.1681"},
+            {"  90.96698", "19902002.32419", "12535325.28456", "17876589.16809", "3746624.01995"},
+            {}},
         PairCase{"versineNotBelowChord",
                  {Q::Versine, "10"},
                  {Q::Chord, "10"},
@@ -156,6 +281,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Versine, "100000"},
                  {"  46.46998", "1000000.00000", "1232963.18792", "972815.78438", "100000.00000"},
                  {}},
+        PairCase{"nearAMillion",
+                 {Q::Arc, "3000000"},
+                 {Q::Versine, "250000"},
+                 {"  38.55966", "3000000.00000", "4457698.72969", "2943704.71674", "250000.00000"},
+                 {}},
+        PairCase{"nearATrillion",
+                 {Q::Arc, "543210987654"},
+                 {Q::Versine, "123456789012"},
+                 {" 113.05084", "543210987654.00000", "275307086029.00000", "459284133902.50000",
+                  "123456789012.00000"},
+                 {}},
+        PairCase{"inTheBillions",
+                 {Q::Arc, "4623440027.1"},
+                 {Q::Versine, "1531886764.96"},
+                 {" 193.99843", "4623440027.10156", "1365493513.36523", "2710635217.70313",
+                  "1531886764.96094"},
+                 {}},
         PairCase{"nearlyFlat",
                  {Q::Arc, "10"},
                  {Q::Versine, "0.01"},
@@ -171,6 +313,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Arc, "10"},
                  {Q::Versine, "3.623"},
                  {" 266.12300", "  10.00000", "   2.15298", "   3.14603", "   3.62300"},
+                 {}},
+        // There the versine hardly moves with the radius, so the random arcs
+        // below cannot hold the radius through it: these hold the radius itself,
+        // every bit of it at a trillion.
+        PairCase{"closeToTheLargestVersineNearAMillion",
+                 {Q::Arc, "1000000"},
+                 {Q::Versine, "362305.676888"},
+                 {" 267.12669", "1000000.00000", "214489.15901", "310843.21692", "362305.67689"},
+                 {}},
+        PairCase{"closeToTheLargestVersineNearATrillion",
+                 {Q::Arc, "1000000000000"},
+                 {Q::Versine, "362305676888"},
+                 {" 267.12670", "1000000000000.00000", "214489155919.75000", "310843202505.50000",
+                  "362305676888.00000"},
                  {}},
         PairCase{"justAboveTheLargestVersine",
                  {Q::Arc, "10"},
@@ -239,6 +395,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Arc, "1000000"},
                  {Q::Chord, "900000"},
                  {"  90.14724", "1000000.00000", "635579.96576", "900000.00000", "186734.90020"},
+                 {}},
+        PairCase{"nearAMillion",
+                 {Q::Arc, "1000000"},
+                 {Q::Chord, "950000"},
+                 {"  63.24434", "1000000.00000", "905943.20346", "950000.00000", "134510.71264"},
+                 {}},
+        PairCase{"nearATrillion",
+                 {Q::Arc, "1234567890123"},
+                 {Q::Chord, "345678901234"},
+                 {" 275.40939", "1234567890124.00000", "256837753263.00000", "345678901234.00000",
+                  "446817109540.50000"},
+                 {}},
+        PairCase{"inTheBillions",
+                 {Q::Arc, "1594455771.55"},
+                 {Q::Chord, "1336262084.41"},
+                 {" 115.88068", "1594455771.55078", "788359056.11035", "1336262084.41016",
+                  "369896498.89307"},
                  {}},
         PairCase{"chordAsLongAsArc",
                  {Q::Arc, "10"},
@@ -330,6 +503,8 @@ TEST(ArcAndChord, TheRadiusGivesTheKnownChordOnRandomArcs) {
   }
 }
 
+// Near the largest versine the versine hardly moves with the radius; the
+// table's rows close to it hold the radius itself.
 TEST(ArcAndVersine, TheRadiusGivesTheKnownVersineOnRandomArcs) {
   std::mt19937_64 random(9);
   int solved = 0;
@@ -351,6 +526,72 @@ TEST(ArcAndVersine, TheRadiusGivesTheKnownVersineOnRandomArcs) {
     ++solved;
   }
   EXPECT_GT(solved, 3900);
+}
+
+struct SolvedPair {
+  const char* name;
+  Quantity first;
+  Quantity second;
+  void (*solve)(QuantityStore&, MessageSink&);
+};
+
+constexpr SolvedPair kEveryPair[] = {
+    {"Arc and Angle", Q::Arc, Q::Angle, solveArcAndAngle},
+    {"Arc and Radius", Q::Arc, Q::Radius, solveArcAndRadius},
+    {"Radius and Angle", Q::Radius, Q::Angle, solveRadiusAndAngle},
+    {"Arc and Versine", Q::Arc, Q::Versine, solveArcAndVersine},
+    {"Versine and Angle", Q::Versine, Q::Angle, solveVersineAndAngle},
+    {"Radius and Versine", Q::Radius, Q::Versine, solveRadiusAndVersine},
+    {"Arc and Chord", Q::Arc, Q::Chord, solveArcAndChord},
+    {"Chord and Angle", Q::Chord, Q::Angle, solveChordAndAngle},
+    {"Chord and Radius", Q::Chord, Q::Radius, solveChordAndRadius},
+    {"Versine and Chord", Q::Versine, Q::Chord, solveVersineAndChord},
+};
+
+// Every pair on random arcs at every scale the store holds, from nearly flat
+// to a full turn within the rounding of the stored angle: no arc faults, and
+// no chord or versine comes out negative. A pair may turn an arc down by its
+// own rule (a versine above the radius or not below the chord, a length
+// stored as 0, a chord at a full turn), but each takes most of them.
+TEST(EveryPair, SolvesRandomArcsWithoutAFaultOrANegativeLength) {
+  std::mt19937_64 random(23);
+  std::uniform_real_distribution<long double> unit(0, 1);
+  std::uniform_real_distribution<long double> decades(-30, 30);
+  int taken[std::size(kEveryPair)] = {};
+  constexpr int kArcs = 4000;
+  for (int i = 0; i < kArcs; ++i) {
+    const long double x = kPi * (i % 2 ? std::pow(10.0L, -12 * unit(random))
+                                       : 1 - std::pow(10.0L, -13 * unit(random)));
+    QuantityStore arc;
+    arc.Radius = Real48(std::pow(10.0L, decades(random)));
+    const long double radius = arc.Radius.value();
+    const long double halfSine = std::sin(x / 2);
+    arc.Arc = Real48(2 * radius * x);
+    arc.Angle = Real48(x / kPi * 360);
+    arc.Chord = Real48(2 * radius * std::sin(x));
+    arc.Versine = Real48(2 * radius * halfSine * halfSine);
+    for (std::size_t p = 0; p < std::size(kEveryPair); ++p) {
+      const SolvedPair& pair = kEveryPair[p];
+      QuantityStore q;
+      q[pair.first] = arc[pair.first];
+      q[pair.second] = arc[pair.second];
+      FakeHost host;
+      try {
+        pair.solve(q, host);
+      } catch (const ArithmeticFault& fault) {
+        ADD_FAILURE() << pair.name << ": " << fault.what() << " on Radius " << radius
+                      << ", half angle " << x;
+        continue;
+      }
+      if (host.messages.empty()) ++taken[p];
+      EXPECT_GE(q.Chord.value(), 0) << pair.name << " on Radius " << radius << ", half angle " << x;
+      EXPECT_GE(q.Versine.value(), 0)
+          << pair.name << " on Radius " << radius << ", half angle " << x;
+    }
+  }
+  for (std::size_t p = 0; p < std::size(kEveryPair); ++p) {
+    EXPECT_GT(taken[p], kArcs / 3) << kEveryPair[p].name;
+  }
 }
 
 }  // namespace
