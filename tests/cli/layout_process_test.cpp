@@ -9,12 +9,20 @@
 namespace tolvane::cli::testing {
 namespace {
 
-constexpr const char* kArcAngleBoxes =
-    "Angle      90.00000\n"
-    "Arc        10.00000\n"
-    "Radius      6.36620\n"
-    "Chord       9.00316\n"
-    "Versine     1.86462\n";
+// The five, then the curve data, under the name column widened for it.
+constexpr const char* kArcAngleWithMore =
+    "Angle            90.00000\n"
+    "Arc              10.00000\n"
+    "Radius            6.36620\n"
+    "Chord             9.00316\n"
+    "Versine           1.86462\n"
+    "Tangent           6.36620\n"
+    "External          2.63697\n"
+    "Segment area     11.56675\n"
+    "Sector area      31.83099\n"
+    "Degree (arc)    900.00000\n"
+    "Degree (chord)          -\n"
+    "Angle (DMS)    90°00'00.00\"\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, CalcRuns,
@@ -22,59 +30,42 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"moreAddsTheCurveDataUnderAWiderNameColumn",
                 {{"--more", "arc=10", "angle=90"}},
                 0,
-                "Angle            90.00000\n"
-                "Arc              10.00000\n"
-                "Radius            6.36620\n"
-                "Chord             9.00316\n"
-                "Versine           1.86462\n"
-                "Tangent           6.36620\n"
-                "External          2.63697\n"
-                "Segment area     11.56675\n"
-                "Sector area      31.83099\n"
-                "Degree (arc)    900.00000\n"
-                "Degree (chord)          -\n"
-                "Angle (DMS)    90°00'00.00\"\n",
+                kArcAngleWithMore,
                 ""},
         RunCase{"ordinates",
                 {{"--ordinates", "1", "arc=10", "angle=90"}},
                 0,
-                std::string(kArcAngleBoxes) + "\n"
-                                              " offset  ordinate\n"
-                                              "0.00000   0.00000\n"
-                                              "1.00000   0.81513\n"
-                                              "2.00000   1.35252\n"
-                                              "3.00000   1.68499\n"
-                                              "4.00000   1.84483\n"
-                                              "5.00000   1.84508\n"
-                                              "6.00000   1.68576\n"
-                                              "7.00000   1.35388\n"
-                                              "8.00000   0.81721\n"
-                                              "9.00000   0.00316\n"
-                                              "9.00316   0.00000\n",
+                "Angle      90.00000\n"
+                "Arc        10.00000\n"
+                "Radius      6.36620\n"
+                "Chord       9.00316\n"
+                "Versine     1.86462\n"
+                "\n"
+                " offset  ordinate\n"
+                "0.00000   0.00000\n"
+                "1.00000   0.81513\n"
+                "2.00000   1.35252\n"
+                "3.00000   1.68499\n"
+                "4.00000   1.84483\n"
+                "5.00000   1.84508\n"
+                "6.00000   1.68576\n"
+                "7.00000   1.35388\n"
+                "8.00000   0.81721\n"
+                "9.00000   0.00316\n"
+                "9.00316   0.00000\n",
                 ""},
         // The curve data, then the table.
         RunCase{"stakeoutWithMore",
                 {{"--more", "--stakeout", "2.5", "arc=10", "angle=90"}},
                 0,
-                "Angle            90.00000\n"
-                "Arc              10.00000\n"
-                "Radius            6.36620\n"
-                "Chord             9.00316\n"
-                "Versine           1.86462\n"
-                "Tangent           6.36620\n"
-                "External          2.63697\n"
-                "Segment area     11.56675\n"
-                "Sector area      31.83099\n"
-                "Degree (arc)    900.00000\n"
-                "Degree (chord)          -\n"
-                "Angle (DMS)    90°00'00.00\"\n"
-                "\n"
-                "     arc  deflection  deflection_dms    chord  tangent_x  tangent_y\n"
-                " 0.00000     0.00000     0°00'00.00\"  0.00000    0.00000    0.00000\n"
-                " 2.50000    11.25000    11°15'00.00\"  2.48397    2.43624    0.48460\n"
-                " 5.00000    22.50000    22°30'00.00\"  4.87248    4.50158    1.86462\n"
-                " 7.50000    33.75000    33°45'00.00\"  7.07374    5.88160    3.92996\n"
-                "10.00000    45.00000    45°00'00.00\"  9.00316    6.36620    6.36620\n",
+                std::string(kArcAngleWithMore) +
+                    "\n"
+                    "     arc  deflection  deflection_dms    chord  tangent_x  tangent_y\n"
+                    " 0.00000     0.00000     0°00'00.00\"  0.00000    0.00000    0.00000\n"
+                    " 2.50000    11.25000    11°15'00.00\"  2.48397    2.43624    0.48460\n"
+                    " 5.00000    22.50000    22°30'00.00\"  4.87248    4.50158    1.86462\n"
+                    " 7.50000    33.75000    33°45'00.00\"  7.07374    5.88160    3.92996\n"
+                    "10.00000    45.00000    45°00'00.00\"  9.00316    6.36620    6.36620\n",
                 ""},
         RunCase{"ordinatesCsv",
                 {{"--ordinates", "2.5", "--csv", "arc=10", "angle=90"}},
