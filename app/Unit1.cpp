@@ -7,8 +7,8 @@
 #include "app/placed_control.h"
 #include "app/program_icon.h"
 #include "app/quantity_box.h"
+#include "calc/format_switch.h"
 #include "formats/decimal_mark.h"
-#include "formats/format_switch.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -198,7 +198,7 @@ void TForm1::chkVersineClick(QObject*) {
 }
 
 void TForm1::cmdCalcClick(QObject*) {
-  calc_.Calc(*this);
+  calc_.calculate(*this);
 }
 
 void TForm1::cmdExitClick(QObject*) {
@@ -253,10 +253,10 @@ void TForm1::showAboutBox() {
 
 void TForm1::tickChanged(Quantity q) {
   const bool ticked = checkBox(q)->isChecked();
-  calc_.selection.tick(q, ticked);
+  calc_.selection().tick(q, ticked);
   editBox(q)->setEnabled(ticked);
-  const tolvane::Selection& s = calc_.selection;
-  CalcButAct(s.ArcOn, s.AngleOn, s.RadiusOn, s.VersineOn, s.ChordOn);
+  const tolvane::Selection& s = calc_.selection();
+  CalcButAct(s.ArcOn(), s.AngleOn(), s.RadiusOn(), s.VersineOn(), s.ChordOn());
 }
 
 void TForm1::moveFormatTabStop() {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/calculator.h"
+#include "calc/calculator.h"
 
 namespace tolvane {
 namespace {
@@ -80,14 +80,14 @@ constexpr CalcInput kInputs[] = {
 void calcOnce(benchmark::State& state, const CalcInput& input) {
   Calculator calc;
   BenchHost host;
-  calc.selection.tick(input.first.quantity, true);
-  calc.selection.tick(input.second.quantity, true);
+  calc.selection().tick(input.first.quantity, true);
+  calc.selection().tick(input.second.quantity, true);
   for (auto _ : state) {
     // Calc writes its results over the typed texts.
     host.type(input.first.quantity, input.first.text);
     host.type(input.second.quantity, input.second.text);
-    calc.Calc(host);
-    benchmark::DoNotOptimize(calc.store);
+    calc.calculate(host);
+    benchmark::DoNotOptimize(calc.store());
   }
 }
 

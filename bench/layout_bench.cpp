@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "bench/ratios.h"
-#include "solver/calculator.h"
+#include "calc/calculator.h"
+#include "calc/layout_report.h"
+#include "ratios.h"
 #include "solver/curve_data.h"
-#include "solver/layout_report.h"
 
 namespace tolvane {
 namespace {
@@ -56,19 +56,19 @@ constexpr Solve kArcs[kArcCount] = {{{Q::Arc, "10"}, {Q::Angle, "90"}},
                                     {{Q::Versine, "1"}, {Q::Chord, "10"}}};
 
 void solveInto(Calculator& calc, BenchHost& host, const Solve& solve) {
-  for (Quantity q : kAllQuantities) calc.selection.tick(q, false);
-  calc.selection.tick(solve.first.quantity, true);
-  calc.selection.tick(solve.second.quantity, true);
+  for (Quantity q : kAllQuantities) calc.selection().tick(q, false);
+  calc.selection().tick(solve.first.quantity, true);
+  calc.selection().tick(solve.second.quantity, true);
   host.type(solve.first.quantity, solve.first.text);
   host.type(solve.second.quantity, solve.second.text);
-  calc.Calc(host);
+  calc.calculate(host);
 }
 
 QuantityStore solved(const Solve& solve) {
   Calculator calc;
   BenchHost host;
   solveInto(calc, host, solve);
-  return calc.store;
+  return calc.store();
 }
 
 const std::array<QuantityStore, kArcCount> kStores = [] {
@@ -86,8 +86,8 @@ void BM_Calc(benchmark::State& state) {
     const std::size_t arc = i++ % kArcCount;
     hosts[arc].type(kArcs[arc].first.quantity, kArcs[arc].first.text);
     hosts[arc].type(kArcs[arc].second.quantity, kArcs[arc].second.text);
-    calcs[arc].Calc(hosts[arc]);
-    benchmark::DoNotOptimize(calcs[arc].store);
+    calcs[arc].calculate(hosts[arc]);
+    benchmark::DoNotOptimize(calcs[arc].store());
   }
 }
 BENCHMARK(BM_Calc);

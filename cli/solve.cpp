@@ -1,9 +1,9 @@
 #include "cli/solve.h"
 
+#include "calc/calculator.h"
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calculator.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace tolvane::cli {
 
@@ -11,11 +11,11 @@ SolveResult solveFromStart(const SolveRequest& request, char decimalMark, String
   host.clear();
   Calculator calc(decimalMark);
   for (const KnownText& known : {request.first, request.second}) {
-    calc.selection.tick(known.quantity, true);
+    calc.selection().tick(known.quantity, true);
     host.box(known.quantity).assign(known.text);
   }
   try {
-    calc.Calc(host);
+    calc.calculate(host);
   } catch (const ArithmeticFault& fault) {
     return {SolveStatus::Fault, fault.what()};
   }
@@ -26,7 +26,7 @@ bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark) {
   if (known.text.find_first_not_of(' ') == std::string_view::npos) return false;
   if (feetInches && known.quantity != Quantity::Angle)
     return !hasFeetInchesNumber(known.text, decimalMark);
-  return !ParseDecimal(known.text, decimalMark);
+  return !parseDecimal(known.text, decimalMark);
 }
 
 }  // namespace tolvane::cli

@@ -1,7 +1,7 @@
 #include "cli/solve_request.h"
 
+#include "calc/calculator.h"
 #include "cli/quoted_text.h"
-#include "solver/calculator.h"
 
 namespace tolvane::cli {
 

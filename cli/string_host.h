@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/calc_host.h"
+#include "calc/calc_host.h"
 
 namespace tolvane::cli {
 

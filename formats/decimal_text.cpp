@@ -94,7 +94,7 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
   return value;
 }
 
-// The reading behind both ReadDecimal and ParseDecimal; inlined into each so
+// The reading behind both ReadDecimal and parseDecimal; inlined into each so
 // that ReadDecimal, on every box read, pays nothing for the second result.
 // False when the text cannot be read.
 [[gnu::always_inline]] inline bool readDecimalText(std::string_view s, char decimalMark,
@@ -191,7 +191,7 @@ long double ReadDecimal(std::string_view s, char decimalMark) noexcept {
   return readDecimalText(s, decimalMark, value) ? value : 0.0L;
 }
 
-std::optional<long double> ParseDecimal(std::string_view s, char decimalMark) noexcept {
+std::optional<long double> parseDecimal(std::string_view s, char decimalMark) noexcept {
   long double value;
   if (readDecimalText(s, decimalMark, value)) return value;
   return std::nullopt;

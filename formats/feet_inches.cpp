@@ -103,7 +103,7 @@ Real48 readFeetInches(std::string_view s, char decimalMark) {
 bool hasFeetInchesNumber(std::string_view s, char decimalMark) {
   const FeetInchesPieces pieces = cutPieces(s);
   for (std::string_view text : {pieces.feet, pieces.inches, pieces.numerator, pieces.denominator}) {
-    if (ParseDecimal(text, decimalMark)) return true;
+    if (parseDecimal(text, decimalMark)) return true;
   }
   return false;
 }

@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/arc_pair_check.h"
-#include "fuzz/fuzz_input.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calc_host.h"
-#include "solver/calculator.h"
+#include "arc_pair_check.h"
+#include "calc/calc_host.h"
+#include "calc/calculator.h"
+#include "fuzz_input.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ constexpr Pair kPairs[] = {
 
 void checkStoreFinite(const Calculator& calc) {
   for (Quantity q : tolvane::kAllQuantities) {
-    if (!std::isfinite(calc.store[q].value())) {
+    if (!std::isfinite(calc.store()[q].value())) {
       fail(std::string(tolvane::quantityName(q)) + " holds a value that is not finite");
     }
   }
@@ -95,12 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzHost host(feetInches);
   host.boxes[pair.first] = std::string(texts.substr(0, cut));
   host.boxes[pair.second] = cut == std::string_view::npos ? "" : std::string(texts.substr(cut + 1));
-  calc.selection.tick(pair.first, true);
-  calc.selection.tick(pair.second, true);
+  calc.selection().tick(pair.first, true);
+  calc.selection().tick(pair.second, true);
 
   const auto boxesBefore = host.boxes;
   try {
-    calc.Calc(host);
+    calc.calculate(host);
   } catch (const ArithmeticFault&) {
     checkStoreFinite(calc);
     if (host.boxes != boxesBefore) fail("a fault changed the boxes");
@@ -113,10 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool solved =
       host.messages == 0 && host.read.count(pair.first) == 1 && host.read.count(pair.second) == 1;
   if (solved && pair.first == Quantity::Arc && pair.second == Quantity::Chord) {
-    tolvane::fuzz::checkArcAndChord(calc.store);
+    tolvane::fuzz::checkArcAndChord(calc.store());
   }
   if (solved && pair.first == Quantity::Arc && pair.second == Quantity::Versine) {
-    tolvane::fuzz::checkArcAndVersine(calc.store);
+    tolvane::fuzz::checkArcAndVersine(calc.store());
   }
   return 0;
 }

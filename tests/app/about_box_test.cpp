@@ -4,7 +4,7 @@
 #include "app/Unit2.h"
 #include "app/clickable_label.h"
 #include "app/glyph_button.h"
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The two format buttons: what a switch shows and stores, which button is the
 // tab stop, a click on the selected button, and a fault halfway through.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,7 +49,7 @@ class FormatSwitch : public QObject {
     QCOMPARE(form->txtArc->text(), QStringLiteral("10-0"));
     click(form->rdoMetric);
     QCOMPARE(form->txtRadius->text(), QStringLiteral("   6.36620"));
-    QCOMPARE(form->calculator().store.Radius, tolvane::Real48(6.36620L));
+    QCOMPARE(form->calculator().store().Radius(), tolvane::Real48(6.36620L));
     QVERIFY(form->rdoMetric->focusPolicy() & Qt::TabFocus);
   }
 
@@ -88,7 +88,7 @@ class FormatSwitch : public QObject {
     solveArcAndAngle();
     click(form->chkChord);
     typeInto(form->txtChord, "1e39");
-    const tolvane::QuantityStore before = form->calculator().store;
+    const tolvane::QuantityStore before = form->calculator().store();
     ModalAnswer box(pressing(Qt::Key_Return));
     click(form->rdoUs);
     QVERIFY(box.answered());
@@ -101,10 +101,10 @@ class FormatSwitch : public QObject {
     QCOMPARE(form->txtChord->text(), QStringLiteral("1e39"));
     QCOMPARE(form->txtRadius->text(), QStringLiteral("   6.36620"));
     QCOMPARE(form->txtVersine->text(), QStringLiteral("   1.86462"));
-    const tolvane::QuantityStore& after = form->calculator().store;
-    QCOMPARE(after.Chord, before.Chord);
-    QCOMPARE(after.Radius, before.Radius);
-    QCOMPARE(after.Versine, before.Versine);
+    const tolvane::QuantityStore& after = form->calculator().store();
+    QCOMPARE(after.Chord(), before.Chord());
+    QCOMPARE(after.Radius(), before.Radius());
+    QCOMPARE(after.Versine(), before.Versine());
   }
 };
 

@@ -1,7 +1,7 @@
 // The keyboard on the main window: Tab order, Enter, Escape, the space bar on
 // a check box and the arrow keys on the format buttons.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -234,11 +234,11 @@ class Keyboard : public QObject {
     press(Qt::Key_Space);
     QVERIFY(!form->chkArc->isChecked());
     QVERIFY(!form->txtArc->isEnabled());
-    QCOMPARE(form->calculator().selection.ArcOn, 0);
+    QCOMPARE(form->calculator().selection().ArcOn(), 0);
     press(Qt::Key_Space);
     QVERIFY(form->chkArc->isChecked());
     QVERIFY(form->txtArc->isEnabled());
-    QCOMPARE(form->calculator().selection.ArcCode, 1);
+    QCOMPARE(form->calculator().selection().ArcCode(), 1);
   }
 
   // An arrow key that selects the other format button runs its handler: the

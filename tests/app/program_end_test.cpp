@@ -1,7 +1,7 @@
 // How the program ends: Exit, Enter right after start, or a close request from
 // the system each end the event loop with exit code 0, without a question.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

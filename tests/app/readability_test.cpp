@@ -2,7 +2,7 @@
 // palette, and a text too long for its box, shown from its start with the
 // whole text as its tool tip.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Ticking the known quantities: which edit boxes open, when Calc is enabled,
 // and the codes that name the pair.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -47,13 +47,13 @@ class Selection : public QObject {
     QFETCH(int, pairCode);
     for (const QString& name : clicks) click(checkBox(name));
     QCOMPARE(form->cmdCalc->isEnabled(), calcEnabled);
-    QCOMPARE(form->calculator().selection.PairCode(), pairCode);
+    QCOMPARE(form->calculator().selection().PairCode(), pairCode);
     // Each edit box is open exactly while its quantity is ticked.
     for (tolvane::Quantity q : tolvane::kAllQuantities) {
       const QString name = QString::fromLatin1(tolvane::quantityName(q));
       const QCheckBox* box = checkBox("chk" + name);
       QCOMPARE(form->findChild<QLineEdit*>("txt" + name)->isEnabled(), box->isChecked());
-      QCOMPARE(form->calculator().selection.isTicked(q), box->isChecked());
+      QCOMPARE(form->calculator().selection().isTicked(q), box->isChecked());
     }
   }
 

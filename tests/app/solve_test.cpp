@@ -2,7 +2,7 @@
 // message box, and the fault report of an error that ends the handler.
 
 #include "formats/feet_inches.h"
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -134,10 +134,10 @@ class Solve : public QObject {
     press(Qt::Key_Return);
     QCOMPARE(form->txtArc->text(), QStringLiteral("10-6"));
     QCOMPARE(form->txtAngle->text(), QStringLiteral("  90.00000"));
-    const tolvane::QuantityStore& store = form->calculator().store;
+    const tolvane::QuantityStore& store = form->calculator().store();
     QCOMPARE(form->txtRadius->text(),
-             QString::fromStdString(tolvane::writeFeetInches(store.Radius)));
-    QVERIFY(!store.Radius.isZero());
+             QString::fromStdString(tolvane::writeFeetInches(store.Radius())));
+    QVERIFY(!store.Radius().isZero());
   }
 };
 

@@ -3,7 +3,7 @@
 #include "app/Unit2.h"
 #include "app/clickable_label.h"
 #include "app/program_icon.h"
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -97,7 +97,7 @@ class StartState : public QObject {
     for (QCheckBox* box : form->findChildren<QCheckBox*>()) QVERIFY(!box->isChecked());
     QVERIFY(form->rdoMetric->isChecked());
     QVERIFY(!form->rdoUs->isChecked());
-    QCOMPARE(form->calculator().selection.PairCode(), 0);
+    QCOMPARE(form->calculator().selection().PairCode(), 0);
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
       QCOMPARE(box->text(), QStringLiteral("   0.00000"));
       QCOMPARE(box->maxLength(), 255);

@@ -5,7 +5,7 @@
 // argument.
 
 #include "app/clickable_label.h"
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QDir>

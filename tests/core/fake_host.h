@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/calc_host.h"
-#include "solver/calculator.h"
+#include "calc/calc_host.h"
+#include "calc/calculator.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 class FakeHost : public CalcHost {
  public:
@@ -36,12 +36,12 @@ struct Known {
 
 // Ticks exactly the two known quantities, types their texts and presses Calc.
 inline void solve(Calculator& calc, FakeHost& host, const Known& first, const Known& second) {
-  for (Quantity q : kAllQuantities) calc.selection.tick(q, false);
+  for (Quantity q : kAllQuantities) calc.selection().tick(q, false);
   for (const Known& k : {first, second}) {
-    calc.selection.tick(k.quantity, true);
+    calc.selection().tick(k.quantity, true);
     host.boxes[k.quantity] = k.text;
   }
-  calc.Calc(host);
+  calc.calculate(host);
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculator.h"
 #include "fake_host.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calculator.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace tolvane {
 namespace {
 
-using testing::FakeHost;
-using testing::Known;
+using test::FakeHost;
+using test::Known;
 using Q = Quantity;
 
 struct FeetPairCase {
@@ -33,7 +33,7 @@ TEST_P(FeetInchesCalc, ReadsAndShowsLengthsAsFeetInches) {
   Calculator calc;
   FakeHost host;
   host.feetInches = true;
-  testing::solve(calc, host, c.first, c.second);
+  test::solve(calc, host, c.first, c.second);
   EXPECT_TRUE(host.messages.empty());
   int i = 0;
   for (Quantity q : kAllQuantities) {
@@ -77,17 +77,17 @@ TEST(FeetInchesCalc, StoresTheReadingItself) {
   Calculator calc;
   FakeHost host;
   host.feetInches = true;
-  testing::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
-  EXPECT_EQ(calc.store.Arc, Real48(100.859375L));
-  EXPECT_EQ(calc.FeetValue, calc.store.Arc);
-  EXPECT_EQ(calc.FeetText, "18-9 11/16");  // the versine is written last
+  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+  EXPECT_EQ(calc.store().Arc(), Real48(100.859375L));
+  EXPECT_EQ(calc.FeetValue(), calc.store().Arc());
+  EXPECT_EQ(calc.FeetText(), "18-9 11/16");  // the versine is written last
 }
 
 TEST(FeetInchesCalc, AnAngleInFeetInchesReadsAsZero) {
   Calculator calc;
   FakeHost host;
   host.feetInches = true;
-  testing::solve(calc, host, {Q::Arc, "10-0"}, {Q::Angle, "45-0"});
+  test::solve(calc, host, {Q::Arc, "10-0"}, {Q::Angle, "45-0"});
   EXPECT_EQ(host.messages, std::vector<std::string>{"Input a valid Arc and Angle."});
   EXPECT_EQ(host.boxes[Q::Angle], "   0.00000");
   EXPECT_EQ(host.boxes[Q::Arc], "10-0");
@@ -97,8 +97,8 @@ TEST(FeetInchesCalc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
   Calculator calc;
   FakeHost host;
   host.feetInches = true;
-  testing::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
-  testing::solve(calc, host, {Q::Radius, "abc"}, {Q::Angle, "45"});
+  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+  test::solve(calc, host, {Q::Radius, "abc"}, {Q::Angle, "45"});
   EXPECT_EQ(host.messages, std::vector<std::string>{"Enter the Radius."});
   EXPECT_EQ(host.boxes[Q::Radius], "0-0");
   EXPECT_EQ(host.boxes[Q::Angle], "  45.00000");
@@ -112,23 +112,23 @@ TEST(FeetInchesCalc, AnOverflowLeavesStoreCellAndBoxesAlone) {
   Calculator calc;
   FakeHost host;
   host.feetInches = true;
-  testing::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
-  const QuantityStore before = calc.store;
-  const Real48 feetValue = calc.FeetValue;
+  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+  const QuantityStore before = calc.store();
+  const Real48 feetValue = calc.FeetValue();
   const auto boxes = host.boxes;
 
   host.boxes[Q::Radius] = "1e39-0";
-  calc.selection.tick(Q::Arc, false);
-  calc.selection.tick(Q::Radius, true);
+  calc.selection().tick(Q::Arc, false);
+  calc.selection().tick(Q::Radius, true);
   try {
-    calc.Calc(host);
+    calc.calculate(host);
     FAIL() << "no fault";
   } catch (const ArithmeticFault& fault) {
     EXPECT_STREQ(fault.what(), "Floating point overflow");
   }
-  EXPECT_EQ(calc.store.Radius, before.Radius);
-  EXPECT_EQ(calc.store.Angle, before.Angle);
-  EXPECT_EQ(calc.FeetValue, feetValue);
+  EXPECT_EQ(calc.store().Radius(), before.Radius());
+  EXPECT_EQ(calc.store().Angle(), before.Angle());
+  EXPECT_EQ(calc.FeetValue(), feetValue);
   for (Quantity q : {Q::Angle, Q::Arc, Q::Chord, Q::Versine}) {
     EXPECT_EQ(host.boxes[q], boxes.at(q)) << quantityName(q);
   }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "calc/calculator.h"
 #include "formats/feet_inches.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calculator.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace tolvane {
 namespace {
@@ -30,7 +30,7 @@ class FeetInchesReading : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(FeetInchesReading, GivesDecimalFeetOrOverflows) {
   const ReadCase& c = GetParam();
   Calculator calc(c.decimalMark);
-  calc.FeetValue = Real48(-7.0L);
+  calc.FeetValue() = Real48(-7.0L);
   if (c.overflows) {
     try {
       calc.Convert1(c.text);
@@ -38,10 +38,10 @@ TEST_P(FeetInchesReading, GivesDecimalFeetOrOverflows) {
     } catch (const ArithmeticFault& fault) {
       EXPECT_EQ(fault.kind(), FaultKind::Overflow);
     }
-    EXPECT_EQ(calc.FeetValue, Real48(-7.0L));
+    EXPECT_EQ(calc.FeetValue(), Real48(-7.0L));
   } else {
     EXPECT_EQ(calc.Convert1(c.text), Real48(c.feet));
-    EXPECT_EQ(calc.FeetValue, Real48(c.feet));
+    EXPECT_EQ(calc.FeetValue(), Real48(c.feet));
   }
 }
 

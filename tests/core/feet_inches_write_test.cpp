@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "calc/calculator.h"
 #include "formats/feet_inches.h"
-#include "solver/calculator.h"
 
 namespace tolvane {
 namespace {
@@ -24,7 +24,7 @@ TEST_P(FeetInchesWriting, WritesTheNearestThirtySecondOfAnInch) {
   const WriteCase& c = GetParam();
   Calculator calc;
   EXPECT_EQ(calc.Convert2(Real48(c.feet)), c.text);
-  EXPECT_EQ(calc.FeetText, c.text);
+  EXPECT_EQ(calc.FeetText(), c.text);
 }
 
 constexpr long double kLargest = 0x1.fffffffffep126L;  // the largest stored value

@@ -11,9 +11,9 @@
 
 #include "fake_host.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
-struct PairCase {
+struct CalcCase {
   const char* name;
   Known first;
   Known second;
@@ -22,17 +22,17 @@ struct PairCase {
   std::vector<std::string> messages;
 };
 
-inline void PrintTo(const PairCase& c, std::ostream* os) {
+inline void PrintTo(const CalcCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-inline std::string pairCaseName(const ::testing::TestParamInfo<PairCase>& info) {
+inline std::string pairCaseName(const ::testing::TestParamInfo<CalcCase>& info) {
   return info.param.name;
 }
 
 // Presses Calc on a fresh calculator with the row's two texts, in the decimal
 // format, and checks the messages and every box.
-inline void expectCalcShows(const PairCase& c) {
+inline void expectCalcShows(const CalcCase& c) {
   Calculator calc;
   FakeHost host;
   solve(calc, host, c.first, c.second);
@@ -43,4 +43,4 @@ inline void expectCalcShows(const PairCase& c) {
   }
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -1,4 +1,5 @@
-#include "solver/real48.h"
+#include "numeric/real48.h"
+#include "numeric/constants.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "solver/arithmetic_fault.h"
+#include "numeric/arithmetic_fault.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane {

@@ -1,0 +1,106 @@
+#pragma once
+
+// The main window: the format choice at the top, one row per quantity (label,
+// edit box, check box), Calc and Exit at the bottom. It moves text between its
+// edit boxes and the Calculator it owns, and shows the boxes the Calculator
+// asks for; the behaviour itself lives in the core.
+
+#include "app/dialog_window.h"
+#include "app/quantity_box.h"
+#include "calc/calc_host.h"
+#include "calc/calculator.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class TAboutBox;
+
+namespace tolvane {
+class ClickableLabel;
+}  // namespace tolvane
+
+class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  std::string boxText(tolvane::Quantity q) const override;
+  void setBoxText(tolvane::Quantity q, const std::string& text) override;
+  bool feetInchesChosen() const override;
+  void showMessage(std::string_view text) override;
+
+  const tolvane::Calculator& calculator() const noexcept { return calc_; }
+
+  tolvane::ClickableLabel* lblArc;
+  tolvane::ClickableLabel* lblAngle;
+  tolvane::ClickableLabel* lblRadius;
+  tolvane::ClickableLabel* lblChord;
+  tolvane::ClickableLabel* lblVersine;
+  QCheckBox* chkArc;
+  QCheckBox* chkAngle;
+  QCheckBox* chkRadius;
+  QCheckBox* chkChord;
+  QCheckBox* chkVersine;
+  QPushButton* cmdCalc;
+  QPushButton* cmdExit;
+  QGroupBox* gbxFormat;
+  QRadioButton* rdoMetric;
+  QRadioButton* rdoUs;
+  tolvane::QuantityBox* txtArc;
+  tolvane::QuantityBox* txtAngle;
+  tolvane::QuantityBox* txtRadius;
+  tolvane::QuantityBox* txtChord;
+  tolvane::QuantityBox* txtVersine;
+
+  // Created by FormCreate, destroyed with this window.
+  TAboutBox* AboutDlg = nullptr;
+
+  void chkArcClick(QObject* Sender);
+  void chkAngleClick(QObject* Sender);
+  void chkRadiusClick(QObject* Sender);
+  void chkChordClick(QObject* Sender);
+  void chkVersineClick(QObject* Sender);
+  void cmdCalcClick(QObject* Sender);
+  void cmdExitClick(QObject* Sender);
+  void FormClick(QObject* Sender);
+  void FormCreate(QObject* Sender);
+  void lblArcClick(QObject* Sender);
+  void lblAngleClick(QObject* Sender);
+  void lblRadiusClick(QObject* Sender);
+  void lblChordClick(QObject* Sender);
+  void lblVersineClick(QObject* Sender);
+  void rdoMetricClick(QObject* Sender);
+  void rdoUsClick(QObject* Sender);
+  void CalcButAct(std::int16_t ArcOn, std::int16_t AngleOn, std::int16_t RadiusOn,
+                  std::int16_t VersineOn, std::int16_t ChordOn);
+  void MetricFormat();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  using Handler = void (TForm1::*)(QObject*);
+
+  void createControls();
+  void arrangeTabOrder();
+  void connectHandlers();
+  // Every handler runs through here: an error that ends it is reported in the
+  // fault report and never reaches Qt's event loop.
+  void runHandler(Handler handler, QObject* Sender);
+  void showAboutBox();
+  void tickChanged(tolvane::Quantity q);
+  void moveFormatTabStop();
+  tolvane::QuantityBox* editBox(tolvane::Quantity q) const;
+  QCheckBox* checkBox(tolvane::Quantity q) const;
+  bool isBackground(const QPoint& at) const;
+
+  tolvane::Calculator calc_;
+  bool backgroundPressed_ = false;
+};
