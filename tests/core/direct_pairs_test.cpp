@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
+#include "calc_driver.h"
 #include "pair_case.h"
 
 namespace tolvane {
 namespace {
 
 using test::CalcCase;
-using test::FakeHost;
 using test::Known;
 using Q = Quantity;
 
@@ -309,12 +308,12 @@ TEST(AngleCheck, AcceptsMoreThanZeroUpToAFullTurn) {
                {"181", false}, {"0.00001", false}};
   for (const auto& c : cases) {
     Calculator calc;
-    FakeHost host;
+    MemoryHost host;
     test::solve(calc, host, {Q::Radius, "10"}, {Q::Angle, c.angle});
     const std::vector<std::string> expected =
         c.reported ? std::vector<std::string>{"Invalid Angle, try again."}
                    : std::vector<std::string>{};
-    EXPECT_EQ(host.messages, expected) << '"' << c.angle << '"';
+    EXPECT_EQ(host.messages(), expected) << '"' << c.angle << '"';
     EXPECT_EQ(calc.store().Arc().isZero(), c.reported) << '"' << c.angle << '"';
   }
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-#include "fake_host.h"
+#include "calc_driver.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane::test {
@@ -32,9 +32,9 @@ inline QuantityStore storeOf(const StoreValues& v) {
 // The store after Calc with the two known texts, from the start state.
 inline QuantityStore solvedStore(const Known& first, const Known& second) {
   Calculator calc;
-  FakeHost host;
+  MemoryHost host;
   solve(calc, host, first, second);
-  EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+  EXPECT_TRUE(host.messages().empty()) << host.messages().front();
   return calc.store();
 }
 

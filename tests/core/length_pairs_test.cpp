@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
+#include "calc_driver.h"
 #include "numeric/arithmetic_fault.h"
 #include "numeric/constants.h"
 #include "numeric/half_angle.h"
@@ -20,7 +20,6 @@ namespace tolvane {
 namespace {
 
 using test::CalcCase;
-using test::FakeHost;
 using Q = Quantity;
 
 constexpr const char* kZero = "   0.00000";
@@ -436,17 +435,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChordAndRadius, ReadsRadiusFirstInDecimalAndChordFirstInFeetInches) {
   for (bool feetInches : {false, true}) {
     Calculator calc;
-    FakeHost host;
-    host.feetInches = feetInches;
+    MemoryHost host;
+    host.setFeetInches(feetInches);
     EXPECT_THROW(test::solve(calc, host, {Q::Radius, "5"}, {Q::Chord, "1e39"}), ArithmeticFault);
     EXPECT_EQ(calc.store().Radius().isZero(), feetInches) << feetInches;
   }
   Calculator calc;
-  FakeHost host;
-  host.feetInches = true;
+  MemoryHost host;
+  host.setFeetInches(true);
   test::solve(calc, host, {Q::Radius, "10-0"}, {Q::Chord, "10-0"});
-  EXPECT_EQ(host.boxes[Q::Versine], "1-4 1/16");
-  EXPECT_EQ(host.boxes[Q::Angle], "  60.00000");
+  EXPECT_EQ(host.box(Q::Versine), "1-4 1/16");
+  EXPECT_EQ(host.box(Q::Angle), "  60.00000");
 }
 
 // One unit in the last place of Real48's 40-bit significand, relative.

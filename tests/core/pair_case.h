@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
+#include "calc_driver.h"
 
 namespace tolvane::test {
 
@@ -34,12 +34,12 @@ inline std::string pairCaseName(const ::testing::TestParamInfo<CalcCase>& info) 
 // format, and checks the messages and every box.
 inline void expectCalcShows(const CalcCase& c) {
   Calculator calc;
-  FakeHost host;
+  MemoryHost host;
   solve(calc, host, c.first, c.second);
-  EXPECT_EQ(host.messages, c.messages);
+  EXPECT_EQ(host.messages(), c.messages);
   int i = 0;
   for (Quantity q : kAllQuantities) {
-    EXPECT_EQ(host.boxes[q], c.boxes.at(i++)) << quantityName(q);
+    EXPECT_EQ(host.box(q), c.boxes.at(i++)) << quantityName(q);
   }
 }
 
