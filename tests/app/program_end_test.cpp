@@ -32,14 +32,14 @@ class ProgramEnd : public QObject {
   void endsWithExitCodeZero() {
     QFETCH(int, how);
     if (how == 3) {
-      click(form->chkArc);
-      typeInto(form->txtArc, "12");
+      click(findCheck(*form, "chkArc"));
+      typeInto(findEdit(*form, "txtArc"), "12");
     }
     const std::function<void()> ways[] = {
-        [this] { click(form->cmdExit); },
+        [this] { click(findButton(*form, "cmdExit")); },
         [] { press(Qt::Key_Return); },
         [this] { requestClose(*form); },
-        [this] { click(form->cmdExit); },
+        [this] { click(findButton(*form, "cmdExit")); },
     };
     ModalAnswer question(pressing(Qt::Key_Escape));
     // The event loop runs as in the program's main; the program's exit code

@@ -46,7 +46,7 @@ class Selection : public QObject {
     QFETCH(bool, calcEnabled);
     QFETCH(int, pairCode);
     for (const QString& name : clicks) click(checkBox(name));
-    QCOMPARE(form->cmdCalc->isEnabled(), calcEnabled);
+    QCOMPARE(findButton(*form, "cmdCalc")->isEnabled(), calcEnabled);
     QCOMPARE(form->calculator().selection().PairCode(), pairCode);
     // Each edit box is open exactly while its quantity is ticked.
     for (tolvane::Quantity q : tolvane::kAllQuantities) {
@@ -58,11 +58,11 @@ class Selection : public QObject {
   }
 
   void untickingKeepsTheText() {
-    click(form->chkArc);
-    typeInto(form->txtArc, "12");
-    click(form->chkArc);
-    QVERIFY(!form->txtArc->isEnabled());
-    QCOMPARE(form->txtArc->text(), QStringLiteral("12"));
+    click(findCheck(*form, "chkArc"));
+    typeInto(findEdit(*form, "txtArc"), "12");
+    click(findCheck(*form, "chkArc"));
+    QVERIFY(!findEdit(*form, "txtArc")->isEnabled());
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("12"));
   }
 };
 

@@ -9,6 +9,7 @@
 #include "app/quantity_box.h"
 #include "calc/calc_host.h"
 #include "calc/calculator.h"
+#include "solver/quantity.h"
 
 #include <cstdint>
 #include <string>
@@ -36,30 +37,6 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   void showMessage(std::string_view text) override;
 
   const tolvane::Calculator& calculator() const noexcept { return calc_; }
-
-  tolvane::ClickableLabel* lblArc;
-  tolvane::ClickableLabel* lblAngle;
-  tolvane::ClickableLabel* lblRadius;
-  tolvane::ClickableLabel* lblChord;
-  tolvane::ClickableLabel* lblVersine;
-  QCheckBox* chkArc;
-  QCheckBox* chkAngle;
-  QCheckBox* chkRadius;
-  QCheckBox* chkChord;
-  QCheckBox* chkVersine;
-  QPushButton* cmdCalc;
-  QPushButton* cmdExit;
-  QGroupBox* gbxFormat;
-  QRadioButton* rdoMetric;
-  QRadioButton* rdoUs;
-  tolvane::QuantityBox* txtArc;
-  tolvane::QuantityBox* txtAngle;
-  tolvane::QuantityBox* txtRadius;
-  tolvane::QuantityBox* txtChord;
-  tolvane::QuantityBox* txtVersine;
-
-  // Created by FormCreate, destroyed with this window.
-  TAboutBox* AboutDlg = nullptr;
 
   void chkArcClick(QObject* Sender);
   void chkAngleClick(QObject* Sender);
@@ -97,9 +74,20 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   void showAboutBox();
   void tickChanged(tolvane::Quantity q);
   void moveFormatTabStop();
-  tolvane::QuantityBox* editBox(tolvane::Quantity q) const;
-  QCheckBox* checkBox(tolvane::Quantity q) const;
   bool isBackground(const QPoint& at) const;
+
+  // The controls, each with its object name ("txtArc", "cmdCalc"); one label,
+  // edit box and check box for each quantity.
+  tolvane::PerQuantity<tolvane::ClickableLabel*> labels_;
+  tolvane::PerQuantity<tolvane::QuantityBox*> editBoxes_;
+  tolvane::PerQuantity<QCheckBox*> checkBoxes_;
+  QPushButton* cmdCalc_ = nullptr;
+  QPushButton* cmdExit_ = nullptr;
+  QGroupBox* gbxFormat_ = nullptr;
+  QRadioButton* rdoMetric_ = nullptr;
+  QRadioButton* rdoUs_ = nullptr;
+  // Created by FormCreate, destroyed with this window.
+  TAboutBox* AboutDlg = nullptr;
 
   tolvane::Calculator calc_;
   bool backgroundPressed_ = false;

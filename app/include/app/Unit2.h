@@ -20,6 +20,10 @@ class TAboutBox : public tolvane::DialogWindow {
  public:
   explicit TAboutBox(QWidget* owner);
 
+  void OKButtonClick(QObject* Sender);
+
+ private:
+  // Named as the user sees them; the tests find them by these object names.
   tolvane::BevelPanel* Panel1;
   tolvane::GlyphButton* OKButton;
   QLabel* ProgramIcon;
@@ -27,6 +31,4 @@ class TAboutBox : public tolvane::DialogWindow {
   QLabel* Version;
   QLabel* Copyright;
   QPlainTextEdit* Memo1;
-
-  void OKButtonClick(QObject* Sender);
 };
