@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/quoted_text.h"
+#include "tolvane_version.h"
 
 #include <string_view>
 #include <utility>
@@ -12,8 +13,6 @@ const char kUsageText[] =
     "usage: tolvane-calc [--feet] NAME=VALUE NAME=VALUE\n"
     "       tolvane-calc [--feet] --batch\n"
     "       tolvane-calc --help | --version\n";
-
-const char kVersionText[] = "Version 2.02\n";
 
 namespace {
 
@@ -53,6 +52,10 @@ Command usageError(std::string reason) {
 }
 
 }  // namespace
+
+std::string versionText() {
+  return std::string("Version ") + kVersion + "\n";
+}
 
 std::string helpText() {
   return std::string(kUsageText) + kHelpDetails;

@@ -30,6 +30,7 @@ Command parseCommandLine(int argc, const char* const argv[]);
 extern const char kUsageText[];
 // The usage, what each part means and an example of each form.
 std::string helpText();
-extern const char kVersionText[];
+// "Version 2.02\n", the version the build was made from.
+std::string versionText();
 
 }  // namespace tolvane::cli

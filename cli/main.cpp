@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
     case Mode::Help:
       return writeOut(helpText());
     case Mode::Version:
-      return writeOut(kVersionText);
+      return writeOut(versionText());
     case Mode::UsageError:
       FdSink(STDERR_FILENO).write("tolvane-calc: " + command.reason + "\n" + kUsageText);
       return kUsageStatus;

@@ -1,5 +1,7 @@
 #include "formats/decimal_text.h"
 
+#include "numeric/extended_bits.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -229,12 +231,9 @@ bool scaleExactly(std::uint64_t m, int binaryExponent, int scale, std::uint64_t&
 
 // For 4e-6 <= |value| < 2^63; false when the 18 digits reach 10^18.
 bool roundTo18Digits(long double magnitude, EighteenDigits& out) {
-  std::uint64_t m;
-  std::uint16_t exponentWord;
-  std::memcpy(&m, &magnitude, sizeof m);
-  std::memcpy(&exponentWord, reinterpret_cast<const unsigned char*>(&magnitude) + 8,
-              sizeof exponentWord);
-  const int binary = (exponentWord & 0x7fff) - 16383;  // magnitude in [2^binary, 2^(binary+1))
+  const ExtendedBits bits = extendedBits(magnitude);
+  const std::uint64_t m = bits.significand;
+  const int binary = bits.exponent();  // magnitude in [2^binary, 2^(binary+1))
   const int binaryExponent = binary - 63;
 
   // floor(log10) estimated from the binary exponent: exact or one too small.

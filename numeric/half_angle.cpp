@@ -81,11 +81,11 @@ Trial chordShortfall(long double x) {
 
 }  // namespace
 
-long double chordHalfAngle(long double Arc, long double Chord, std::optional<long double> start) {
+long double chordHalfAngle(long double arc, long double chord, std::optional<long double> start) {
   // Both differences from 1 are kept: (Arc - Chord) is exact, Chord / Arc is
   // read directly, so neither side of the root loses digits.
-  const long double ratio = Chord / Arc;
-  const long double shortfall = (Arc - Chord) / Arc;
+  const long double ratio = chord / arc;
+  const long double shortfall = (arc - chord) / arc;
   const auto residual = [ratio, shortfall](long double x) -> Trial {
     if (x < 1) {
       const Trial flat = chordShortfall(x);
@@ -100,9 +100,9 @@ long double chordHalfAngle(long double Arc, long double Chord, std::optional<lon
   return risingRoot(residual, 0, kPi, startInside ? *start : std::sqrt(6 * shortfall));
 }
 
-long double versineHalfAngle(long double Arc, long double Versine,
+long double versineHalfAngle(long double arc, long double versine,
                              std::optional<long double> start) {
-  const long double ratio = Versine / Arc;
+  const long double ratio = versine / arc;
   // (1 - cos x) / (2x) = sin(x/2)^2 / x, which keeps its digits for small x.
   const auto residual = [ratio](long double x) -> Trial {
     const SineCosine half = doubled(quarterAngle(x));

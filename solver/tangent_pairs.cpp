@@ -10,9 +10,9 @@ namespace tolvane {
 
 namespace {
 
-// (arctan(HalfTangent) * 2) / DegToRad: an angle in (-180, 180) degrees.
-long double angleOfHalfTangent(Real48 HalfTangent) {
-  return divide(std::atan(HalfTangent.value()) * 2, DegToRad.value());
+// (arctan(tangent) * 2) / DegToRad: an angle in (-180, 180) degrees.
+long double angleOfHalfTangent(Real48 tangent) {
+  return divide(std::atan(tangent.value()) * 2, DegToRad.value());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class Selection : public QObject {
   void clicks_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<bool>("calcEnabled");
-    QTest::addColumn<int>("pairCode");
+    QTest::addColumn<int>("code");
     QTest::newRow("one tick") << QStringList{"chkRadius"} << false << 4;
     QTest::newRow("Arc and Angle") << QStringList{"chkArc", "chkAngle"} << true << 3;
     QTest::newRow("Versine and Chord") << QStringList{"chkVersine", "chkChord"} << true << 24;
@@ -44,10 +44,10 @@ class Selection : public QObject {
   void clicks() {
     QFETCH(QStringList, clicks);
     QFETCH(bool, calcEnabled);
-    QFETCH(int, pairCode);
+    QFETCH(int, code);
     for (const QString& name : clicks) click(checkBox(name));
     QCOMPARE(findButton(*form, "cmdCalc")->isEnabled(), calcEnabled);
-    QCOMPARE(form->calculator().selection().PairCode(), pairCode);
+    QCOMPARE(form->calculator().selection().PairCode(), code);
     // Each edit box is open exactly while its quantity is ticked.
     for (tolvane::Quantity q : tolvane::kAllQuantities) {
       const QString name = QString::fromLatin1(tolvane::quantityName(q));

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Q::Angle, "12.3456789"},
                                  {"   5.40776", "   0.29159", "   2.07935", " 269.34093",
                                   " 114.59156", " 180.00000", "12°20'44.44\""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CurveData, WritesLengthsInTheChosenFormatAndTheRestAsDecimalText) {
   const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
@@ -162,7 +162,8 @@ TEST(CurveData, ThetaLessSineKeepsEveryDigitOnBothSidesOfTheSeries) {
                {6.0L, 6.27941549819892587281L}};
   for (const auto& c : cases) {
     // 2^-60 relative: a few units of extended precision, far below a Real48's.
-    EXPECT_NEAR(thetaLessSine(c.theta) / c.exact, 1.0L, 0x1p-60L) << static_cast<double>(c.theta);
+    EXPECT_NEAR(static_cast<double>(thetaLessSine(c.theta) / c.exact), 1.0, 0x1p-60)
+        << static_cast<double>(c.theta);
     EXPECT_EQ(thetaLessSine(-c.theta), -thetaLessSine(c.theta));
   }
   EXPECT_EQ(thetaLessSine(0), 0);

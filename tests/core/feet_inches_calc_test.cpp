@@ -34,7 +34,7 @@ TEST_P(FeetInchesCalc, ReadsAndShowsLengthsAsFeetInches) {
   host.setFeetInches(true);
   test::solve(calc, host, c.first, c.second);
   EXPECT_TRUE(host.messages().empty());
-  int i = 0;
+  std::size_t i = 0;
   for (Quantity q : kAllQuantities) {
     EXPECT_EQ(host.box(q), c.boxes.at(i++)) << quantityName(q);
   }
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {Q::Arc, "10-0"},
                      {Q::Angle, "22.5"},
                      {"  22.50000", "10-0", "25-5 9/16", "9-11 7/32", "0-5 7/8"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FeetInchesCalc, StoresTheReadingItself) {
   Calculator calc;
@@ -113,7 +113,7 @@ TEST(FeetInchesCalc, AnOverflowLeavesStoreCellAndBoxesAlone) {
   host.setFeetInches(true);
   test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
   const QuantityStore before = calc.store();
-  const Real48 feetValue = calc.FeetValue();
+  const Real48 cellBefore = calc.FeetValue();
   const auto boxes = host.boxes();
 
   host.box(Q::Radius) = "1e39-0";
@@ -127,7 +127,7 @@ TEST(FeetInchesCalc, AnOverflowLeavesStoreCellAndBoxesAlone) {
   }
   EXPECT_EQ(calc.store().Radius(), before.Radius());
   EXPECT_EQ(calc.store().Angle(), before.Angle());
-  EXPECT_EQ(calc.FeetValue(), feetValue);
+  EXPECT_EQ(calc.FeetValue(), cellBefore);
   for (Quantity q : {Q::Angle, Q::Arc, Q::Chord, Q::Versine}) {
     EXPECT_EQ(host.box(q), boxes[q]) << quantityName(q);
   }

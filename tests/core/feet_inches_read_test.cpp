@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"sumTooLarge", "1.7e38-1e38", 0, true},
                       // Beyond the extended range the piece is not a number at all.
                       ReadCase{"pieceBeyondExtended", "1e5000-6", 0.5L, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The pieces and the fraction are held as stored values before they are
 // added, so a reading is not the nearest value to the exact sum.

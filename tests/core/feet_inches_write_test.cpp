@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"negativeUnderAnInch", -3.0L / 384, "-0-0 3/32"},
         WriteCase{"tinyNegative", -0.001L, "0-0"}, WriteCase{"smallestNegative", -0x1p-128L, "0-0"},
         WriteCase{"largestNegative", -kLargest, "-170141183460314489226776631181521715200-0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tolvane

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"StepFirst", {Q::Radius, "1"}, {Q::Angle, "270"}, 0, kStep, kStep, 0, 0},
         PlanCase{
             "ArcBeforeRows", {Q::Radius, "1"}, {Q::Angle, "270"}, 1e-30L, kHalfTurn, kRows, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TablePlans, StakeoutOfAnArcTooLongForTheStore) {
   // The angle less 360 on a radius near the largest Real48: the whole arc does
@@ -339,12 +339,12 @@ TEST(LayoutTables, NeverFaultOrRunAwayWhateverTheStoreHolds) {
       if (ordinatePlan.rows <= 200) {
         const OrdinateTable ordinates = ordinateTable(store, step);
         EXPECT_EQ(ordinates.rows.size(), ordinatePlan.rows);
-        ordinateTexts(ordinates.rows, {true, '.'});
+        EXPECT_EQ(ordinateTexts(ordinates.rows, {true, '.'}).rows(), ordinates.rows.size());
       }
       if (stakeoutPlan.rows <= 200) {
         const StakeoutTable stakeout = stakeoutTable(store, step);
         EXPECT_EQ(stakeout.rows.size(), stakeoutPlan.rows);
-        stakeoutTexts(stakeout.rows, {true, '.'});
+        EXPECT_EQ(stakeoutTexts(stakeout.rows, {true, '.'}).rows(), stakeout.rows.size());
       }
     });
   }

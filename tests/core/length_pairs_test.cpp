@@ -497,8 +497,8 @@ TEST(ArcAndChord, TheRadiusGivesTheKnownChordOnRandomArcs) {
     ASSERT_TRUE(solveArcAndChord(q).isAccepted())
         << "Arc " << q.Arc().value() << " Chord " << q.Chord().value();
     const long double shortfall = q.Arc().value() - q.Chord().value();
-    EXPECT_NEAR(chordShortfall(q.Arc().value(), q.Radius().value()), shortfall,
-                3 * kUnit * shortfall)
+    EXPECT_NEAR(static_cast<double>(chordShortfall(q.Arc().value(), q.Radius().value())),
+                static_cast<double>(shortfall), static_cast<double>(3 * kUnit * shortfall))
         << "Arc " << q.Arc().value() << " Chord " << q.Chord().value();
   }
 }
@@ -519,7 +519,8 @@ TEST(ArcAndVersine, TheRadiusGivesTheKnownVersineOnRandomArcs) {
     ASSERT_TRUE(solveArcAndVersine(q).isAccepted())
         << "Arc " << q.Arc().value() << " Versine " << q.Versine().value();
     const long double versine = q.Versine().value();
-    EXPECT_NEAR(versineOf(q.Arc().value(), q.Radius().value()), versine, 3 * kUnit * versine)
+    EXPECT_NEAR(static_cast<double>(versineOf(q.Arc().value(), q.Radius().value())),
+                static_cast<double>(versine), static_cast<double>(3 * kUnit * versine))
         << "Arc " << q.Arc().value() << " Versine " << versine;
     ++solved;
   }

@@ -37,7 +37,7 @@ inline void expectCalcShows(const CalcCase& c) {
   MemoryHost host;
   solve(calc, host, c.first, c.second);
   EXPECT_EQ(host.messages(), c.messages);
-  int i = 0;
+  std::size_t i = 0;
   for (Quantity q : kAllQuantities) {
     EXPECT_EQ(host.box(q), c.boxes.at(i++)) << quantityName(q);
   }

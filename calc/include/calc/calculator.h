@@ -32,7 +32,7 @@ inline constexpr std::size_t kBoxTextLimit = 255;
 
 class Calculator {
  public:
-  explicit Calculator(char decimalMark = '.') noexcept : DecimalMark_(decimalMark) {}
+  explicit Calculator(char mark = '.') noexcept : DecimalMark_(mark) {}
 
   // The Calc operation. A case that rejects its input shows its message and
   // the boxes still show the stored values. An ArithmeticFault ends it at the

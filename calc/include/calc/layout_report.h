@@ -39,7 +39,8 @@ inline constexpr std::size_t kCurveDataNameColumns = 14;
 // unpadded). Arc 10, Angle 90:
 //   {"Tangent", "   6.36620"} ... {"Degree (chord)", "         -"},
 //   {"Angle (DMS)", "90°00'00.00\""}
-std::array<NamedText, kCurveDataRows> curveDataRows(const QuantityStore& store, TextStyle style);
+[[nodiscard]] std::array<NamedText, kCurveDataRows> curveDataRows(const QuantityStore& store,
+                                                                  TextStyle style);
 
 // The column names, the header row of both the aligned and the CSV table.
 inline constexpr std::array<const char*, 2> kOrdinateColumns = {"offset", "ordinate"};
@@ -49,12 +50,12 @@ inline constexpr std::array<const char*, 6> kStakeoutColumns = {
 // The rows' texts under their header, without leading blanks; the deflection
 // is written twice, as decimal degrees and in degrees, minutes and seconds.
 // alignedText() of these is the table for reading.
-TextTable ordinateTexts(const std::vector<OrdinateRow>& rows, TextStyle style);
-TextTable stakeoutTexts(const std::vector<StakeoutRow>& rows, TextStyle style);
+[[nodiscard]] TextTable ordinateTexts(const std::vector<OrdinateRow>& rows, TextStyle style);
+[[nodiscard]] TextTable stakeoutTexts(const std::vector<StakeoutRow>& rows, TextStyle style);
 
 // The tables as CSV (formats/table_text.h): "." as the decimal mark whatever
 // the locale's, lengths in the chosen format.
-std::string ordinateCsv(const std::vector<OrdinateRow>& rows, bool feetInches);
-std::string stakeoutCsv(const std::vector<StakeoutRow>& rows, bool feetInches);
+[[nodiscard]] std::string ordinateCsv(const std::vector<OrdinateRow>& rows, bool feetInches);
+[[nodiscard]] std::string stakeoutCsv(const std::vector<StakeoutRow>& rows, bool feetInches);
 
 }  // namespace tolvane

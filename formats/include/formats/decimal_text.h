@@ -24,11 +24,12 @@ namespace tolvane {
 //   ReadDecimal("12,5", ',') -> 12.5
 // A value beyond the extended range fails (0); an underflow reads as 0 or a
 // tiny number.
-long double ReadDecimal(std::string_view text, char decimalMark = '.') noexcept;
+[[nodiscard]] long double ReadDecimal(std::string_view text, char decimalMark = '.') noexcept;
 
 // The same reading, telling a text it cannot take (nothing) from one that
 // denotes 0: parseDecimal(".") -> 0, parseDecimal("abc") -> nothing.
-std::optional<long double> parseDecimal(std::string_view text, char decimalMark = '.') noexcept;
+[[nodiscard]] std::optional<long double> parseDecimal(std::string_view text,
+                                                      char decimalMark = '.') noexcept;
 
 // Writes a value with five decimals, right-aligned in ten characters, like
 // "%10.5f". The magnitude is first rounded to 18 significant digits, then to
@@ -38,11 +39,12 @@ std::optional<long double> parseDecimal(std::string_view text, char decimalMark 
 //   FormatDecimal(12.5) -> "  12.50000"     FormatDecimal(0.015625) -> "   0.01563"
 //   FormatDecimal(-0.000004) -> "   0.00000" FormatDecimal(123456.789) -> "123456.78900"
 //   FormatDecimal(0x1p60L) -> "1.15292150460684698E18"
-std::string FormatDecimal(long double value, char decimalMark = '.');
+[[nodiscard]] std::string FormatDecimal(long double value, char decimalMark = '.');
 
 // The five texts of the stored quantities, in parameter order: Angle, Arc,
 // Chord, Radius, Versine.
-std::array<std::string, 5> MetricFormat(Real48 Angle, Real48 Arc, Real48 Chord, Real48 Radius,
-                                        Real48 Versine, char decimalMark = '.');
+[[nodiscard]] std::array<std::string, 5> MetricFormat(Real48 Angle, Real48 Arc, Real48 Chord,
+                                                      Real48 Radius, Real48 Versine,
+                                                      char decimalMark = '.');
 
 }  // namespace tolvane

@@ -18,6 +18,6 @@ namespace tolvane {
 //   dmsText(0.0078125) -> "0°00'28.13\"" (28.125 seconds, a half)
 //   dmsText(59.999999) -> "60°00'00.00\""    dmsText(-1.5, ',') -> "-1°30'00,00\""
 // The degree sign is UTF-8 (two bytes, one column).
-std::string dmsText(Real48 angle, char decimalMark = '.');
+[[nodiscard]] std::string dmsText(Real48 angle, char decimalMark = '.');
 
 }  // namespace tolvane

@@ -23,18 +23,18 @@ namespace tolvane {
 //   "1-1,5" -> 1.125 with the mark ",", 1 with "."
 // A piece, fraction or sum too large to store raises ArithmeticFault
 // "Floating point overflow".
-Real48 readFeetInches(std::string_view text, char decimalMark = '.');
+[[nodiscard]] Real48 readFeetInches(std::string_view text, char decimalMark = '.');
 
 // Whether any of the four pieces readFeetInches cuts from the text is a
 // decimal number, read with the same mark: "abc" and "x-y" have none,
 // "100-abc" and "5/0" have some.
-bool hasFeetInchesNumber(std::string_view text, char decimalMark = '.');
+[[nodiscard]] bool hasFeetInchesNumber(std::string_view text, char decimalMark = '.');
 
 // Writes decimal feet to the nearest 1/32 inch, the fraction in lowest terms
 // (32nds rounded half to even): 100.859375 -> "100-10 5/16", 5.999 -> "6-0",
 // 1/256 -> "0-0 1/16". Whole feet are written in full at any size
 // (1e12 -> "1000000000000-0"); a negative length is "-" and the text of its
 // magnitude (-5.5 -> "-5-6"), unless that rounds to "0-0".
-std::string writeFeetInches(Real48 length);
+[[nodiscard]] std::string writeFeetInches(Real48 length);
 
 }  // namespace tolvane

@@ -16,17 +16,18 @@ namespace tolvane {
 // FormatDecimal's text of the value, or "-" right-aligned in the same ten
 // columns when there is no value.
 //   decimalOrDash(2.5) -> "   2.50000"   decimalOrDash(nothing) -> "         -"
-std::string decimalOrDash(std::optional<Real48> value, char decimalMark = '.');
+[[nodiscard]] std::string decimalOrDash(std::optional<Real48> value, char decimalMark = '.');
 
 // A length in the chosen format: decimalOrDash's text, or the feet-inches
 // text of writeFeetInches ("9-0 1/32"), or "-" with no padding.
-std::string lengthOrDash(std::optional<Real48> value, bool feetInches, char decimalMark = '.');
+[[nodiscard]] std::string lengthOrDash(std::optional<Real48> value, bool feetInches,
+                                       char decimalMark = '.');
 
 // dmsText's text of the angle, or "-".
-std::string dmsOrDash(std::optional<Real48> angle, char decimalMark = '.');
+[[nodiscard]] std::string dmsOrDash(std::optional<Real48> angle, char decimalMark = '.');
 
 // The text without its leading blanks: "   2.50000" -> "2.50000".
-std::string_view withoutLeadingBlanks(std::string_view text) noexcept;
+[[nodiscard]] std::string_view withoutLeadingBlanks(std::string_view text) noexcept;
 
 // A table of texts: a header row of column names and rows of cells, row after
 // row, each row as many cells as the header has names.
@@ -43,7 +44,7 @@ struct TextTable {
 // two blanks between columns, no blanks at the end of a line:
 //   "offset  ordinate\n"
 //   "     0         0\n"
-std::string alignedText(const TextTable& table);
+[[nodiscard]] std::string alignedText(const TextTable& table);
 
 // The header and the rows as CSV records (RFC 4180): fields separated by ",",
 // each record ended by "\r\n"; a field holding a comma, a double quote, a
@@ -51,7 +52,7 @@ std::string alignedText(const TextTable& table);
 // doubled. The cells are written as they are: without leading blanks, with
 // whatever decimal mark they were made with.
 //   12°20'44.44"  ->  "12°20'44.44"""
-std::string csvText(const TextTable& table);
+[[nodiscard]] std::string csvText(const TextTable& table);
 
 // One field as csvText writes it.
 void appendCsvField(std::string& out, std::string_view field);

@@ -11,7 +11,7 @@
 namespace tolvane {
 
 // divide(1, 0) raises DivisionByZero; divide(0, 0) raises InvalidOperation.
-inline long double divide(long double numerator, long double denominator) {
+[[nodiscard]] inline long double divide(long double numerator, long double denominator) {
   if (denominator == 0.0L) {
     throw ArithmeticFault(numerator == 0.0L ? FaultKind::InvalidOperation
                                             : FaultKind::DivisionByZero);
@@ -20,7 +20,7 @@ inline long double divide(long double numerator, long double denominator) {
 }
 
 // squareRoot(-1) raises InvalidOperation.
-inline long double squareRoot(long double x) {
+[[nodiscard]] inline long double squareRoot(long double x) {
   if (x < 0.0L) throw ArithmeticFault(FaultKind::InvalidOperation);
   return std::sqrt(x);
 }

@@ -22,12 +22,13 @@ inline constexpr long double kTopHalfAngle = 2.331122370414422613667835955917121
 // (1 - cos x) / (2x) at kTopHalfAngle: no arc has a larger Versine / Arc.
 inline constexpr long double kTopVersineRatio = 0.362305676888354237869495226762815892L;
 
-// Needs 0 < Chord < Arc. A start inside (0, pi) is taken as the first trial.
-long double chordHalfAngle(long double Arc, long double Chord, std::optional<long double> start);
+// Needs 0 < chord < arc. A start inside (0, pi) is taken as the first trial.
+[[nodiscard]] long double chordHalfAngle(long double arc, long double chord,
+                                         std::optional<long double> start);
 
-// Needs Versine > 0 and Versine / Arc <= kTopVersineRatio. A start inside
+// Needs versine > 0 and versine / arc <= kTopVersineRatio. A start inside
 // (0, kTopHalfAngle) is taken as the first trial.
-long double versineHalfAngle(long double Arc, long double Versine,
-                             std::optional<long double> start);
+[[nodiscard]] long double versineHalfAngle(long double arc, long double versine,
+                                           std::optional<long double> start);
 
 }  // namespace tolvane

@@ -11,8 +11,11 @@
 // with no infinities, NaNs or negative zero.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "numeric/extended_bits.h"
 
 namespace tolvane {
 
@@ -38,7 +41,7 @@ class Real48 {
   constexpr const Bytes& bytes() const noexcept { return bytes_; }
 
   // The stored value, widened to extended without any change.
-  inline long double value() const noexcept;
+  [[nodiscard]] inline long double value() const noexcept;
 
   constexpr bool isZero() const noexcept { return bytes_[0] == 0; }
 
@@ -59,15 +62,9 @@ class Real48 {
 // solver comes through them, and a call would cost as much as the work.
 namespace real48_bits {
 
-static_assert(sizeof(long double) >= 10 && sizeof(long double) <= 16 && __LDBL_MANT_DIG__ == 64,
-              "Real48 rounds on the bits of the x87 80-bit extended format");
-
 // Out of line: the fault path stays off the inlined stores.
 [[noreturn]] void throwOverflow();
 
-// The x87 extended format: a 64-bit significand with an explicit leading bit,
-// then a 16-bit word of sign and 15-bit exponent biased by 16383.
-inline constexpr int kExtendedBias = 16383;
 inline constexpr int kRealBias = 129;
 inline constexpr int kKeptBits = 40;
 inline constexpr int kDroppedBits = 64 - kKeptBits;
@@ -77,20 +74,15 @@ inline constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << (kKeptBits -
 // order (x87 hosts are little-endian), composed in a register so that they
 // are stored at once.
 inline std::uint64_t roundedBytes(long double x) {
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
-              sizeof signAndExponent);
-
-  const int biasedExponent = signAndExponent & 0x7fff;
-  if (biasedExponent == 0x7fff) throwOverflow();
+  const ExtendedBits bits = extendedBits(x);
+  const std::uint64_t significand = bits.significand;
+  if (bits.biasedExponent() == kExtendedExponentMask) throwOverflow();
   // Zero, extended denormals (far below 2^-128) and unnormals all store as 0.
   if ((significand >> 63) == 0) return 0;
 
   std::uint64_t kept = significand >> kDroppedBits;
   kept += (significand >> (kDroppedBits - 1)) & 1;
-  int exponent = biasedExponent - kExtendedBias;
+  int exponent = bits.exponent();
   if (kept >> kKeptBits) {
     kept >>= 1;
     ++exponent;
@@ -98,7 +90,8 @@ inline std::uint64_t roundedBytes(long double x) {
   if (exponent < 1 - kRealBias) return 0;
   if (exponent > 255 - kRealBias) throwOverflow();
 
-  const std::uint64_t sign = std::uint64_t{signAndExponent & 0x8000u} << 32;
+  const std::uint64_t sign = static_cast<std::uint64_t>(bits.signAndExponent & kExtendedSignBit)
+                             << 32;
   return static_cast<std::uint64_t>(exponent + kRealBias) | ((kept & kFractionMask) << 8) | sign;
 }
 
@@ -112,18 +105,14 @@ inline void Real48::storeRounded(long double x) {
 inline long double Real48::value() const noexcept {
   if (bytes_[0] == 0) return 0.0L;
   std::uint64_t fraction = 0;
-  for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
+  for (std::size_t i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
   fraction &= real48_bits::kFractionMask;
-  const std::uint64_t significand =
-      (std::uint64_t{1} << 63) | (fraction << real48_bits::kDroppedBits);
-  std::uint16_t signAndExponent =
-      static_cast<std::uint16_t>(bytes_[0] - real48_bits::kRealBias + real48_bits::kExtendedBias);
-  if (bytes_[5] & 0x80) signAndExponent |= 0x8000;
-
-  long double x = 0.0L;
-  std::memcpy(&x, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signAndExponent, sizeof signAndExponent);
-  return x;
+  ExtendedBits bits;
+  bits.significand = (std::uint64_t{1} << 63) | (fraction << real48_bits::kDroppedBits);
+  const int sign = (bytes_[5] & 0x80) ? kExtendedSignBit : 0;
+  bits.signAndExponent =
+      static_cast<std::uint16_t>(sign | (bytes_[0] - real48_bits::kRealBias + kExtendedBias));
+  return fromExtendedBits(bits);
 }
 
 }  // namespace tolvane

@@ -18,7 +18,7 @@ inline constexpr long double kRoundsBeyondReal48 = 0x1.ffffffffffp126L;
 // the overflow: x not finite, or rounding beyond the largest value.
 //   fitReal48(1e38L) -> 1e38 (rounded)   fitReal48(1e39L) -> nothing
 //   fitReal48(1e-40L) -> 0               fitReal48(NAN) -> nothing
-inline std::optional<Real48> fitReal48(long double x) noexcept {
+[[nodiscard]] inline std::optional<Real48> fitReal48(long double x) noexcept {
   if (!(std::fabs(x) < kRoundsBeyondReal48)) return std::nullopt;
   return Real48(x);
 }

@@ -32,6 +32,6 @@ struct ArcShape {
   long double versine;
 };
 
-ArcShape arcShape(const QuantityStore& store) noexcept;
+[[nodiscard]] ArcShape arcShape(const QuantityStore& store) noexcept;
 
 }  // namespace tolvane

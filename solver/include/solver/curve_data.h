@@ -47,10 +47,10 @@ struct CurveData {
   std::optional<Real48> angle;
 };
 
-CurveData curveData(const QuantityStore& store) noexcept;
+[[nodiscard]] CurveData curveData(const QuantityStore& store) noexcept;
 
 // theta - sin theta with every digit kept for small theta, where the
 // subtraction would cancel them (a series below 1 radian).
-long double thetaLessSine(long double theta) noexcept;
+[[nodiscard]] long double thetaLessSine(long double theta) noexcept;
 
 }  // namespace tolvane

@@ -50,10 +50,10 @@ enum class TableCheck {
 // two are usage errors, the arc's two messages about the arc. An arc too long
 // for a Real48 only comes of a negative angle on a radius near the largest
 // Real48: its length less a whole turn fits, the whole length does not.
-const char* tableCheckReason(TableCheck check) noexcept;
+[[nodiscard]] const char* tableCheckReason(TableCheck check) noexcept;
 
 // A step above 0 can make a table; any other cannot, whatever the arc.
-TableCheck checkStep(Real48 step) noexcept;
+[[nodiscard]] TableCheck checkStep(Real48 step) noexcept;
 
 // Whether the table can be built, and how many rows it has (the end included).
 // The step is checked first, then the arc (its angle for the ordinates, its
@@ -63,8 +63,8 @@ struct TablePlan {
   std::size_t rows;  // 0 unless check is Ok
 };
 
-TablePlan planOrdinates(const QuantityStore& store, Real48 step) noexcept;
-TablePlan planStakeout(const QuantityStore& store, Real48 step) noexcept;
+[[nodiscard]] TablePlan planOrdinates(const QuantityStore& store, Real48 step) noexcept;
+[[nodiscard]] TablePlan planStakeout(const QuantityStore& store, Real48 step) noexcept;
 
 struct OrdinateRow {
   Real48 offset;
@@ -90,7 +90,7 @@ struct StakeoutTable {
   std::vector<StakeoutRow> rows;
 };
 
-OrdinateTable ordinateTable(const QuantityStore& store, Real48 step);
-StakeoutTable stakeoutTable(const QuantityStore& store, Real48 step);
+[[nodiscard]] OrdinateTable ordinateTable(const QuantityStore& store, Real48 step);
+[[nodiscard]] StakeoutTable stakeoutTable(const QuantityStore& store, Real48 step);
 
 }  // namespace tolvane

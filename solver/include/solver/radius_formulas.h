@@ -9,7 +9,7 @@
 namespace tolvane {
 
 // a = DegToRad * Angle, worked out afresh from the stored angle in each formula.
-long double radians(const QuantityStore& q);
+[[nodiscard]] long double radians(const QuantityStore& q);
 
 // Angle := (Arc / Radius) / DegToRad.
 void storeAngleFromArc(QuantityStore& q);
