@@ -1,5 +1,6 @@
 // The batch of tolvane-calc run in memory: line splitting, parsing, the solve
-// and the result lines, against the same solves alone as the baseline; and
+// and the result lines, against the same solves alone as the baseline, and
+// with --more the curve data of each line too; and
 // the batch reading a pipe, as the program does, with the check before each
 // read of whether more input is ready.
 
@@ -67,19 +68,21 @@ void BM_CalcAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcAlone);
 
+// Argument 1: with --more, the seven fields of curve data on each line.
 void BM_BatchInMemory(benchmark::State& state) {
   const std::string input = mixedInput();
+  const bool curveData = state.range(0) != 0;
   StringSink output;
   for (auto _ : state) {
     StringSource source(input);
-    BatchSolver solver(false, '.');
+    BatchSolver solver(false, '.', curveData);
     output.text.clear();
     benchmark::DoNotOptimize(runBatch(source, output, solver));
   }
   state.SetItemsProcessed(state.iterations() * kLines);
   state.SetBytesProcessed(state.iterations() * static_cast<long>(input.size()));
 }
-BENCHMARK(BM_BatchInMemory);
+BENCHMARK(BM_BatchInMemory)->ArgName("more")->Arg(0)->Arg(1);
 
 void BM_BatchThroughPipe(benchmark::State& state) {
   const std::string input = mixedInput();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/layout_text.h"
 #include "cli/result_text.h"
 #include "cli/solve.h"
 
@@ -42,21 +43,34 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::size_t tab = line.find('\t');
   if (tab == std::string_view::npos) {
-    appendBatchUsageLine(out, "expected two fields NAME=VALUE separated by a tab");
+    usageLine("expected two fields NAME=VALUE separated by a tab", out);
     return;
   }
   const std::string_view first = line.substr(0, tab);
   const std::string_view second = line.substr(tab + 1);
   if (second.find('\t') != std::string_view::npos) {
-    appendBatchUsageLine(out, "more than two fields");
+    usageLine("more than two fields", out);
     return;
   }
   SolveRequest request;
   if (!parseRequest(first, second, request, reason_)) {
-    appendBatchUsageLine(out, reason_);
+    usageLine(reason_, out);
     return;
   }
-  appendBatchLine(out, solveFromStart(request, decimalMark_, host_), host_);
+  const SolveResult result = solveFromStart(request, decimalMark_, host_);
+  if (!curveData_) {
+    appendBatchLine(out, result, host_);
+  } else if (result.status != SolveStatus::Ok) {
+    appendBatchLine(out, result, host_, kNoCurveDataFields);
+  } else {
+    more_.clear();
+    appendCurveDataFields(more_, result.store, {host_.feetInchesChosen(), decimalMark_});
+    appendBatchLine(out, result, host_, more_);
+  }
+}
+
+void BatchSolver::usageLine(std::string_view reason, std::string& out) const {
+  appendBatchUsageLine(out, reason, curveData_ ? kNoCurveDataFields : std::string_view());
 }
 
 BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver) {
@@ -68,7 +82,7 @@ BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver) {
 
   const auto endLine = [&](std::string_view line) {
     if (overlong) {
-      appendBatchUsageLine(writer.text(), "line too long");
+      solver.usageLine("line too long", writer.text());
       overlong = false;
     } else {
       solver.solveLine(line, writer.text());

@@ -18,17 +18,23 @@ inline constexpr std::size_t kBatchLineLimit = 1 << 17;
 
 class BatchSolver {
  public:
-  BatchSolver(bool feetInches, char decimalMark) noexcept
-      : decimalMark_(decimalMark), host_(feetInches) {}
+  // With `curveData` (--more) each line ends in the seven fields of curve data.
+  BatchSolver(bool feetInches, char decimalMark, bool curveData = false) noexcept
+      : decimalMark_(decimalMark), curveData_(curveData), host_(feetInches) {}
 
   // Appends the result line of one input line, given without its newline; a
   // carriage return before the newline is dropped.
   void solveLine(std::string_view line, std::string& out);
 
+  // Appends the "usage" line of a line that names no solve.
+  void usageLine(std::string_view reason, std::string& out) const;
+
  private:
   char decimalMark_;
+  bool curveData_;
   StringHost host_;
   std::string reason_;
+  std::string more_;  // the fields --more adds to a solved line
 };
 
 enum class BatchEnd { AllRead, ReadFailed, WriteFailed };

@@ -10,9 +10,11 @@
 namespace tolvane::cli {
 
 const char kUsageText[] =
-    "usage: tolvane-calc [--feet] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] --batch\n"
-    "       tolvane-calc --help | --version\n";
+    "usage: tolvane-calc [--feet] [--more] [TABLE] NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] TABLE --csv NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--more] --batch\n"
+    "       tolvane-calc --help | --version\n"
+    "TABLE is --ordinates STEP or --stakeout STEP\n";
 
 namespace {
 
@@ -27,21 +29,43 @@ const char kHelpDetails[] =
     "is not a number reads as 0, as in the window; one solve warns about it.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
+    "  --more     print the curve data after the five quantities: Tangent,\n"
+    "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
+    "             and Angle (DMS), \"-\" where a value is not defined\n"
+    "  --ordinates STEP\n"
+    "             print the five, an empty line and a table of ordinates: the arc's\n"
+    "             height above its chord every STEP along the chord from one end,\n"
+    "             and at the far end (for an arc of at most 180 degrees)\n"
+    "  --stakeout STEP\n"
+    "             print the five, an empty line and a table of stations every STEP\n"
+    "             along the arc and at its end: the deflection from the start\n"
+    "             tangent in degrees and in DMS, the chord from the start, and the\n"
+    "             offsets along the start tangent (tangent_x) and off it (tangent_y)\n"
+    "  --csv      print the table alone, as CSV (RFC 4180) with \".\" as the decimal\n"
+    "             mark\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
-    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated;\n"
-    "             the lines so far are written whenever the input pauses\n"
+    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
+    "             and with --more the seven values of curve data (empty fields\n"
+    "             unless ok); the lines so far are written whenever the input pauses\n"
     "  --         end the options: every argument after it is NAME=VALUE\n"
     "  --help     show this help\n"
     "  --version  show the version\n"
     "\n"
-    "Exit status: 0 solved, 1 the input was rejected (the message is on standard\n"
-    "error), 2 arithmetic fault, 64 usage error, 74 read or write error. A batch\n"
-    "exits with 0 once every line is read.\n"
+    "STEP is a length, read as VALUE is; it must be above 0 and give at most\n"
+    "100000 rows. One table at a time, for one solve only; --more may go with it,\n"
+    "--csv may not. Lengths are shown in the chosen format, areas and angles in\n"
+    "decimal.\n"
+    "\n"
+    "Exit status: 0 solved, 1 the input was rejected or the arc has no such table\n"
+    "(the message is on standard error), 2 arithmetic fault, 64 usage error, 74\n"
+    "read or write error. A batch exits with 0 once every line is read.\n"
     "\n"
     "Examples:\n"
     "  tolvane-calc arc=10 angle=90\n"
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+    "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
+    "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 
 Command usageError(std::string reason) {
@@ -61,7 +85,7 @@ std::string helpText() {
   return std::string(kUsageText) + kHelpDetails;
 }
 
-Command parseCommandLine(int argc, const char* const argv[]) {
+Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   Command command;
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
@@ -75,6 +99,11 @@ Command parseCommandLine(int argc, const char* const argv[]) {
       command.feetInches = true;
     } else if (arg == "--batch") {
       command.mode = Mode::Batch;
+    } else if (isLayoutOption(arg)) {
+      const char* step = takesStep(arg) && i + 1 < argc ? argv[++i] : nullptr;
+      const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, step);
+      if (!layout) return usageError(layout.reason());
+      command.layout = *layout;
     } else if (arg == "--help" || arg == "--version") {
       if (argc != 2) return usageError(std::string(arg) + " takes no other arguments");
       command.mode = arg == "--help" ? Mode::Help : Mode::Version;
@@ -85,6 +114,11 @@ Command parseCommandLine(int argc, const char* const argv[]) {
       return usageError(std::move(reason));
     }
   }
+
+  const Parsed<LayoutOptions> layout = checkLayoutOptions(
+      command.layout, command.mode == Mode::Batch, command.feetInches, decimalMark);
+  if (!layout) return usageError(layout.reason());
+  command.layout = *layout;
 
   std::string reason;
   for (std::string_view operand : operands) {

@@ -10,6 +10,7 @@
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/fd_stream.h"
+#include "cli/layout_text.h"
 #include "cli/result_text.h"
 #include "cli/solve.h"
 #include "formats/decimal_mark.h"
@@ -18,6 +19,7 @@ namespace {
 
 using namespace tolvane::cli;
 using tolvane::Quantity;
+using tolvane::TableCheck;
 
 // sysexits.h: EX_USAGE and EX_IOERR.
 constexpr int kUsageStatus = 64;
@@ -27,6 +29,11 @@ int ioError(const char* what, int error) {
   FdSink(STDERR_FILENO)
       .write(std::string("tolvane-calc: ") + what + ": " + std::strerror(error) + "\n");
   return kInputOutputStatus;
+}
+
+int usageError(const std::string& reason) {
+  FdSink(STDERR_FILENO).write("tolvane-calc: " + reason + "\n" + kUsageText);
+  return kUsageStatus;
 }
 
 int writeOut(const std::string& text) {
@@ -71,17 +78,20 @@ int solveOnce(const Command& command, char decimalMark) {
   if (!report.empty()) FdSink(STDERR_FILENO).write(report + "\n");
   if (result.status == SolveStatus::Fault) return 2;
 
-  std::string boxes;
-  appendBoxLines(boxes, host);
-  const int written = writeOut(boxes);
+  const SolveOutput output = solveOutput(command.layout, result, host, decimalMark);
+  if (isStepCheck(output.table)) return usageError(tableCheckReason(output.table));
+  if (output.table != TableCheck::Ok) {
+    FdSink(STDERR_FILENO).write(std::string(tableCheckReason(output.table)) + "\n");
+  }
+  const int written = writeOut(output.text);
   if (written != 0) return written;
-  return result.status == SolveStatus::Message ? 1 : 0;
+  return result.status == SolveStatus::Message || output.table != TableCheck::Ok ? 1 : 0;
 }
 
 int solveBatch(const Command& command, char decimalMark) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
-  BatchSolver solver(command.feetInches, decimalMark);
+  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData);
   switch (runBatch(in, out, solver)) {
     case BatchEnd::AllRead:
       return 0;
@@ -96,19 +106,19 @@ int solveBatch(const Command& command, char decimalMark) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const Command command = parseCommandLine(argc, argv);
+  const char decimalMark = tolvane::localeDecimalMark();
+  const Command command = parseCommandLine(argc, argv, decimalMark);
   switch (command.mode) {
     case Mode::Help:
       return writeOut(helpText());
     case Mode::Version:
       return writeOut(versionText());
     case Mode::UsageError:
-      FdSink(STDERR_FILENO).write("tolvane-calc: " + command.reason + "\n" + kUsageText);
-      return kUsageStatus;
+      return usageError(command.reason);
     case Mode::Batch:
-      return solveBatch(command, tolvane::localeDecimalMark());
+      return solveBatch(command, decimalMark);
     case Mode::Solve:
       break;
   }
-  return solveOnce(command, tolvane::localeDecimalMark());
+  return solveOnce(command, decimalMark);
 }

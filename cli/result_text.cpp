@@ -1,14 +1,10 @@
 #include "cli/result_text.h"
 
-#include <cstring>
-
 #include "cli/quoted_text.h"
 
 namespace tolvane::cli {
 
 namespace {
-
-constexpr std::size_t kNameColumns = 8;
 
 std::string_view withoutLeadingBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -17,15 +13,16 @@ std::string_view withoutLeadingBlanks(const std::string& text) {
 
 }  // namespace
 
-void appendBoxLines(std::string& out, const StringHost& host) {
-  for (Quantity q : kAllQuantities) {
-    const char* name = quantityName(q);
-    const std::size_t length = std::strlen(name);
-    out.append(name, length);
-    out.append(kNameColumns - length + 1, ' ');
-    out += host.box(q);
-    out += '\n';
-  }
+void appendBoxLines(std::string& out, const StringHost& host, std::size_t nameColumns) {
+  for (Quantity q : kAllQuantities) appendNamedLine(out, quantityName(q), host.box(q), nameColumns);
+}
+
+void appendNamedLine(std::string& out, std::string_view name, std::string_view text,
+                     std::size_t nameColumns) {
+  out += name;
+  out.append(nameColumns - name.size() + 1, ' ');
+  out += text;
+  out += '\n';
 }
 
 void appendFaultReport(std::string& out, const char* fault) {
@@ -40,7 +37,8 @@ void appendNotANumberWarning(std::string& out, const KnownText& known) {
   out += " is not a number; read as 0";
 }
 
-void appendBatchLine(std::string& out, const SolveResult& result, const StringHost& host) {
+void appendBatchLine(std::string& out, const SolveResult& result, const StringHost& host,
+                     std::string_view more) {
   switch (result.status) {
     case SolveStatus::Ok:
     case SolveStatus::Message:
@@ -57,12 +55,14 @@ void appendBatchLine(std::string& out, const SolveResult& result, const StringHo
       appendFaultReport(out, result.fault);
       break;
   }
+  out += more;
   out += '\n';
 }
 
-void appendBatchUsageLine(std::string& out, std::string_view reason) {
+void appendBatchUsageLine(std::string& out, std::string_view reason, std::string_view more) {
   out += "usage\t\t\t\t\t\t";
   out += reason;
+  out += more;
   out += '\n';
 }
 

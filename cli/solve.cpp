@@ -17,9 +17,9 @@ SolveResult solveFromStart(const SolveRequest& request, char decimalMark, String
   try {
     calc.calculate(host);
   } catch (const ArithmeticFault& fault) {
-    return {SolveStatus::Fault, fault.what()};
+    return {SolveStatus::Fault, fault.what(), calc.store};
   }
-  return {host.messages().empty() ? SolveStatus::Ok : SolveStatus::Message, nullptr};
+  return {host.messages().empty() ? SolveStatus::Ok : SolveStatus::Message, nullptr, calc.store};
 }
 
 bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark) {

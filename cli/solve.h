@@ -5,6 +5,7 @@
 
 #include "cli/solve_request.h"
 #include "cli/string_host.h"
+#include "solver/quantity_store.h"
 
 namespace tolvane::cli {
 
@@ -16,7 +17,8 @@ enum class SolveStatus {
 
 struct SolveResult {
   SolveStatus status;
-  const char* fault;  // the fault's text without the full stop, for Fault only
+  const char* fault;    // the fault's text without the full stop, for Fault only
+  QuantityStore store;  // what the Calc stored: the solved arc when Ok
 };
 
 // `host` gives the format and receives the boxes and messages; it is cleared

@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "run_process.h"
+#include "calc_runs.h"
 
 namespace tolvane::cli::testing {
 namespace {
 
 using namespace std::string_literals;
-
-constexpr const char* kUsage =
-    "usage: tolvane-calc [--feet] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] --batch\n"
-    "       tolvane-calc --help | --version\n";
 
 // The help after the usage lines, written out in full.
 constexpr const char* kHelpDetails =
@@ -29,40 +24,44 @@ constexpr const char* kHelpDetails =
     "is not a number reads as 0, as in the window; one solve warns about it.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
+    "  --more     print the curve data after the five quantities: Tangent,\n"
+    "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
+    "             and Angle (DMS), \"-\" where a value is not defined\n"
+    "  --ordinates STEP\n"
+    "             print the five, an empty line and a table of ordinates: the arc's\n"
+    "             height above its chord every STEP along the chord from one end,\n"
+    "             and at the far end (for an arc of at most 180 degrees)\n"
+    "  --stakeout STEP\n"
+    "             print the five, an empty line and a table of stations every STEP\n"
+    "             along the arc and at its end: the deflection from the start\n"
+    "             tangent in degrees and in DMS, the chord from the start, and the\n"
+    "             offsets along the start tangent (tangent_x) and off it (tangent_y)\n"
+    "  --csv      print the table alone, as CSV (RFC 4180) with \".\" as the decimal\n"
+    "             mark\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
-    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated;\n"
-    "             the lines so far are written whenever the input pauses\n"
+    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
+    "             and with --more the seven values of curve data (empty fields\n"
+    "             unless ok); the lines so far are written whenever the input pauses\n"
     "  --         end the options: every argument after it is NAME=VALUE\n"
     "  --help     show this help\n"
     "  --version  show the version\n"
     "\n"
-    "Exit status: 0 solved, 1 the input was rejected (the message is on standard\n"
-    "error), 2 arithmetic fault, 64 usage error, 74 read or write error. A batch\n"
-    "exits with 0 once every line is read.\n"
+    "STEP is a length, read as VALUE is; it must be above 0 and give at most\n"
+    "100000 rows. One table at a time, for one solve only; --more may go with it,\n"
+    "--csv may not. Lengths are shown in the chosen format, areas and angles in\n"
+    "decimal.\n"
+    "\n"
+    "Exit status: 0 solved, 1 the input was rejected or the arc has no such table\n"
+    "(the message is on standard error), 2 arithmetic fault, 64 usage error, 74\n"
+    "read or write error. A batch exits with 0 once every line is read.\n"
     "\n"
     "Examples:\n"
     "  tolvane-calc arc=10 angle=90\n"
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+    "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
+    "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
-
-struct RunCase {
-  const char* name;
-  ProcessRun run;
-  int status;
-  std::string out;
-  std::string err;
-};
-
-void PrintTo(const RunCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<RunCase>& info) {
-  return info.param.name;
-}
-
-class CalcRuns : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(CalcRuns, PrintAndExitAsDocumented) {
   const RunCase& c = GetParam();
@@ -196,10 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{
             "unreadAfterAFault", {{"angle=abc", "arc=1e39"}}, 2, "", "Floating point overflow.\n"}),
     caseName);
-
-RunCase usageCase(const char* name, std::vector<std::string> args, const std::string& reason) {
-  return {name, {std::move(args)}, 64, "", "tolvane-calc: " + reason + "\n" + kUsage};
-}
 
 INSTANTIATE_TEST_SUITE_P(
     UsageErrors, CalcRuns,

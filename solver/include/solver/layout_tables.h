@@ -52,6 +52,11 @@ enum class TableCheck {
 // Real48: its length less a whole turn fits, the whole length does not.
 [[nodiscard]] const char* tableCheckReason(TableCheck check) noexcept;
 
+// Whether the check is about the step (a usage error) rather than the arc.
+constexpr bool isStepCheck(TableCheck check) noexcept {
+  return check == TableCheck::StepNotPositive || check == TableCheck::TooManyRows;
+}
+
 // A step above 0 can make a table; any other cannot, whatever the arc.
 [[nodiscard]] TableCheck checkStep(Real48 step) noexcept;
 

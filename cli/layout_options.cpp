@@ -1,0 +1,93 @@
+#include "cli/layout_options.h"
+
+#include <string>
+
+#include "cli/quoted_text.h"
+#include "cli/solve.h"
+#include "formats/decimal_text.h"
+#include "formats/feet_inches.h"
+#include "solver/arithmetic_fault.h"
+#include "solver/calculator.h"
+#include "solver/layout_tables.h"
+
+namespace tolvane::cli {
+
+namespace {
+
+const char* tableOption(LayoutTable table) noexcept {
+  return table == LayoutTable::Ordinates ? "--ordinates" : "--stakeout";
+}
+
+Reason stepReason(std::string_view text, const char* what) {
+  Reason reason{"the step "};
+  appendQuoted(reason.text, text);
+  reason.text += what;
+  return reason;
+}
+
+// As the Calc reads a length box, with the faults a box would raise turned
+// into reasons: the step is checked before anything is solved.
+Parsed<Real48> readStep(std::string_view text, bool feetInches, char decimalMark) {
+  if (text.size() > kBoxTextLimit) {
+    return Reason{"the step is " + std::to_string(text.size()) +
+                  " characters long; a box holds at most " + std::to_string(kBoxTextLimit)};
+  }
+  // Any length reads alike; the chord stands for them.
+  if (isNotANumber({Quantity::Chord, text}, feetInches, decimalMark)) {
+    return stepReason(text, " is not a number");
+  }
+  Real48 step;
+  try {
+    step = feetInches ? readFeetInches(text) : Real48(ReadDecimal(text, decimalMark));
+  } catch (const ArithmeticFault&) {
+    return stepReason(text, " is too large to store");
+  }
+  const TableCheck check = checkStep(step);
+  if (check != TableCheck::Ok) return Reason{tableCheckReason(check)};
+  return step;
+}
+
+}  // namespace
+
+bool isLayoutOption(std::string_view option) noexcept {
+  return option == "--more" || option == "--csv" || takesStep(option);
+}
+
+bool takesStep(std::string_view option) noexcept {
+  return option == "--ordinates" || option == "--stakeout";
+}
+
+Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view option,
+                                       const char* step) {
+  if (option == "--more") {
+    options.curveData = true;
+  } else if (option == "--csv") {
+    options.csv = true;
+  } else {
+    if (step == nullptr) return Reason{std::string(option) + " needs a STEP"};
+    if (options.table != LayoutTable::None) {
+      return Reason{"one table at a time: --ordinates or --stakeout, once"};
+    }
+    options.table = option == "--ordinates" ? LayoutTable::Ordinates : LayoutTable::Stakeout;
+    options.stepText = step;
+  }
+  return options;
+}
+
+Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
+                                         char decimalMark) {
+  if (batch && options.table != LayoutTable::None) {
+    return Reason{std::string(tableOption(options.table)) + " cannot be used with --batch"};
+  }
+  if (options.csv && options.table == LayoutTable::None) {
+    return Reason{"--csv needs --ordinates or --stakeout"};
+  }
+  if (options.csv && options.curveData) return Reason{"--csv prints the table alone, not --more"};
+  if (options.table == LayoutTable::None) return options;
+  const Parsed<Real48> step = readStep(options.stepText, feetInches, decimalMark);
+  if (!step) return Reason{step.reason()};
+  options.step = *step;
+  return options;
+}
+
+}  // namespace tolvane::cli
