@@ -120,10 +120,9 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   if (!layout) return usageError(layout.reason());
   command.layout = *layout;
 
-  std::string reason;
   for (std::string_view operand : operands) {
-    KnownText known;
-    if (!parseKnown(operand, known, reason)) return usageError(std::move(reason));
+    const Parsed<KnownText> known = parseKnown(operand);
+    if (!known) return usageError(known.reason());
   }
   if (command.mode == Mode::Batch) {
     if (!operands.empty()) return usageError("--batch reads its solves from standard input only");
@@ -132,9 +131,9 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   if (operands.size() != 2) {
     return usageError("expected two NAME=VALUE, got " + std::to_string(operands.size()));
   }
-  if (!parseRequest(operands[0], operands[1], command.request, reason)) {
-    return usageError(std::move(reason));
-  }
+  const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
+  if (!request) return usageError(request.reason());
+  command.request = *request;
   return command;
 }
 

@@ -7,7 +7,7 @@
 
 namespace tolvane::cli {
 
-SolveResult solveFromStart(const SolveRequest& request, char decimalMark, StringHost& host) {
+SolveResult solveFromStart(const SolveRequest& request, char decimalMark, MemoryHost& host) {
   host.clear();
   Calculator calc(decimalMark);
   for (const KnownText& known : {request.first, request.second}) {
@@ -17,9 +17,9 @@ SolveResult solveFromStart(const SolveRequest& request, char decimalMark, String
   try {
     calc.calculate(host);
   } catch (const ArithmeticFault& fault) {
-    return {SolveStatus::Fault, fault.what(), calc.store};
+    return {SolveStatus::Fault, fault.what(), calc.store()};
   }
-  return {host.messages().empty() ? SolveStatus::Ok : SolveStatus::Message, nullptr, calc.store};
+  return {host.messages().empty() ? SolveStatus::Ok : SolveStatus::Message, nullptr, calc.store()};
 }
 
 bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark) {

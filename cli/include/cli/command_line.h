@@ -30,13 +30,13 @@ struct Command {
 // order once all options are read, and only then their count; the layout
 // options are checked together before them, and STEP is read with
 // `decimalMark` as a length box reads it.
-Command parseCommandLine(int argc, const char* const argv[], char decimalMark);
+[[nodiscard]] Command parseCommandLine(int argc, const char* const argv[], char decimalMark);
 
 // The forms, each on its own line, and what TABLE stands for.
 extern const char kUsageText[];
 // The usage, what each part means and an example of each form.
-std::string helpText();
+[[nodiscard]] std::string helpText();
 // "Version 2.02\n", the version the build was made from.
-std::string versionText();
+[[nodiscard]] std::string versionText();
 
 }  // namespace tolvane::cli

@@ -3,8 +3,8 @@
 // One solve from the start state: a fresh store, the two named quantities
 // ticked with their texts in their boxes, then the window's Calc operation.
 
+#include "calc/memory_host.h"
 #include "cli/solve_request.h"
-#include "cli/string_host.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane::cli {
@@ -23,7 +23,8 @@ struct SolveResult {
 
 // `host` gives the format and receives the boxes and messages; it is cleared
 // first.
-SolveResult solveFromStart(const SolveRequest& request, char decimalMark, StringHost& host);
+[[nodiscard]] SolveResult solveFromStart(const SolveRequest& request, char decimalMark,
+                                         MemoryHost& host);
 
 // Whether the box of `known` reads its text as 0 only because the text is not
 // a number. A blank value (empty or spaces only) is an empty box and is not
@@ -31,6 +32,6 @@ SolveResult solveFromStart(const SolveRequest& request, char decimalMark, String
 // decimal number ("1e3" and "." are; "abc", "12.5 " and, with the "." mark,
 // "12,5" are not); a feet-inches length is not a number when none of its
 // pieces is one ("abc", "x-y"; "100-abc" reads as 100 and is a number).
-bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark);
+[[nodiscard]] bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark);
 
 }  // namespace tolvane::cli

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "cli/parsed.h"
-#include "solver/real48.h"
+#include "numeric/real48.h"
 
 namespace tolvane::cli {
 

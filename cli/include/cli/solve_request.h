@@ -5,9 +5,10 @@
 // that quantity's box.
 //   "arc=10" -> Arc, "10"      "Radius=100-10 5/16" -> Radius, "100-10 5/16"
 
-#include <string>
+#include <optional>
 #include <string_view>
 
+#include "cli/parsed.h"
 #include "solver/quantity.h"
 
 namespace tolvane::cli {
@@ -22,20 +23,21 @@ struct SolveRequest {
   KnownText second;
 };
 
-// "angle", "arc", "radius", "chord" or "versine" in any case; false otherwise.
-bool quantityNamed(std::string_view name, Quantity& quantity) noexcept;
+// "angle", "arc", "radius", "chord" or "versine" in any case; nothing otherwise.
+[[nodiscard]] std::optional<Quantity> quantityNamed(std::string_view name) noexcept;
 
 // The name as the command line writes it: "angle", "arc", ... "versine".
-const char* nameOnCommandLine(Quantity q) noexcept;
+[[nodiscard]] const char* nameOnCommandLine(Quantity q) noexcept;
 
 // Reads one NAME=VALUE field; the value is everything after the first "=" and
 // may be at most as long as a box's text (255 characters, counted in bytes).
-// On failure `reason` says what is wrong with the field, the field's text
-// quoted with appendQuoted.
-bool parseKnown(std::string_view field, KnownText& known, std::string& reason);
+// The reason says what is wrong with the field, the field's text quoted with
+// appendQuoted:
+//   parseKnown("arc=10") -> {Arc, "10"}
+//   parseKnown("sagitta=2") -> "unknown name \"sagitta\" (names: ...)"
+Parsed<KnownText> parseKnown(std::string_view field);
 
 // Reads two fields into a request; the two names must differ.
-bool parseRequest(std::string_view first, std::string_view second, SolveRequest& request,
-                  std::string& reason);
+Parsed<SolveRequest> parseRequest(std::string_view first, std::string_view second);
 
 }  // namespace tolvane::cli

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "calc/memory_host.h"
 #include "cli/solve.h"
 #include "cli/solve_request.h"
-#include "cli/string_host.h"
 
 namespace tolvane::cli {
 
@@ -18,13 +18,16 @@ inline constexpr std::size_t kBoxNameColumns = 8;
 // Five lines, Angle to Versine, each the name in eight columns (or more, to
 // line up with longer names below), a space and the box text as shown:
 //   "Angle      90.00000\n" "Arc        10.00000\n" ... "Versine     1.86462\n"
-void appendBoxLines(std::string& out, const StringHost& host,
+void appendBoxLines(std::string& out, const MemoryHost& host,
                     std::size_t nameColumns = kBoxNameColumns);
 
 // One such line: "Tangent" and "   6.36620" in 14 columns ->
 //   "Tangent           6.36620\n"
 void appendNamedLine(std::string& out, std::string_view name, std::string_view text,
                      std::size_t nameColumns);
+
+// The messages the solve showed, joined by a space (a case shows at most one).
+void appendMessages(std::string& out, const MemoryHost& host);
 
 // The text of the fault report: "Floating point overflow.".
 void appendFaultReport(std::string& out, const char* fault);
@@ -38,7 +41,7 @@ void appendNotANumberWarning(std::string& out, const KnownText& known);
 // fields that --more adds, each after its tab), ended by a newline:
 //   "ok\t90.00000\t10.00000\t6.36620\t9.00316\t1.86462\t\n"
 //   "fault\t\t\t\t\t\tFloating point overflow.\n"
-void appendBatchLine(std::string& out, const SolveResult& result, const StringHost& host,
+void appendBatchLine(std::string& out, const SolveResult& result, const MemoryHost& host,
                      std::string_view more = {});
 
 // The batch line of a line that names no solve: "usage", five empty fields,

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "calc/layout_report.h"
+#include "calc/memory_host.h"
 #include "cli/layout_options.h"
 #include "cli/solve.h"
-#include "cli/string_host.h"
-#include "solver/layout_report.h"
 #include "solver/layout_tables.h"
 #include "solver/quantity_store.h"
 
@@ -37,7 +37,7 @@ struct SolveOutput {
 // that cannot be built leaves the rest as it is, or nothing with --csv or when
 // the step is at fault. A solve rejected: the five rows, and nothing with
 // --csv; its store is no arc to lay out.
-SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
-                        const StringHost& host, char decimalMark);
+[[nodiscard]] SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
+                                      const MemoryHost& host, char decimalMark);
 
 }  // namespace tolvane::cli

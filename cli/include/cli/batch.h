@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/memory_host.h"
 #include "cli/byte_stream.h"
-#include "cli/string_host.h"
 
 namespace tolvane::cli {
 
@@ -32,8 +32,7 @@ class BatchSolver {
  private:
   char decimalMark_;
   bool curveData_;
-  StringHost host_;
-  std::string reason_;
+  MemoryHost host_;
   std::string more_;  // the fields --more adds to a solved line
 };
 
