@@ -237,7 +237,10 @@ bool roundTo18Digits(long double magnitude, EighteenDigits& out) {
   const int binaryExponent = binary - 63;
 
   // floor(log10) estimated from the binary exponent: exact or one too small.
-  const int estimate = static_cast<int>(std::floor(binary * 0.30102999566398119521L));
+  // floor(binary * log10(2)) in integers: 78913 / 2^18 is log10(2) to within
+  // 2e-7, exact for |binary| up to 1650 (here -18 to 62), and it spares the
+  // x87 the rounding-mode switches of a floor.
+  const int estimate = (binary * 78913) >> 18;
   int scale = 17 - estimate;
   std::uint64_t integer = 0;
   int restVersusHalf = 0;

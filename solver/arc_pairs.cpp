@@ -24,19 +24,20 @@ constexpr int kTrialPasses = 20;
 // The trial-radius iteration on the versine: the TrialRadius it settles on, or
 // nothing when it does not settle within its passes, collapses below half
 // the versine, where no arc can have that versine, or meets a trial too large
-// to store, which is no estimate (the bracketed solve needs none).
+// to store, which is no estimate (the bracketed solve needs none). Each trial
+// is checked before it is stored, so the loop never raises the overflow.
 std::optional<Real48> trialRadiusFromVersine(long double arc, long double versine) noexcept {
   Real48 TrialRadius(kStartRadius);
   for (int pass = 0; pass < kTrialPasses; ++pass) {
     const long double radius = TrialRadius.value();
     if (radius < versine / 2) return std::nullopt;
-    const std::optional<Real48> TrialVersine =
-        fitReal48(radius - std::cos((arc / radius) / 2) * radius);
-    if (!TrialVersine) return std::nullopt;
-    const std::optional<Real48> next = fitReal48((TrialVersine->value() * radius) / versine);
-    if (!next) return std::nullopt;
-    TrialRadius = *next;
-    if (std::fabs(TrialVersine->value() - versine) < kTolerance) {
+    const long double trialVersine = radius - std::cos((arc / radius) / 2) * radius;
+    if (!fitsReal48(trialVersine)) return std::nullopt;
+    const Real48 TrialVersine(trialVersine);
+    const long double nextRadius = (TrialVersine.value() * radius) / versine;
+    if (!fitsReal48(nextRadius)) return std::nullopt;
+    TrialRadius = Real48(nextRadius);
+    if (std::fabs(TrialVersine.value() - versine) < kTolerance) {
       if (TrialRadius.isZero()) return std::nullopt;
       return TrialRadius;
     }
@@ -52,13 +53,15 @@ std::optional<Real48> trialRadiusFromChord(long double arc, long double chord) n
   Real48 TrialRadius(kStartRadius);
   for (int pass = 0; pass < kTrialPasses; ++pass) {
     const long double radius = TrialRadius.value();
-    const std::optional<Real48> TrialChord = fitReal48(std::sin((arc / radius) / 2) * (radius * 2));
-    if (!TrialChord || TrialChord->isZero()) return std::nullopt;
-    const std::optional<Real48> next = fitReal48((chord * radius) / TrialChord->value());
-    if (!next) return std::nullopt;
-    TrialRadius = *next;
+    const long double trialChord = std::sin((arc / radius) / 2) * (radius * 2);
+    if (!fitsReal48(trialChord)) return std::nullopt;
+    const Real48 TrialChord(trialChord);
+    if (TrialChord.isZero()) return std::nullopt;
+    const long double nextRadius = (chord * radius) / TrialChord.value();
+    if (!fitsReal48(nextRadius)) return std::nullopt;
+    TrialRadius = Real48(nextRadius);
     if (!(TrialRadius.value() > 0)) return std::nullopt;
-    if (std::fabs(TrialChord->value() - chord) < kTolerance) return TrialRadius;
+    if (std::fabs(TrialChord.value() - chord) < kTolerance) return TrialRadius;
   }
   return std::nullopt;
 }
