@@ -35,7 +35,7 @@ Decision solveArcAndRadius(QuantityStore& q) {
 }
 
 Decision solveRadiusAndAngle(QuantityStore& q) {
-  if (const Decision angle = AngVer(q.Angle()); !angle.isAccepted()) return angle;
+  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
   if (!(q.Radius().value() > 0)) {
     return Decision::rejected("Enter the Radius.");
   }
@@ -46,7 +46,7 @@ Decision solveRadiusAndAngle(QuantityStore& q) {
 }
 
 Decision solveVersineAndAngle(QuantityStore& q) {
-  if (const Decision angle = AngVer(q.Angle()); !angle.isAccepted()) return angle;
+  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
   if (!(q.Versine().value() > 0)) {
     return Decision::rejected("Enter the Versine.");
   }
@@ -60,7 +60,7 @@ Decision solveVersineAndAngle(QuantityStore& q) {
 }
 
 Decision solveChordAndAngle(QuantityStore& q) {
-  if (const Decision angle = AngVer(q.Angle()); !angle.isAccepted()) return angle;
+  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
   // No arc of a full turn has a chord other than 0.
   if (q.Angle().value() == 360) {
     return Decision::rejected("Invalid Angle, try again.");
