@@ -36,6 +36,22 @@ constexpr PairCase kPairCases[] = {
     {24, Quantity::Versine, Quantity::Chord, solveVersineAndChord, false},
 };
 
+// Passes the case's messages on and notes that one was shown: a case that
+// shows a message has rejected its input.
+class NotingSink : public MessageSink {
+ public:
+  explicit NotingSink(MessageSink& host) noexcept : host_(host) {}
+  void showMessage(std::string_view text) override {
+    shown_ = true;
+    host_.showMessage(text);
+  }
+  [[nodiscard]] bool shown() const noexcept { return shown_; }
+
+ private:
+  MessageSink& host_;
+  bool shown_ = false;
+};
+
 const PairCase* findCase(std::int16_t PairCode) {
   for (const PairCase& c : kPairCases) {
     if (c.code == PairCode) return &c;
@@ -45,15 +61,19 @@ const PairCase* findCase(std::int16_t PairCode) {
 
 }  // namespace
 
-void Calculator::Calc(CalcHost& host) {
+CalcOutcome Calculator::Calc(CalcHost& host) {
   const bool feetInches = host.feetInchesChosen();
+  CalcOutcome outcome = CalcOutcome::NoPair;
   if (const PairCase* known = findCase(selection.PairCode())) {
     const bool swap = feetInches && known->feetReadsSecondFirst;
     readBox(host, swap ? known->second : known->first, feetInches);
     readBox(host, swap ? known->first : known->second, feetInches);
-    known->solve(store, host);
+    NotingSink messages(host);
+    known->solve(store, messages);
+    outcome = messages.shown() ? CalcOutcome::Rejected : CalcOutcome::Solved;
   }
   showStored(host);
+  return outcome;
 }
 
 void Calculator::readBox(CalcHost& host, Quantity q, bool feetInches) {

@@ -14,6 +14,10 @@
 
 namespace tolvane {
 
+// What a Calc did: solved the ticked pair, had it rejected with a message, or
+// found no pair to solve (Calc is disabled then, but may still be called).
+enum class CalcOutcome { Solved, Rejected, NoPair };
+
 class Calculator {
  public:
   explicit Calculator(char decimalMark = '.') noexcept : DecimalMark(decimalMark) {}
@@ -21,8 +25,9 @@ class Calculator {
   // The Calc operation. A case that rejects its input shows its message and
   // the boxes still show the stored values. An ArithmeticFault ends it at the
   // step where it happens: values stored before it stay, the boxes are left
-  // as they were.
-  void Calc(CalcHost& host);
+  // as they were. The outcome tells a host that follows the solved arcs (the
+  // layout) whether the store now holds one.
+  CalcOutcome Calc(CalcHost& host);
 
   // Writes the five stored quantities into their boxes in the chosen format.
   void showStored(CalcHost& host);

@@ -34,6 +34,42 @@ TEST(Calc, NoPairMeansNothingIsReadAndTheStoreIsShownAgain) {
   EXPECT_EQ(host.boxes[Q::Arc], "   0.00000");
 }
 
+// The outcome says whether the store now holds a solved arc; the boxes and
+// messages are those of the same Calc.
+TEST(Calc, TellsWhetherItSolved) {
+  struct Case {
+    testing::Known first, second;
+    CalcOutcome outcome;
+    std::size_t messages;
+  };
+  const Case cases[] = {
+      {{Q::Arc, "10"}, {Q::Angle, "90"}, CalcOutcome::Solved, 0},
+      {{Q::Chord, "9"}, {Q::Radius, "10"}, CalcOutcome::Solved, 0},
+      // An arc of 0 gives zeros without a word: solved, if no arc to draw.
+      {{Q::Arc, "0"}, {Q::Radius, "5"}, CalcOutcome::Solved, 0},
+      {{Q::Radius, ""}, {Q::Angle, "45"}, CalcOutcome::Rejected, 1},
+      {{Q::Versine, "1"}, {Q::Angle, "400"}, CalcOutcome::Rejected, 1},
+      {{Q::Arc, "10"}, {Q::Versine, "5"}, CalcOutcome::Rejected, 1},
+  };
+  for (const Case& c : cases) {
+    Calculator calc;
+    FakeHost host;
+    for (const testing::Known& k : {c.first, c.second}) {
+      calc.selection.tick(k.quantity, true);
+      host.boxes[k.quantity] = k.text;
+    }
+    EXPECT_EQ(calc.Calc(host), c.outcome) << c.first.text << " " << c.second.text;
+    EXPECT_EQ(host.messages.size(), c.messages);
+  }
+  Calculator calc;
+  FakeHost host;
+  EXPECT_EQ(calc.Calc(host), CalcOutcome::NoPair);
+  calc.selection.tick(Q::Arc, true);
+  calc.selection.tick(Q::Angle, true);
+  calc.selection.tick(Q::Chord, true);
+  EXPECT_EQ(calc.Calc(host), CalcOutcome::NoPair);
+}
+
 TEST(Calc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
   Calculator calc;
   FakeHost host;
