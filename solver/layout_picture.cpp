@@ -59,21 +59,56 @@ Box boxAt(const LabelSpot& spot, const PictureFit& fit, double width, double hei
   return {centreX - width / 2, centreY - height / 2, width, height};
 }
 
+// Points along the arc in the target, close enough that a label's box cannot
+// cross the arc between two of them.
+std::vector<PicturePoint> arcSamples(const ArcPicture& picture, const PictureFit& fit) {
+  constexpr int kSamplesPerPiece = 64;
+  std::vector<PicturePoint> samples;
+  PicturePoint start = picture.arcStart;
+  for (const BezierPiece& piece : picture.arc) {
+    for (int i = 0; i < kSamplesPerPiece; ++i) {
+      const double t = i / double{kSamplesPerPiece};
+      const double u = 1 - t;
+      const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+      samples.push_back(fit.toTarget(
+          {a * start.x + b * piece.control1.x + c * piece.control2.x + d * piece.end.x,
+           a * start.y + b * piece.control1.y + c * piece.control2.y + d * piece.end.y}));
+    }
+    start = piece.end;
+  }
+  samples.push_back(fit.toTarget(start));
+  return samples;
+}
+
+bool covers(const Box& box, PicturePoint p) noexcept {
+  return p.x > box.left && p.x < box.right() && p.y > box.top && p.y < box.bottom();
+}
+
 // Chooses a spot for each label: the fewest overlaps between labels first,
-// then the earliest spots, a spot outside the frame counting as two further
-// down its list. Five labels of at most six spots each are few enough to try
-// every choice.
+// then the earliest spots, a spot outside the frame or on the arc counting as
+// a few further down its list. Five labels of at most six spots each are few
+// enough to try every choice.
 class LabelPlacer {
  public:
   LabelPlacer(const ArcPicture& picture, const std::vector<Box>& sizes, const PictureFit& fit,
-              double width, double height)
-      : frameWidth_(width), frameHeight_(height) {
+              double width, double height) {
+    const std::vector<PicturePoint> arc = arcSamples(picture, fit);
     for (std::size_t i = 0; i < picture.labels.size(); ++i) {
       std::vector<Box> boxes;
+      std::vector<long> costs;
       for (const LabelSpot& spot : picture.labels[i].spots) {
-        boxes.push_back(boxAt(spot, fit, sizes[i].width, sizes[i].height));
+        const Box box = boxAt(spot, fit, sizes[i].width, sizes[i].height);
+        const bool outside = box.left < kLabelMargin || box.top < kLabelMargin ||
+                             box.right() > width - kLabelMargin ||
+                             box.bottom() > height - kLabelMargin;
+        const bool onArc =
+            std::any_of(arc.begin(), arc.end(), [&](PicturePoint p) { return covers(box, p); });
+        costs.push_back(static_cast<long>(boxes.size()) + (outside ? kOutsideCost : 0) +
+                        (onArc ? kOnArcCost : 0));
+        boxes.push_back(box);
       }
       candidates_.push_back(std::move(boxes));
+      costs_.push_back(std::move(costs));
     }
     chosen_.resize(candidates_.size());
     best_.resize(candidates_.size());
@@ -91,11 +126,8 @@ class LabelPlacer {
   // Less than two spots further down the list: a label outside the frame gets
   // room there when the geometry is fitted again.
   static constexpr long kOutsideCost = 2;
-
-  bool outside(const Box& box) const noexcept {
-    return box.left < kLabelMargin || box.top < kLabelMargin ||
-           box.right() > frameWidth_ - kLabelMargin || box.bottom() > frameHeight_ - kLabelMargin;
-  }
+  // A label's box hides the part of the arc under it.
+  static constexpr long kOnArcCost = 4;
 
   void search(std::size_t label, long cost) {
     if (cost >= bestCost_) return;
@@ -106,7 +138,7 @@ class LabelPlacer {
     }
     for (std::size_t spot = 0; spot < candidates_[label].size(); ++spot) {
       const Box& box = candidates_[label][spot];
-      long added = static_cast<long>(spot) + (outside(box) ? kOutsideCost : 0);
+      long added = costs_[label][spot];
       for (std::size_t other = 0; other < label; ++other) {
         if (overlap(box, candidates_[other][chosen_[other]])) added += kOverlapCost;
       }
@@ -115,9 +147,8 @@ class LabelPlacer {
     }
   }
 
-  double frameWidth_;
-  double frameHeight_;
   std::vector<std::vector<Box>> candidates_;
+  std::vector<std::vector<long>> costs_;
   std::vector<std::size_t> chosen_;
   std::vector<std::size_t> best_;
   long bestCost_ = std::numeric_limits<long>::max();
