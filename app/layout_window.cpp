@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -128,6 +129,12 @@ LayoutWindow::LayoutWindow(QWidget* owner, char decimalMark)
   refresh();
 }
 
+// A step box with the focus loses it as the window is destroyed, after this
+// window has stopped being one, and would take its step then.
+LayoutWindow::~LayoutWindow() {
+  for (TablePage& page : tables_) disconnect(page.step, nullptr, this, nullptr);
+}
+
 void LayoutWindow::createControls() {
   auto* root = new QVBoxLayout(this);
   contents_ = new QStackedWidget(this);
@@ -186,6 +193,9 @@ void LayoutWindow::createControls() {
   connect(savePicture_, &QPushButton::clicked, this, [this] { choosePictureFile(); });
   connect(print_, &QPushButton::clicked, this, [this] { print(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  // No default button: QDialog would press it on Enter in the step box.
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, close_}) b->setAutoDefault(false);
+  tables_[0].step->setFocus();
   // Ctrl+C copies the table unless an edit box takes it for its own text.
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           [this] { copy_->animateClick(); });
@@ -400,6 +410,17 @@ void LayoutWindow::showEvent(QShowEvent* event) {
 void LayoutWindow::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) lastPlace_ = geometry();
   QDialog::hideEvent(event);
+}
+
+void LayoutWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->accept();
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && focused->isEnabled()) focused->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void LayoutWindow::placeBesideOwner() {

@@ -11,6 +11,10 @@
 // first time it is asked for; it opens beside the main window where the
 // screen has room, and afterwards where the user left it. Escape closes it.
 //
+// Enter presses the push button that has the focus, and nothing else: in the
+// step box it only takes the step. The window opens with the focus in the
+// step box of the table shown.
+//
 // A new arc gives each table its default step (layout_sheet.h). A switch of
 // format shows a step the user typed in the new format, and gives an untouched
 // one the new format's default.
@@ -44,6 +48,7 @@ class LayoutWindow : public QDialog {
 
  public:
   LayoutWindow(QWidget* owner, char decimalMark);
+  ~LayoutWindow() override;
 
   // The arc to lay out (none before the first Calc that solved), in the
   // chosen format.
@@ -63,6 +68,7 @@ class LayoutWindow : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct TablePage {

@@ -9,5 +9,5 @@ bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${SCR
 cmake -S . -B build/screenshots -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BUILD_BENCH=OFF
 cmake --build build/screenshots -j "$(nproc)" --target take_screenshots
 mkdir -p docs
-xvfb-run --auto-servernum --server-args="-screen 0 640x480x24" \
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
   env QT_QPA_PLATFORM=xcb build/screenshots/tests/app/take_screenshots docs

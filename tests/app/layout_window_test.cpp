@@ -268,7 +268,11 @@ class LayoutWindowTest : public QObject {
     auto* stakeout = control<QTableView>(*window, "tblStakeouts");
     QCOMPARE(stakeout->model()->rowCount(), 5);
     QCOMPARE(cell(*stakeout, 1, 4), QStringLiteral("2.43624"));
-    click(control(*window, "cmdCopy"));
+    // Enter took the step and pressed no button; on a button it presses that.
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QVERIFY(window->isVisible());
+    control(*window, "cmdCopy")->setFocus();
+    press(Qt::Key_Return);
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     QCOMPARE(lines.size(), 7);  // the header, five rows and the end of the last
     QCOMPARE(lines[0],
