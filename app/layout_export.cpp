@@ -141,7 +141,7 @@ bool paintLayoutPage(QPagedPaintDevice& device, const LayoutPage& page) {
 
   // The five quantities on the left, the curve data on the right.
   const QFont body = pageFont(10);
-  const double column = width / 2 - 12;
+  const double column = std::min(width / 2 - 12, 200.0);
   const double top = y;
   double bottom = y;
   for (std::size_t i = 0; i < page.rows.size(); ++i) {

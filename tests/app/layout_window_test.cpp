@@ -287,6 +287,29 @@ class LayoutWindowTest : public QObject {
     QVERIFY(!control(*window, "cmdCopy")->isEnabled());
   }
 
+  // A step typed is shown in the new format; one left alone gets the new
+  // format's default.
+  void stepsFollowTheFormat() {
+    solve("Chord", "3.3", "Radius", "10");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    typeInto(control(*window, "txtOrdinateStep"), "0.5");
+    press(Qt::Key_Return);
+    QCOMPARE(control<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0.25000"));
+    click(control(*form, "rdoUs"));
+    QCOMPARE(control<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("0-6"));
+    QCOMPARE(control<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0-3"));
+  }
+
+  void ctrlLFromAnEditBox() {
+    click(control(*form, "chkArc"));
+    click(control(*form, "txtArc"));
+    QCOMPARE(focusName(), QStringLiteral("txtArc"));
+    QVERIFY(openLayout());
+    QVERIFY(layout()->isVisible());
+  }
+
   void savesCsvAndSvg() {
     solve("Arc", "10", "Angle", "90");
     LayoutWindow* window = openLayout();
