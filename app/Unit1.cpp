@@ -8,9 +8,9 @@
 #include "app/placed_control.h"
 #include "app/program_icon.h"
 #include "app/quantity_box.h"
+#include "calc/format_switch.h"
+#include "calc/layout_sheet.h"
 #include "formats/decimal_mark.h"
-#include "formats/format_switch.h"
-#include "solver/layout_sheet.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,6 +30,41 @@ using tolvane::place;
 using tolvane::Quantity;
 
 namespace {
+
+// Where each quantity's row stands: its label, edit box and check box.
+struct RowPlaces {
+  QRect label;
+  QRect editBox;
+  QRect checkBox;
+};
+
+const tolvane::PerQuantity<RowPlaces> kRowPlaces = [] {
+  tolvane::PerQuantity<RowPlaces> rows;
+  rows[Quantity::Angle] = {{6, 66, 31, 15}, {53, 60, 83, 21}, {140, 64, 13, 13}};
+  rows[Quantity::Arc] = {{6, 88, 17, 15}, {53, 85, 83, 21}, {140, 89, 13, 13}};
+  rows[Quantity::Radius] = {{6, 113, 40, 15}, {53, 109, 83, 21}, {140, 113, 13, 13}};
+  rows[Quantity::Chord] = {{6, 137, 34, 15}, {53, 134, 83, 21}, {140, 137, 13, 13}};
+  rows[Quantity::Versine] = {{6, 162, 42, 15}, {53, 158, 83, 21}, {140, 162, 13, 13}};
+  return rows;
+}();
+
+using Handler = void (TForm1::*)(QObject*);
+
+// The handlers of each quantity's check box and label.
+struct RowHandlers {
+  Handler checkBox;
+  Handler label;
+};
+
+const tolvane::PerQuantity<RowHandlers> kRowHandlers = [] {
+  tolvane::PerQuantity<RowHandlers> rows;
+  rows[Quantity::Angle] = {&TForm1::chkAngleClick, &TForm1::lblAngleClick};
+  rows[Quantity::Arc] = {&TForm1::chkArcClick, &TForm1::lblArcClick};
+  rows[Quantity::Radius] = {&TForm1::chkRadiusClick, &TForm1::lblRadiusClick};
+  rows[Quantity::Chord] = {&TForm1::chkChordClick, &TForm1::lblChordClick};
+  rows[Quantity::Versine] = {&TForm1::chkVersineClick, &TForm1::lblVersineClick};
+  return rows;
+}();
 
 // Fixed pitch is set either way, so that a label's own font does not take the
 // window's fixed pitch.
@@ -57,71 +92,68 @@ TForm1::TForm1(QWidget* parent)
   createControls();
   arrangeTabOrder();
   connectHandlers();
-  cmdCalc->setDefault(true);
-  cmdExit->setFocus();
+  cmdCalc_->setDefault(true);
+  cmdExit_->setFocus();
   runHandler(&TForm1::FormCreate, this);
 }
 
 void TForm1::createControls() {
   auto* style = new tolvane::FixedLayoutStyle;
   style->setParent(this);
-  const auto makeLabel = [this](const char* text, const char* name, const QRect& geometry) {
-    auto* control = place(new tolvane::ClickableLabel(QLatin1String(text), this), name, geometry);
-    control->setFont(arial(12, false));
-    return control;
-  };
-  const auto makeCheckBox = [this, style](const char* name, const QRect& geometry) {
-    auto* control = place(new QCheckBox(this), name, geometry);
-    control->setStyle(style);
+  for (Quantity q : tolvane::kAllQuantities) {
+    const RowPlaces& places = kRowPlaces[q];
+    const std::string name = tolvane::quantityName(q);
+    auto* label = place(new tolvane::ClickableLabel(QString::fromStdString(name), this),
+                        ("lbl" + name).c_str(), places.label);
+    label->setFont(arial(12, false));
+    labels_[q] = label;
+    auto* checkBox = place(new QCheckBox(this), ("chk" + name).c_str(), places.checkBox);
+    checkBox->setStyle(style);
     // Taken by a click only: Tab passes check boxes by.
-    control->setFocusPolicy(Qt::ClickFocus);
-    return control;
-  };
-  const auto makeEditBox = [this](const char* name, const QRect& geometry) {
-    auto* control = place(new tolvane::QuantityBox(this), name, geometry);
-    control->setMaxLength(static_cast<int>(tolvane::kBoxTextLimit));
-    control->setEnabled(false);
-    return control;
-  };
-
-  lblArc = makeLabel("Arc", "lblArc", {6, 88, 17, 15});
-  lblAngle = makeLabel("Angle", "lblAngle", {6, 66, 31, 15});
-  lblRadius = makeLabel("Radius", "lblRadius", {6, 113, 40, 15});
-  lblChord = makeLabel("Chord", "lblChord", {6, 137, 34, 15});
-  lblVersine = makeLabel("Versine", "lblVersine", {6, 162, 42, 15});
-  chkArc = makeCheckBox("chkArc", {140, 89, 13, 13});
-  chkAngle = makeCheckBox("chkAngle", {140, 64, 13, 13});
-  chkRadius = makeCheckBox("chkRadius", {140, 113, 13, 13});
-  chkChord = makeCheckBox("chkChord", {140, 137, 13, 13});
-  chkVersine = makeCheckBox("chkVersine", {140, 162, 13, 13});
-  cmdCalc = place(new QPushButton(QStringLiteral("Calc"), this), "cmdCalc", {10, 185, 65, 23});
-  cmdCalc->setEnabled(false);
-  cmdCalc->setStyle(style);
-  cmdCalc->installEventFilter(this);
-  cmdExit = place(new QPushButton(QStringLiteral("Exit"), this), "cmdExit", {81, 185, 65, 23});
-  cmdExit->setStyle(style);
-  gbxFormat = place(new QGroupBox(QStringLiteral("Format"), this), "gbxFormat", {2, 1, 153, 52});
-  gbxFormat->setStyle(style);
-  rdoMetric = place(new QRadioButton(QStringLiteral("Metric or US (Decimal)"), gbxFormat),
-                    "rdoMetric", {6, 14, 135, 17});
-  rdoMetric->setChecked(true);
-  rdoUs = place(new QRadioButton(QStringLiteral("US (Feet and Inches)"), gbxFormat), "rdoUs",
-                {6, 32, 137, 17});
+    checkBox->setFocusPolicy(Qt::ClickFocus);
+    checkBoxes_[q] = checkBox;
+  }
+  cmdCalc_ = place(new QPushButton(QStringLiteral("Calc"), this), "cmdCalc", {10, 185, 65, 23});
+  cmdCalc_->setEnabled(false);
+  cmdCalc_->setStyle(style);
+  cmdCalc_->installEventFilter(this);
+  cmdExit_ = place(new QPushButton(QStringLiteral("Exit"), this), "cmdExit", {81, 185, 65, 23});
+  cmdExit_->setStyle(style);
+  gbxFormat_ = place(new QGroupBox(QStringLiteral("Format"), this), "gbxFormat", {2, 1, 153, 52});
+  gbxFormat_->setStyle(style);
+  rdoMetric_ = place(new QRadioButton(QStringLiteral("Metric or US (Decimal)"), gbxFormat_),
+                     "rdoMetric", {6, 14, 135, 17});
+  rdoMetric_->setChecked(true);
+  rdoUs_ = place(new QRadioButton(QStringLiteral("US (Feet and Inches)"), gbxFormat_), "rdoUs",
+                 {6, 32, 137, 17});
   moveFormatTabStop();
-  txtArc = makeEditBox("txtArc", {53, 85, 83, 21});
-  txtAngle = makeEditBox("txtAngle", {53, 60, 83, 21});
-  txtRadius = makeEditBox("txtRadius", {53, 109, 83, 21});
-  txtChord = makeEditBox("txtChord", {53, 134, 83, 21});
-  txtVersine = makeEditBox("txtVersine", {53, 158, 83, 21});
+  for (Quantity q : tolvane::kAllQuantities) {
+    const std::string name = "txt" + std::string(tolvane::quantityName(q));
+    auto* editBox = place(new tolvane::QuantityBox(this), name.c_str(), kRowPlaces[q].editBox);
+    editBox->setMaxLength(static_cast<int>(tolvane::kBoxTextLimit));
+    editBox->setEnabled(false);
+    editBoxes_[q] = editBox;
+  }
 }
 
 void TForm1::arrangeTabOrder() {
   // The whole chain in the order of the tab positions, check boxes included:
   // Tab never stops at them, but from a clicked check box it goes on from its
   // place in the chain.
-  QWidget* const chain[] = {chkArc,     txtAngle, txtArc,    txtRadius, txtChord,
-                            txtVersine, chkAngle, chkRadius, chkChord,  chkVersine,
-                            cmdCalc,    cmdExit,  rdoMetric, rdoUs};
+  QWidget* const chain[] = {checkBoxes_[Quantity::Arc],
+                            editBoxes_[Quantity::Angle],
+                            editBoxes_[Quantity::Arc],
+                            editBoxes_[Quantity::Radius],
+                            editBoxes_[Quantity::Chord],
+                            editBoxes_[Quantity::Versine],
+                            checkBoxes_[Quantity::Angle],
+                            checkBoxes_[Quantity::Radius],
+                            checkBoxes_[Quantity::Chord],
+                            checkBoxes_[Quantity::Versine],
+                            cmdCalc_,
+                            cmdExit_,
+                            rdoMetric_,
+                            rdoUs_};
   for (std::size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -129,18 +161,14 @@ void TForm1::connectHandlers() {
   const auto onToggle = [this](QCheckBox* box, Handler handler) {
     connect(box, &QCheckBox::toggled, this, [this, box, handler] { runHandler(handler, box); });
   };
-  onToggle(chkArc, &TForm1::chkArcClick);
-  onToggle(chkAngle, &TForm1::chkAngleClick);
-  onToggle(chkRadius, &TForm1::chkRadiusClick);
-  onToggle(chkChord, &TForm1::chkChordClick);
-  onToggle(chkVersine, &TForm1::chkVersineClick);
+  for (Quantity q : tolvane::kAllQuantities) onToggle(checkBoxes_[q], kRowHandlers[q].checkBox);
 
   const auto onClick = [this](QPushButton* button, Handler handler) {
     connect(button, &QPushButton::clicked, this,
             [this, button, handler] { runHandler(handler, button); });
   };
-  onClick(cmdCalc, &TForm1::cmdCalcClick);
-  onClick(cmdExit, &TForm1::cmdExitClick);
+  onClick(cmdCalc_, &TForm1::cmdCalcClick);
+  onClick(cmdExit_, &TForm1::cmdExitClick);
 
   // A radio button's handler runs only when it becomes the selected one.
   const auto onSelected = [this](QRadioButton* button, Handler handler) {
@@ -151,18 +179,14 @@ void TForm1::connectHandlers() {
       followInLayout();
     });
   };
-  onSelected(rdoMetric, &TForm1::rdoMetricClick);
-  onSelected(rdoUs, &TForm1::rdoUsClick);
+  onSelected(rdoMetric_, &TForm1::rdoMetricClick);
+  onSelected(rdoUs_, &TForm1::rdoUsClick);
 
   const auto onLabel = [this](tolvane::ClickableLabel* label, Handler handler) {
     connect(label, &tolvane::ClickableLabel::clicked, this,
             [this, label, handler] { runHandler(handler, label); });
   };
-  onLabel(lblArc, &TForm1::lblArcClick);
-  onLabel(lblAngle, &TForm1::lblAngleClick);
-  onLabel(lblRadius, &TForm1::lblRadiusClick);
-  onLabel(lblChord, &TForm1::lblChordClick);
-  onLabel(lblVersine, &TForm1::lblVersineClick);
+  for (Quantity q : tolvane::kAllQuantities) onLabel(labels_[q], kRowHandlers[q].label);
 }
 
 void TForm1::runHandler(Handler handler, QObject* Sender) {
@@ -174,15 +198,15 @@ void TForm1::runHandler(Handler handler, QObject* Sender) {
 }
 
 std::string TForm1::boxText(Quantity q) const {
-  return editBox(q)->text().toStdString();
+  return editBoxes_[q]->text().toStdString();
 }
 
 void TForm1::setBoxText(Quantity q, const std::string& text) {
-  editBox(q)->write(QString::fromStdString(text));
+  editBoxes_[q]->write(QString::fromStdString(text));
 }
 
 bool TForm1::feetInchesChosen() const {
-  return rdoUs->isChecked();
+  return rdoUs_->isChecked();
 }
 
 void TForm1::showMessage(std::string_view text) {
@@ -207,8 +231,8 @@ void TForm1::chkVersineClick(QObject*) {
 }
 
 void TForm1::cmdCalcClick(QObject*) {
-  if (calc_.Calc(*this) != tolvane::CalcOutcome::Solved) return;
-  solvedArc_ = calc_.store;
+  if (calc_.calculate(*this) != tolvane::CalcOutcome::Solved) return;
+  solvedArc_ = calc_.store();
   followInLayout();
 }
 
@@ -251,7 +275,7 @@ void TForm1::rdoUsClick(QObject*) {
 
 void TForm1::CalcButAct(std::int16_t ArcOn, std::int16_t AngleOn, std::int16_t RadiusOn,
                         std::int16_t VersineOn, std::int16_t ChordOn) {
-  cmdCalc->setEnabled(tolvane::CalcButAct(ArcOn, AngleOn, RadiusOn, VersineOn, ChordOn));
+  cmdCalc_->setEnabled(tolvane::CalcButAct(ArcOn, AngleOn, RadiusOn, VersineOn, ChordOn));
 }
 
 void TForm1::MetricFormat() {
@@ -263,51 +287,19 @@ void TForm1::showAboutBox() {
 }
 
 void TForm1::tickChanged(Quantity q) {
-  const bool ticked = checkBox(q)->isChecked();
-  calc_.selection.tick(q, ticked);
-  editBox(q)->setEnabled(ticked);
-  const tolvane::Selection& s = calc_.selection;
-  CalcButAct(s.ArcOn, s.AngleOn, s.RadiusOn, s.VersineOn, s.ChordOn);
+  const bool ticked = checkBoxes_[q]->isChecked();
+  calc_.selection().tick(q, ticked);
+  editBoxes_[q]->setEnabled(ticked);
+  const tolvane::Selection& s = calc_.selection();
+  CalcButAct(s.ArcOn(), s.AngleOn(), s.RadiusOn(), s.VersineOn(), s.ChordOn());
 }
 
 void TForm1::moveFormatTabStop() {
   // The selected radio button is the group's only tab stop; the other still
   // takes the focus by a click or an arrow key.
-  for (QRadioButton* button : {rdoMetric, rdoUs}) {
+  for (QRadioButton* button : {rdoMetric_, rdoUs_}) {
     button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
-}
-
-tolvane::QuantityBox* TForm1::editBox(Quantity q) const {
-  switch (q) {
-    case Quantity::Arc:
-      return txtArc;
-    case Quantity::Angle:
-      return txtAngle;
-    case Quantity::Radius:
-      return txtRadius;
-    case Quantity::Chord:
-      return txtChord;
-    case Quantity::Versine:
-      break;
-  }
-  return txtVersine;
-}
-
-QCheckBox* TForm1::checkBox(Quantity q) const {
-  switch (q) {
-    case Quantity::Arc:
-      return chkArc;
-    case Quantity::Angle:
-      return chkAngle;
-    case Quantity::Radius:
-      return chkRadius;
-    case Quantity::Chord:
-      return chkChord;
-    case Quantity::Versine:
-      break;
-  }
-  return chkVersine;
 }
 
 // Clicks on a disabled edit box, or on the group box around the radio buttons,
@@ -336,7 +328,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cmdCalc && event->type() == QEvent::ContextMenu) {
+  if (watched == cmdCalc_ && event->type() == QEvent::ContextMenu) {
     contextMenuEvent(static_cast<QContextMenuEvent*>(event));
     return true;
   }
@@ -375,7 +367,7 @@ void TForm1::copyValues() {
 
 void TForm1::showLayout() {
   if (!layout_) {
-    layout_ = new tolvane::LayoutWindow(this, calc_.DecimalMark);
+    layout_ = new tolvane::LayoutWindow(this, calc_.DecimalMark());
     layout_->showArc(solvedArc_, feetInchesChosen());
   }
   layout_->show();

@@ -6,6 +6,7 @@
 #include "app/glyph_button.h"
 #include "app/placed_control.h"
 #include "app/program_icon.h"
+#include "tolvane_version.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -68,7 +69,8 @@ TAboutBox::TAboutBox(QWidget* owner)
   ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ProgramIcon->setPixmap(tolvane::programPixmap());
   ProductName = label(QStringLiteral("Tolvane"), "ProductName", {54, 8, 92, 15}, Panel1);
-  Version = label(QStringLiteral("Version " TOLVANE_VERSION), "Version", {150, 8, 69, 15}, Panel1);
+  Version = label(QStringLiteral("Version ") + QLatin1String(tolvane::kVersion), "Version",
+                  {150, 8, 69, 15}, Panel1);
   Copyright =
       label(QStringLiteral("By the Tolvane developers."), "Copyright", {54, 24, 217, 17}, Panel1);
   Copyright->setWordWrap(true);

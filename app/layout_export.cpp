@@ -1,7 +1,7 @@
 #include "app/layout_export.h"
 
 #include "app/vector_painter.h"
-#include "solver/layout_picture.h"
+#include "calc/layout_picture.h"
 
 #include <QBuffer>
 #include <QFileInfo>

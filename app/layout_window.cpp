@@ -3,8 +3,8 @@
 #include "app/arc_view.h"
 #include "app/program_icon.h"
 #include "app/text_table_model.h"
-#include "solver/calculator.h"
-#include "solver/layout_picture.h"
+#include "calc/calculator.h"
+#include "calc/layout_picture.h"
 
 #include <QApplication>
 #include <QClipboard>

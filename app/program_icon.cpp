@@ -1,6 +1,6 @@
 #include "app/program_icon.h"
 
-#include "app/tolvane.xpm"
+#include "tolvane.xpm"
 
 namespace tolvane {
 

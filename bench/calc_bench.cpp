@@ -9,26 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "solver/calculator.h"
+#include "calc/calculator.h"
+#include "calc/memory_host.h"
 
 namespace tolvane {
 namespace {
-
-// Five strings and nothing more: the cheapest host the Calc operation can have.
-class BenchHost : public CalcHost {
- public:
-  std::string boxText(Quantity q) const override { return boxes[index(q)]; }
-  void setBoxText(Quantity q, const std::string& text) override { boxes[index(q)] = text; }
-  bool feetInchesChosen() const override { return false; }
-  void showMessage(std::string_view) override {}
-
-  void type(Quantity q, const char* text) { boxes[index(q)] = text; }
-
- private:
-  static std::size_t index(Quantity q) { return static_cast<std::size_t>(q); }
-
-  std::array<std::string, 5> boxes;
-};
 
 struct Typed {
   Quantity quantity;
@@ -79,15 +64,15 @@ constexpr CalcInput kInputs[] = {
 
 void calcOnce(benchmark::State& state, const CalcInput& input) {
   Calculator calc;
-  BenchHost host;
-  calc.selection.tick(input.first.quantity, true);
-  calc.selection.tick(input.second.quantity, true);
+  MemoryHost host;
+  calc.selection().tick(input.first.quantity, true);
+  calc.selection().tick(input.second.quantity, true);
   for (auto _ : state) {
     // Calc writes its results over the typed texts.
-    host.type(input.first.quantity, input.first.text);
-    host.type(input.second.quantity, input.second.text);
-    calc.Calc(host);
-    benchmark::DoNotOptimize(calc.store);
+    host.box(input.first.quantity) = input.first.text;
+    host.box(input.second.quantity) = input.second.text;
+    calc.calculate(host);
+    benchmark::DoNotOptimize(calc.store());
   }
 }
 

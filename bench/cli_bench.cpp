@@ -48,17 +48,16 @@ std::string mixedInput() {
 void BM_CalcAlone(benchmark::State& state) {
   const std::string input = mixedInput();
   std::vector<SolveRequest> requests;
-  std::string reason;
   for (std::size_t start = 0; start < input.size();) {
     const std::size_t tab = input.find('\t', start);
     const std::size_t end = input.find('\n', tab);
-    SolveRequest request;
-    parseRequest(std::string_view(input).substr(start, tab - start),
-                 std::string_view(input).substr(tab + 1, end - tab - 1), request, reason);
-    requests.push_back(request);
+    const Parsed<SolveRequest> request =
+        parseRequest(std::string_view(input).substr(start, tab - start),
+                     std::string_view(input).substr(tab + 1, end - tab - 1));
+    requests.push_back(*request);
     start = end + 1;
   }
-  StringHost host(false);
+  tolvane::MemoryHost host(false);
   for (auto _ : state) {
     for (const SolveRequest& request : requests) {
       benchmark::DoNotOptimize(solveFromStart(request, '.', host));

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/box_texts.h"
-#include "bench/ratios.h"
+#include "box_texts.h"
 #include "formats/decimal_text.h"
+#include "ratios.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "bench/box_texts.h"
-#include "bench/ratios.h"
+#include "box_texts.h"
 #include "formats/feet_inches.h"
+#include "ratios.h"
 
 namespace {
 

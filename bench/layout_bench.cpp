@@ -11,29 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "bench/ratios.h"
-#include "solver/calculator.h"
+#include "calc/calculator.h"
+#include "calc/layout_report.h"
+#include "calc/memory_host.h"
+#include "ratios.h"
 #include "solver/curve_data.h"
-#include "solver/layout_report.h"
 
 namespace tolvane {
 namespace {
-
-// Five strings and nothing more: the cheapest host the Calc operation can have.
-class BenchHost : public CalcHost {
- public:
-  std::string boxText(Quantity q) const override { return boxes[index(q)]; }
-  void setBoxText(Quantity q, const std::string& text) override { boxes[index(q)] = text; }
-  bool feetInchesChosen() const override { return false; }
-  void showMessage(std::string_view) override {}
-
-  void type(Quantity q, const char* text) { boxes[index(q)] = text; }
-
- private:
-  static std::size_t index(Quantity q) { return static_cast<std::size_t>(q); }
-
-  std::array<std::string, 5> boxes;
-};
 
 struct Typed {
   Quantity quantity;
@@ -55,20 +40,20 @@ constexpr Solve kArcs[kArcCount] = {{{Q::Arc, "10"}, {Q::Angle, "90"}},
                                     {{Q::Radius, "100"}, {Q::Angle, "270"}},
                                     {{Q::Versine, "1"}, {Q::Chord, "10"}}};
 
-void solveInto(Calculator& calc, BenchHost& host, const Solve& solve) {
-  for (Quantity q : kAllQuantities) calc.selection.tick(q, false);
-  calc.selection.tick(solve.first.quantity, true);
-  calc.selection.tick(solve.second.quantity, true);
-  host.type(solve.first.quantity, solve.first.text);
-  host.type(solve.second.quantity, solve.second.text);
-  calc.Calc(host);
+void solveInto(Calculator& calc, MemoryHost& host, const Solve& solve) {
+  for (Quantity q : kAllQuantities) calc.selection().tick(q, false);
+  calc.selection().tick(solve.first.quantity, true);
+  calc.selection().tick(solve.second.quantity, true);
+  host.box(solve.first.quantity) = solve.first.text;
+  host.box(solve.second.quantity) = solve.second.text;
+  calc.calculate(host);
 }
 
 QuantityStore solved(const Solve& solve) {
   Calculator calc;
-  BenchHost host;
+  MemoryHost host;
   solveInto(calc, host, solve);
-  return calc.store;
+  return calc.store();
 }
 
 const std::array<QuantityStore, kArcCount> kStores = [] {
@@ -79,15 +64,15 @@ const std::array<QuantityStore, kArcCount> kStores = [] {
 
 void BM_Calc(benchmark::State& state) {
   std::array<Calculator, kArcCount> calcs;
-  std::array<BenchHost, kArcCount> hosts;
+  std::array<MemoryHost, kArcCount> hosts;
   for (std::size_t i = 0; i < kArcCount; ++i) solveInto(calcs[i], hosts[i], kArcs[i]);
   std::size_t i = 0;
   for (auto _ : state) {
     const std::size_t arc = i++ % kArcCount;
-    hosts[arc].type(kArcs[arc].first.quantity, kArcs[arc].first.text);
-    hosts[arc].type(kArcs[arc].second.quantity, kArcs[arc].second.text);
-    calcs[arc].Calc(hosts[arc]);
-    benchmark::DoNotOptimize(calcs[arc].store);
+    hosts[arc].box(kArcs[arc].first.quantity) = kArcs[arc].first.text;
+    hosts[arc].box(kArcs[arc].second.quantity) = kArcs[arc].second.text;
+    calcs[arc].calculate(hosts[arc]);
+    benchmark::DoNotOptimize(calcs[arc].store());
   }
 }
 BENCHMARK(BM_Calc);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/ratios.h"
+#include "ratios.h"
 
 namespace tolvane::bench {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "bench/ratios.h"
-#include "solver/real48.h"
+#include "numeric/real48.h"
+#include "ratios.h"
 
 namespace {
 

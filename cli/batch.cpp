@@ -52,12 +52,12 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
     usageLine("more than two fields", out);
     return;
   }
-  SolveRequest request;
-  if (!parseRequest(first, second, request, reason_)) {
-    usageLine(reason_, out);
+  const Parsed<SolveRequest> request = parseRequest(first, second);
+  if (!request) {
+    usageLine(request.reason(), out);
     return;
   }
-  const SolveResult result = solveFromStart(request, decimalMark_, host_);
+  const SolveResult result = solveFromStart(*request, decimalMark_, host_);
   if (!curveData_) {
     appendBatchLine(out, result, host_);
   } else if (result.status != SolveStatus::Ok) {

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/quoted_text.h"
+#include "tolvane_version.h"
 
 #include <string_view>
 #include <utility>
@@ -14,8 +15,6 @@ const char kUsageText[] =
     "       tolvane-calc [--feet] [--more] --batch\n"
     "       tolvane-calc --help | --version\n"
     "TABLE is --ordinates STEP or --stakeout STEP\n";
-
-const char kVersionText[] = "Version 2.02\n";
 
 namespace {
 
@@ -84,6 +83,10 @@ Command usageError(std::string reason) {
 
 }  // namespace
 
+std::string versionText() {
+  return std::string("Version ") + kVersion + "\n";
+}
+
 std::string helpText() {
   return std::string(kUsageText) + kHelpDetails;
 }
@@ -123,10 +126,9 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   if (!layout) return usageError(layout.reason());
   command.layout = *layout;
 
-  std::string reason;
   for (std::string_view operand : operands) {
-    KnownText known;
-    if (!parseKnown(operand, known, reason)) return usageError(std::move(reason));
+    const Parsed<KnownText> known = parseKnown(operand);
+    if (!known) return usageError(known.reason());
   }
   if (command.mode == Mode::Batch) {
     if (!operands.empty()) return usageError("--batch reads its solves from standard input only");
@@ -135,9 +137,9 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   if (operands.size() != 2) {
     return usageError("expected two NAME=VALUE, got " + std::to_string(operands.size()));
   }
-  if (!parseRequest(operands[0], operands[1], command.request, reason)) {
-    return usageError(std::move(reason));
-  }
+  const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
+  if (!request) return usageError(request.reason());
+  command.request = *request;
   return command;
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "calc/calculator.h"
 #include "cli/quoted_text.h"
 #include "cli/solve.h"
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calculator.h"
+#include "numeric/arithmetic_fault.h"
 #include "solver/layout_tables.h"
 
 namespace tolvane::cli {

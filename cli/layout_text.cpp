@@ -36,7 +36,7 @@ void appendCurveDataFields(std::string& out, const QuantityStore& store, TextSty
 }
 
 SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
-                        const StringHost& host, char decimalMark) {
+                        const MemoryHost& host, char decimalMark) {
   SolveOutput output{{}, TableCheck::Ok};
   if (result.status != SolveStatus::Ok) {
     if (!layout.csv) appendBoxLines(output.text, host);

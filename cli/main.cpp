@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cstring>
 #include <string>
 
@@ -20,7 +19,7 @@
 namespace {
 
 using namespace tolvane::cli;
-using tolvane::Quantity;
+using tolvane::MemoryHost;
 using tolvane::TableCheck;
 
 // sysexits.h: EX_USAGE and EX_IOERR.
@@ -43,25 +42,12 @@ int writeOut(const std::string& text) {
   return out.write(text) ? 0 : ioError("write error", out.error());
 }
 
-// Notes which boxes the Calc read: a fault in the first read leaves the
-// second unread, and then it was not "read as 0".
-class ReadNotingHost : public StringHost {
- public:
-  using StringHost::StringHost;
-  std::string boxText(Quantity q) const override {
-    read_[static_cast<std::size_t>(q)] = true;
-    return StringHost::boxText(q);
-  }
-  bool wasRead(Quantity q) const { return read_[static_cast<std::size_t>(q)]; }
-
- private:
-  mutable std::array<bool, 5> read_{};
-};
-
 int solveOnce(const Command& command, char decimalMark) {
-  ReadNotingHost host(command.feetInches);
+  MemoryHost host(command.feetInches);
   const SolveResult result = solveFromStart(command.request, decimalMark, host);
   // The window reads such a value as 0 without a word; here the user is told.
+  // A fault in the first read leaves the second unread, and then it was not
+  // "read as 0".
   std::string warnings;
   for (const KnownText& known : {command.request.first, command.request.second}) {
     if (host.wasRead(known.quantity) && isNotANumber(known, command.feetInches, decimalMark)) {
@@ -75,7 +61,7 @@ int solveOnce(const Command& command, char decimalMark) {
   if (result.status == SolveStatus::Fault) {
     appendFaultReport(report, result.fault);
   } else {
-    report = host.messages();
+    appendMessages(report, host);
   }
   if (!report.empty()) FdSink(STDERR_FILENO).write(report + "\n");
   if (result.status == SolveStatus::Fault) return 2;
@@ -124,7 +110,7 @@ int main(int argc, char* argv[]) {
     case Mode::Help:
       return writeOut(helpText());
     case Mode::Version:
-      return writeOut(kVersionText);
+      return writeOut(versionText());
     case Mode::UsageError:
       return usageError(command.reason);
     case Mode::Batch:

@@ -12,7 +12,7 @@ bool inRange(unsigned char c, unsigned char low, unsigned char high) noexcept {
 // start of `text`, or 0 when it starts with none (overlong forms, surrogates
 // and values above U+10FFFF are not well-formed).
 std::size_t sequenceLength(std::string_view text) noexcept {
-  const auto byte = [&](std::size_t i) {
+  const auto byte = [&](std::size_t i) -> unsigned char {
     return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
   };
   const unsigned char lead = byte(0);

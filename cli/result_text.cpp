@@ -1,19 +1,11 @@
 #include "cli/result_text.h"
 
 #include "cli/quoted_text.h"
+#include "formats/table_text.h"
 
 namespace tolvane::cli {
 
-namespace {
-
-std::string_view withoutLeadingBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string_view() : std::string_view(text).substr(first);
-}
-
-}  // namespace
-
-void appendBoxLines(std::string& out, const StringHost& host, std::size_t nameColumns) {
+void appendBoxLines(std::string& out, const MemoryHost& host, std::size_t nameColumns) {
   for (Quantity q : kAllQuantities) appendNamedLine(out, quantityName(q), host.box(q), nameColumns);
 }
 
@@ -23,6 +15,13 @@ void appendNamedLine(std::string& out, std::string_view name, std::string_view t
   out.append(nameColumns - name.size() + 1, ' ');
   out += text;
   out += '\n';
+}
+
+void appendMessages(std::string& out, const MemoryHost& host) {
+  for (std::size_t i = 0; i < host.messages().size(); ++i) {
+    if (i > 0) out += ' ';
+    out += host.messages()[i];
+  }
 }
 
 void appendFaultReport(std::string& out, const char* fault) {
@@ -37,7 +36,7 @@ void appendNotANumberWarning(std::string& out, const KnownText& known) {
   out += " is not a number; read as 0";
 }
 
-void appendBatchLine(std::string& out, const SolveResult& result, const StringHost& host,
+void appendBatchLine(std::string& out, const SolveResult& result, const MemoryHost& host,
                      std::string_view more) {
   switch (result.status) {
     case SolveStatus::Ok:
@@ -48,7 +47,7 @@ void appendBatchLine(std::string& out, const SolveResult& result, const StringHo
         out += withoutLeadingBlanks(host.box(q));
       }
       out += '\t';
-      out += host.messages();
+      appendMessages(out, host);
       break;
     case SolveStatus::Fault:
       out += "fault\t\t\t\t\t\t";

@@ -1,32 +1,32 @@
 #include "cli/solve.h"
 
+#include "calc/calculator.h"
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calculator.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace tolvane::cli {
 
-SolveResult solveFromStart(const SolveRequest& request, char decimalMark, StringHost& host) {
+SolveResult solveFromStart(const SolveRequest& request, char decimalMark, MemoryHost& host) {
   host.clear();
   Calculator calc(decimalMark);
   for (const KnownText& known : {request.first, request.second}) {
-    calc.selection.tick(known.quantity, true);
+    calc.selection().tick(known.quantity, true);
     host.box(known.quantity).assign(known.text);
   }
   try {
-    calc.Calc(host);
+    calc.calculate(host);
   } catch (const ArithmeticFault& fault) {
-    return {SolveStatus::Fault, fault.what(), calc.store};
+    return {SolveStatus::Fault, fault.what(), calc.store()};
   }
-  return {host.messages().empty() ? SolveStatus::Ok : SolveStatus::Message, nullptr, calc.store};
+  return {host.messages().empty() ? SolveStatus::Ok : SolveStatus::Message, nullptr, calc.store()};
 }
 
 bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark) {
   if (known.text.find_first_not_of(' ') == std::string_view::npos) return false;
   if (feetInches && known.quantity != Quantity::Angle)
     return !hasFeetInchesNumber(known.text, decimalMark);
-  return !ParseDecimal(known.text, decimalMark);
+  return !parseDecimal(known.text, decimalMark);
 }
 
 }  // namespace tolvane::cli

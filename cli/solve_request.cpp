@@ -1,7 +1,7 @@
 #include "cli/solve_request.h"
 
+#include "calc/calculator.h"
 #include "cli/quoted_text.h"
-#include "solver/calculator.h"
 
 namespace tolvane::cli {
 
@@ -24,58 +24,52 @@ constexpr std::string_view kNames[] = {"angle", "arc", "radius", "chord", "versi
 
 }  // namespace
 
-bool quantityNamed(std::string_view name, Quantity& quantity) noexcept {
+std::optional<Quantity> quantityNamed(std::string_view name) noexcept {
   for (Quantity q : kAllQuantities) {
-    if (equalsIgnoringCase(name, kNames[static_cast<std::size_t>(q)])) {
-      quantity = q;
-      return true;
-    }
+    if (equalsIgnoringCase(name, kNames[indexOf(q)])) return q;
   }
-  return false;
+  return std::nullopt;
 }
 
 const char* nameOnCommandLine(Quantity q) noexcept {
-  return kNames[static_cast<std::size_t>(q)].data();
+  return kNames[indexOf(q)].data();
 }
 
-bool parseKnown(std::string_view field, KnownText& known, std::string& reason) {
+Parsed<KnownText> parseKnown(std::string_view field) {
   const std::size_t equals = field.find('=');
   if (equals == std::string_view::npos) {
-    reason = "expected NAME=VALUE, got ";
-    appendQuoted(reason, field);
-    return false;
+    Reason reason{"expected NAME=VALUE, got "};
+    appendQuoted(reason.text, field);
+    return reason;
   }
   const std::string_view name = field.substr(0, equals);
-  if (!quantityNamed(name, known.quantity)) {
-    reason = "unknown name ";
-    appendQuoted(reason, name);
-    reason += " (names: angle, arc, radius, chord, versine)";
-    return false;
+  const std::optional<Quantity> quantity = quantityNamed(name);
+  if (!quantity) {
+    Reason reason{"unknown name "};
+    appendQuoted(reason.text, name);
+    reason.text += " (names: angle, arc, radius, chord, versine)";
+    return reason;
   }
-  known.text = field.substr(equals + 1);
+  const KnownText known{*quantity, field.substr(equals + 1)};
   // The window's box takes no more; a longer value would be cut unseen.
   if (known.text.size() > kBoxTextLimit) {
-    reason = "the ";
-    reason += nameOnCommandLine(known.quantity);
-    reason += " value is " + std::to_string(known.text.size()) +
-              " characters long; a box holds at most " + std::to_string(kBoxTextLimit);
-    return false;
+    return Reason{std::string("the ") + nameOnCommandLine(known.quantity) + " value is " +
+                  std::to_string(known.text.size()) + " characters long; a box holds at most " +
+                  std::to_string(kBoxTextLimit)};
   }
-  return true;
+  return known;
 }
 
-bool parseRequest(std::string_view first, std::string_view second, SolveRequest& request,
-                  std::string& reason) {
-  if (!parseKnown(first, request.first, reason) || !parseKnown(second, request.second, reason)) {
-    return false;
+Parsed<SolveRequest> parseRequest(std::string_view first, std::string_view second) {
+  const Parsed<KnownText> firstKnown = parseKnown(first);
+  if (!firstKnown) return Reason{firstKnown.reason()};
+  const Parsed<KnownText> secondKnown = parseKnown(second);
+  if (!secondKnown) return Reason{secondKnown.reason()};
+  if (firstKnown->quantity == secondKnown->quantity) {
+    return Reason{std::string("the name \"") + quantityName(firstKnown->quantity) +
+                  "\" is given twice"};
   }
-  if (request.first.quantity == request.second.quantity) {
-    reason = "the name \"";
-    reason += quantityName(request.first.quantity);
-    reason += "\" is given twice";
-    return false;
-  }
-  return true;
+  return SolveRequest{*firstKnown, *secondKnown};
 }
 
 }  // namespace tolvane::cli

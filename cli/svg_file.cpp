@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <string>
 
+#include "calc/layout_picture.h"
 #include "cli/fd_stream.h"
-#include "solver/layout_picture.h"
 
 namespace tolvane::cli {
 

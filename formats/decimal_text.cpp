@@ -1,5 +1,7 @@
 #include "formats/decimal_text.h"
 
+#include "numeric/extended_bits.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -94,7 +96,7 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
   return value;
 }
 
-// The reading behind both ReadDecimal and ParseDecimal; inlined into each so
+// The reading behind both ReadDecimal and parseDecimal; inlined into each so
 // that ReadDecimal, on every box read, pays nothing for the second result.
 // False when the text cannot be read.
 [[gnu::always_inline]] inline bool readDecimalText(std::string_view s, char decimalMark,
@@ -191,7 +193,7 @@ long double ReadDecimal(std::string_view s, char decimalMark) noexcept {
   return readDecimalText(s, decimalMark, value) ? value : 0.0L;
 }
 
-std::optional<long double> ParseDecimal(std::string_view s, char decimalMark) noexcept {
+std::optional<long double> parseDecimal(std::string_view s, char decimalMark) noexcept {
   long double value;
   if (readDecimalText(s, decimalMark, value)) return value;
   return std::nullopt;
@@ -229,16 +231,16 @@ bool scaleExactly(std::uint64_t m, int binaryExponent, int scale, std::uint64_t&
 
 // For 4e-6 <= |value| < 2^63; false when the 18 digits reach 10^18.
 bool roundTo18Digits(long double magnitude, EighteenDigits& out) {
-  std::uint64_t m;
-  std::uint16_t exponentWord;
-  std::memcpy(&m, &magnitude, sizeof m);
-  std::memcpy(&exponentWord, reinterpret_cast<const unsigned char*>(&magnitude) + 8,
-              sizeof exponentWord);
-  const int binary = (exponentWord & 0x7fff) - 16383;  // magnitude in [2^binary, 2^(binary+1))
+  const ExtendedBits bits = extendedBits(magnitude);
+  const std::uint64_t m = bits.significand;
+  const int binary = bits.exponent();  // magnitude in [2^binary, 2^(binary+1))
   const int binaryExponent = binary - 63;
 
   // floor(log10) estimated from the binary exponent: exact or one too small.
-  const int estimate = static_cast<int>(std::floor(binary * 0.30102999566398119521L));
+  // floor(binary * log10(2)) in integers: 78913 / 2^18 is log10(2) to within
+  // 2e-7, exact for |binary| up to 1650 (here -18 to 62), and it spares the
+  // x87 the rounding-mode switches of a floor.
+  const int estimate = (binary * 78913) >> 18;
   int scale = 17 - estimate;
   std::uint64_t integer = 0;
   int restVersusHalf = 0;

@@ -1,9 +1,9 @@
 #include "formats/feet_inches.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "formats/decimal_text.h"
+#include "numeric/extended_bits.h"
 
 namespace tolvane {
 
@@ -38,11 +38,9 @@ struct WholeAndRest {
 };
 
 WholeAndRest splitWhole(long double x) {
-  std::uint64_t significand;
-  std::uint16_t exponentWord;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&exponentWord, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof exponentWord);
-  const int exponent = (exponentWord & 0x7fff) - 16383;
+  const ExtendedBits bits = extendedBits(x);
+  const std::uint64_t significand = bits.significand;
+  const int exponent = bits.exponent();
   if (significand == 0 || exponent < 0) return {0, x};
   if (exponent >= 63) return {static_cast<u128>(significand) << (exponent - 63), 0.0L};
   const std::uint64_t whole = significand >> (63 - exponent);
@@ -103,7 +101,7 @@ Real48 readFeetInches(std::string_view s, char decimalMark) {
 bool hasFeetInchesNumber(std::string_view s, char decimalMark) {
   const FeetInchesPieces pieces = cutPieces(s);
   for (std::string_view text : {pieces.feet, pieces.inches, pieces.numerator, pieces.denominator}) {
-    if (ParseDecimal(text, decimalMark)) return true;
+    if (parseDecimal(text, decimalMark)) return true;
   }
   return false;
 }

@@ -13,7 +13,8 @@
 #include <cmath>
 #include <string>
 
-#include "fuzz/fuzz_input.h"
+#include "fuzz_input.h"
+#include "numeric/constants.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane::fuzz {
@@ -34,9 +35,14 @@ struct ArcFacts {
 };
 
 inline ArcFacts factsOf(const char* pair, const QuantityStore& q) {
-  ArcFacts f{
-      pair, q.Arc.value(), q.Angle.value(), q.Radius.value(), q.Chord.value(), q.Versine.value(), 0,
-      0};
+  ArcFacts f{pair,
+             q.Arc().value(),
+             q.Angle().value(),
+             q.Radius().value(),
+             q.Chord().value(),
+             q.Versine().value(),
+             0,
+             0};
   if (f.radius == 0) fail(std::string(pair) + ": solved with a radius of 0");
   f.halfAngle = f.arc / (2 * f.radius);
   // An angle below 2^-128 degrees is stored as 0: hence the term in the radius.

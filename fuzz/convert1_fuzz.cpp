@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "calc/calculator.h"
 #include "formats/decimal_text.h"
-#include "fuzz/fuzz_input.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calculator.h"
+#include "fuzz_input.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace {
 
@@ -34,16 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(tolvane::fuzz::boxText(data, size));
   Calculator calc;
   const Real48 previous(-7.25L);
-  calc.FeetValue = previous;
+  calc.FeetValue() = previous;
   try {
     const Real48 feet = calc.Convert1(text);
-    if (!std::isfinite(feet.value()) || feet.bytes() != calc.FeetValue.bytes()) {
+    if (!std::isfinite(feet.value()) || feet.bytes() != calc.FeetValue().bytes()) {
       fail("\"" + text + "\" gives " + show(feet.value()));
     }
     checkPlainFeet(text, feet);
   } catch (const ArithmeticFault& fault) {
     if (fault.kind() != FaultKind::Overflow) fail("\"" + text + "\" raises " + fault.what());
-    if (calc.FeetValue.bytes() != previous.bytes()) fail("\"" + text + "\" changed FeetValue");
+    if (calc.FeetValue().bytes() != previous.bytes()) fail("\"" + text + "\" changed FeetValue");
   }
   return 0;
 }

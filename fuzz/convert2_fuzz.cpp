@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "fuzz/fuzz_input.h"
-#include "solver/calculator.h"
+#include "calc/calculator.h"
+#include "fuzz_input.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/calculator.h"
+#include "calc/calculator.h"
 
 namespace tolvane::fuzz {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "formats/decimal_text.h"
-#include "fuzz/fuzz_input.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/real48.h"
+#include "fuzz_input.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/real48.h"
 
 namespace {
 

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BUILD_APP=OFF -DTOLVANE_BUILD_TESTS=OFF
-cmake --build build/bench -j "$(nproc)"
+cmake --preset bench
+cmake --build --preset bench -j "$(nproc)"
 
 [ $# -eq 0 ] && set -- --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 for bench in $(find build/bench/bench -maxdepth 1 -type f -executable -name '*_bench' | sort); do

@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}"
 
-cmake -S . -B build/screenshots -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BUILD_BENCH=OFF
-cmake --build build/screenshots -j "$(nproc)" --target take_screenshots
+cmake --preset screenshots
+cmake --build --preset screenshots -j "$(nproc)"
 mkdir -p docs
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
   env QT_QPA_PLATFORM=xcb build/screenshots/tests/app/take_screenshots docs

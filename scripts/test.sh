@@ -21,21 +21,20 @@ if $full; then packages+=("${FULL_PACKAGES[@]}"); fi
 bash scripts/install-deps.sh "${packages[@]}"
 
 jobs=$(nproc)
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_WERROR=ON
-cmake --build build/test -j "$jobs"
+cmake --preset test
+cmake --build --preset test -j "$jobs"
 if ! $full; then
-  QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs"
+  ctest --preset test -j "$jobs"
   exit 0
 fi
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs" -LE exhaustive
+ctest --preset test -j "$jobs" -LE exhaustive
 
 echo "== exhaustive sweeps"
-ctest --test-dir build/test --output-on-failure -j "$jobs" -L exhaustive --no-tests=ignore
+ctest --preset test -j "$jobs" -L exhaustive --no-tests=ignore
 
 echo "== core tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_SANITIZE=ON \
-  -DTOLVANE_BUILD_APP=OFF -DTOLVANE_BUILD_BENCH=OFF
-cmake --build build/sanitize -j "$jobs"
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
 
 bash scripts/fuzz.sh 60

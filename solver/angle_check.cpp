@@ -2,13 +2,10 @@
 
 namespace tolvane {
 
-bool AngVer(Real48 angle, MessageSink& messages) {
+Decision AngVer(Real48 angle) noexcept {
   const long double a = angle.value();
-  if (a <= 0.0L || a > 360.0L) {
-    messages.showMessage("Invalid Angle, try again.");
-    return false;
-  }
-  return true;
+  if (a <= 0.0L || a > 360.0L) return Decision::rejected("Invalid Angle, try again.");
+  return Decision::accepted();
 }
 
 }  // namespace tolvane

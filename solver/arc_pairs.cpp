@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "solver/arithmetic_fault.h"
-#include "solver/checked_math.h"
-#include "solver/half_angle.h"
+#include "numeric/checked_math.h"
+#include "numeric/half_angle.h"
+#include "numeric/real48_fit.h"
 #include "solver/radius_formulas.h"
 
 namespace tolvane {
@@ -22,81 +22,85 @@ constexpr long double kTolerance = 1e-6L;
 constexpr int kTrialPasses = 20;
 
 // The trial-radius iteration on the versine: the TrialRadius it settles on, or
-// nothing when it does not settle within its passes or collapses below half
-// the versine, where no arc can have that versine.
-std::optional<Real48> trialRadiusFromVersine(long double Arc, long double Versine) {
-  try {
-    Real48 TrialRadius(kStartRadius);
-    for (int pass = 0; pass < kTrialPasses; ++pass) {
-      const long double radius = TrialRadius.value();
-      if (radius < Versine / 2) return std::nullopt;
-      const Real48 TrialVersine(radius - std::cos((Arc / radius) / 2) * radius);
-      TrialRadius = Real48((TrialVersine.value() * radius) / Versine);
-      if (std::fabs(TrialVersine.value() - Versine) < kTolerance) {
-        if (TrialRadius.isZero()) return std::nullopt;
-        return TrialRadius;
-      }
+// nothing when it does not settle within its passes, collapses below half
+// the versine, where no arc can have that versine, or meets a trial too large
+// to store, which is no estimate (the bracketed solve needs none). Each trial
+// is checked before it is stored, so the loop never raises the overflow.
+std::optional<Real48> trialRadiusFromVersine(long double arc, long double versine) noexcept {
+  Real48 TrialRadius(kStartRadius);
+  for (int pass = 0; pass < kTrialPasses; ++pass) {
+    const long double radius = TrialRadius.value();
+    if (radius < versine / 2) return std::nullopt;
+    const long double trialVersine = radius - std::cos((arc / radius) / 2) * radius;
+    if (!fitsReal48(trialVersine)) return std::nullopt;
+    const Real48 TrialVersine(trialVersine);
+    const long double nextRadius = (TrialVersine.value() * radius) / versine;
+    if (!fitsReal48(nextRadius)) return std::nullopt;
+    TrialRadius = Real48(nextRadius);
+    if (std::fabs(TrialVersine.value() - versine) < kTolerance) {
+      if (TrialRadius.isZero()) return std::nullopt;
+      return TrialRadius;
     }
-  } catch (const ArithmeticFault&) {
-    // A trial too large to store is no estimate; the bracketed solve needs none.
   }
   return std::nullopt;
 }
 
 // The trial-radius iteration on the chord: the TrialRadius it settles on, or
 // nothing when it does not settle within its passes, meets a trial chord of 0,
-// or turns negative (a radius -r has the trial chord of r, not the arc).
-std::optional<Real48> trialRadiusFromChord(long double Arc, long double Chord) {
-  try {
-    Real48 TrialRadius(kStartRadius);
-    for (int pass = 0; pass < kTrialPasses; ++pass) {
-      const long double radius = TrialRadius.value();
-      const Real48 TrialChord(std::sin((Arc / radius) / 2) * (radius * 2));
-      if (TrialChord.isZero()) return std::nullopt;
-      TrialRadius = Real48((Chord * radius) / TrialChord.value());
-      if (!(TrialRadius.value() > 0)) return std::nullopt;
-      if (std::fabs(TrialChord.value() - Chord) < kTolerance) return TrialRadius;
-    }
-  } catch (const ArithmeticFault&) {
-    // A trial too large to store is no estimate; the bracketed solve needs none.
+// turns negative (a radius -r has the trial chord of r, not the arc) or meets
+// a trial too large to store.
+std::optional<Real48> trialRadiusFromChord(long double arc, long double chord) noexcept {
+  Real48 TrialRadius(kStartRadius);
+  for (int pass = 0; pass < kTrialPasses; ++pass) {
+    const long double radius = TrialRadius.value();
+    const long double trialChord = std::sin((arc / radius) / 2) * (radius * 2);
+    if (!fitsReal48(trialChord)) return std::nullopt;
+    const Real48 TrialChord(trialChord);
+    if (TrialChord.isZero()) return std::nullopt;
+    const long double nextRadius = (chord * radius) / TrialChord.value();
+    if (!fitsReal48(nextRadius)) return std::nullopt;
+    TrialRadius = Real48(nextRadius);
+    if (!(TrialRadius.value() > 0)) return std::nullopt;
+    if (std::fabs(TrialChord.value() - chord) < kTolerance) return TrialRadius;
   }
   return std::nullopt;
 }
 
 // The half angle Arc / (2 TrialRadius) of an estimate, the first trial of the solve.
-std::optional<long double> halfAngleOf(long double Arc, std::optional<Real48> TrialRadius) {
+std::optional<long double> halfAngleOf(long double arc,
+                                       std::optional<Real48> TrialRadius) noexcept {
   if (!TrialRadius) return std::nullopt;
-  return Arc / (2 * TrialRadius->value());
+  return arc / (2 * TrialRadius->value());
 }
 
 }  // namespace
 
-void solveArcAndVersine(QuantityStore& q, MessageSink& messages) {
-  const long double arc = q.Arc.value();
-  const long double versine = q.Versine.value();
+Decision solveArcAndVersine(QuantityStore& q) {
+  const long double arc = q.Arc().value();
+  const long double versine = q.Versine().value();
   if (!(versine > 0) || !(arc > versine) || versine / arc > kTopVersineRatio) {
-    messages.showMessage("Invalid Input, try again.");
-    return;
+    return Decision::rejected("Invalid Input, try again.");
   }
   const long double x =
       versineHalfAngle(arc, versine, halfAngleOf(arc, trialRadiusFromVersine(arc, versine)));
-  q.Radius = Real48(divide(arc, 2 * x));
+  q.Radius() = Real48(divide(arc, 2 * x));
   storeAngleFromArc(q);
   storeChordFromRadius(q);
+  return Decision::accepted();
 }
 
-void solveArcAndChord(QuantityStore& q, MessageSink& messages) {
-  const long double arc = q.Arc.value();
-  const long double chord = q.Chord.value();
+Decision solveArcAndChord(QuantityStore& q) {
+  const long double arc = q.Arc().value();
+  const long double chord = q.Chord().value();
   if (!(chord > 0) || !(chord < arc)) {
-    messages.showMessage("Invalid Input, try again.");
-    return;
+    return Decision::rejected("Invalid Input, try again.");
   }
   const long double x =
       chordHalfAngle(arc, chord, halfAngleOf(arc, trialRadiusFromChord(arc, chord)));
-  q.Radius = Real48(divide(arc, 2 * x));
+  q.Radius() = Real48(divide(arc, 2 * x));
   storeAngleFromArc(q);
   storeVersineFromRadius(q);
+  return Decision::accepted();
 }
 
 }  // namespace tolvane

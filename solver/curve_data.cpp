@@ -1,9 +1,10 @@
 #include "solver/curve_data.h"
+#include "numeric/constants.h"
 
 #include <cmath>
 
+#include "numeric/real48_fit.h"
 #include "solver/arc_shape.h"
-#include "solver/real48_fit.h"
 
 namespace tolvane {
 

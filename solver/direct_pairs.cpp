@@ -2,78 +2,77 @@
 
 #include <cmath>
 
+#include "numeric/checked_math.h"
+#include "numeric/constants.h"
 #include "solver/angle_check.h"
-#include "solver/checked_math.h"
-#include "solver/constants.h"
 #include "solver/radius_formulas.h"
 
 namespace tolvane {
 
-void solveArcAndAngle(QuantityStore& q, MessageSink& messages) {
+Decision solveArcAndAngle(QuantityStore& q) {
   // Every angle up to a full turn is computed as typed: an arc of 270 degrees
   // is not the arc of 90 degrees.
-  const long double angle = q.Angle.value();
-  if (!(q.Arc.value() > 0 && angle > 0 && angle <= 360)) {
-    messages.showMessage("Input a valid Arc and Angle.");
-    return;
+  const long double angle = q.Angle().value();
+  if (!(q.Arc().value() > 0 && angle > 0 && angle <= 360)) {
+    return Decision::rejected("Input a valid Arc and Angle.");
   }
-  q.Radius = Real48(divide(divide(q.Arc.value(), angle), DegToRad.value()));
+  q.Radius() = Real48(divide(divide(q.Arc().value(), angle), DegToRad.value()));
   storeChordFromRadius(q);
   storeVersineFromRadius(q);
+  return Decision::accepted();
 }
 
-void solveArcAndRadius(QuantityStore& q, MessageSink& messages) {
+Decision solveArcAndRadius(QuantityStore& q) {
   // A negative arc has no arc to lay out; an arc of 0 gives zeros.
-  const long double radius = q.Radius.value();
-  if (!(radius > 0) || q.Arc.value() > radius * kTwoPi || q.Arc.value() < 0) {
-    messages.showMessage("Input a valid Arc and Radius.");
-    return;
+  const long double radius = q.Radius().value();
+  if (!(radius > 0) || q.Arc().value() > radius * kTwoPi || q.Arc().value() < 0) {
+    return Decision::rejected("Input a valid Arc and Radius.");
   }
   storeAngleFromArc(q);
   storeChordFromRadius(q);
   storeVersineFromRadius(q);
+  return Decision::accepted();
 }
 
-void solveRadiusAndAngle(QuantityStore& q, MessageSink& messages) {
-  if (!AngVer(q.Angle, messages)) return;
-  if (!(q.Radius.value() > 0)) {
-    messages.showMessage("Enter the Radius.");
-    return;
+Decision solveRadiusAndAngle(QuantityStore& q) {
+  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
+  if (!(q.Radius().value() > 0)) {
+    return Decision::rejected("Enter the Radius.");
   }
   storeArcFromRadius(q);
   storeChordFromRadius(q);
   storeVersineFromRadius(q);
+  return Decision::accepted();
 }
 
-void solveVersineAndAngle(QuantityStore& q, MessageSink& messages) {
-  if (!AngVer(q.Angle, messages)) return;
-  if (!(q.Versine.value() > 0)) {
-    messages.showMessage("Enter the Versine.");
-    return;
+Decision solveVersineAndAngle(QuantityStore& q) {
+  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
+  if (!(q.Versine().value() > 0)) {
+    return Decision::rejected("Enter the Versine.");
   }
   // The radius comes from the versine itself, V = 2R sin^2(a/4), and the chord
   // from the radius: a full turn has a chord of 0 and still a radius of V / 2.
   const long double quarter = std::sin(radians(q) / 4);
-  q.Radius = Real48(divide(q.Versine.value(), quarter * (quarter * 2)));
+  q.Radius() = Real48(divide(q.Versine().value(), quarter * (quarter * 2)));
   storeChordFromRadius(q);
   storeArcFromRadius(q);
+  return Decision::accepted();
 }
 
-void solveChordAndAngle(QuantityStore& q, MessageSink& messages) {
-  if (!AngVer(q.Angle, messages)) return;
+Decision solveChordAndAngle(QuantityStore& q) {
+  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
   // No arc of a full turn has a chord other than 0.
-  if (q.Angle.value() == 360) {
-    messages.showMessage("Invalid Angle, try again.");
-    return;
+  if (q.Angle().value() == 360) {
+    return Decision::rejected("Invalid Angle, try again.");
   }
-  if (!(q.Chord.value() > 0)) {
-    messages.showMessage("Enter the Chord.");
-    return;
+  if (!(q.Chord().value() > 0)) {
+    return Decision::rejected("Enter the Chord.");
   }
   const long double a = radians(q);
-  q.Versine = Real48(divide(std::sin(a / 4), std::cos(a / 4)) * (q.Chord.value() / 2));
-  q.Radius = Real48(divide(q.Chord.value() / 2, std::sin(radians(q) / 2)));
+  q.Versine() = Real48(divide(std::sin(a / 4), std::cos(a / 4)) * (q.Chord().value() / 2));
+  q.Radius() = Real48(divide(q.Chord().value() / 2, std::sin(radians(q) / 2)));
   storeArcFromRadius(q);
+  return Decision::accepted();
 }
 
 }  // namespace tolvane

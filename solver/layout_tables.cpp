@@ -1,9 +1,10 @@
 #include "solver/layout_tables.h"
+#include "numeric/constants.h"
 
 #include <cmath>
 
+#include "numeric/real48_fit.h"
 #include "solver/arc_shape.h"
-#include "solver/real48_fit.h"
 
 namespace tolvane {
 

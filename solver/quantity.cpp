@@ -2,20 +2,22 @@
 
 namespace tolvane {
 
+namespace {
+
+constexpr PerQuantity<const char*> kNames = [] {
+  PerQuantity<const char*> names;
+  names[Quantity::Angle] = "Angle";
+  names[Quantity::Arc] = "Arc";
+  names[Quantity::Radius] = "Radius";
+  names[Quantity::Chord] = "Chord";
+  names[Quantity::Versine] = "Versine";
+  return names;
+}();
+
+}  // namespace
+
 const char* quantityName(Quantity q) noexcept {
-  switch (q) {
-    case Quantity::Angle:
-      return "Angle";
-    case Quantity::Arc:
-      return "Arc";
-    case Quantity::Radius:
-      return "Radius";
-    case Quantity::Chord:
-      return "Chord";
-    case Quantity::Versine:
-      break;
-  }
-  return "Versine";
+  return kNames[q];
 }
 
 }  // namespace tolvane

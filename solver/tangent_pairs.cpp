@@ -2,84 +2,84 @@
 
 #include <cmath>
 
-#include "solver/checked_math.h"
-#include "solver/constants.h"
+#include "numeric/checked_math.h"
+#include "numeric/constants.h"
 #include "solver/radius_formulas.h"
 
 namespace tolvane {
 
 namespace {
 
-// (arctan(HalfTangent) * 2) / DegToRad: an angle in (-180, 180) degrees.
-long double angleOfHalfTangent(Real48 HalfTangent) {
-  return divide(std::atan(HalfTangent.value()) * 2, DegToRad.value());
+// (arctan(tangent) * 2) / DegToRad: an angle in (-180, 180) degrees.
+long double angleOfHalfTangent(Real48 tangent) {
+  return divide(std::atan(tangent.value()) * 2, DegToRad.value());
 }
 
 }  // namespace
 
-void solveRadiusAndVersine(QuantityStore& q, MessageSink& messages) {
-  const long double radius = q.Radius.value();
-  const long double versine = q.Versine.value();
+Decision solveRadiusAndVersine(QuantityStore& q) {
+  const long double radius = q.Radius().value();
+  const long double versine = q.Versine().value();
   if (radius > 0 && versine > 0 && radius == versine) {
-    q.Chord = Real48(radius * 2);
-    q.Angle = Real48(180.0L);
-    q.Arc = Real48(radius * kPi);
-    return;
+    q.Chord() = Real48(radius * 2);
+    q.Angle() = Real48(180.0L);
+    q.Arc() = Real48(radius * kPi);
+    return Decision::accepted();
   }
   if (!(radius > 0 && versine > 0 && versine < radius)) {
-    messages.showMessage("Invalid input, try again.");
-    return;
+    return Decision::rejected("Invalid input, try again.");
   }
-  q.Chord = Real48(squareRoot(radius * (versine * 2) - versine * versine) * 2);
+  q.Chord() = Real48(squareRoot(radius * (versine * 2) - versine * versine) * 2);
   // The half angle from the half chord and the centre's distance to the chord,
   // Radius - Versine, exact near the half circle: a half sine (Chord / 2) /
   // Radius held in 40 bits would round to 1 well before it.
-  const long double halfAngle = std::atan2(q.Chord.value() / 2, radius - versine);
-  q.Arc = Real48(halfAngle * (radius * 2));
+  const long double halfAngle = std::atan2(q.Chord().value() / 2, radius - versine);
+  q.Arc() = Real48(halfAngle * (radius * 2));
   storeAngleFromArc(q);
+  return Decision::accepted();
 }
 
-void solveChordAndRadius(QuantityStore& q, MessageSink& messages) {
-  const long double chord = q.Chord.value();
-  const long double radius = q.Radius.value();
+Decision solveChordAndRadius(QuantityStore& q) {
+  const long double chord = q.Chord().value();
+  const long double radius = q.Radius().value();
   if (chord > 0 && chord == radius * 2) {
-    q.Versine = q.Radius;
-    q.Angle = Real48(180.0L);
+    q.Versine() = q.Radius();
+    q.Angle() = Real48(180.0L);
     storeArcFromRadius(q);
-    return;
+    return Decision::accepted();
   }
   if (!(chord > 0 && chord < radius * 2)) {
-    messages.showMessage("Invalid Input, try again.");
-    return;
+    return Decision::rejected("Invalid Input, try again.");
   }
   // The centre's distance to the chord, kept in extended precision: the
   // factors (R - C/2)(R + C/2) neither overflow nor underflow where 4R^2 - C^2
   // would, and the versine (C/2)^2 / (R + h) does not cancel on a short chord.
   const long double halfChord = chord / 2;
   const long double h = squareRoot((radius - halfChord) * (radius + halfChord));
-  q.Versine = Real48(divide(halfChord * halfChord, radius + h));
-  q.Angle = Real48(divide(std::atan2(halfChord, h) * 2, DegToRad.value()));
+  q.Versine() = Real48(divide(halfChord * halfChord, radius + h));
+  q.Angle() = Real48(divide(std::atan2(halfChord, h) * 2, DegToRad.value()));
   storeArcFromRadius(q);
+  return Decision::accepted();
 }
 
-void solveVersineAndChord(QuantityStore& q, MessageSink& messages) {
-  const long double versine = q.Versine.value();
-  const long double chord = q.Chord.value();
+Decision solveVersineAndChord(QuantityStore& q) {
+  const long double versine = q.Versine().value();
+  const long double chord = q.Chord().value();
   if (!(versine > 0) || !(chord > 0) || !(versine < chord)) {
-    messages.showMessage("Invalid input, enter the Versine and Chord.");
-    return;
+    return Decision::rejected("Invalid input, enter the Versine and Chord.");
   }
-  q.Radius = Real48(divide((chord * chord + versine * (versine * 4)) / 8, versine));
-  if (q.Radius == q.Versine) {
-    q.Angle = Real48(180.0L);
+  q.Radius() = Real48(divide((chord * chord + versine * (versine * 4)) / 8, versine));
+  if (q.Radius() == q.Versine()) {
+    q.Angle() = Real48(180.0L);
   } else {
-    const Real48 HalfTangent(divide(chord / 2, q.Radius.value() - versine));
+    const Real48 HalfTangent(divide(chord / 2, q.Radius().value() - versine));
     // A negative half tangent puts the centre on the arc's side of the chord:
     // the arc is the major one, its angle past 180, rounded only once.
     const long double angle = angleOfHalfTangent(HalfTangent);
-    q.Angle = Real48(HalfTangent.value() < 0 ? angle + 360 : angle);
+    q.Angle() = Real48(HalfTangent.value() < 0 ? angle + 360 : angle);
   }
   storeArcFromRadius(q);
+  return Decision::accepted();
 }
 
 }  // namespace tolvane

@@ -4,7 +4,7 @@
 #include "app/Unit2.h"
 #include "app/clickable_label.h"
 #include "app/glyph_button.h"
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -54,36 +54,36 @@ class AboutBox : public QObject {
     ModalAnswer box(pressing(Qt::Key_Return));
     click(form.get(), at);
     QCOMPARE(box.answered(), opens);
-    if (opens) QCOMPARE(box.seen().identity, form->AboutDlg);
+    if (opens) QCOMPARE(box.seen().identity, findAboutBox(*form));
   }
 
   void clickOnEnabledEditBoxDoesNotOpen() {
-    click(form->chkArc);
+    click(findCheck(*form, "chkArc"));
     ModalAnswer box(pressing(Qt::Key_Return));
-    click(form->txtArc);
+    click(findEdit(*form, "txtArc"));
     QVERIFY(!box.answered());
   }
 
   void labelLeavesTheWindowAsItWas() {
-    click(form->chkArc);
-    typeInto(form->txtArc, "12");
+    click(findCheck(*form, "chkArc"));
+    typeInto(findEdit(*form, "txtArc"), "12");
     ModalAnswer box(pressing(Qt::Key_Return));
-    click(form->lblChord);
+    click(findLabel(*form, "lblChord"));
     QVERIFY(box.answered());
-    QVERIFY(form->chkArc->isChecked());
-    QVERIFY(form->txtArc->isEnabled());
-    QCOMPARE(form->txtArc->text(), QStringLiteral("12"));
-    QVERIFY(!form->txtChord->isEnabled());
+    QVERIFY(findCheck(*form, "chkArc")->isChecked());
+    QVERIFY(findEdit(*form, "txtArc")->isEnabled());
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("12"));
+    QVERIFY(!findEdit(*form, "txtChord")->isEnabled());
   }
 
   void firstShowing() {
-    TAboutBox* about = form->AboutDlg;
+    TAboutBox* about = findAboutBox(*form);
     QRect frame;
     ModalAnswer box([&](QWidget& shown) {
       frame = shown.frameGeometry();
       pressing(Qt::Key_Return)(shown);
     });
-    click(form->lblAngle);
+    click(findLabel(*form, "lblAngle"));
     QVERIFY(box.answered());
     QCOMPARE(box.seen().caption, QStringLiteral("About"));
     QCOMPARE(box.seen().focus, QStringLiteral("OKButton"));
@@ -95,7 +95,7 @@ class AboutBox : public QObject {
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(about->OKButton->isDefault());
+    QVERIFY(findControl<tolvane::GlyphButton>(*about, "OKButton")->isDefault());
   }
 
   void controls_data() {
@@ -113,7 +113,7 @@ class AboutBox : public QObject {
   void controls() {
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    const QWidget* widget = form->AboutDlg->findChild<QWidget*>(QTest::currentDataTag());
+    const QWidget* widget = findAboutBox(*form)->findChild<QWidget*>(QTest::currentDataTag());
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
@@ -127,14 +127,15 @@ class AboutBox : public QObject {
   }
 
   void pictures() {
-    const TAboutBox* about = form->AboutDlg;
-    QCOMPARE(about->ProgramIcon->pixmap().size(), QSize(32, 32));
+    const TAboutBox* about = findAboutBox(*form);
+    QCOMPARE(findControl<QLabel>(*about, "ProgramIcon")->pixmap().size(), QSize(32, 32));
     // The credit line fits on its one line.
-    const QFontMetrics metrics(about->Copyright->font());
-    QVERIFY(metrics.horizontalAdvance(about->Copyright->text()) <= about->Copyright->width());
-    QVERIFY(!about->Copyright->text().isEmpty());
+    const QFontMetrics metrics(findControl<QLabel>(*about, "Copyright")->font());
+    QVERIFY(metrics.horizontalAdvance(findControl<QLabel>(*about, "Copyright")->text()) <=
+            findControl<QLabel>(*about, "Copyright")->width());
+    QVERIFY(!findControl<QLabel>(*about, "Copyright")->text().isEmpty());
     // The check mark is green.
-    const QImage glyph = about->OKButton->glyph().toImage();
+    const QImage glyph = findControl<tolvane::GlyphButton>(*about, "OKButton")->glyph().toImage();
     int green = 0;
     for (int y = 0; y < glyph.height(); ++y) {
       for (int x = 0; x < glyph.width(); ++x) {
@@ -164,7 +165,8 @@ class AboutBox : public QObject {
         "",
     };
     QStringList lines;
-    const QTextDocument* text = form->AboutDlg->Memo1->document();
+    const QTextDocument* text =
+        findControl<QPlainTextEdit>(*findAboutBox(*form), "Memo1")->document();
     for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
       lines << block.text();
     }
@@ -172,7 +174,7 @@ class AboutBox : public QObject {
   }
 
   void memoReadOnlyAndScrollable() {
-    QPlainTextEdit* memo = form->AboutDlg->Memo1;
+    QPlainTextEdit* memo = findControl<QPlainTextEdit>(*findAboutBox(*form), "Memo1");
     const QString before = memo->toPlainText();
     int scrolled = 0;
     ModalAnswer box([&](QWidget& shown) {
@@ -182,10 +184,10 @@ class AboutBox : public QObject {
       press(Qt::Key_Delete);
       press(Qt::Key_PageDown);
       scrolled = memo->verticalScrollBar()->value();
-      click(form->AboutDlg->OKButton);
+      click(findControl<tolvane::GlyphButton>(*findAboutBox(*form), "OKButton"));
       Q_UNUSED(shown);
     });
-    click(form->lblRadius);
+    click(findLabel(*form, "lblRadius"));
     QVERIFY(box.answered());
     QCOMPARE(memo->toPlainText(), before);
     QVERIFY(memo->isReadOnly());
@@ -206,11 +208,13 @@ class AboutBox : public QObject {
   void closing() {
     QFETCH(int, how);
     QFETCH(int, result);
-    const ModalAnswer::Answer answers[] = {[this](QWidget&) { click(form->AboutDlg->OKButton); },
-                                           pressing(Qt::Key_Return), pressing(Qt::Key_Space),
-                                           requestClose};
+    const ModalAnswer::Answer answers[] = {
+        [this](QWidget&) {
+          click(findControl<tolvane::GlyphButton>(*findAboutBox(*form), "OKButton"));
+        },
+        pressing(Qt::Key_Return), pressing(Qt::Key_Space), requestClose};
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
-    QPointer<TAboutBox> about = form->AboutDlg;
+    QPointer<TAboutBox> about = findAboutBox(*form);
     ModalAnswer box(answers[how]);
     click(form.get(), QPoint(78, 196));
     QVERIFY(box.answered());
@@ -228,7 +232,7 @@ class AboutBox : public QObject {
       stillOpen = shown.isVisible();
       pressing(Qt::Key_Return)(shown);
     });
-    click(form->lblArc);
+    click(findLabel(*form, "lblArc"));
     QVERIFY(box.answered());
     QVERIFY(stillOpen);
   }
@@ -240,12 +244,12 @@ class AboutBox : public QObject {
       QTRY_COMPARE(shown.pos(), moved);
       requestClose(shown);
     });
-    click(form->lblArc);
+    click(findLabel(*form, "lblArc"));
     QVERIFY(first.answered());
     QVERIFY(focusBackTo(*form));
 
     ModalAnswer second(pressing(Qt::Key_Return));
-    click(form->lblArc);
+    click(findLabel(*form, "lblArc"));
     QVERIFY(second.answered());
     QCOMPARE(second.seen().identity, first.seen().identity);
     QCOMPARE(second.seen().position, moved);

@@ -1,7 +1,7 @@
 // The two format buttons: what a switch shows and stores, which button is the
 // tab stop, a click on the selected button, and a fault halfway through.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,12 +17,12 @@ class FormatSwitch : public QObject {
 
   // Arc 10 and Angle 90 solved in decimal text; Arc stays ticked.
   void solveArcAndAngle() {
-    click(form->chkArc);
-    click(form->chkAngle);
-    typeInto(form->txtArc, "10");
-    typeInto(form->txtAngle, "90");
+    click(findCheck(*form, "chkArc"));
+    click(findCheck(*form, "chkAngle"));
+    typeInto(findEdit(*form, "txtArc"), "10");
+    typeInto(findEdit(*form, "txtAngle"), "90");
     press(Qt::Key_Return);
-    click(form->chkAngle);
+    click(findCheck(*form, "chkAngle"));
   }
 
  private slots:
@@ -33,32 +33,33 @@ class FormatSwitch : public QObject {
   void cleanup() { form.reset(); }
 
   void feetInchesRightAfterStart() {
-    click(form->rdoUs);
-    for (QLineEdit* box : {form->txtArc, form->txtChord, form->txtRadius, form->txtVersine}) {
+    click(findRadio(*form, "rdoUs"));
+    for (QLineEdit* box : {findEdit(*form, "txtArc"), findEdit(*form, "txtChord"),
+                           findEdit(*form, "txtRadius"), findEdit(*form, "txtVersine")}) {
       QCOMPARE(box->text(), QStringLiteral("0-0"));
     }
-    QCOMPARE(form->txtAngle->text(), QStringLiteral("   0.00000"));
+    QCOMPARE(findEdit(*form, "txtAngle")->text(), QStringLiteral("   0.00000"));
     // The selected button is the group's only tab stop.
-    QVERIFY(form->rdoUs->focusPolicy() & Qt::TabFocus);
-    QVERIFY(!(form->rdoMetric->focusPolicy() & Qt::TabFocus));
+    QVERIFY(findRadio(*form, "rdoUs")->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(findRadio(*form, "rdoMetric")->focusPolicy() & Qt::TabFocus));
   }
 
   void backAndForthKeepsFiveDecimals() {
     solveArcAndAngle();
-    click(form->rdoUs);
-    QCOMPARE(form->txtArc->text(), QStringLiteral("10-0"));
-    click(form->rdoMetric);
-    QCOMPARE(form->txtRadius->text(), QStringLiteral("   6.36620"));
-    QCOMPARE(form->calculator().store.Radius, tolvane::Real48(6.36620L));
-    QVERIFY(form->rdoMetric->focusPolicy() & Qt::TabFocus);
+    click(findRadio(*form, "rdoUs"));
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("10-0"));
+    click(findRadio(*form, "rdoMetric"));
+    QCOMPARE(findEdit(*form, "txtRadius")->text(), QStringLiteral("   6.36620"));
+    QCOMPARE(form->calculator().store().Radius(), tolvane::Real48(6.36620L));
+    QVERIFY(findRadio(*form, "rdoMetric")->focusPolicy() & Qt::TabFocus);
   }
 
   void decimalDropsTypedFeetInches() {
     solveArcAndAngle();
-    click(form->rdoUs);
-    typeInto(form->txtArc, "10-6");
-    click(form->rdoMetric);
-    QCOMPARE(form->txtArc->text(), QStringLiteral("  10.00000"));
+    click(findRadio(*form, "rdoUs"));
+    typeInto(findEdit(*form, "txtArc"), "10-6");
+    click(findRadio(*form, "rdoMetric"));
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("  10.00000"));
   }
 
   // If the handler ran, the typed text would be replaced.
@@ -72,13 +73,13 @@ class FormatSwitch : public QObject {
   void selectedButtonClickedAgain() {
     QFETCH(bool, feetInches);
     QFETCH(QString, typed);
-    QRadioButton* selected = feetInches ? form->rdoUs : form->rdoMetric;
+    QRadioButton* selected = feetInches ? findRadio(*form, "rdoUs") : findRadio(*form, "rdoMetric");
     click(selected);
-    click(form->chkArc);
-    typeInto(form->txtArc, typed);
+    click(findCheck(*form, "chkArc"));
+    typeInto(findEdit(*form, "txtArc"), typed);
     click(selected);
     QVERIFY(selected->isChecked());
-    QCOMPARE(form->txtArc->text(), typed);
+    QCOMPARE(findEdit(*form, "txtArc")->text(), typed);
   }
 
   // Storing "1e39" fails at the chord: the arc before it is already shown in
@@ -86,25 +87,25 @@ class FormatSwitch : public QObject {
   // radius and versine after it are untouched.
   void faultStopsAtThatLength() {
     solveArcAndAngle();
-    click(form->chkChord);
-    typeInto(form->txtChord, "1e39");
-    const tolvane::QuantityStore before = form->calculator().store;
+    click(findCheck(*form, "chkChord"));
+    typeInto(findEdit(*form, "txtChord"), "1e39");
+    const tolvane::QuantityStore before = form->calculator().store();
     ModalAnswer box(pressing(Qt::Key_Return));
-    click(form->rdoUs);
+    click(findRadio(*form, "rdoUs"));
     QVERIFY(box.answered());
     QCOMPARE(box.seen().caption, QStringLiteral("Tolvane"));
     QCOMPARE(box.seen().icon, QMessageBox::Critical);
     QCOMPARE(box.seen().text, QStringLiteral("Floating point overflow."));
 
-    QVERIFY(form->rdoUs->isChecked());
-    QCOMPARE(form->txtArc->text(), QStringLiteral("10-0"));
-    QCOMPARE(form->txtChord->text(), QStringLiteral("1e39"));
-    QCOMPARE(form->txtRadius->text(), QStringLiteral("   6.36620"));
-    QCOMPARE(form->txtVersine->text(), QStringLiteral("   1.86462"));
-    const tolvane::QuantityStore& after = form->calculator().store;
-    QCOMPARE(after.Chord, before.Chord);
-    QCOMPARE(after.Radius, before.Radius);
-    QCOMPARE(after.Versine, before.Versine);
+    QVERIFY(findRadio(*form, "rdoUs")->isChecked());
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("10-0"));
+    QCOMPARE(findEdit(*form, "txtChord")->text(), QStringLiteral("1e39"));
+    QCOMPARE(findEdit(*form, "txtRadius")->text(), QStringLiteral("   6.36620"));
+    QCOMPARE(findEdit(*form, "txtVersine")->text(), QStringLiteral("   1.86462"));
+    const tolvane::QuantityStore& after = form->calculator().store();
+    QCOMPARE(after.Chord(), before.Chord());
+    QCOMPARE(after.Radius(), before.Radius());
+    QCOMPARE(after.Versine(), before.Versine());
   }
 };
 

@@ -1,7 +1,7 @@
 // The keyboard on the main window: Tab order, Enter, Escape, the space bar on
 // a check box and the arrow keys on the format buttons.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -106,12 +106,12 @@ class Keyboard : public QObject {
     QFETCH(QString, focus);
     QFETCH(QString, outcome);
     clickAll(clicks);
-    if (form->txtRadius->isEnabled()) typeInto(form->txtRadius, "5");
-    const QString typed = form->txtRadius->text();
+    if (findEdit(*form, "txtRadius")->isEnabled()) typeInto(findEdit(*form, "txtRadius"), "5");
+    const QString typed = findEdit(*form, "txtRadius")->text();
     if (focus == "chkRadius") {
       // Off and on again: the check box takes the focus and stays ticked.
-      click(form->chkRadius);
-      click(form->chkRadius);
+      click(findCheck(*form, "chkRadius"));
+      click(findCheck(*form, "chkRadius"));
       QCOMPARE(focusName(), focus);
     } else {
       tabTo(focus);
@@ -119,8 +119,9 @@ class Keyboard : public QObject {
 
     press(Qt::Key_Return);
     QCOMPARE(form->isVisible(), outcome != "closed");
-    if (outcome == "calculated") QCOMPARE(form->txtRadius->text(), QStringLiteral("   5.00000"));
-    if (outcome == "nothing") QCOMPARE(form->txtRadius->text(), typed);
+    if (outcome == "calculated")
+      QCOMPARE(findEdit(*form, "txtRadius")->text(), QStringLiteral("   5.00000"));
+    if (outcome == "nothing") QCOMPARE(findEdit(*form, "txtRadius")->text(), typed);
   }
 
   // As on an X display without a window manager, where Enter once pressed
@@ -164,13 +165,14 @@ class Keyboard : public QObject {
     }
     for (int i = 0; i < tabs; ++i) pressIn(*form, Qt::Key_Tab);
     QCOMPARE(form->focusWidget()->objectName(), focus);
-    const QString typed = form->txtRadius->text();
+    const QString typed = findEdit(*form, "txtRadius")->text();
 
     pressIn(*form, Qt::Key_Return);
     QVERIFY(!form->isActiveWindow());
     QCOMPARE(form->isVisible(), outcome != "closed");
-    if (outcome == "calculated") QCOMPARE(form->txtRadius->text(), QStringLiteral("   5.00000"));
-    if (outcome == "nothing") QCOMPARE(form->txtRadius->text(), typed);
+    if (outcome == "calculated")
+      QCOMPARE(findEdit(*form, "txtRadius")->text(), QStringLiteral("   5.00000"));
+    if (outcome == "nothing") QCOMPARE(findEdit(*form, "txtRadius")->text(), typed);
   }
 
   // The ring marks the button Enter presses, the dotted focus mark inside
@@ -188,23 +190,23 @@ class Keyboard : public QObject {
       return drawn.copy(drawn.rect().adjusted(2, 2, -2, -2));
     };
     clickAll({"chkArc", "chkRadius"});
-    typeInto(form->txtRadius, "5");
-    const QImage calcFrame = frameOf(form->cmdCalc);
-    const QImage calcInside = insideOf(form->cmdCalc);
+    typeInto(findEdit(*form, "txtRadius"), "5");
+    const QImage calcFrame = frameOf(findButton(*form, "cmdCalc"));
+    const QImage calcInside = insideOf(findButton(*form, "cmdCalc"));
 
-    click(form->cmdCalc);
+    click(findButton(*form, "cmdCalc"));
     QCOMPARE(focusName(), QStringLiteral("cmdCalc"));
     // Away from the button, which a hover would tint.
     QTest::mouseMove(form->windowHandle(), QPoint(78, 210));
-    QCOMPARE(frameOf(form->cmdCalc), calcFrame);
-    QVERIFY(insideOf(form->cmdCalc) != calcInside);
+    QCOMPARE(frameOf(findButton(*form, "cmdCalc")), calcFrame);
+    QVERIFY(insideOf(findButton(*form, "cmdCalc")) != calcInside);
 
     tabTo("cmdExit");
-    QVERIFY(frameOf(form->cmdCalc) != calcFrame);
+    QVERIFY(frameOf(findButton(*form, "cmdCalc")) != calcFrame);
 
     tabTo("rdoMetric");
-    QCOMPARE(frameOf(form->cmdCalc), calcFrame);
-    QCOMPARE(insideOf(form->cmdCalc), calcInside);
+    QCOMPARE(frameOf(findButton(*form, "cmdCalc")), calcFrame);
+    QCOMPARE(insideOf(findButton(*form, "cmdCalc")), calcInside);
   }
 
   void escapeDoesNothing_data() {
@@ -216,29 +218,29 @@ class Keyboard : public QObject {
   void escapeDoesNothing() {
     QFETCH(bool, inEditBox);
     if (inEditBox) {
-      click(form->chkArc);
-      typeInto(form->txtArc, "12");
+      click(findCheck(*form, "chkArc"));
+      typeInto(findEdit(*form, "txtArc"), "12");
     }
-    const QString before = form->txtArc->text();
+    const QString before = findEdit(*form, "txtArc")->text();
     ModalAnswer anyBox(pressing(Qt::Key_Return));
     press(Qt::Key_Escape);
     QVERIFY(form->isVisible());
     QVERIFY(!anyBox.answered());
-    QCOMPARE(form->txtArc->text(), before);
+    QCOMPARE(findEdit(*form, "txtArc")->text(), before);
   }
 
   void spaceTogglesAClickedCheckBox() {
-    click(form->chkArc);
+    click(findCheck(*form, "chkArc"));
     QCOMPARE(focusName(), QStringLiteral("chkArc"));
-    QVERIFY(form->chkArc->isChecked());
+    QVERIFY(findCheck(*form, "chkArc")->isChecked());
     press(Qt::Key_Space);
-    QVERIFY(!form->chkArc->isChecked());
-    QVERIFY(!form->txtArc->isEnabled());
-    QCOMPARE(form->calculator().selection.ArcOn, 0);
+    QVERIFY(!findCheck(*form, "chkArc")->isChecked());
+    QVERIFY(!findEdit(*form, "txtArc")->isEnabled());
+    QCOMPARE(form->calculator().selection().ArcOn(), 0);
     press(Qt::Key_Space);
-    QVERIFY(form->chkArc->isChecked());
-    QVERIFY(form->txtArc->isEnabled());
-    QCOMPARE(form->calculator().selection.ArcCode, 1);
+    QVERIFY(findCheck(*form, "chkArc")->isChecked());
+    QVERIFY(findEdit(*form, "txtArc")->isEnabled());
+    QCOMPARE(form->calculator().selection().ArcCode(), 1);
   }
 
   // An arrow key that selects the other format button runs its handler: the
@@ -246,13 +248,13 @@ class Keyboard : public QObject {
   void arrowKeysSwitchFormat() {
     tabTo("rdoMetric");
     press(Qt::Key_Down);
-    QVERIFY(form->rdoUs->isChecked());
+    QVERIFY(findRadio(*form, "rdoUs")->isChecked());
     QCOMPARE(focusName(), QStringLiteral("rdoUs"));
-    QCOMPARE(form->txtArc->text(), QStringLiteral("0-0"));
-    QCOMPARE(form->txtAngle->text(), QStringLiteral("   0.00000"));
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("0-0"));
+    QCOMPARE(findEdit(*form, "txtAngle")->text(), QStringLiteral("   0.00000"));
     press(Qt::Key_Up);
-    QVERIFY(form->rdoMetric->isChecked());
-    QCOMPARE(form->txtArc->text(), QStringLiteral("   0.00000"));
+    QVERIFY(findRadio(*form, "rdoMetric")->isChecked());
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("   0.00000"));
   }
 };
 

@@ -3,8 +3,8 @@
 // format, its tables and steps, and what it copies, saves and prints.
 
 #include "app/layout_window.h"
-#include "solver/layout_picture.h"
-#include "tests/app/window_driver.h"
+#include "calc/layout_picture.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -31,13 +31,6 @@ using namespace tolvane::apptest;
 using tolvane::LayoutWindow;
 
 namespace {
-
-template <class Control = QWidget>
-Control* control(const QWidget& window, const char* name) {
-  auto* found = window.findChild<Control*>(QLatin1String(name));
-  if (!found) qWarning("no control %s", name);
-  return found;
-}
 
 void rightClick(QWidget& window, QPoint at) {
   QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
@@ -92,11 +85,11 @@ class LayoutWindowTest : public QObject {
       if (box->isChecked()) click(box);
     }
     const QString tick[] = {QLatin1String("chk") + first, QLatin1String("chk") + second};
-    click(control<QCheckBox>(*form, qPrintable(tick[0])));
-    click(control<QCheckBox>(*form, qPrintable(tick[1])));
-    typeInto(control(*form, qPrintable(QLatin1String("txt") + first)), firstText);
-    typeInto(control(*form, qPrintable(QLatin1String("txt") + second)), secondText);
-    click(control(*form, "cmdCalc"));
+    click(findControl<QCheckBox>(*form, qPrintable(tick[0])));
+    click(findControl<QCheckBox>(*form, qPrintable(tick[1])));
+    typeInto(findControl<QWidget>(*form, qPrintable(QLatin1String("txt") + first)), firstText);
+    typeInto(findControl<QWidget>(*form, qPrintable(QLatin1String("txt") + second)), secondText);
+    click(findControl<QWidget>(*form, "cmdCalc"));
   }
 
   LayoutWindow* openLayout() {
@@ -148,7 +141,7 @@ class LayoutWindowTest : public QObject {
 
   // An enabled edit box keeps its own menu of text commands.
   void enabledEditBoxKeepsItsOwnMenu() {
-    click(control(*form, "chkArc"));
+    click(findControl<QWidget>(*form, "chkArc"));
     rightClick(*form, QPoint(94, 95));
     QTRY_VERIFY(QApplication::activePopupWidget());
     QVERIFY(QApplication::activePopupWidget() != menu());
@@ -170,8 +163,8 @@ class LayoutWindowTest : public QObject {
     QVERIFY(menu());
     QTRY_VERIFY(menu()->isVisible());
     closePopups();
-    click(control(*form, "chkArc"));
-    click(control(*form, "txtArc"));
+    click(findControl<QWidget>(*form, "chkArc"));
+    click(findControl<QWidget>(*form, "txtArc"));
     menuKey();
     QTRY_VERIFY(QApplication::activePopupWidget());
     QVERIFY(QApplication::activePopupWidget() != menu());
@@ -186,7 +179,7 @@ class LayoutWindowTest : public QObject {
              QStringLiteral("Angle\t90.00000\nArc\t10.00000\nRadius\t6.36620\n"
                             "Chord\t9.00316\nVersine\t1.86462\n"));
     closePopups();
-    click(control(*form, "rdoUs"));
+    click(findControl<QWidget>(*form, "rdoUs"));
     form->copyValues();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("Angle\t90.00000\nArc\t10-0\nRadius\t6-4 13/32\n"
@@ -198,12 +191,12 @@ class LayoutWindowTest : public QObject {
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Tolvane Layout"));
     QVERIFY(!window->isModal());
-    auto* contents = control<QStackedWidget>(*window, "stkLayout");
-    QCOMPARE(contents->currentWidget(), control(*window, "lblNoArc"));
-    QCOMPARE(control<QLabel>(*window, "lblNoArc")->text(),
+    auto* contents = findControl<QStackedWidget>(*window, "stkLayout");
+    QCOMPARE(contents->currentWidget(), findControl<QWidget>(*window, "lblNoArc"));
+    QCOMPARE(findControl<QLabel>(*window, "lblNoArc")->text(),
              QStringLiteral("Calculate an arc first."));
     for (const char* name : {"cmdCopy", "cmdSaveCsv", "cmdSavePicture", "cmdPrint"}) {
-      QVERIFY2(!control(*window, name)->isEnabled(), name);
+      QVERIFY2(!findControl<QWidget>(*window, name)->isEnabled(), name);
     }
     // The menu's item opens the same window.
     form->showLayout();
@@ -216,25 +209,25 @@ class LayoutWindowTest : public QObject {
     LayoutWindow* window = openLayout();
     QVERIFY(window);
     solve("Arc", "10", "Angle", "90");
-    auto* data = control<QTableWidget>(*window, "tblCurveData");
-    QCOMPARE(control<QStackedWidget>(*window, "stkLayout")->currentIndex(), 1);
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    QCOMPARE(findControl<QStackedWidget>(*window, "stkLayout")->currentIndex(), 1);
     QCOMPARE(texts(*data, 0), QStringList({"Angle", "Arc", "Radius", "Chord", "Versine", "Tangent",
                                            "External", "Segment area", "Sector area",
                                            "Degree (arc)", "Degree (chord)", "Angle (DMS)"}));
     QCOMPARE(texts(*data, 1),
              QStringList({"90.00000", "10.00000", "6.36620", "9.00316", "1.86462", "6.36620",
                           "2.63697", "11.56675", "31.83099", "900.00000", "-", "90°00'00.00\""}));
-    auto* ordinates = control<QTableView>(*window, "tblOrdinates");
-    QCOMPARE(control<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1.00000"));
+    auto* ordinates = findControl<QTableView>(*window, "tblOrdinates");
+    QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1.00000"));
     QCOMPARE(ordinates->model()->rowCount(), 11);
     QCOMPARE(ordinates->model()->headerData(1, Qt::Horizontal).toString(),
              QStringLiteral("Ordinate"));
     QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0.81513"));
 
-    click(control(*form, "rdoUs"));
+    click(findControl<QWidget>(*form, "rdoUs"));
     QCOMPARE(texts(*data, 1).mid(0, 6),
              QStringList({"90.00000", "10-0", "6-4 13/32", "9-0 1/32", "1-10 3/8", "6-4 13/32"}));
-    QCOMPARE(control<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1-0"));
+    QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1-0"));
     QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0-9 25/32"));
 
     ModalAnswer message(pressing(Qt::Key_Return));
@@ -243,18 +236,18 @@ class LayoutWindowTest : public QObject {
     QCOMPARE(texts(*data, 1).at(1), QStringLiteral("10-0"));
 
     // More than half a circle: no ordinates, a stakeout.
-    click(control(*form, "rdoMetric"));
+    click(findControl<QWidget>(*form, "rdoMetric"));
     solve("Radius", "10", "Angle", "270");
-    QCOMPARE(control<QStackedWidget>(*window, "stkLayout")->currentIndex(), 1);
-    QCOMPARE(control<QLabel>(*window, "lblOrdinateMessage")->text(),
+    QCOMPARE(findControl<QStackedWidget>(*window, "stkLayout")->currentIndex(), 1);
+    QCOMPARE(findControl<QLabel>(*window, "lblOrdinateMessage")->text(),
              QStringLiteral("Ordinates need an arc of at most 180 degrees."));
-    QVERIFY(!control<QLabel>(*window, "lblOrdinateMessage")->isHidden());
-    QVERIFY(!control(*window, "cmdCopy")->isEnabled());
-    QVERIFY(!control(*window, "cmdSaveCsv")->isEnabled());
-    control<QTabWidget>(*window, "tabTables")->setCurrentIndex(1);
-    QVERIFY(control(*window, "cmdCopy")->isEnabled());
-    QCOMPARE(control<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("5.00000"));
-    QCOMPARE(control<QTableView>(*window, "tblStakeouts")->model()->rowCount(), 11);
+    QVERIFY(!findControl<QLabel>(*window, "lblOrdinateMessage")->isHidden());
+    QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+    QVERIFY(!findControl<QWidget>(*window, "cmdSaveCsv")->isEnabled());
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(1);
+    QVERIFY(findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+    QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("5.00000"));
+    QCOMPARE(findControl<QTableView>(*window, "tblStakeouts")->model()->rowCount(), 11);
   }
 
   void stepAndCopy() {
@@ -262,16 +255,16 @@ class LayoutWindowTest : public QObject {
     LayoutWindow* window = openLayout();
     QVERIFY(window);
     QVERIFY(focusBackTo(*window));
-    control<QTabWidget>(*window, "tabTables")->setCurrentIndex(1);
-    typeInto(control(*window, "txtStakeoutStep"), "2.5");
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStakeoutStep"), "2.5");
     press(Qt::Key_Return);
-    auto* stakeout = control<QTableView>(*window, "tblStakeouts");
+    auto* stakeout = findControl<QTableView>(*window, "tblStakeouts");
     QCOMPARE(stakeout->model()->rowCount(), 5);
     QCOMPARE(cell(*stakeout, 1, 4), QStringLiteral("2.43624"));
     // Enter took the step and pressed no button; on a button it presses that.
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     QVERIFY(window->isVisible());
-    control(*window, "cmdCopy")->setFocus();
+    findControl<QWidget>(*window, "cmdCopy")->setFocus();
     press(Qt::Key_Return);
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     QCOMPARE(lines.size(), 7);  // the header, five rows and the end of the last
@@ -280,11 +273,11 @@ class LayoutWindowTest : public QObject {
     QCOMPARE(lines[2],
              QStringLiteral("2.50000\t11.25000\t11°15'00.00\"\t2.48397\t2.43624\t0.48460"));
 
-    typeInto(control(*window, "txtStakeoutStep"), "0");
+    typeInto(findControl<QWidget>(*window, "txtStakeoutStep"), "0");
     press(Qt::Key_Tab);
-    QCOMPARE(control<QLabel>(*window, "lblStakeoutMessage")->text(),
+    QCOMPARE(findControl<QLabel>(*window, "lblStakeoutMessage")->text(),
              QStringLiteral("The step must be a length above 0."));
-    QVERIFY(!control(*window, "cmdCopy")->isEnabled());
+    QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
   }
 
   // A step typed is shown in the new format; one left alone gets the new
@@ -294,17 +287,17 @@ class LayoutWindowTest : public QObject {
     LayoutWindow* window = openLayout();
     QVERIFY(window);
     QVERIFY(focusBackTo(*window));
-    typeInto(control(*window, "txtOrdinateStep"), "0.5");
+    typeInto(findControl<QWidget>(*window, "txtOrdinateStep"), "0.5");
     press(Qt::Key_Return);
-    QCOMPARE(control<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0.25000"));
-    click(control(*form, "rdoUs"));
-    QCOMPARE(control<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("0-6"));
-    QCOMPARE(control<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0-3"));
+    QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0.25000"));
+    click(findControl<QWidget>(*form, "rdoUs"));
+    QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("0-6"));
+    QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0-3"));
   }
 
   void ctrlLFromAnEditBox() {
-    click(control(*form, "chkArc"));
-    click(control(*form, "txtArc"));
+    click(findControl<QWidget>(*form, "chkArc"));
+    click(findControl<QWidget>(*form, "txtArc"));
     QCOMPARE(focusName(), QStringLiteral("txtArc"));
     QVERIFY(openLayout());
     QVERIFY(layout()->isVisible());
@@ -321,7 +314,7 @@ class LayoutWindowTest : public QObject {
 
     QString offered;
     ModalAnswer csvDialog(savingIn(folder.path(), offered));
-    click(control(*window, "cmdSaveCsv"));
+    click(findControl<QWidget>(*window, "cmdSaveCsv"));
     QVERIFY(csvDialog.answered());
     QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
     QFile csv(folder.filePath(QStringLiteral("arc-r6.36620-a90.csv")));
@@ -331,7 +324,7 @@ class LayoutWindowTest : public QObject {
     QVERIFY(written.endsWith("9.00316,0.00000\r\n"));
 
     ModalAnswer svgDialog(savingIn(folder.path(), offered));
-    click(control(*window, "cmdSavePicture"));
+    click(findControl<QWidget>(*window, "cmdSavePicture"));
     QVERIFY(svgDialog.answered());
     QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90.svg")));
     QFile svg(folder.filePath(QStringLiteral("arc-r6.36620-a90.svg")));
@@ -406,7 +399,7 @@ class LayoutWindowTest : public QObject {
   void exitEndsTheProgramWithTheLayoutOpen() {
     QVERIFY(openLayout());
     QVERIFY(focusBackTo(*form));
-    QTimer::singleShot(0, form.get(), [this] { click(control(*form, "cmdExit")); });
+    QTimer::singleShot(0, form.get(), [this] { click(findControl<QWidget>(*form, "cmdExit")); });
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });

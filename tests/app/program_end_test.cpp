@@ -1,7 +1,7 @@
 // How the program ends: Exit, Enter right after start, or a close request from
 // the system each end the event loop with exit code 0, without a question.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -32,14 +32,14 @@ class ProgramEnd : public QObject {
   void endsWithExitCodeZero() {
     QFETCH(int, how);
     if (how == 3) {
-      click(form->chkArc);
-      typeInto(form->txtArc, "12");
+      click(findCheck(*form, "chkArc"));
+      typeInto(findEdit(*form, "txtArc"), "12");
     }
     const std::function<void()> ways[] = {
-        [this] { click(form->cmdExit); },
+        [this] { click(findButton(*form, "cmdExit")); },
         [] { press(Qt::Key_Return); },
         [this] { requestClose(*form); },
-        [this] { click(form->cmdExit); },
+        [this] { click(findButton(*form, "cmdExit")); },
     };
     ModalAnswer question(pressing(Qt::Key_Escape));
     // The event loop runs as in the program's main; the program's exit code

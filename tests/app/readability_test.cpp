@@ -2,7 +2,7 @@
 // palette, and a text too long for its box, shown from its start with the
 // whole text as its tool tip.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -56,18 +56,19 @@ class Readability : public QObject {
   QPalette original;
 
   QList<QLineEdit*> boxes() const {
-    return {form->txtAngle, form->txtArc, form->txtRadius, form->txtChord, form->txtVersine};
+    return {findEdit(*form, "txtAngle"), findEdit(*form, "txtArc"), findEdit(*form, "txtRadius"),
+            findEdit(*form, "txtChord"), findEdit(*form, "txtVersine")};
   }
 
   void solve(bool feetInches, const QString& arc, const QString& angle) {
-    if (feetInches) click(form->rdoUs);
-    click(form->chkArc);
-    click(form->chkAngle);
-    typeInto(form->txtArc, arc);
-    typeInto(form->txtAngle, angle);
+    if (feetInches) click(findRadio(*form, "rdoUs"));
+    click(findCheck(*form, "chkArc"));
+    click(findCheck(*form, "chkAngle"));
+    typeInto(findEdit(*form, "txtArc"), arc);
+    typeInto(findEdit(*form, "txtAngle"), angle);
     press(Qt::Key_Return);
-    click(form->chkArc);
-    click(form->chkAngle);
+    click(findCheck(*form, "chkArc"));
+    click(findCheck(*form, "chkAngle"));
   }
 
  private slots:
@@ -111,8 +112,9 @@ class Readability : public QObject {
 
     // As drawn: the background inside the frame, and text strokes that reach
     // the contrast.
-    const QImage drawn = form->txtAngle->grab().toImage();
-    const QColor background = form->txtAngle->palette().color(QPalette::Disabled, QPalette::Base);
+    const QImage drawn = findEdit(*form, "txtAngle")->grab().toImage();
+    const QColor background =
+        findEdit(*form, "txtAngle")->palette().color(QPalette::Disabled, QPalette::Base);
     QCOMPARE(drawn.pixelColor(4, drawn.height() / 2), background);
     double strongest = 0;
     for (int y = 3; y < drawn.height() - 3; ++y) {
@@ -126,8 +128,8 @@ class Readability : public QObject {
   void enabledBoxKeepsThePalettesColours() {
     form = startMainWindow();
     QVERIFY(form);
-    click(form->chkArc);
-    const QPalette& colours = form->txtArc->palette();
+    click(findCheck(*form, "chkArc"));
+    const QPalette& colours = findEdit(*form, "txtArc")->palette();
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
       QCOMPARE(colours.color(QPalette::Active, role),
                QApplication::palette().color(QPalette::Active, role));
@@ -154,8 +156,8 @@ class Readability : public QObject {
     form = startMainWindow();
     QVERIFY(form);
     solve(feetInches, arc, "90");
-    if (switchAfter) click(feetInches ? form->rdoMetric : form->rdoUs);
-    if (!arcText.isEmpty()) QCOMPARE(form->txtArc->text(), arcText);
+    if (switchAfter) click(feetInches ? findRadio(*form, "rdoMetric") : findRadio(*form, "rdoUs"));
+    if (!arcText.isEmpty()) QCOMPARE(findEdit(*form, "txtArc")->text(), arcText);
 
     // Wider than the whole box, or with room to spare inside its frame.
     int tooLong = 0;
@@ -168,7 +170,7 @@ class Readability : public QObject {
       }
       if (width + 12 < box->width()) QCOMPARE(box->toolTip(), QString());
     }
-    QCOMPARE(form->txtAngle->toolTip(), QString());
+    QCOMPARE(findEdit(*form, "txtAngle")->toolTip(), QString());
     QVERIFY(tooLong >= 3);
   }
 
@@ -177,8 +179,8 @@ class Readability : public QObject {
     form = startMainWindow();
     QVERIFY(form);
     solve(false, "123456789012", "90");
-    QVERIFY(!form->txtArc->isEnabled());
-    QTest::mouseMove(form->windowHandle(), form->txtArc->geometry().center());
+    QVERIFY(!findEdit(*form, "txtArc")->isEnabled());
+    QTest::mouseMove(form->windowHandle(), findEdit(*form, "txtArc")->geometry().center());
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("123456789012.00000"));
   }
@@ -186,11 +188,11 @@ class Readability : public QObject {
   void typedTextTooLongForTheBox() {
     form = startMainWindow();
     QVERIFY(form);
-    click(form->chkArc);
-    typeInto(form->txtArc, "1234567890123456789");
-    QCOMPARE(form->txtArc->toolTip(), QStringLiteral("1234567890123456789"));
-    typeInto(form->txtArc, "12345");
-    QCOMPARE(form->txtArc->toolTip(), QString());
+    click(findCheck(*form, "chkArc"));
+    typeInto(findEdit(*form, "txtArc"), "1234567890123456789");
+    QCOMPARE(findEdit(*form, "txtArc")->toolTip(), QStringLiteral("1234567890123456789"));
+    typeInto(findEdit(*form, "txtArc"), "12345");
+    QCOMPARE(findEdit(*form, "txtArc")->toolTip(), QString());
   }
 };
 

@@ -1,7 +1,7 @@
 // Ticking the known quantities: which edit boxes open, when Calc is enabled,
 // and the codes that name the pair.
 
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,7 +26,7 @@ class Selection : public QObject {
   void clicks_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<bool>("calcEnabled");
-    QTest::addColumn<int>("pairCode");
+    QTest::addColumn<int>("code");
     QTest::newRow("one tick") << QStringList{"chkRadius"} << false << 4;
     QTest::newRow("Arc and Angle") << QStringList{"chkArc", "chkAngle"} << true << 3;
     QTest::newRow("Versine and Chord") << QStringList{"chkVersine", "chkChord"} << true << 24;
@@ -44,25 +44,25 @@ class Selection : public QObject {
   void clicks() {
     QFETCH(QStringList, clicks);
     QFETCH(bool, calcEnabled);
-    QFETCH(int, pairCode);
+    QFETCH(int, code);
     for (const QString& name : clicks) click(checkBox(name));
-    QCOMPARE(form->cmdCalc->isEnabled(), calcEnabled);
-    QCOMPARE(form->calculator().selection.PairCode(), pairCode);
+    QCOMPARE(findButton(*form, "cmdCalc")->isEnabled(), calcEnabled);
+    QCOMPARE(form->calculator().selection().PairCode(), code);
     // Each edit box is open exactly while its quantity is ticked.
     for (tolvane::Quantity q : tolvane::kAllQuantities) {
       const QString name = QString::fromLatin1(tolvane::quantityName(q));
       const QCheckBox* box = checkBox("chk" + name);
       QCOMPARE(form->findChild<QLineEdit*>("txt" + name)->isEnabled(), box->isChecked());
-      QCOMPARE(form->calculator().selection.isTicked(q), box->isChecked());
+      QCOMPARE(form->calculator().selection().isTicked(q), box->isChecked());
     }
   }
 
   void untickingKeepsTheText() {
-    click(form->chkArc);
-    typeInto(form->txtArc, "12");
-    click(form->chkArc);
-    QVERIFY(!form->txtArc->isEnabled());
-    QCOMPARE(form->txtArc->text(), QStringLiteral("12"));
+    click(findCheck(*form, "chkArc"));
+    typeInto(findEdit(*form, "txtArc"), "12");
+    click(findCheck(*form, "chkArc"));
+    QVERIFY(!findEdit(*form, "txtArc")->isEnabled());
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("12"));
   }
 };
 

@@ -2,7 +2,7 @@
 // message box, and the fault report of an error that ends the handler.
 
 #include "formats/feet_inches.h"
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,8 +17,9 @@ class Solve : public QObject {
   std::unique_ptr<TForm1> form;
 
   QStringList boxTexts() const {
-    return {form->txtAngle->text(), form->txtArc->text(), form->txtChord->text(),
-            form->txtRadius->text(), form->txtVersine->text()};
+    return {findEdit(*form, "txtAngle")->text(), findEdit(*form, "txtArc")->text(),
+            findEdit(*form, "txtChord")->text(), findEdit(*form, "txtRadius")->text(),
+            findEdit(*form, "txtVersine")->text()};
   }
 
  private slots:
@@ -29,8 +30,8 @@ class Solve : public QObject {
   void cleanup() { form.reset(); }
 
   void typedAndEntered() {
-    click(form->chkAngle);
-    click(form->chkArc);
+    click(findCheck(*form, "chkAngle"));
+    click(findCheck(*form, "chkArc"));
     press(Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("txtAngle"));
     type("90");
@@ -53,14 +54,14 @@ class Solve : public QObject {
 
   void rejected() {
     QFETCH(int, how);
-    click(form->chkRadius);
-    click(form->chkAngle);
-    typeInto(form->txtRadius, "");
-    typeInto(form->txtAngle, "45");
+    click(findCheck(*form, "chkRadius"));
+    click(findCheck(*form, "chkAngle"));
+    typeInto(findEdit(*form, "txtRadius"), "");
+    typeInto(findEdit(*form, "txtAngle"), "45");
     const ModalAnswer::Answer answers[] = {pressing(Qt::Key_Return), pressing(Qt::Key_Escape),
                                            requestClose};
     ModalAnswer box(answers[how]);
-    click(form->cmdCalc);
+    click(findButton(*form, "cmdCalc"));
     QVERIFY(box.answered());
     QCOMPARE(box.seen().caption, QStringLiteral("Information"));
     QCOMPARE(box.seen().text, QStringLiteral("Enter the Radius."));
@@ -101,9 +102,9 @@ class Solve : public QObject {
     QFETCH(QString, report);
     QFETCH(QString, radiusOfArc10);
     QLineEdit* secondBox = form->findChild<QLineEdit*>("txt" + second);
-    click(form->chkArc);
+    click(findCheck(*form, "chkArc"));
     click(form->findChild<QCheckBox*>("chk" + second));
-    typeInto(form->txtArc, arcText);
+    typeInto(findEdit(*form, "txtArc"), arcText);
     typeInto(secondBox, secondText);
     {
       ModalAnswer box(pressing(Qt::Key_Return));
@@ -114,30 +115,30 @@ class Solve : public QObject {
       QCOMPARE(box.seen().text, report);
       QCOMPARE(box.seen().buttons, QStringList{"OK"});
     }
-    QCOMPARE(form->txtArc->text(), arcText);
+    QCOMPARE(findEdit(*form, "txtArc")->text(), arcText);
     QCOMPARE(secondBox->text(), secondText);
 
     QVERIFY(focusBackTo(*form));
-    typeInto(form->txtArc, "10");
+    typeInto(findEdit(*form, "txtArc"), "10");
     press(Qt::Key_Return);
-    QCOMPARE(form->txtRadius->text(), radiusOfArc10);
+    QCOMPARE(findEdit(*form, "txtRadius")->text(), radiusOfArc10);
   }
 
   // In feet-inches the lengths are read and shown as feet-inches text, the
   // angle as decimal text.
   void inFeetAndInches() {
-    click(form->rdoUs);
-    click(form->chkArc);
-    click(form->chkAngle);
-    typeInto(form->txtArc, "10-6");
-    typeInto(form->txtAngle, "90");
+    click(findRadio(*form, "rdoUs"));
+    click(findCheck(*form, "chkArc"));
+    click(findCheck(*form, "chkAngle"));
+    typeInto(findEdit(*form, "txtArc"), "10-6");
+    typeInto(findEdit(*form, "txtAngle"), "90");
     press(Qt::Key_Return);
-    QCOMPARE(form->txtArc->text(), QStringLiteral("10-6"));
-    QCOMPARE(form->txtAngle->text(), QStringLiteral("  90.00000"));
-    const tolvane::QuantityStore& store = form->calculator().store;
-    QCOMPARE(form->txtRadius->text(),
-             QString::fromStdString(tolvane::writeFeetInches(store.Radius)));
-    QVERIFY(!store.Radius.isZero());
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("10-6"));
+    QCOMPARE(findEdit(*form, "txtAngle")->text(), QStringLiteral("  90.00000"));
+    const tolvane::QuantityStore& store = form->calculator().store();
+    QCOMPARE(findEdit(*form, "txtRadius")->text(),
+             QString::fromStdString(tolvane::writeFeetInches(store.Radius())));
+    QVERIFY(!store.Radius().isZero());
   }
 };
 

@@ -3,7 +3,7 @@
 #include "app/Unit2.h"
 #include "app/clickable_label.h"
 #include "app/program_icon.h"
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -82,10 +82,16 @@ class StartState : public QObject {
 
   void twentyControlsInDeclaredOrder() {
     const QWidget* const declared[] = {
-        form->lblArc,  form->lblAngle, form->lblRadius, form->lblChord,  form->lblVersine,
-        form->chkArc,  form->chkAngle, form->chkRadius, form->chkChord,  form->chkVersine,
-        form->cmdCalc, form->cmdExit,  form->gbxFormat, form->rdoMetric, form->rdoUs,
-        form->txtArc,  form->txtAngle, form->txtRadius, form->txtChord,  form->txtVersine};
+        findLabel(*form, "lblArc"),     findLabel(*form, "lblAngle"),
+        findLabel(*form, "lblRadius"),  findLabel(*form, "lblChord"),
+        findLabel(*form, "lblVersine"), findCheck(*form, "chkArc"),
+        findCheck(*form, "chkAngle"),   findCheck(*form, "chkRadius"),
+        findCheck(*form, "chkChord"),   findCheck(*form, "chkVersine"),
+        findButton(*form, "cmdCalc"),   findButton(*form, "cmdExit"),
+        findGroup(*form, "gbxFormat"),  findRadio(*form, "rdoMetric"),
+        findRadio(*form, "rdoUs"),      findEdit(*form, "txtArc"),
+        findEdit(*form, "txtAngle"),    findEdit(*form, "txtRadius"),
+        findEdit(*form, "txtChord"),    findEdit(*form, "txtVersine")};
     const QStringList names{"lblArc",  "lblAngle", "lblRadius", "lblChord",  "lblVersine",
                             "chkArc",  "chkAngle", "chkRadius", "chkChord",  "chkVersine",
                             "cmdCalc", "cmdExit",  "gbxFormat", "rdoMetric", "rdoUs",
@@ -95,9 +101,9 @@ class StartState : public QObject {
 
   void nothingTickedOrComputed() {
     for (QCheckBox* box : form->findChildren<QCheckBox*>()) QVERIFY(!box->isChecked());
-    QVERIFY(form->rdoMetric->isChecked());
-    QVERIFY(!form->rdoUs->isChecked());
-    QCOMPARE(form->calculator().selection.PairCode(), 0);
+    QVERIFY(findRadio(*form, "rdoMetric")->isChecked());
+    QVERIFY(!findRadio(*form, "rdoUs")->isChecked());
+    QCOMPARE(form->calculator().selection().PairCode(), 0);
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
       QCOMPARE(box->text(), QStringLiteral("   0.00000"));
       QCOMPARE(box->maxLength(), 255);
@@ -160,7 +166,7 @@ class StartState : public QObject {
     QVERIFY(colours.size() <= 16);
     QVERIFY(!form->windowIcon().isNull());
     QCOMPARE(form->windowIcon().pixmap(32, 32).toImage(), picture);
-    QCOMPARE(form->AboutDlg->windowIcon().pixmap(32, 32).toImage(), picture);
+    QCOMPARE(findAboutBox(*form)->windowIcon().pixmap(32, 32).toImage(), picture);
   }
 
   // Fixed pitch is requested for the window's Arial, yet the face found must be
@@ -196,14 +202,14 @@ class StartState : public QObject {
     press(Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("rdoMetric"));
     // Away from a push button, Enter goes to Calc.
-    QVERIFY(form->cmdCalc->isDefault());
-    QVERIFY(!form->cmdExit->isDefault());
+    QVERIFY(findButton(*form, "cmdCalc")->isDefault());
+    QVERIFY(!findButton(*form, "cmdExit")->isDefault());
   }
 
   void aboutBoxMadeHiddenAndOwned() {
-    QVERIFY(form->AboutDlg);
-    QCOMPARE(form->AboutDlg->parent(), form.get());
-    QVERIFY(form->AboutDlg->isHidden());
+    QVERIFY(findAboutBox(*form));
+    QCOMPARE(findAboutBox(*form)->parent(), form.get());
+    QVERIFY(findAboutBox(*form)->isHidden());
   }
 };
 

@@ -6,7 +6,7 @@
 
 #include "app/clickable_label.h"
 #include "app/layout_window.h"
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -47,21 +47,21 @@ int main(int argc, char* argv[]) {
 
   const std::unique_ptr<TForm1> form = startMainWindow();
   if (!form) return 1;
-  click(form->chkArc);
-  click(form->chkAngle);
-  typeInto(form->txtArc, "10");
-  typeInto(form->txtAngle, "90");
+  click(findCheck(*form, "chkArc"));
+  click(findCheck(*form, "chkAngle"));
+  typeInto(findEdit(*form, "txtArc"), "10");
+  typeInto(findEdit(*form, "txtAngle"), "90");
   press(Qt::Key_Return);
   bool saved = save(*form, folder.filePath("window-decimal.png"));
 
   const QPalette light = QApplication::palette();
   QApplication::setPalette(darkPalette());
-  click(form->rdoUs);
-  typeInto(form->txtArc, "100-10 5/16");
-  typeInto(form->txtAngle, "45");
+  click(findRadio(*form, "rdoUs"));
+  typeInto(findEdit(*form, "txtArc"), "100-10 5/16");
+  typeInto(findEdit(*form, "txtAngle"), "45");
   press(Qt::Key_Return);
-  for (int i = 0; i < 10 && !form->cmdExit->hasFocus(); ++i) press(Qt::Key_Tab);
-  saved = saved && form->cmdExit->hasFocus() &&
+  for (int i = 0; i < 10 && !findButton(*form, "cmdExit")->hasFocus(); ++i) press(Qt::Key_Tab);
+  saved = saved && findButton(*form, "cmdExit")->hasFocus() &&
           save(*form, folder.filePath("window-feet-inches-dark.png"));
   QApplication::setPalette(light);
 
@@ -70,12 +70,12 @@ int main(int argc, char* argv[]) {
     aboutSaved = save(box, folder.filePath("about-box.png"));
     pressing(Qt::Key_Return)(box);
   });
-  click(form->lblArc);
+  click(findLabel(*form, "lblArc"));
   if (!focusBackTo(*form)) return 1;
 
-  click(form->rdoMetric);
-  typeInto(form->txtArc, "10");
-  typeInto(form->txtAngle, "90");
+  click(findRadio(*form, "rdoMetric"));
+  typeInto(findEdit(*form, "txtArc"), "10");
+  typeInto(findEdit(*form, "txtAngle"), "90");
   press(Qt::Key_Return);
   form->showLayout();
   auto* layout = form->findChild<tolvane::LayoutWindow*>(QStringLiteral("LayoutWindow"));

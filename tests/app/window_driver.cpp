@@ -1,4 +1,4 @@
-#include "tests/app/window_driver.h"
+#include "window_driver.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

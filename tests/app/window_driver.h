@@ -6,12 +6,19 @@
 // loop while they run.
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "app/application_setup.h"
+#include "app/clickable_label.h"
+#include "app/quantity_box.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPoint>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -21,6 +28,39 @@
 #include <memory>
 
 namespace tolvane::apptest {
+
+// A control of a window found by its object name, the name a user's manual
+// would give it ("txtArc", "OKButton"). The windows keep their controls
+// private; a control that is not there ends the test run at once.
+template <typename Control>
+Control* findControl(const QWidget& window, const char* name) {
+  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+  if (!control) qFatal("%s has no %s", qPrintable(window.objectName()), name);
+  return control;
+}
+
+inline tolvane::QuantityBox* findEdit(const QWidget& window, const char* name) {
+  return findControl<tolvane::QuantityBox>(window, name);
+}
+inline QCheckBox* findCheck(const QWidget& window, const char* name) {
+  return findControl<QCheckBox>(window, name);
+}
+inline QPushButton* findButton(const QWidget& window, const char* name) {
+  return findControl<QPushButton>(window, name);
+}
+inline QRadioButton* findRadio(const QWidget& window, const char* name) {
+  return findControl<QRadioButton>(window, name);
+}
+inline tolvane::ClickableLabel* findLabel(const QWidget& window, const char* name) {
+  return findControl<tolvane::ClickableLabel>(window, name);
+}
+inline QGroupBox* findGroup(const QWidget& window, const char* name) {
+  return findControl<QGroupBox>(window, name);
+}
+// The About box the main window made at its start.
+inline TAboutBox* findAboutBox(const QWidget& form) {
+  return findControl<TAboutBox>(form, "AboutBox");
+}
 
 // A new main window, shown and active, as the program starts it; null if it
 // never became active.

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "calc/layout_picture.h"
+#include "calc/memory_host.h"
 #include "calc_runs.h"
 #include "cli/solve.h"
-#include "cli/string_host.h"
-#include "solver/layout_picture.h"
 
 namespace tolvane::cli::testing {
 namespace {
@@ -184,7 +184,7 @@ std::string fileText(const std::string& path) {
 
 // The picture that the window's Layout saves for the same solve.
 std::string layoutSvgOf(KnownText first, KnownText second, bool feetInches) {
-  StringHost host(feetInches);
+  MemoryHost host(feetInches);
   const SolveResult result = solveFromStart({first, second}, '.', host);
   return layoutSvg(result.store, {feetInches, '.'});
 }

@@ -12,7 +12,7 @@
 namespace tolvane {
 namespace {
 
-using testing::Known;
+using test::Known;
 using Q = Quantity;
 
 PicturePoint bezierAt(PicturePoint start, const BezierPiece& piece, double t) {
@@ -42,7 +42,7 @@ std::vector<PictureLine> linesOf(const ArcPicture& picture, PictureLineKind kind
 }
 
 TEST(ArcPicture, QuarterTurnFromItsChordAndVersine) {
-  const ArcPicture picture = arcPicture(testing::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"}));
+  const ArcPicture picture = arcPicture(test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"}));
   ASSERT_FALSE(picture.empty);
   const double halfChord = 9.00316316 / 2, versine = 1.86461614, depth = 4.50158158;
   EXPECT_NEAR(picture.arcStart.x, -halfChord, 1e-6);
@@ -87,13 +87,13 @@ class PictureOfAnArc : public ::testing::TestWithParam<ArcCase> {};
 // it.
 TEST_P(PictureOfAnArc, FollowsItsCircle) {
   const ArcCase& c = GetParam();
-  const QuantityStore store = testing::solvedStore(c.first, c.second);
+  const QuantityStore store = test::solvedStore(c.first, c.second);
   const ArcPicture picture = arcPicture(store);
   ASSERT_FALSE(picture.empty);
   EXPECT_EQ(picture.arc.size(), c.pieces);
   EXPECT_EQ(picture.centre.has_value(), c.centreDrawn);
 
-  const long double chord = store.Chord.value(), versine = store.Versine.value();
+  const long double chord = store.Chord().value(), versine = store.Versine().value();
   const long double radius = (chord * chord / 4 + versine * versine) / (2 * versine);
   const double scale = static_cast<double>(std::max(chord, versine));
   const auto inBounds = [&](PicturePoint p) {
@@ -152,18 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
 // A versine ten orders of magnitude below its chord is drawn to its own last
 // digits: the origin sits on the chord, not at the centre 1e20 away.
 TEST(ArcPicture, FlatArcKeepsItsVersine) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "1e10"}, {Q::Radius, "1e20"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "1e10"}, {Q::Radius, "1e20"});
   const ArcPicture picture = arcPicture(store);
   ASSERT_EQ(picture.arc.size(), 1u);
   EXPECT_FALSE(picture.centre);
-  const double versine = static_cast<double>(store.Versine.value());
+  const double versine = static_cast<double>(store.Versine().value());
   EXPECT_NEAR(versine, 0.125, 1e-6);
   EXPECT_NEAR(bezierAt(picture.arcStart, picture.arc[0], 0.5).y, versine, 1e-9 * versine);
   EXPECT_NEAR(picture.bounds.top, versine, 1e-12 * versine);
 }
 
 TEST(ArcPicture, NothingToDrawForAnArcOfNoLength) {
-  const ArcPicture picture = arcPicture(testing::solvedStore({Q::Arc, "0"}, {Q::Radius, "5"}));
+  const ArcPicture picture = arcPicture(test::solvedStore({Q::Arc, "0"}, {Q::Radius, "5"}));
   EXPECT_TRUE(picture.empty);
   EXPECT_TRUE(picture.arc.empty());
   EXPECT_TRUE(picture.lines.empty());
@@ -173,7 +173,7 @@ TEST(ArcPicture, NothingToDrawForAnArcOfNoLength) {
 // A chord with no versine is a straight arc: drawn as the chord, the radii
 // straight down toward a centre at infinity.
 TEST(ArcPicture, StraightArc) {
-  const ArcPicture picture = arcPicture(testing::storeOf({0, 1, 7e18L, 1, 0}));
+  const ArcPicture picture = arcPicture(test::storeOf({0, 1, 7e18L, 1, 0}));
   ASSERT_FALSE(picture.empty);
   ASSERT_EQ(picture.arc.size(), 1u);
   for (const PicturePoint p : arcPoints(picture)) EXPECT_EQ(p.y, 0);

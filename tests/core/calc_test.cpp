@@ -1,44 +1,43 @@
-#include "solver/calculator.h"
+#include "calc/calculator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "fake_host.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/checked_math.h"
+#include "calc_driver.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/checked_math.h"
 
 namespace tolvane {
 namespace {
 
-using testing::FakeHost;
 using Q = Quantity;
 
 TEST(Calc, NoPairMeansNothingIsReadAndTheStoreIsShownAgain) {
   for (Quantity third : {Q::Radius, Q::Chord}) {
     Calculator calc;
-    FakeHost host;
-    testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
-    calc.selection.tick(third, true);  // three ticked: no pair
-    host.boxes[Q::Arc] = "20";
-    host.boxes[Q::Angle] = "typed";
-    calc.Calc(host);
-    EXPECT_EQ(host.boxes[Q::Arc], "  10.00000");
-    EXPECT_EQ(host.boxes[Q::Angle], "  90.00000");
-    EXPECT_TRUE(host.messages.empty());
+    MemoryHost host;
+    test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+    calc.selection().tick(third, true);  // three ticked: no pair
+    host.box(Q::Arc) = "20";
+    host.box(Q::Angle) = "typed";
+    calc.calculate(host);
+    EXPECT_EQ(host.box(Q::Arc), "  10.00000");
+    EXPECT_EQ(host.box(Q::Angle), "  90.00000");
+    EXPECT_TRUE(host.messages().empty());
   }
   Calculator calc;
-  FakeHost host;
-  host.boxes[Q::Arc] = "7";
-  calc.Calc(host);  // nothing ticked
-  EXPECT_EQ(host.boxes[Q::Arc], "   0.00000");
+  MemoryHost host;
+  host.box(Q::Arc) = "7";
+  calc.calculate(host);  // nothing ticked
+  EXPECT_EQ(host.box(Q::Arc), "   0.00000");
 }
 
 // The outcome says whether the store now holds a solved arc; the boxes and
 // messages are those of the same Calc.
 TEST(Calc, TellsWhetherItSolved) {
   struct Case {
-    testing::Known first, second;
+    test::Known first, second;
     CalcOutcome outcome;
     std::size_t messages;
   };
@@ -53,62 +52,62 @@ TEST(Calc, TellsWhetherItSolved) {
   };
   for (const Case& c : cases) {
     Calculator calc;
-    FakeHost host;
-    for (const testing::Known& k : {c.first, c.second}) {
-      calc.selection.tick(k.quantity, true);
-      host.boxes[k.quantity] = k.text;
+    MemoryHost host;
+    for (const test::Known& k : {c.first, c.second}) {
+      calc.selection().tick(k.quantity, true);
+      host.box(k.quantity) = k.text;
     }
-    EXPECT_EQ(calc.Calc(host), c.outcome) << c.first.text << " " << c.second.text;
-    EXPECT_EQ(host.messages.size(), c.messages);
+    EXPECT_EQ(calc.calculate(host), c.outcome) << c.first.text << " " << c.second.text;
+    EXPECT_EQ(host.messages().size(), c.messages);
   }
   Calculator calc;
-  FakeHost host;
-  EXPECT_EQ(calc.Calc(host), CalcOutcome::NoPair);
-  calc.selection.tick(Q::Arc, true);
-  calc.selection.tick(Q::Angle, true);
-  calc.selection.tick(Q::Chord, true);
-  EXPECT_EQ(calc.Calc(host), CalcOutcome::NoPair);
+  MemoryHost host;
+  EXPECT_EQ(calc.calculate(host), CalcOutcome::NoPair);
+  calc.selection().tick(Q::Arc, true);
+  calc.selection().tick(Q::Angle, true);
+  calc.selection().tick(Q::Chord, true);
+  EXPECT_EQ(calc.calculate(host), CalcOutcome::NoPair);
 }
 
 TEST(Calc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
   Calculator calc;
-  FakeHost host;
-  testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
-  testing::solve(calc, host, {Q::Radius, ""}, {Q::Angle, "45"});
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Enter the Radius."});
-  EXPECT_EQ(host.boxes[Q::Radius], "   0.00000");
-  EXPECT_EQ(host.boxes[Q::Angle], "  45.00000");
-  EXPECT_EQ(host.boxes[Q::Arc], "  10.00000");
-  EXPECT_EQ(host.boxes[Q::Chord], "   9.00316");
-  EXPECT_EQ(host.boxes[Q::Versine], "   1.86462");
+  MemoryHost host;
+  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+  test::solve(calc, host, {Q::Radius, ""}, {Q::Angle, "45"});
+  EXPECT_EQ(host.messages(), std::vector<std::string>{"Enter the Radius."});
+  EXPECT_EQ(host.box(Q::Radius), "   0.00000");
+  EXPECT_EQ(host.box(Q::Angle), "  45.00000");
+  EXPECT_EQ(host.box(Q::Arc), "  10.00000");
+  EXPECT_EQ(host.box(Q::Chord), "   9.00316");
+  EXPECT_EQ(host.box(Q::Versine), "   1.86462");
 }
 
 TEST(Calc, AFaultEndsTheOperationAndLeavesTheBoxesAlone) {
   Calculator calc;
-  FakeHost host;
-  testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
-  const QuantityStore before = calc.store;
+  MemoryHost host;
+  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore before = calc.store();
 
   // The arc cannot be stored: nothing changes.
-  host.boxes[Q::Arc] = "1e39";
+  host.box(Q::Arc) = "1e39";
   try {
-    calc.Calc(host);
+    calc.calculate(host);
     FAIL() << "no fault";
   } catch (const ArithmeticFault& fault) {
     EXPECT_STREQ(fault.what(), "Floating point overflow");
   }
-  EXPECT_EQ(calc.store.Arc, before.Arc);
-  EXPECT_EQ(host.boxes[Q::Arc], "1e39");
+  EXPECT_EQ(calc.store().Arc(), before.Arc());
+  EXPECT_EQ(host.box(Q::Arc), "1e39");
 
   // The radius of a tiny angle cannot be stored: arc and angle are, the boxes
   // keep their texts, and the next display shows the new values.
-  host.boxes[Q::Arc] = "10";
-  host.boxes[Q::Angle] = "1e-38";
-  EXPECT_THROW(calc.Calc(host), ArithmeticFault);
-  EXPECT_EQ(calc.store.Angle, Real48(1e-38L));
-  EXPECT_EQ(calc.store.Radius, before.Radius);
-  EXPECT_EQ(host.boxes[Q::Angle], "1e-38");
-  EXPECT_EQ(host.boxes[Q::Radius], "   6.36620");
+  host.box(Q::Arc) = "10";
+  host.box(Q::Angle) = "1e-38";
+  EXPECT_THROW(calc.calculate(host), ArithmeticFault);
+  EXPECT_EQ(calc.store().Angle(), Real48(1e-38L));
+  EXPECT_EQ(calc.store().Radius(), before.Radius());
+  EXPECT_EQ(host.box(Q::Angle), "1e-38");
+  EXPECT_EQ(host.box(Q::Radius), "   6.36620");
 }
 
 // A value too large to store ends the Calc where it is read: by then the
@@ -129,15 +128,15 @@ TEST(Calc, ReadsTheTwoValuesOfEachPairInItsOrder) {
   };
   for (const auto& order : orders) {
     Calculator calc;
-    for (Quantity q : kAllQuantities) calc.store[q] = Real48(3.0L);
-    FakeHost host;
-    host.feetInches = order.feetInches;
-    EXPECT_THROW(testing::solve(calc, host, {order.first, "7"}, {order.second, "1e39"}),
+    for (Quantity q : kAllQuantities) calc.store()[q] = Real48(3.0L);
+    MemoryHost host;
+    host.setFeetInches(order.feetInches);
+    EXPECT_THROW(test::solve(calc, host, {order.first, "7"}, {order.second, "1e39"}),
                  ArithmeticFault);
     const std::string pair = std::string(quantityName(order.first)) + " then " +
                              quantityName(order.second) + (order.feetInches ? " in feet" : "");
-    EXPECT_EQ(calc.store[order.first], Real48(7.0L)) << pair;
-    EXPECT_EQ(calc.store[order.second], Real48(3.0L)) << pair;
+    EXPECT_EQ(calc.store()[order.first], Real48(7.0L)) << pair;
+    EXPECT_EQ(calc.store()[order.second], Real48(3.0L)) << pair;
   }
 }
 
@@ -171,25 +170,25 @@ TEST(ArithmeticFault, EachCheckedOperationRaisesItsOwnReport) {
 
 TEST(Calc, ReadsBackWhatItWroteWithACommaMark) {
   Calculator calc(',');
-  FakeHost host;
-  testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
-  EXPECT_EQ(host.boxes[Q::Radius], "   6,36620");
-  calc.Calc(host);  // the shown texts are read again
-  EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(host.boxes[Q::Arc], "  10,00000");
-  EXPECT_EQ(host.boxes[Q::Chord], "   9,00316");
+  MemoryHost host;
+  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(host.box(Q::Radius), "   6,36620");
+  calc.calculate(host);  // the shown texts are read again
+  EXPECT_TRUE(host.messages().empty());
+  EXPECT_EQ(host.box(Q::Arc), "  10,00000");
+  EXPECT_EQ(host.box(Q::Chord), "   9,00316");
 }
 
 // A box holds 255 characters: "10" at characters 254 and 255 is read, at 256
 // and 257 it is cut off.
 TEST(Calc, ReadsNoMoreThanTheBoxHolds) {
   Calculator calc;
-  FakeHost host;
-  testing::solve(calc, host, {Q::Arc, std::string(255, ' ') + "10"}, {Q::Angle, "90"});
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Input a valid Arc and Angle."});
-  testing::solve(calc, host, {Q::Arc, std::string(253, ' ') + "10"}, {Q::Angle, "90"});
-  EXPECT_EQ(host.boxes[Q::Arc], "  10.00000");
-  EXPECT_EQ(host.messages.size(), 1u);
+  MemoryHost host;
+  test::solve(calc, host, {Q::Arc, std::string(255, ' ') + "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(host.messages(), std::vector<std::string>{"Input a valid Arc and Angle."});
+  test::solve(calc, host, {Q::Arc, std::string(253, ' ') + "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(host.box(Q::Arc), "  10.00000");
+  EXPECT_EQ(host.messages().size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "solver/curve_data.h"
+#include "numeric/constants.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "calc/layout_report.h"
 #include "layout_case.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/layout_report.h"
-#include "solver/real48_fit.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/real48_fit.h"
 
 namespace tolvane {
 namespace {
 
-using testing::Known;
-using testing::StoreValues;
+using test::Known;
+using test::StoreValues;
 using Q = Quantity;
 
 // The seven texts in table order: Tangent, External, Segment area, Sector
@@ -54,7 +55,7 @@ class CurveDataOfASolve : public ::testing::TestWithParam<SolvedCase> {};
 
 TEST_P(CurveDataOfASolve, ShowsEachRowOrADash) {
   const SolvedCase& c = GetParam();
-  expectTexts(testing::solvedStore(c.first, c.second), {}, c.texts);
+  expectTexts(test::solvedStore(c.first, c.second), {}, c.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Q::Angle, "12.3456789"},
                                  {"   5.40776", "   0.29159", "   2.07935", " 269.34093",
                                   " 114.59156", " 180.00000", "12°20'44.44\""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CurveData, WritesLengthsInTheChosenFormatAndTheRestAsDecimalText) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
   expectTexts(store, {true, '.'},
               {"6-4 13/32", "2-7 21/32", "  11.56675", "  31.83099", " 900.00000", "         -",
                "90°00'00.00\""});
@@ -139,13 +140,13 @@ const ScaleCase kScaleCases[] = {
 TEST(CurveData, IsCorrectlyRoundedAtLargeAndTinyScales) {
   for (const ScaleCase& c : kScaleCases) {
     SCOPED_TRACE(c.name);
-    const CurveData data = curveData(testing::storeOf(c.store));
-    testing::expectStoredNear(data.tangent, c.exact[0], "tangent");
-    testing::expectStoredNear(data.external, c.exact[1], "external");
-    testing::expectStoredNear(data.segmentArea, c.exact[2], "segment area");
-    testing::expectStoredNear(data.sectorArea, c.exact[3], "sector area");
-    testing::expectStoredNear(data.degreeOfArc, c.exact[4], "degree of arc");
-    testing::expectStoredNear(data.degreeOfChord, c.exact[5], "degree of chord");
+    const CurveData data = curveData(test::storeOf(c.store));
+    test::expectStoredNear(data.tangent, c.exact[0], "tangent");
+    test::expectStoredNear(data.external, c.exact[1], "external");
+    test::expectStoredNear(data.segmentArea, c.exact[2], "segment area");
+    test::expectStoredNear(data.sectorArea, c.exact[3], "sector area");
+    test::expectStoredNear(data.degreeOfArc, c.exact[4], "degree of arc");
+    test::expectStoredNear(data.degreeOfChord, c.exact[5], "degree of chord");
     EXPECT_EQ(data.angle, Real48(c.store.angle));
   }
 }
@@ -161,7 +162,8 @@ TEST(CurveData, ThetaLessSineKeepsEveryDigitOnBothSidesOfTheSeries) {
                {6.0L, 6.27941549819892587281L}};
   for (const auto& c : cases) {
     // 2^-60 relative: a few units of extended precision, far below a Real48's.
-    EXPECT_NEAR(thetaLessSine(c.theta) / c.exact, 1.0L, 0x1p-60L) << static_cast<double>(c.theta);
+    EXPECT_NEAR(static_cast<double>(thetaLessSine(c.theta) / c.exact), 1.0, 0x1p-60)
+        << static_cast<double>(c.theta);
     EXPECT_EQ(thetaLessSine(-c.theta), -thetaLessSine(c.theta));
   }
   EXPECT_EQ(thetaLessSine(0), 0);
@@ -183,22 +185,22 @@ TEST(CurveData, DescribesTheArcAsItLies) {
   };
 
   // More than half a circle, its angle given less 360 and the arc with it.
-  const QuantityStore major = testing::solvedStore({Q::Versine, "8"}, {Q::Chord, "10"});
+  const QuantityStore major = test::solvedStore({Q::Versine, "8"}, {Q::Chord, "10"});
   QuantityStore lessTurn = major;
-  lessTurn.Angle = Real48(major.Angle.value() - 360);
-  lessTurn.Arc = Real48(DegToRad.value() * (lessTurn.Angle.value() * major.Radius.value()));
-  ASSERT_LT(lessTurn.Arc.value(), 0);
+  lessTurn.Angle() = Real48(major.Angle().value() - 360);
+  lessTurn.Arc() = Real48(DegToRad.value() * (lessTurn.Angle().value() * major.Radius().value()));
+  ASSERT_LT(lessTurn.Arc().value(), 0);
   expectSame(lessTurn, major);
   expectTexts(lessTurn, {},
               {"         -", "         -", "  74.82510", "  62.63760", "1030.03649", "         -",
                "231°58'42.48\""});
 
   // A negative radius, with the angle and the versine negative too.
-  const QuantityStore longArc = testing::solvedStore({Q::Arc, "1000000"}, {Q::Chord, "900000"});
+  const QuantityStore longArc = test::solvedStore({Q::Arc, "1000000"}, {Q::Chord, "900000"});
   QuantityStore mirrored = longArc;
-  mirrored.Radius = Real48(-longArc.Radius.value());
-  mirrored.Angle = Real48(-longArc.Angle.value());
-  mirrored.Versine = Real48(-longArc.Versine.value());
+  mirrored.Radius() = Real48(-longArc.Radius().value());
+  mirrored.Angle() = Real48(-longArc.Angle().value());
+  mirrored.Versine() = Real48(-longArc.Versine().value());
   expectSame(mirrored, longArc);
   EXPECT_GT(curveData(mirrored).tangent->value(), 0);
 }
@@ -209,7 +211,7 @@ TEST(CurveData, StartStateAndValuesBeyondTheStoreGiveDashes) {
                "0°00'00.00\""});
   constexpr long double kLargest = 0x1.fffffffffep126L;
   // The areas and the tangent are far beyond the largest Real48.
-  const QuantityStore huge = testing::storeOf({179, 1, kLargest, 1, 1});
+  const QuantityStore huge = test::storeOf({179, 1, kLargest, 1, 1});
   const CurveData data = curveData(huge);
   EXPECT_FALSE(data.tangent);
   EXPECT_FALSE(data.segmentArea);
@@ -217,7 +219,7 @@ TEST(CurveData, StartStateAndValuesBeyondTheStoreGiveDashes) {
   EXPECT_TRUE(data.degreeOfArc);
   EXPECT_TRUE(data.degreeOfChord);
   // 100 / R degrees beyond the largest Real48.
-  EXPECT_FALSE(curveData(testing::storeOf({90, 1, 0x1p-128L, 1, 1})).degreeOfArc);
+  EXPECT_FALSE(curveData(test::storeOf({90, 1, 0x1p-128L, 1, 1})).degreeOfArc);
 }
 
 TEST(CurveData, NeverFaultsWhateverTheStoreHolds) {

@@ -160,19 +160,21 @@ std::string referenceFormat(long double value) {
   // The integer digits, then the decimals, of which five are kept and the
   // sixth decides.
   const int integerDigits = exponent + 1;
-  std::string integer = integerDigits > 0 ? digits.substr(0, integerDigits) : "0";
-  std::string fraction = integerDigits >= 0 ? digits.substr(std::min<size_t>(integerDigits, 18))
-                                            : std::string(-integerDigits, '0') + digits;
+  const auto count = [](int n) { return static_cast<std::size_t>(n); };
+  std::string integer = integerDigits > 0 ? digits.substr(0, count(integerDigits)) : "0";
+  std::string fraction = integerDigits >= 0
+                             ? digits.substr(std::min<std::size_t>(count(integerDigits), 18))
+                             : std::string(count(-integerDigits), '0') + digits;
   fraction.resize(6, '0');
   const bool up = fraction[5] >= '5';
   std::string units = integer + fraction.substr(0, 5);
   if (up) {
     int i = static_cast<int>(units.size()) - 1;
-    while (i >= 0 && units[i] == '9') units[i--] = '0';
+    while (i >= 0 && units[count(i)] == '9') units[count(i--)] = '0';
     if (i < 0) {
       units.insert(units.begin(), '1');
     } else {
-      ++units[i];
+      ++units[count(i)];
     }
   }
   std::string text = units.substr(0, units.size() - 5);

@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calculator.h"
+#include "calc/calculator.h"
+#include "calc_driver.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace tolvane {
 namespace {
 
-using testing::FakeHost;
-using testing::Known;
+using test::Known;
 using Q = Quantity;
 
 struct FeetPairCase {
@@ -31,13 +30,13 @@ class FeetInchesCalc : public ::testing::TestWithParam<FeetPairCase> {};
 TEST_P(FeetInchesCalc, ReadsAndShowsLengthsAsFeetInches) {
   const FeetPairCase& c = GetParam();
   Calculator calc;
-  FakeHost host;
-  host.feetInches = true;
-  testing::solve(calc, host, c.first, c.second);
-  EXPECT_TRUE(host.messages.empty());
-  int i = 0;
+  MemoryHost host;
+  host.setFeetInches(true);
+  test::solve(calc, host, c.first, c.second);
+  EXPECT_TRUE(host.messages().empty());
+  std::size_t i = 0;
   for (Quantity q : kAllQuantities) {
-    EXPECT_EQ(host.boxes[q], c.boxes.at(i++)) << quantityName(q);
+    EXPECT_EQ(host.box(q), c.boxes.at(i++)) << quantityName(q);
   }
 }
 
@@ -71,68 +70,68 @@ INSTANTIATE_TEST_SUITE_P(
                      {Q::Arc, "10-0"},
                      {Q::Angle, "22.5"},
                      {"  22.50000", "10-0", "25-5 9/16", "9-11 7/32", "0-5 7/8"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FeetInchesCalc, StoresTheReadingItself) {
   Calculator calc;
-  FakeHost host;
-  host.feetInches = true;
-  testing::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
-  EXPECT_EQ(calc.store.Arc, Real48(100.859375L));
-  EXPECT_EQ(calc.FeetValue, calc.store.Arc);
-  EXPECT_EQ(calc.FeetText, "18-9 11/16");  // the versine is written last
+  MemoryHost host;
+  host.setFeetInches(true);
+  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+  EXPECT_EQ(calc.store().Arc(), Real48(100.859375L));
+  EXPECT_EQ(calc.FeetValue(), calc.store().Arc());
+  EXPECT_EQ(calc.FeetText(), "18-9 11/16");  // the versine is written last
 }
 
 TEST(FeetInchesCalc, AnAngleInFeetInchesReadsAsZero) {
   Calculator calc;
-  FakeHost host;
-  host.feetInches = true;
-  testing::solve(calc, host, {Q::Arc, "10-0"}, {Q::Angle, "45-0"});
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Input a valid Arc and Angle."});
-  EXPECT_EQ(host.boxes[Q::Angle], "   0.00000");
-  EXPECT_EQ(host.boxes[Q::Arc], "10-0");
+  MemoryHost host;
+  host.setFeetInches(true);
+  test::solve(calc, host, {Q::Arc, "10-0"}, {Q::Angle, "45-0"});
+  EXPECT_EQ(host.messages(), std::vector<std::string>{"Input a valid Arc and Angle."});
+  EXPECT_EQ(host.box(Q::Angle), "   0.00000");
+  EXPECT_EQ(host.box(Q::Arc), "10-0");
 }
 
 TEST(FeetInchesCalc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
   Calculator calc;
-  FakeHost host;
-  host.feetInches = true;
-  testing::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
-  testing::solve(calc, host, {Q::Radius, "abc"}, {Q::Angle, "45"});
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Enter the Radius."});
-  EXPECT_EQ(host.boxes[Q::Radius], "0-0");
-  EXPECT_EQ(host.boxes[Q::Angle], "  45.00000");
-  EXPECT_EQ(host.boxes[Q::Arc], "100-10 5/16");
-  EXPECT_EQ(host.boxes[Q::Chord], "90-9 21/32");
-  EXPECT_EQ(host.boxes[Q::Versine], "18-9 11/16");
+  MemoryHost host;
+  host.setFeetInches(true);
+  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+  test::solve(calc, host, {Q::Radius, "abc"}, {Q::Angle, "45"});
+  EXPECT_EQ(host.messages(), std::vector<std::string>{"Enter the Radius."});
+  EXPECT_EQ(host.box(Q::Radius), "0-0");
+  EXPECT_EQ(host.box(Q::Angle), "  45.00000");
+  EXPECT_EQ(host.box(Q::Arc), "100-10 5/16");
+  EXPECT_EQ(host.box(Q::Chord), "90-9 21/32");
+  EXPECT_EQ(host.box(Q::Versine), "18-9 11/16");
 }
 
 // A length too large to store ends the Calc before anything is stored or shown.
 TEST(FeetInchesCalc, AnOverflowLeavesStoreCellAndBoxesAlone) {
   Calculator calc;
-  FakeHost host;
-  host.feetInches = true;
-  testing::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
-  const QuantityStore before = calc.store;
-  const Real48 feetValue = calc.FeetValue;
-  const auto boxes = host.boxes;
+  MemoryHost host;
+  host.setFeetInches(true);
+  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+  const QuantityStore before = calc.store();
+  const Real48 cellBefore = calc.FeetValue();
+  const auto boxes = host.boxes();
 
-  host.boxes[Q::Radius] = "1e39-0";
-  calc.selection.tick(Q::Arc, false);
-  calc.selection.tick(Q::Radius, true);
+  host.box(Q::Radius) = "1e39-0";
+  calc.selection().tick(Q::Arc, false);
+  calc.selection().tick(Q::Radius, true);
   try {
-    calc.Calc(host);
+    calc.calculate(host);
     FAIL() << "no fault";
   } catch (const ArithmeticFault& fault) {
     EXPECT_STREQ(fault.what(), "Floating point overflow");
   }
-  EXPECT_EQ(calc.store.Radius, before.Radius);
-  EXPECT_EQ(calc.store.Angle, before.Angle);
-  EXPECT_EQ(calc.FeetValue, feetValue);
+  EXPECT_EQ(calc.store().Radius(), before.Radius());
+  EXPECT_EQ(calc.store().Angle(), before.Angle());
+  EXPECT_EQ(calc.FeetValue(), cellBefore);
   for (Quantity q : {Q::Angle, Q::Arc, Q::Chord, Q::Versine}) {
-    EXPECT_EQ(host.boxes[q], boxes.at(q)) << quantityName(q);
+    EXPECT_EQ(host.box(q), boxes[q]) << quantityName(q);
   }
-  EXPECT_EQ(host.boxes[Q::Radius], "1e39-0");
+  EXPECT_EQ(host.box(Q::Radius), "1e39-0");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "calc/calculator.h"
 #include "formats/feet_inches.h"
-#include "solver/arithmetic_fault.h"
-#include "solver/calculator.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace tolvane {
 namespace {
@@ -30,7 +30,7 @@ class FeetInchesReading : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(FeetInchesReading, GivesDecimalFeetOrOverflows) {
   const ReadCase& c = GetParam();
   Calculator calc(c.decimalMark);
-  calc.FeetValue = Real48(-7.0L);
+  calc.FeetValue() = Real48(-7.0L);
   if (c.overflows) {
     try {
       calc.Convert1(c.text);
@@ -38,10 +38,10 @@ TEST_P(FeetInchesReading, GivesDecimalFeetOrOverflows) {
     } catch (const ArithmeticFault& fault) {
       EXPECT_EQ(fault.kind(), FaultKind::Overflow);
     }
-    EXPECT_EQ(calc.FeetValue, Real48(-7.0L));
+    EXPECT_EQ(calc.FeetValue(), Real48(-7.0L));
   } else {
     EXPECT_EQ(calc.Convert1(c.text), Real48(c.feet));
-    EXPECT_EQ(calc.FeetValue, Real48(c.feet));
+    EXPECT_EQ(calc.FeetValue(), Real48(c.feet));
   }
 }
 
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"sumTooLarge", "1.7e38-1e38", 0, true},
                       // Beyond the extended range the piece is not a number at all.
                       ReadCase{"pieceBeyondExtended", "1e5000-6", 0.5L, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The pieces and the fraction are held as stored values before they are
 // added, so a reading is not the nearest value to the exact sum.

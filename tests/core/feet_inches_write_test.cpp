@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "calc/calculator.h"
 #include "formats/feet_inches.h"
-#include "solver/calculator.h"
 
 namespace tolvane {
 namespace {
@@ -24,7 +24,7 @@ TEST_P(FeetInchesWriting, WritesTheNearestThirtySecondOfAnInch) {
   const WriteCase& c = GetParam();
   Calculator calc;
   EXPECT_EQ(calc.Convert2(Real48(c.feet)), c.text);
-  EXPECT_EQ(calc.FeetText, c.text);
+  EXPECT_EQ(calc.FeetText(), c.text);
 }
 
 constexpr long double kLargest = 0x1.fffffffffep126L;  // the largest stored value
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"negativeUnderAnInch", -3.0L / 384, "-0-0 3/32"},
         WriteCase{"tinyNegative", -0.001L, "0-0"}, WriteCase{"smallestNegative", -0x1p-128L, "0-0"},
         WriteCase{"largestNegative", -kLargest, "-170141183460314489226776631181521715200-0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tolvane

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <optional>
 
-#include "fake_host.h"
+#include "calc_driver.h"
 #include "solver/quantity_store.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
 // The five values, each exact in a Real48, in the order Angle, Arc, Radius,
 // Chord, Versine.
@@ -21,21 +21,21 @@ struct StoreValues {
 
 inline QuantityStore storeOf(const StoreValues& v) {
   QuantityStore store;
-  store.Angle = Real48(v.angle);
-  store.Arc = Real48(v.arc);
-  store.Radius = Real48(v.radius);
-  store.Chord = Real48(v.chord);
-  store.Versine = Real48(v.versine);
+  store.Angle() = Real48(v.angle);
+  store.Arc() = Real48(v.arc);
+  store.Radius() = Real48(v.radius);
+  store.Chord() = Real48(v.chord);
+  store.Versine() = Real48(v.versine);
   return store;
 }
 
 // The store after Calc with the two known texts, from the start state.
 inline QuantityStore solvedStore(const Known& first, const Known& second) {
   Calculator calc;
-  FakeHost host;
+  MemoryHost host;
   solve(calc, host, first, second);
-  EXPECT_TRUE(host.messages.empty()) << host.messages.front();
-  return calc.store;
+  EXPECT_TRUE(host.messages().empty()) << host.messages().front();
+  return calc.store();
 }
 
 // The distance of `stored` from `exact` in units of the last place of a
@@ -62,4 +62,4 @@ inline void expectStoredNear(std::optional<Real48> stored, std::optional<long do
       << static_cast<double>(*exact);
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

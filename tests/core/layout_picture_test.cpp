@@ -1,4 +1,4 @@
-#include "solver/layout_picture.h"
+#include "calc/layout_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 namespace tolvane {
 namespace {
 
-using testing::Known;
+using test::Known;
 using Q = Quantity;
 
 TEST(PictureLabels, NameEachValueInTheChosenFormat) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
   using Texts = std::array<std::string, kPictureItems>;
   EXPECT_EQ(pictureLabelTexts(store, {}), (Texts{"Arc 10.00000", "Chord 9.00316", "Radius 6.36620",
                                                  "Versine 1.86462", "Angle 90.00000°"}));
@@ -46,7 +46,7 @@ class LaidOutPicture : public ::testing::TestWithParam<DrawnCase> {};
 // the frame and clear of each other, and nothing drawn outside.
 TEST_P(LaidOutPicture, FitsAnyFrame) {
   const DrawnCase& c = GetParam();
-  const QuantityStore store = testing::solvedStore(c.first, c.second);
+  const QuantityStore store = test::solvedStore(c.first, c.second);
   const auto texts = pictureLabelTexts(store, {});
   for (const Frame frame : {Frame{800, 500}, Frame{480, 300}, Frame{400, 640}, Frame{1600, 1000}}) {
     SCOPED_TRACE(std::to_string(frame.width) + " x " + std::to_string(frame.height));
@@ -84,19 +84,20 @@ TEST_P(LaidOutPicture, FitsAnyFrame) {
     ASSERT_GE(picture.lines.size(), 3u);
     const VectorLine& chord = picture.lines[0];
     const VectorLine& versine = picture.lines[1];
-    const double scale = distance(chord.from, chord.to) / static_cast<double>(store.Chord.value());
+    const double scale =
+        distance(chord.from, chord.to) / static_cast<double>(store.Chord().value());
     EXPECT_NEAR(distance(versine.from, versine.to),
-                scale * static_cast<double>(store.Versine.value()), 1e-6 * frame.width);
+                scale * static_cast<double>(store.Versine().value()), 1e-6 * frame.width);
     EXPECT_NEAR(chord.from.y, chord.to.y, 1e-9 * frame.height);
     EXPECT_NEAR(versine.from.x, versine.to.x, 1e-9 * frame.width);
     if (!picture.dots.empty()) {
       for (std::size_t i = 2; i < 4; ++i) {
         EXPECT_NEAR(distance(picture.lines[i].from, picture.lines[i].to),
-                    scale * static_cast<double>(store.Radius.value()), 1e-6 * frame.width);
+                    scale * static_cast<double>(store.Radius().value()), 1e-6 * frame.width);
       }
     }
-    EXPECT_GT(std::max(scale * static_cast<double>(store.Chord.value()) / frame.width,
-                       scale * static_cast<double>(store.Versine.value()) / frame.height),
+    EXPECT_GT(std::max(scale * static_cast<double>(store.Chord().value()) / frame.width,
+                       scale * static_cast<double>(store.Versine().value()) / frame.height),
               0.25);
   }
 }
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DrawnCase>& row) { return std::string(row.param.name); });
 
 TEST(LaidOutPicture, ResizedAtTheNewScale) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
   const VectorPicture small = layoutPicture(store, {}, 400, 250, estimatedMetrics(13));
   const VectorPicture large = layoutPicture(store, {}, 1600, 1000, estimatedMetrics(13));
   const double smallChord = distance(small.lines[0].from, small.lines[0].to);
@@ -127,7 +128,7 @@ TEST(LaidOutPicture, ResizedAtTheNewScale) {
 }
 
 TEST(LaidOutPicture, AnArcOfNoLengthSaysSo) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "0"}, {Q::Radius, "5"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "0"}, {Q::Radius, "5"});
   const VectorPicture picture = layoutPicture(store, {}, 800, 500, estimatedMetrics(14));
   EXPECT_TRUE(picture.curves.empty() && picture.lines.empty() && picture.dots.empty());
   ASSERT_EQ(picture.labels.size(), 1u);
@@ -137,7 +138,7 @@ TEST(LaidOutPicture, AnArcOfNoLengthSaysSo) {
 }
 
 TEST(LayoutSvg, IsTheSavedPictureAtItsSize) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
   const std::string svg = layoutSvg(store, {});
   EXPECT_EQ(svg, svgText(savedPicture(store, {})));
   EXPECT_NE(svg.find("width=\"800.00\" height=\"500.00\""), std::string::npos);

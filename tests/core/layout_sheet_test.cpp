@@ -1,4 +1,4 @@
-#include "solver/layout_sheet.h"
+#include "calc/layout_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 namespace tolvane {
 namespace {
 
-using testing::Known;
+using test::Known;
 using Q = Quantity;
 
 QuantityStore solved(const Known& first, const Known& second) {
-  return testing::solvedStore(first, second);
+  return test::solvedStore(first, second);
 }
 
 TEST(LayoutSheet, ListsTheFiveQuantitiesThenTheCurveData) {
@@ -150,12 +150,12 @@ TEST(LayoutSheet, SaysWhyThereIsNoTable) {
 
 TEST(LayoutSheet, CopiesTheBoxesAsShown) {
   Calculator calc;
-  testing::FakeHost host;
-  testing::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+  MemoryHost host;
+  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
   EXPECT_EQ(copiedValues(host),
             "Angle\t90.00000\nArc\t10.00000\nRadius\t6.36620\nChord\t9.00316\nVersine\t1.86462\n");
-  host.boxes[Q::Arc] = "100-10 5/16";
-  host.boxes[Q::Chord] = "";
+  host.box(Q::Arc) = "100-10 5/16";
+  host.box(Q::Chord) = "";
   EXPECT_EQ(copiedValues(host),
             "Angle\t90.00000\nArc\t100-10 5/16\nRadius\t6.36620\nChord\t\nVersine\t1.86462\n");
 }

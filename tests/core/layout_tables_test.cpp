@@ -1,4 +1,5 @@
 #include "solver/layout_tables.h"
+#include "numeric/constants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "calc/layout_report.h"
 #include "layout_case.h"
-#include "solver/layout_report.h"
 
 namespace tolvane {
 namespace {
 
-using testing::Known;
-using testing::StoreValues;
+using test::Known;
+using test::StoreValues;
 using Q = Quantity;
 
 constexpr long double kLargest = 0x1.fffffffffep126L;
@@ -35,7 +36,7 @@ std::vector<std::string> rowTexts(const TextTable& table) {
 }
 
 TEST(Ordinates, RiseFromTheChordEveryStepAndAtTheFarEnd) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
   const OrdinateTable table = ordinateTable(store, Real48(1.0L));
   EXPECT_EQ(table.plan.check, TableCheck::Ok);
   EXPECT_EQ(table.plan.rows, 11u);
@@ -44,11 +45,11 @@ TEST(Ordinates, RiseFromTheChordEveryStepAndAtTheFarEnd) {
                                       "3.00000 1.68499", "4.00000 1.84483", "5.00000 1.84508",
                                       "6.00000 1.68576", "7.00000 1.35388", "8.00000 0.81721",
                                       "9.00000 0.00316", "9.00316 0.00000"}));
-  EXPECT_EQ(table.rows.back().offset, store.Chord);
+  EXPECT_EQ(table.rows.back().offset, store.Chord());
 }
 
 TEST(Stakeout, GivesEachStationsDeflectionChordAndTangentOffsets) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
   const StakeoutTable table = stakeoutTable(store, Real48(2.5L));
   EXPECT_EQ(table.plan.check, TableCheck::Ok);
   EXPECT_EQ(rowTexts(stakeoutTexts(table.rows, {})),
@@ -58,7 +59,7 @@ TEST(Stakeout, GivesEachStationsDeflectionChordAndTangentOffsets) {
                                       "7.50000 33.75000 33°45'00.00\" 7.07374 5.88160 3.92996",
                                       "10.00000 45.00000 45°00'00.00\" 9.00316 6.36620 6.36620"}));
   // The end is a whole number of steps and is written once.
-  EXPECT_EQ(table.rows.back().arc, store.Arc);
+  EXPECT_EQ(table.rows.back().arc, store.Arc());
 }
 
 struct PlanCase {
@@ -80,7 +81,7 @@ class TablePlans : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(TablePlans, CheckTheStepAndTheArcBeforeAnyRowIsMade) {
   const PlanCase& c = GetParam();
-  const QuantityStore store = testing::solvedStore(c.first, c.second);
+  const QuantityStore store = test::solvedStore(c.first, c.second);
   const Real48 step(c.step);
   const OrdinateTable ordinates = ordinateTable(store, step);
   const StakeoutTable stakeout = stakeoutTable(store, step);
@@ -119,12 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"StepFirst", {Q::Radius, "1"}, {Q::Angle, "270"}, 0, kStep, kStep, 0, 0},
         PlanCase{
             "ArcBeforeRows", {Q::Radius, "1"}, {Q::Angle, "270"}, 1e-30L, kHalfTurn, kRows, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TablePlans, StakeoutOfAnArcTooLongForTheStore) {
   // The angle less 360 on a radius near the largest Real48: the whole arc does
   // not fit.
-  const QuantityStore store = testing::storeOf({-90, -kLargest, kLargest / 4, 1, 1});
+  const QuantityStore store = test::storeOf({-90, -kLargest, kLargest / 4, 1, 1});
   EXPECT_EQ(planStakeout(store, Real48(1.0L)).check, TableCheck::ArcTooLong);
   EXPECT_TRUE(stakeoutTable(store, Real48(1.0L)).rows.empty());
   EXPECT_EQ(planOrdinates(store, Real48(1.0L)).check, TableCheck::ArcPastHalfTurn);
@@ -180,19 +181,19 @@ const ScaleRow kScaleRows[] = {
 TEST(LayoutTables, AreCorrectlyRoundedAtLargeAndTinyScales) {
   for (const ScaleRow& c : kScaleRows) {
     SCOPED_TRACE(c.name);
-    const QuantityStore store = testing::storeOf(c.store);
+    const QuantityStore store = test::storeOf(c.store);
     const OrdinateTable ordinates = ordinateTable(store, Real48(c.step));
     ASSERT_GT(ordinates.rows.size(), 2u);
     EXPECT_EQ(ordinates.rows[1].offset.value(), c.step);
-    testing::expectStoredNear(ordinates.rows[1].ordinate, c.ordinate, "ordinate");
+    test::expectStoredNear(ordinates.rows[1].ordinate, c.ordinate, "ordinate");
     const StakeoutTable stakeout = stakeoutTable(store, Real48(c.step));
     ASSERT_GT(stakeout.rows.size(), 2u);
     const StakeoutRow& row = stakeout.rows[1];
     EXPECT_EQ(row.arc.value(), c.step);
-    testing::expectStoredNear(row.deflection, c.station[0], "deflection");
-    testing::expectStoredNear(row.chord, c.station[1], "chord");
-    testing::expectStoredNear(row.tangentX, c.station[2], "tangent_x");
-    testing::expectStoredNear(row.tangentY, c.station[3], "tangent_y");
+    test::expectStoredNear(row.deflection, c.station[0], "deflection");
+    test::expectStoredNear(row.chord, c.station[1], "chord");
+    test::expectStoredNear(row.tangentX, c.station[2], "tangent_x");
+    test::expectStoredNear(row.tangentY, c.station[3], "tangent_y");
   }
 }
 
@@ -229,26 +230,26 @@ TEST(LayoutTables, HoldForAnyArc) {
     const long double degrees = std::nextafter(angle(random), 360.0L);
     const std::string radiusText = decimalText(std::pow(10.0L, logRadius(random)));
     const QuantityStore store =
-        testing::solvedStore({Q::Radius, radiusText}, {Q::Angle, decimalText(degrees)});
-    SCOPED_TRACE("radius " + radiusText + ", angle " + decimalText(store.Angle.value()));
-    const long double radius = store.Radius.value();
+        test::solvedStore({Q::Radius, radiusText}, {Q::Angle, decimalText(degrees)});
+    SCOPED_TRACE("radius " + radiusText + ", angle " + decimalText(store.Angle().value()));
+    const long double radius = store.Radius().value();
 
-    if (store.Angle.value() <= 180) {
-      const OrdinateTable ordinates = ordinateTable(store, Real48(store.Chord.value() / 2));
+    if (store.Angle().value() <= 180) {
+      const OrdinateTable ordinates = ordinateTable(store, Real48(store.Chord().value() / 2));
       ASSERT_EQ(ordinates.rows.size(), 3u);
       const long double apart =
-          testing::lastPlacesApart(*ordinates.rows[1].ordinate, store.Versine.value());
+          test::lastPlacesApart(*ordinates.rows[1].ordinate, store.Versine().value());
       EXPECT_LE(apart, 3);
     }
 
-    const StakeoutTable whole = stakeoutTable(store, store.Arc);
+    const StakeoutTable whole = stakeoutTable(store, store.Arc());
     ASSERT_EQ(whole.rows.size(), 2u);
-    const long double chordError = std::fabs(whole.rows[1].chord->value() - store.Chord.value());
+    const long double chordError = std::fabs(whole.rows[1].chord->value() - store.Chord().value());
     const long double chordTolerance =
-        lastPlace(store.Arc.value()) + lastPlace(store.Chord.value());
+        lastPlace(store.Arc().value()) + lastPlace(store.Chord().value());
     EXPECT_LE(chordError, chordTolerance);
 
-    const StakeoutTable stations = stakeoutTable(store, Real48(store.Arc.value() / 16));
+    const StakeoutTable stations = stakeoutTable(store, Real48(store.Arc().value() / 16));
     ASSERT_GE(stations.rows.size(), 17u);
     for (const StakeoutRow& row : stations.rows) {
       const long double x = row.tangentX->value();
@@ -276,19 +277,19 @@ TEST(LayoutTables, LayOutTheArcAsItLies) {
     }
   };
 
-  const QuantityStore major = testing::solvedStore({Q::Versine, "8"}, {Q::Chord, "10"});
+  const QuantityStore major = test::solvedStore({Q::Versine, "8"}, {Q::Chord, "10"});
   QuantityStore lessTurn = major;
-  lessTurn.Angle = Real48(major.Angle.value() - 360);
-  lessTurn.Arc = Real48(DegToRad.value() * (lessTurn.Angle.value() * major.Radius.value()));
+  lessTurn.Angle() = Real48(major.Angle().value() - 360);
+  lessTurn.Arc() = Real48(DegToRad.value() * (lessTurn.Angle().value() * major.Radius().value()));
   expectSameStations(lessTurn, major, Real48(1.0L));
-  EXPECT_EQ(stakeoutTable(lessTurn, Real48(1.0L)).rows.back().arc, major.Arc);
+  EXPECT_EQ(stakeoutTable(lessTurn, Real48(1.0L)).rows.back().arc, major.Arc());
   EXPECT_EQ(planOrdinates(lessTurn, Real48(1.0L)).check, TableCheck::ArcPastHalfTurn);
 
-  const QuantityStore longArc = testing::solvedStore({Q::Arc, "1000000"}, {Q::Chord, "900000"});
+  const QuantityStore longArc = test::solvedStore({Q::Arc, "1000000"}, {Q::Chord, "900000"});
   QuantityStore mirrored = longArc;
-  mirrored.Radius = Real48(-longArc.Radius.value());
-  mirrored.Angle = Real48(-longArc.Angle.value());
-  mirrored.Versine = Real48(-longArc.Versine.value());
+  mirrored.Radius() = Real48(-longArc.Radius().value());
+  mirrored.Angle() = Real48(-longArc.Angle().value());
+  mirrored.Versine() = Real48(-longArc.Versine().value());
   expectSameStations(mirrored, longArc, Real48(100000.0L));
   const OrdinateTable a = ordinateTable(mirrored, Real48(100000.0L));
   const OrdinateTable b = ordinateTable(longArc, Real48(100000.0L));
@@ -311,7 +312,7 @@ TEST(LayoutTables, ShowADashWhereTheStoreIsNoArc) {
   EXPECT_EQ(rowTexts(stakeoutTexts(stakeout.rows, {})),
             std::vector<std::string>{"0.00000 - - - - -"});
   // A chord longer than the diameter leaves no height to take a root of.
-  const QuantityStore wide = testing::storeOf({90, 10, 1, 10, 1});
+  const QuantityStore wide = test::storeOf({90, 10, 1, 10, 1});
   EXPECT_EQ(rowTexts(ordinateTexts(ordinateTable(wide, Real48(2.0L)).rows, {})),
             (std::vector<std::string>{"0.00000 0.00000", "2.00000 -", "4.00000 -", "6.00000 -",
                                       "8.00000 -", "10.00000 0.00000"}));
@@ -328,7 +329,7 @@ TEST(LayoutTables, NeverFaultOrRunAwayWhateverTheStoreHolds) {
     QuantityStore store;
     for (Quantity q : kAllQuantities) store[q] = randomReal();
     // Steps of any size, and steps that give tables of about a hundred rows.
-    const Real48 step = i % 2 ? randomReal() : Real48(std::fabs(store.Arc.value()) / 100);
+    const Real48 step = i % 2 ? randomReal() : Real48(std::fabs(store.Arc().value()) / 100);
     EXPECT_NO_THROW({
       const TablePlan ordinatePlan = planOrdinates(store, step);
       const TablePlan stakeoutPlan = planStakeout(store, step);
@@ -338,12 +339,12 @@ TEST(LayoutTables, NeverFaultOrRunAwayWhateverTheStoreHolds) {
       if (ordinatePlan.rows <= 200) {
         const OrdinateTable ordinates = ordinateTable(store, step);
         EXPECT_EQ(ordinates.rows.size(), ordinatePlan.rows);
-        ordinateTexts(ordinates.rows, {true, '.'});
+        EXPECT_EQ(ordinateTexts(ordinates.rows, {true, '.'}).rows(), ordinates.rows.size());
       }
       if (stakeoutPlan.rows <= 200) {
         const StakeoutTable stakeout = stakeoutTable(store, step);
         EXPECT_EQ(stakeout.rows.size(), stakeoutPlan.rows);
-        stakeoutTexts(stakeout.rows, {true, '.'});
+        EXPECT_EQ(stakeoutTexts(stakeout.rows, {true, '.'}).rows(), stakeout.rows.size());
       }
     });
   }

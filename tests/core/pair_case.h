@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
+#include "calc_driver.h"
 
-namespace tolvane::testing {
+namespace tolvane::test {
 
-struct PairCase {
+struct CalcCase {
   const char* name;
   Known first;
   Known second;
@@ -22,25 +22,25 @@ struct PairCase {
   std::vector<std::string> messages;
 };
 
-inline void PrintTo(const PairCase& c, std::ostream* os) {
+inline void PrintTo(const CalcCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-inline std::string pairCaseName(const ::testing::TestParamInfo<PairCase>& info) {
+inline std::string pairCaseName(const ::testing::TestParamInfo<CalcCase>& info) {
   return info.param.name;
 }
 
 // Presses Calc on a fresh calculator with the row's two texts, in the decimal
 // format, and checks the messages and every box.
-inline void expectCalcShows(const PairCase& c) {
+inline void expectCalcShows(const CalcCase& c) {
   Calculator calc;
-  FakeHost host;
+  MemoryHost host;
   solve(calc, host, c.first, c.second);
-  EXPECT_EQ(host.messages, c.messages);
-  int i = 0;
+  EXPECT_EQ(host.messages(), c.messages);
+  std::size_t i = 0;
   for (Quantity q : kAllQuantities) {
-    EXPECT_EQ(host.boxes[q], c.boxes.at(i++)) << quantityName(q);
+    EXPECT_EQ(host.box(q), c.boxes.at(i++)) << quantityName(q);
   }
 }
 
-}  // namespace tolvane::testing
+}  // namespace tolvane::test

@@ -1,4 +1,5 @@
-#include "solver/real48.h"
+#include "numeric/real48.h"
+#include "numeric/constants.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <limits>
 #include <random>
 
-#include "solver/arithmetic_fault.h"
+#include "numeric/arithmetic_fault.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundingCase{"largest", kMax, kMax},
                       RoundingCase{"justBelowHalfAboveLargest", kMax + 0x1p86L - 0x1p63L, kMax},
                       RoundingCase{"tenth", 0.1L, 0x1.999999999ap-4L}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Real48, ValuesBeyondTheRangeOverflow) {
   for (long double x : {kMax + 0x1p86L, 0x1p127L, 1e39L, std::numeric_limits<long double>::max(),
@@ -97,7 +98,7 @@ TEST(Real48, EveryPatternWidensExactlyAndStoresBackUnchanged) {
   for (int i = 0; i < 200000; ++i) {
     Real48::Bytes bytes;
     const std::uint64_t bits = random();
-    for (int b = 0; b < 6; ++b) bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
+    for (std::size_t b = 0; b < 6; ++b) bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
     if (bytes[0] == 0) continue;
     const Real48 r = Real48::fromBytes(bytes);
     ASSERT_EQ(Real48(r.value()).bytes(), bytes);

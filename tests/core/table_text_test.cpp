@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "calc/layout_report.h"
 #include "formats/dms_text.h"
 #include "layout_case.h"
-#include "solver/layout_report.h"
 
 namespace tolvane {
 namespace {
@@ -89,7 +89,7 @@ TEST(TableText, SeparatesCellsByTabsForPasting) {
 }
 
 TEST(LayoutReport, WritesTheTablesAsCsvWithAPointWhateverTheMark) {
-  const QuantityStore store = testing::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
   const StakeoutTable stakeout = stakeoutTable(store, Real48(5.0L));
   const std::string decimal =
       "arc,deflection,deflection_dms,chord,tangent_x,tangent_y\r\n"

@@ -33,8 +33,9 @@ std::array<Fraction, 32> fractionsOfAnInch() {
       numerator /= 2;
       denominator /= 2;
     }
-    fractions[thirtySeconds] = {" " + std::to_string(numerator) + "/" + std::to_string(denominator),
-                                static_cast<long double>(numerator) / denominator};
+    fractions[static_cast<std::size_t>(thirtySeconds)] = {
+        " " + std::to_string(numerator) + "/" + std::to_string(denominator),
+        static_cast<long double>(numerator) / denominator};
   }
   return fractions;
 }
@@ -74,8 +75,8 @@ TEST_P(FeetRoundTrip, EveryWrittenTextReadsBackAndWritesAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FeetSlices, FeetRoundTrip, ::testing::Range(0, kSlices),
-                         [](const auto& info) {
-                           const int first = info.param * (kFeetCount / kSlices);
+                         [](const auto& row) {
+                           const int first = row.param * (kFeetCount / kSlices);
                            return "feet" + std::to_string(first) + "to" +
                                   std::to_string(first + kFeetCount / kSlices - 1);
                          });

@@ -1,0 +1,47 @@
+#pragma once
+
+// The batch: each input line is one solve from the start state, written
+// NAME=VALUE<tab>NAME=VALUE; each gives one tab-separated result line (see
+// result_text.h). A line that names no solve gives a "usage" line and the
+// batch goes on.
+
+#include <string>
+#include <string_view>
+
+#include "calc/memory_host.h"
+#include "cli/byte_stream.h"
+
+namespace tolvane::cli {
+
+// Lines this long or longer are not read; they give a "usage" line.
+inline constexpr std::size_t kBatchLineLimit = 1 << 17;
+
+class BatchSolver {
+ public:
+  // With `curveData` (--more) each line ends in the seven fields of curve data.
+  BatchSolver(bool feetInches, char decimalMark, bool curveData = false) noexcept
+      : decimalMark_(decimalMark), curveData_(curveData), host_(feetInches) {}
+
+  // Appends the result line of one input line, given without its newline; a
+  // carriage return before the newline is dropped.
+  void solveLine(std::string_view line, std::string& out);
+
+  // Appends the "usage" line of a line that names no solve.
+  void usageLine(std::string_view reason, std::string& out) const;
+
+ private:
+  char decimalMark_;
+  bool curveData_;
+  MemoryHost host_;
+  std::string more_;  // the fields --more adds to a solved line
+};
+
+enum class BatchEnd { AllRead, ReadFailed, WriteFailed };
+
+// Reads `input` to its end in large blocks and writes the result lines to
+// `output` in large blocks, and whenever the input has nothing more ready
+// (a person or a program waiting for the answers) the lines so far at once.
+// A last line without a newline counts as a line.
+BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver);
+
+}  // namespace tolvane::cli

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the program was asked to do, read from its arguments:
+//   tolvane-calc [--feet] [--more] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] [--more] --batch
+//   tolvane-calc --help | --version
+// where TABLE is --ordinates STEP or --stakeout STEP (layout_options.h).
+
+#include <string>
+
+#include "cli/layout_options.h"
+#include "cli/solve_request.h"
+
+namespace tolvane::cli {
+
+enum class Mode { Solve, Batch, Help, Version, UsageError };
+
+struct Command {
+  Mode mode = Mode::Solve;
+  bool feetInches = false;
+  SolveRequest request{};  // for Solve; its texts point into the arguments
+  LayoutOptions layout{};
+  std::string reason;  // for UsageError, one line
+};
+
+// Options may stand anywhere before "--", which ends them: every argument
+// after it is an operand. --help and --version must be the only argument. An
+// unknown option ends the reading; the NAME=VALUE operands are checked in
+// order once all options are read, and only then their count; the layout
+// options are checked together before them, and STEP is read with
+// `decimalMark` as a length box reads it.
+[[nodiscard]] Command parseCommandLine(int argc, const char* const argv[], char decimalMark);
+
+// The forms, each on its own line, and what TABLE stands for.
+extern const char kUsageText[];
+// The usage, what each part means and an example of each form.
+[[nodiscard]] std::string helpText();
+// "Version 2.02\n", the version the build was made from.
+[[nodiscard]] std::string versionText();
+
+}  // namespace tolvane::cli

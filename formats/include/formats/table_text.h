@@ -1,0 +1,65 @@
+#pragma once
+
+// The texts of the curve data and the layout tables: a value or "-" in the
+// chosen format, and a table of such texts aligned for reading or as CSV.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/real48.h"
+
+namespace tolvane {
+
+// FormatDecimal's text of the value, or "-" right-aligned in the same ten
+// columns when there is no value.
+//   decimalOrDash(2.5) -> "   2.50000"   decimalOrDash(nothing) -> "         -"
+[[nodiscard]] std::string decimalOrDash(std::optional<Real48> value, char decimalMark = '.');
+
+// A length in the chosen format: decimalOrDash's text, or the feet-inches
+// text of writeFeetInches ("9-0 1/32"), or "-" with no padding.
+[[nodiscard]] std::string lengthOrDash(std::optional<Real48> value, bool feetInches,
+                                       char decimalMark = '.');
+
+// dmsText's text of the angle, or "-".
+[[nodiscard]] std::string dmsOrDash(std::optional<Real48> angle, char decimalMark = '.');
+
+// The text without its leading blanks: "   2.50000" -> "2.50000".
+[[nodiscard]] std::string_view withoutLeadingBlanks(std::string_view text) noexcept;
+
+// A table of texts: a header row of column names and rows of cells, row after
+// row, each row as many cells as the header has names.
+struct TextTable {
+  std::vector<std::string> header;
+  std::vector<std::string> cells;
+
+  std::size_t columns() const noexcept { return header.size(); }
+  std::size_t rows() const noexcept { return header.empty() ? 0 : cells.size() / header.size(); }
+};
+
+// The header and each row on a line of its own, ended by "\n"; each column
+// right-aligned to its widest text (counted in characters, so "°" is one),
+// two blanks between columns, no blanks at the end of a line:
+//   "offset  ordinate\n"
+//   "     0         0\n"
+[[nodiscard]] std::string alignedText(const TextTable& table);
+
+// The header and the rows as CSV records (RFC 4180): fields separated by ",",
+// each record ended by "\r\n"; a field holding a comma, a double quote, a
+// carriage return or a line feed is enclosed in double quotes, its own quotes
+// doubled. The cells are written as they are: without leading blanks, with
+// whatever decimal mark they were made with.
+//   12°20'44.44"  ->  "12°20'44.44"""
+[[nodiscard]] std::string csvText(const TextTable& table);
+
+// The header and the rows for pasting into a spreadsheet: cells separated by
+// tabs, each line ended by "\n", the cells as they are.
+//   "offset\tordinate\n" "0.00000\t0.00000\n"
+[[nodiscard]] std::string tabSeparatedText(const TextTable& table);
+
+// One field as csvText writes it.
+void appendCsvField(std::string& out, std::string_view field);
+
+}  // namespace tolvane
