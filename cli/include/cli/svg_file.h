@@ -1,7 +1,7 @@
 #pragma once
 
 // Writes the picture that --svg asks for: the same drawing as the window's
-// Layout saves (solver/layout_picture.h), to a file.
+// Layout saves (calc/layout_picture.h), to a file.
 
 #include "calc/layout_report.h"
 #include "solver/quantity_store.h"
