@@ -3,15 +3,21 @@
 #include "app/Unit2.h"
 #include "app/clickable_label.h"
 #include "app/fixed_layout_style.h"
+#include "app/layout_window.h"
 #include "app/message_boxes.h"
 #include "app/placed_control.h"
 #include "app/program_icon.h"
 #include "app/quantity_box.h"
 #include "calc/format_switch.h"
+#include "calc/layout_sheet.h"
 #include "formats/decimal_mark.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,6 +116,7 @@ void TForm1::createControls() {
   cmdCalc_ = place(new QPushButton(QStringLiteral("Calc"), this), "cmdCalc", {10, 185, 65, 23});
   cmdCalc_->setEnabled(false);
   cmdCalc_->setStyle(style);
+  cmdCalc_->installEventFilter(this);
   cmdExit_ = place(new QPushButton(QStringLiteral("Exit"), this), "cmdExit", {81, 185, 65, 23});
   cmdExit_->setStyle(style);
   gbxFormat_ = place(new QGroupBox(QStringLiteral("Format"), this), "gbxFormat", {2, 1, 153, 52});
@@ -167,7 +174,9 @@ void TForm1::connectHandlers() {
   const auto onSelected = [this](QRadioButton* button, Handler handler) {
     connect(button, &QRadioButton::toggled, this, [this, button, handler](bool selected) {
       moveFormatTabStop();
-      if (selected) runHandler(handler, button);
+      if (!selected) return;
+      runHandler(handler, button);
+      followInLayout();
     });
   };
   onSelected(rdoMetric_, &TForm1::rdoMetricClick);
@@ -222,7 +231,9 @@ void TForm1::chkVersineClick(QObject*) {
 }
 
 void TForm1::cmdCalcClick(QObject*) {
-  calc_.calculate(*this);
+  if (calc_.calculate(*this) != tolvane::CalcOutcome::Solved) return;
+  solvedArc_ = calc_.store();
+  followInLayout();
 }
 
 void TForm1::cmdExitClick(QObject*) {
@@ -309,4 +320,61 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   backgroundPressed_ = false;
   event->accept();
   if (click) runHandler(&TForm1::FormClick, this);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  showContextMenu(event->globalPos());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cmdCalc_ && event->type() == QEvent::ContextMenu) {
+    contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+    return true;
+  }
+  return DialogWindow::eventFilter(watched, event);
+}
+
+void TForm1::showContextMenu(const QPoint& at) {
+  if (!contextMenu_) {
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("mnuContext"));
+    QAction* copy =
+        contextMenu_->addAction(QStringLiteral("Copy Values"), this, [this] { copyValues(); });
+    copy->setObjectName(QStringLiteral("actCopyValues"));
+    QAction* layout =
+        contextMenu_->addAction(QStringLiteral("Layout…"), this, [this] { showLayout(); });
+    layout->setObjectName(QStringLiteral("actLayout"));
+    // Shown beside the item only; keyPressEvent takes the key.
+    layout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    layout->setShortcutContext(Qt::WidgetShortcut);
+  }
+  contextMenu_->popup(at);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_L && event->modifiers() == Qt::ControlModifier) {
+    event->accept();
+    showLayout();
+    return;
+  }
+  DialogWindow::keyPressEvent(event);
+}
+
+void TForm1::copyValues() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(tolvane::copiedValues(*this)));
+}
+
+void TForm1::showLayout() {
+  if (!layout_) {
+    layout_ = new tolvane::LayoutWindow(this, calc_.DecimalMark());
+    layout_->showArc(solvedArc_, feetInchesChosen());
+  }
+  layout_->show();
+  layout_->raise();
+  layout_->activateWindow();
+}
+
+void TForm1::followInLayout() {
+  if (layout_) layout_->showArc(solvedArc_, feetInchesChosen());
 }

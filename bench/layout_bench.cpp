@@ -1,8 +1,9 @@
 // The curve data and the layout tables of a solved arc, against the Calc that
 // solves it: the curve data of one arc (its values, and its seven rows of
 // text), and tables of 1,000 rows (their values, and their aligned and CSV
-// texts). The baseline is one Calc as the window runs it (read two boxes,
-// solve, write five) on the same arcs.
+// texts), and the picture of one arc as the Layout window lays it out and as
+// its SVG text. The baseline is one Calc as the window runs it (read two
+// boxes, solve, write five) on the same arcs.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "calc/calculator.h"
+#include "calc/layout_picture.h"
 #include "calc/layout_report.h"
 #include "calc/memory_host.h"
 #include "ratios.h"
@@ -168,10 +170,37 @@ void BM_StakeoutCsv(benchmark::State& state) {
 }
 BENCHMARK(BM_StakeoutCsv)->Unit(benchmark::kMicrosecond);
 
+// What the window does on every paint: fit the arc, place the labels (every
+// choice of spots, a few rounds), build the picture.
+void BM_Picture(benchmark::State& state) {
+  const TextMetrics metrics = estimatedMetrics(kSavedPictureFontSize);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    QuantityStore store = kStores[i++ % kArcCount];
+    benchmark::DoNotOptimize(store);
+    VectorPicture picture =
+        layoutPicture(store, {}, kSavedPictureWidth, kSavedPictureHeight, metrics);
+    benchmark::DoNotOptimize(picture.labels.data());
+  }
+}
+BENCHMARK(BM_Picture)->Unit(benchmark::kMicrosecond);
+
+void BM_PictureSvg(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    QuantityStore store = kStores[i++ % kArcCount];
+    benchmark::DoNotOptimize(store);
+    std::string svg = layoutSvg(store, {});
+    benchmark::DoNotOptimize(svg.data());
+  }
+}
+BENCHMARK(BM_PictureSvg)->Unit(benchmark::kMicrosecond);
+
 const bool kRatios = [] {
   for (const char* measured :
        {"BM_CurveData", "BM_CurveDataRows", "BM_OrdinateTable", "BM_OrdinateText",
-        "BM_StakeoutTable", "BM_StakeoutText", "BM_StakeoutCsv"}) {
+        "BM_StakeoutTable", "BM_StakeoutText", "BM_StakeoutCsv", "BM_Picture",
+        "BM_PictureSvg"}) {
     bench::addRatio({measured, "BM_Calc", 0});
   }
   return true;

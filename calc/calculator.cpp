@@ -31,16 +31,19 @@ const PairCase* findCase(std::int16_t PairCode) noexcept {
 
 }  // namespace
 
-void Calculator::calculate(CalcHost& host) {
+CalcOutcome Calculator::calculate(CalcHost& host) {
   const bool feetInches = host.feetInchesChosen();
+  CalcOutcome outcome = CalcOutcome::NoPair;
   if (const PairCase* known = findCase(selection_.PairCode())) {
     const ReadingOrder order = readingOrder(*known, feetInches);
     readBox(host, order.first, feetInches);
     readBox(host, order.second, feetInches);
     const Decision decision = known->solve(store_);
     if (!decision.isAccepted()) host.showMessage(decision.message());
+    outcome = decision.isAccepted() ? CalcOutcome::Solved : CalcOutcome::Rejected;
   }
   showStored(host);
+  return outcome;
 }
 
 void Calculator::readBox(CalcHost& host, Quantity q, bool feetInches) {

@@ -50,26 +50,30 @@ Parsed<Real48> readStep(std::string_view text, bool feetInches, char decimalMark
 }  // namespace
 
 bool isLayoutOption(std::string_view option) noexcept {
-  return option == "--more" || option == "--csv" || takesStep(option);
+  return option == "--more" || option == "--csv" || takesArgument(option);
 }
 
-bool takesStep(std::string_view option) noexcept {
-  return option == "--ordinates" || option == "--stakeout";
+bool takesArgument(std::string_view option) noexcept {
+  return option == "--ordinates" || option == "--stakeout" || option == "--svg";
 }
 
 Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view option,
-                                       const char* step) {
+                                       const char* argument) {
   if (option == "--more") {
     options.curveData = true;
   } else if (option == "--csv") {
     options.csv = true;
+  } else if (option == "--svg") {
+    if (argument == nullptr || *argument == '\0') return Reason{"--svg needs a FILE"};
+    if (options.svgFile != nullptr) return Reason{"one picture at a time: --svg FILE, once"};
+    options.svgFile = argument;
   } else {
-    if (step == nullptr) return Reason{std::string(option) + " needs a STEP"};
+    if (argument == nullptr) return Reason{std::string(option) + " needs a STEP"};
     if (options.table != LayoutTable::None) {
       return Reason{"one table at a time: --ordinates or --stakeout, once"};
     }
     options.table = option == "--ordinates" ? LayoutTable::Ordinates : LayoutTable::Stakeout;
-    options.stepText = step;
+    options.stepText = argument;
   }
   return options;
 }
@@ -79,6 +83,7 @@ Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool
   if (batch && options.table != LayoutTable::None) {
     return Reason{std::string(tableOption(options.table)) + " cannot be used with --batch"};
   }
+  if (batch && options.svgFile != nullptr) return Reason{"--svg cannot be used with --batch"};
   if (options.csv && options.table == LayoutTable::None) {
     return Reason{"--csv needs --ordinates or --stakeout"};
   }

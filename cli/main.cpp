@@ -10,8 +10,10 @@
 #include "cli/command_line.h"
 #include "cli/fd_stream.h"
 #include "cli/layout_text.h"
+#include "cli/quoted_text.h"
 #include "cli/result_text.h"
 #include "cli/solve.h"
+#include "cli/svg_file.h"
 #include "formats/decimal_mark.h"
 
 namespace {
@@ -66,6 +68,16 @@ int solveOnce(const Command& command, char decimalMark) {
 
   const SolveOutput output = solveOutput(command.layout, result, host, decimalMark);
   if (isStepCheck(output.table)) return usageError(tableCheckReason(output.table));
+  // The picture goes first: a file that cannot be written stops the output.
+  if (command.layout.svgFile != nullptr && result.status == SolveStatus::Ok) {
+    const int error =
+        writeSvgFile(command.layout.svgFile, result.store, {command.feetInches, decimalMark});
+    if (error != 0) {
+      std::string what = "cannot write ";
+      appendQuoted(what, command.layout.svgFile);
+      return ioError(what.c_str(), error);
+    }
+  }
   if (output.table != TableCheck::Ok) {
     FdSink(STDERR_FILENO).write(std::string(tableCheckReason(output.table)) + "\n");
   }

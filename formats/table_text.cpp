@@ -32,6 +32,14 @@ void appendLine(std::string& out, const std::string* cells,
   out += '\n';
 }
 
+void appendTabRecord(std::string& out, const std::string* cells, std::size_t columns) {
+  for (std::size_t column = 0; column < columns; ++column) {
+    if (column > 0) out += '\t';
+    out += cells[column];
+  }
+  out += '\n';
+}
+
 void appendCsvRecord(std::string& out, const std::string* cells, std::size_t columns) {
   for (std::size_t column = 0; column < columns; ++column) {
     if (column > 0) out += ',';
@@ -102,6 +110,17 @@ void appendCsvField(std::string& out, std::string_view field) {
     out += c;
   }
   out += '"';
+}
+
+std::string tabSeparatedText(const TextTable& table) {
+  const std::size_t columns = table.columns();
+  if (columns == 0) return {};
+  std::string out;
+  appendTabRecord(out, table.header.data(), columns);
+  for (std::size_t row = 0; row < table.rows(); ++row) {
+    appendTabRecord(out, table.cells.data() + row * columns, columns);
+  }
+  return out;
 }
 
 }  // namespace tolvane

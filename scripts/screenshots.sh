@@ -9,5 +9,5 @@ bash scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${SCR
 cmake --preset screenshots
 cmake --build --preset screenshots -j "$(nproc)"
 mkdir -p docs
-xvfb-run --auto-servernum --server-args="-screen 0 640x480x24" \
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
   env QT_QPA_PLATFORM=xcb build/screenshots/tests/app/take_screenshots docs

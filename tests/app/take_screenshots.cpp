@@ -1,10 +1,11 @@
 // Takes the README's pictures: drives the real main window with the tests'
 // driver and saves what the screen shows of it, after a solve in each format
 // (decimal text in the light palette, feet-inches in a dark one, with the
-// focus on Exit), and of the About box. The folder to write to is the one
-// argument.
+// focus on Exit), of the About box, and of the Layout window after Arc 10 and
+// Angle 90. The folder to write to is the one argument.
 
 #include "app/clickable_label.h"
+#include "app/layout_window.h"
 #include "window_driver.h"
 
 #include <QCheckBox>
@@ -70,5 +71,19 @@ int main(int argc, char* argv[]) {
     pressing(Qt::Key_Return)(box);
   });
   click(findLabel(*form, "lblArc"));
-  return saved && aboutSaved ? 0 : 1;
+  if (!focusBackTo(*form)) return 1;
+
+  click(findRadio(*form, "rdoMetric"));
+  typeInto(findEdit(*form, "txtArc"), "10");
+  typeInto(findEdit(*form, "txtAngle"), "90");
+  press(Qt::Key_Return);
+  form->showLayout();
+  auto* layout = form->findChild<tolvane::LayoutWindow*>(QStringLiteral("LayoutWindow"));
+  if (!layout) return 1;
+  // Wide enough for every column, wherever the screen left room for it.
+  const QRect place(40, 40, 780, 620);
+  layout->setGeometry(place);
+  for (int i = 0; i < 100 && layout->geometry() != place; ++i) QTest::qWait(20);
+  const bool layoutSaved = save(*layout, folder.filePath("layout-window.png"));
+  return saved && aboutSaved && layoutSaved ? 0 : 1;
 }

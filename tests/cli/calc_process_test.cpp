@@ -38,6 +38,11 @@ constexpr const char* kHelpDetails =
     "             offsets along the start tangent (tangent_x) and off it (tangent_y)\n"
     "  --csv      print the table alone, as CSV (RFC 4180) with \".\" as the decimal\n"
     "             mark\n"
+    "  --svg FILE\n"
+    "             also write the drawing of the solved arc to FILE as an SVG picture\n"
+    "             of 800 x 500: the arc to scale with its chord, radii, versine and\n"
+    "             centre, each labelled, as the window's Layout draws it (no file\n"
+    "             for an input that is rejected)\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -61,6 +66,7 @@ constexpr const char* kHelpDetails =
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
     "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
+    "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 
 TEST_P(CalcRuns, PrintAndExitAsDocumented) {

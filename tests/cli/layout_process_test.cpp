@@ -2,9 +2,17 @@
 // The values themselves are checked in the core's tests; these runs check
 // what goes where, the options' rules and the exit status.
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "calc/layout_picture.h"
+#include "calc/memory_host.h"
 #include "calc_runs.h"
+#include "cli/solve.h"
 
 namespace tolvane::cli::testing {
 namespace {
@@ -158,8 +166,80 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("csvWithMore", {"--csv", "--more", "--ordinates", "1", "arc=10", "angle=90"},
                   "--csv prints the table alone, not --more"),
         usageCase("tableInABatch", {"--batch", "--stakeout", "1"},
-                  "--stakeout cannot be used with --batch")),
+                  "--stakeout cannot be used with --batch"),
+        usageCase("svgWithoutFile", {"arc=10", "angle=90", "--svg"}, "--svg needs a FILE"),
+        usageCase("svgEmptyFile", {"--svg", "", "arc=10", "angle=90"}, "--svg needs a FILE"),
+        usageCase("svgTwice", {"--svg", "a.svg", "--svg", "a.svg", "arc=10", "angle=90"},
+                  "one picture at a time: --svg FILE, once"),
+        usageCase("svgInABatch", {"--batch", "--svg", "a.svg"},
+                  "--svg cannot be used with --batch")),
     caseName);
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The picture that the window's Layout saves for the same solve.
+std::string layoutSvgOf(KnownText first, KnownText second, bool feetInches) {
+  MemoryHost host(feetInches);
+  const SolveResult result = solveFromStart({first, second}, '.', host);
+  return layoutSvg(result.store, {feetInches, '.'});
+}
+
+class SvgFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/tolvane-svg-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder_ = name;
+    path_ = folder_ + "/arc.svg";
+  }
+  void TearDown() override {
+    unlink(path_.c_str());
+    rmdir(folder_.c_str());
+  }
+
+  std::string folder_;
+  std::string path_;
+};
+
+// The output is as without --svg; the file holds the window's picture, in the
+// chosen format, whatever else is asked for.
+TEST_F(SvgFile, HoldsTheLayoutsPictureOfTheSolve) {
+  const ProcessResult plain = runCalc({{"--more", "arc=10", "angle=90"}});
+  const ProcessResult drawn = runCalc({{"--more", "--svg", path_, "arc=10", "angle=90"}});
+  EXPECT_EQ(drawn.status, 0);
+  EXPECT_EQ(drawn.out, plain.out);
+  EXPECT_EQ(drawn.err, "");
+  EXPECT_EQ(fileText(path_), layoutSvgOf({Quantity::Arc, "10"}, {Quantity::Angle, "90"}, false));
+
+  // An arc with no ordinates still has a picture; it replaces the old file.
+  const ProcessResult feet =
+      runCalc({{"--feet", "--ordinates", "1", "--csv", "--svg", path_, "radius=10", "angle=270"}});
+  EXPECT_EQ(feet.status, 1);
+  const std::string svg = fileText(path_);
+  EXPECT_EQ(svg, layoutSvgOf({Quantity::Radius, "10"}, {Quantity::Angle, "270"}, true));
+  EXPECT_NE(svg.find(">Radius 10-0</text>"), std::string::npos);
+}
+
+TEST_F(SvgFile, NoneForARejectedSolveOrAFault) {
+  for (const char* arc : {"", "1e39"}) {
+    const ProcessResult result = runCalc({{"--svg", path_, std::string("arc=") + arc, "angle=90"}});
+    EXPECT_NE(result.status, 0) << arc;
+    EXPECT_NE(access(path_.c_str(), F_OK), 0) << arc;
+  }
+}
+
+TEST_F(SvgFile, AFileThatCannotBeWrittenIsReported) {
+  const std::string path = folder_ + "/no such folder/arc.svg";
+  const ProcessResult result = runCalc({{"--svg", path, "arc=10", "angle=90"}});
+  EXPECT_EQ(result.status, 74);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tolvane-calc: cannot write \"" + path + "\": No such file or directory\n");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     LayoutBatch, CalcRuns,

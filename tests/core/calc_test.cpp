@@ -33,6 +33,42 @@ TEST(Calc, NoPairMeansNothingIsReadAndTheStoreIsShownAgain) {
   EXPECT_EQ(host.box(Q::Arc), "   0.00000");
 }
 
+// The outcome says whether the store now holds a solved arc; the boxes and
+// messages are those of the same Calc.
+TEST(Calc, TellsWhetherItSolved) {
+  struct Case {
+    test::Known first, second;
+    CalcOutcome outcome;
+    std::size_t messages;
+  };
+  const Case cases[] = {
+      {{Q::Arc, "10"}, {Q::Angle, "90"}, CalcOutcome::Solved, 0},
+      {{Q::Chord, "9"}, {Q::Radius, "10"}, CalcOutcome::Solved, 0},
+      // An arc of 0 gives zeros without a word: solved, if no arc to draw.
+      {{Q::Arc, "0"}, {Q::Radius, "5"}, CalcOutcome::Solved, 0},
+      {{Q::Radius, ""}, {Q::Angle, "45"}, CalcOutcome::Rejected, 1},
+      {{Q::Versine, "1"}, {Q::Angle, "400"}, CalcOutcome::Rejected, 1},
+      {{Q::Arc, "10"}, {Q::Versine, "5"}, CalcOutcome::Rejected, 1},
+  };
+  for (const Case& c : cases) {
+    Calculator calc;
+    MemoryHost host;
+    for (const test::Known& k : {c.first, c.second}) {
+      calc.selection().tick(k.quantity, true);
+      host.box(k.quantity) = k.text;
+    }
+    EXPECT_EQ(calc.calculate(host), c.outcome) << c.first.text << " " << c.second.text;
+    EXPECT_EQ(host.messages().size(), c.messages);
+  }
+  Calculator calc;
+  MemoryHost host;
+  EXPECT_EQ(calc.calculate(host), CalcOutcome::NoPair);
+  calc.selection().tick(Q::Arc, true);
+  calc.selection().tick(Q::Angle, true);
+  calc.selection().tick(Q::Chord, true);
+  EXPECT_EQ(calc.calculate(host), CalcOutcome::NoPair);
+}
+
 TEST(Calc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
   Calculator calc;
   MemoryHost host;

@@ -81,6 +81,13 @@ TEST(TableText, QuotesACsvFieldOnlyWhereItMust) {
   EXPECT_EQ(csvText(TextTable{{"a", "b"}, {"1", "2,5"}}), "a,b\r\n1,\"2,5\"\r\n");
 }
 
+TEST(TableText, SeparatesCellsByTabsForPasting) {
+  EXPECT_EQ(tabSeparatedText(TextTable{{"a", "b"}, {"1", "2,5", "9-0 1/32", "12°20'44.44\""}}),
+            "a\tb\n1\t2,5\n9-0 1/32\t12°20'44.44\"\n");
+  EXPECT_EQ(tabSeparatedText(TextTable{{"offset"}, {}}), "offset\n");
+  EXPECT_EQ(tabSeparatedText(TextTable{}), "");
+}
+
 TEST(LayoutReport, WritesTheTablesAsCsvWithAPointWhateverTheMark) {
   const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
   const StakeoutTable stakeout = stakeoutTable(store, Real48(5.0L));

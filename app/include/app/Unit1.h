@@ -12,17 +12,20 @@
 #include "solver/quantity.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class QCheckBox;
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class TAboutBox;
 
 namespace tolvane {
 class ClickableLabel;
+class LayoutWindow;
 }  // namespace tolvane
 
 class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
@@ -58,9 +61,23 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
                   std::int16_t VersineOn, std::int16_t ChordOn);
   void MetricFormat();
 
+  // The menu of a right-click or of the context-menu key anywhere but in an
+  // enabled edit box, which keeps its own: Copy Values and Layout… (Ctrl+L).
+  // Copy Values puts the five boxes on the clipboard as they show them.
+  void copyValues();
+  // Shows the one Layout window, made the first time.
+  void showLayout();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  // A disabled push button keeps its right-clicks from the window, as Qt
+  // keeps clicks from going through it; Calc passes them on.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Ctrl+L is handled as a key, not a shortcut: shortcuts wait for the window
+  // to be activated, which a display without a window manager never does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   using Handler = void (TForm1::*)(QObject*);
@@ -75,6 +92,8 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   void tickChanged(tolvane::Quantity q);
   void moveFormatTabStop();
   bool isBackground(const QPoint& at) const;
+  void followInLayout();
+  void showContextMenu(const QPoint& at);
 
   // The controls, each with its object name ("txtArc", "cmdCalc"); one label,
   // edit box and check box for each quantity.
@@ -91,4 +110,9 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
 
   tolvane::Calculator calc_;
   bool backgroundPressed_ = false;
+  // The store as the last Calc that solved left it: what the Layout window
+  // shows, in whichever format is chosen since.
+  std::optional<tolvane::QuantityStore> solvedArc_;
+  QMenu* contextMenu_ = nullptr;
+  tolvane::LayoutWindow* layout_ = nullptr;
 };

@@ -30,6 +30,10 @@ inline constexpr Quantity kLengthOrder[] = {Quantity::Arc, Quantity::Chord, Quan
 // Edit boxes hold at most this many characters, and no more are read.
 inline constexpr std::size_t kBoxTextLimit = 255;
 
+// What a Calc did: solved the ticked pair, had it rejected with a message, or
+// found no pair to solve (Calc is disabled then, but may still be called).
+enum class CalcOutcome { Solved, Rejected, NoPair };
+
 class Calculator {
  public:
   explicit Calculator(char mark = '.') noexcept : DecimalMark_(mark) {}
@@ -37,8 +41,9 @@ class Calculator {
   // The Calc operation. A case that rejects its input shows its message and
   // the boxes still show the stored values. An ArithmeticFault ends it at the
   // step where it happens: values stored before it stay, the boxes are left
-  // as they were.
-  void calculate(CalcHost& host);
+  // as they were. The outcome tells a host that follows the solved arcs (the
+  // layout) whether the store now holds one.
+  CalcOutcome calculate(CalcHost& host);
 
   // Writes the five stored quantities into their boxes in the chosen format.
   void showStored(CalcHost& host);

@@ -5,8 +5,10 @@
 //   --ordinates STEP  the table of ordinates from the chord, every STEP
 //   --stakeout STEP   the table of stations along the arc, every STEP
 //   --csv             the table alone, as CSV
+//   --svg FILE        the drawing of the arc, written to FILE as SVG
 // One table at most, only for one solve; --csv needs a table and stands
 // without --more. STEP is a length, read as a length box reads its text.
+// One picture, only for one solve, with any of the others.
 
 #include <string_view>
 
@@ -23,18 +25,20 @@ struct LayoutOptions {
   std::string_view stepText{};  // as given; points into the arguments
   Real48 step{};                // read from stepText by checkLayoutOptions
   bool csv = false;
+  const char* svgFile = nullptr;  // as given; points into the arguments
 };
 
-// Whether `option` is one of the four above.
+// Whether `option` is one of the five above.
 [[nodiscard]] bool isLayoutOption(std::string_view option) noexcept;
-// Whether it takes the next argument as its STEP.
-[[nodiscard]] bool takesStep(std::string_view option) noexcept;
+// Whether it takes the next argument: the STEP of a table, the FILE of --svg.
+[[nodiscard]] bool takesArgument(std::string_view option) noexcept;
 
-// `options` with one more option taken in; `step` is the argument after it for
-// --ordinates and --stakeout, nullptr when there is none. A second table (the
-// same one again too) is a usage error, whatever its STEP.
+// `options` with one more option taken in; `argument` is the argument after
+// it for those that take one, nullptr when there is none. A second table (the
+// same one again too) is a usage error, whatever its STEP, and so is a second
+// --svg or an empty FILE.
 Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view option,
-                                       const char* step);
+                                       const char* argument);
 
 // Checks the options together, once every argument is read and so the format
 // is known, and reads STEP: decimal text with `decimalMark` or ".", or with

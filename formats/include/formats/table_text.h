@@ -54,6 +54,11 @@ struct TextTable {
 //   12°20'44.44"  ->  "12°20'44.44"""
 [[nodiscard]] std::string csvText(const TextTable& table);
 
+// The header and the rows for pasting into a spreadsheet: cells separated by
+// tabs, each line ended by "\n", the cells as they are.
+//   "offset\tordinate\n" "0.00000\t0.00000\n"
+[[nodiscard]] std::string tabSeparatedText(const TextTable& table);
+
 // One field as csvText writes it.
 void appendCsvField(std::string& out, std::string_view field);
 

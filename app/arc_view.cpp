@@ -1,0 +1,41 @@
+#include "app/arc_view.h"
+
+#include "app/vector_painter.h"
+#include "calc/layout_picture.h"
+
+#include <QPainter>
+
+namespace tolvane {
+
+ArcView::ArcView(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ArcView::showArc(const std::optional<QuantityStore>& arc, TextStyle style) {
+  arc_ = arc;
+  style_ = style;
+  update();
+}
+
+QSize ArcView::sizeHint() const {
+  return {480, 300};
+}
+
+QSize ArcView::minimumSizeHint() const {
+  return {240, 160};
+}
+
+void ArcView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  if (!arc_) {
+    painter.fillRect(rect(), colours.base());
+    return;
+  }
+  const VectorPicture picture = layoutPicture(*arc_, style_, width(), height(), metricsOf(font()));
+  paintPicture(painter, picture, {colours.color(QPalette::Base), colours.color(QPalette::Text)},
+               font());
+}
+
+}  // namespace tolvane

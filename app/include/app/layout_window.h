@@ -1,0 +1,118 @@
+#pragma once
+
+// The Layout window, "Tolvane Layout": the arc of the main window's last Calc
+// that solved, laid out. The curve data, the drawing to scale, the tables of
+// ordinates and of stakeout with their steps, and buttons to copy the table,
+// save it as CSV, save the picture and print the page. Before the first such
+// Calc it says "Calculate an arc first." in place of all that.
+//
+// It is not modal: the main window works on while it is open, and it follows
+// each Calc that solves and each switch of format. There is one, made the
+// first time it is asked for; it opens beside the main window where the
+// screen has room, and afterwards where the user left it. Escape closes it.
+//
+// Enter presses the push button that has the focus, and nothing else: in the
+// step box it only takes the step. The window opens with the focus in the
+// step box of the table shown.
+//
+// A new arc gives each table its default step (layout_sheet.h). A switch of
+// format shows a step the user typed in the new format, and gives an untouched
+// one the new format's default.
+
+#include "app/layout_export.h"
+#include "calc/layout_sheet.h"
+#include "solver/quantity_store.h"
+
+#include <QDialog>
+#include <QRect>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPagedPaintDevice;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+
+namespace tolvane {
+
+class ArcView;
+class TextTableModel;
+
+class LayoutWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  LayoutWindow(QWidget* owner, char decimalMark);
+  ~LayoutWindow() override;
+
+  // The arc to lay out (none before the first Calc that solved), in the
+  // chosen format.
+  void showArc(const std::optional<QuantityStore>& arc, bool feetInches);
+
+  // The page Print… sends to the printer, onto any paged device; false with
+  // no arc or a device that cannot be painted on.
+  bool printPage(QPagedPaintDevice& device) const;
+  // The visible table as CSV and the picture (by the file's type), as the
+  // buttons save them once a file is chosen; "" when done, else why not.
+  QString saveCsv(const QString& path) const;
+  QString savePicture(const QString& path) const;
+  // Where the save dialogs start: the documents folder (or home, if there is
+  // none) and a name from the arc, "arc-r6.36620-a90.csv".
+  QString suggestedPath(const char* extension) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  struct TablePage {
+    LayoutTable kind;
+    QLineEdit* step = nullptr;
+    QStackedWidget* stack = nullptr;
+    QTableView* view = nullptr;
+    TextTableModel* model = nullptr;
+    QLabel* message = nullptr;
+    bool stepTyped = false;
+    LayoutTableView shown;
+  };
+
+  void createControls();
+  TablePage& createTablePage(LayoutTable kind, const char* name);
+  void refresh();
+  void refreshTable(TablePage& page);
+  void updateButtons();
+  TablePage& visibleTable();
+  const TablePage& visibleTable() const;
+  TextStyle style() const noexcept { return {feetInches_, decimalMark_}; }
+  void copyTable();
+  void chooseCsvFile();
+  void choosePictureFile();
+  void print();
+  void placeBesideOwner();
+  void report(const QString& problem);
+
+  const char decimalMark_;
+  std::optional<QuantityStore> arc_;
+  bool feetInches_ = false;
+  std::array<TablePage, 2> tables_;
+  QRect lastPlace_;
+  bool placed_ = false;
+
+  QStackedWidget* contents_ = nullptr;
+  QTableWidget* curveData_ = nullptr;
+  ArcView* drawing_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QPushButton* copy_ = nullptr;
+  QPushButton* saveCsv_ = nullptr;
+  QPushButton* savePicture_ = nullptr;
+  QPushButton* print_ = nullptr;
+  QPushButton* close_ = nullptr;
+};
+
+}  // namespace tolvane

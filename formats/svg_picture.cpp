@@ -1,0 +1,133 @@
+#include "formats/svg_picture.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace tolvane {
+
+namespace {
+
+// Two decimals; a value that is not finite (never made by the layout) as 0.
+void appendNumber(std::string& out, double value) {
+  if (!std::isfinite(value) || std::fabs(value) < 0.005) value = 0;
+  char buffer[64];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  out.append(buffer, written.ptr);
+}
+
+void appendAttribute(std::string& out, std::string_view name, double value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  appendNumber(out, value);
+  out += '"';
+}
+
+void appendPoint(std::string& out, VectorPoint p) {
+  appendNumber(out, p.x);
+  out += ' ';
+  appendNumber(out, p.y);
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+void appendStroke(std::string& out, VectorStroke stroke) {
+  appendAttribute(out, "stroke-width", strokeWidth(stroke));
+  if (stroke == VectorStroke::Dashed) {
+    out += " stroke-dasharray=\"";
+    appendNumber(out, kDashPattern[0]);
+    out += ' ';
+    appendNumber(out, kDashPattern[1]);
+    out += '"';
+  }
+}
+
+}  // namespace
+
+std::string svgText(const VectorPicture& picture) {
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+  appendAttribute(out, "width", picture.width);
+  appendAttribute(out, "height", picture.height);
+  out += " viewBox=\"0 0 ";
+  appendPoint(out, {picture.width, picture.height});
+  out += "\">\n";
+  out += "<rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  out += "<g fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
+  for (const VectorCurve& curve : picture.curves) {
+    out += "<path d=\"M ";
+    appendPoint(out, curve.start);
+    for (const auto& piece : curve.pieces) {
+      out += " C ";
+      appendPoint(out, piece[0]);
+      out += ' ';
+      appendPoint(out, piece[1]);
+      out += ' ';
+      appendPoint(out, piece[2]);
+    }
+    out += '"';
+    appendStroke(out, curve.stroke);
+    out += "/>\n";
+  }
+  for (const VectorLine& line : picture.lines) {
+    out += "<line";
+    appendAttribute(out, "x1", line.from.x);
+    appendAttribute(out, "y1", line.from.y);
+    appendAttribute(out, "x2", line.to.x);
+    appendAttribute(out, "y2", line.to.y);
+    appendStroke(out, line.stroke);
+    out += "/>\n";
+  }
+  out += "</g>\n<g fill=\"black\">\n";
+  for (const VectorDot& dot : picture.dots) {
+    out += "<circle";
+    appendAttribute(out, "cx", dot.centre.x);
+    appendAttribute(out, "cy", dot.centre.y);
+    appendAttribute(out, "r", dot.radius);
+    out += "/>\n";
+  }
+  out += "</g>\n<g font-family=\"";
+  out += kPictureFontFamily;
+  out += "\" text-anchor=\"middle\"";
+  appendAttribute(out, "font-size", picture.fontSize);
+  out += ">\n";
+  for (const VectorLabel& label : picture.labels) {
+    out += "<rect";
+    appendAttribute(out, "x", label.left);
+    appendAttribute(out, "y", label.top);
+    appendAttribute(out, "width", label.width);
+    appendAttribute(out, "height", label.height);
+    out += " fill=\"white\" fill-opacity=\"0.85\" stroke=\"none\"/>\n<text";
+    appendAttribute(out, "x", label.left + label.width / 2);
+    // The middle of the box, a third of the font size above the baseline.
+    appendAttribute(out, "y", label.top + label.height / 2 + picture.fontSize * 0.35);
+    out += '>';
+    appendEscaped(out, label.text);
+    out += "</text>\n";
+  }
+  out += "</g>\n</svg>\n";
+  return out;
+}
+
+}  // namespace tolvane

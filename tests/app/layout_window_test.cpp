@@ -1,0 +1,412 @@
+// The main window's menu (where a right-click opens it and what it copies)
+// and the Layout window: what it shows before and after a Calc and a switch of
+// format, its tables and steps, and what it copies, saves and prints.
+
+#include "app/layout_window.h"
+#include "calc/layout_picture.h"
+#include "window_driver.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace tolvane::apptest;
+using tolvane::LayoutWindow;
+
+namespace {
+
+void rightClick(QWidget& window, QPoint at) {
+  QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+}
+
+void closePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+QStringList texts(const QTableWidget& table, int column) {
+  QStringList out;
+  for (int row = 0; row < table.rowCount(); ++row) out << table.item(row, column)->text();
+  return out;
+}
+
+QString cell(const QTableView& table, int row, int column) {
+  return table.model()->index(row, column).data().toString();
+}
+
+// Answers a save dialog: notes the file it offered, and saves it under that
+// name in `folder`.
+ModalAnswer::Answer savingIn(const QString& folder, QString& offered) {
+  return [&offered, folder](QWidget& box) {
+    auto* dialog = qobject_cast<QFileDialog*>(&box);
+    if (!dialog) {
+      requestClose(box);
+      return;
+    }
+    offered = dialog->selectedFiles().value(0);
+    dialog->setDirectory(folder);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its accept()
+  };
+}
+
+}  // namespace
+
+class LayoutWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form;
+
+  QMenu* menu() const { return form->findChild<QMenu*>(QStringLiteral("mnuContext")); }
+  LayoutWindow* layout() const {
+    return form->findChild<LayoutWindow*>(QStringLiteral("LayoutWindow"));
+  }
+
+  // Ticks the two, types their values and presses Calc, in the main window.
+  void solve(const char* first, const QString& firstText, const char* second,
+             const QString& secondText) {
+    QVERIFY(focusBackTo(*form));
+    for (QCheckBox* box : form->findChildren<QCheckBox*>()) {
+      if (box->isChecked()) click(box);
+    }
+    const QString tick[] = {QLatin1String("chk") + first, QLatin1String("chk") + second};
+    click(findControl<QCheckBox>(*form, qPrintable(tick[0])));
+    click(findControl<QCheckBox>(*form, qPrintable(tick[1])));
+    typeInto(findControl<QWidget>(*form, qPrintable(QLatin1String("txt") + first)), firstText);
+    typeInto(findControl<QWidget>(*form, qPrintable(QLatin1String("txt") + second)), secondText);
+    click(findControl<QWidget>(*form, "cmdCalc"));
+  }
+
+  LayoutWindow* openLayout() {
+    pressIn(*form, Qt::Key_L, Qt::ControlModifier);
+    LayoutWindow* window = layout();
+    if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
+    return window;
+  }
+
+ private slots:
+  void init() {
+    form = startMainWindow();
+    QVERIFY(form);
+    QGuiApplication::clipboard()->clear();
+  }
+  void cleanup() {
+    closePopups();
+    form.reset();
+  }
+
+  // A point of the main window's client area; a right-click there opens the
+  // menu, and never the About box.
+  void rightClickOpensTheMenu_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("background between Calc and Exit") << QPoint(78, 196);
+    QTest::newRow("background left of the rows") << QPoint(2, 100);
+    QTest::newRow("label Arc") << QPoint(14, 95);
+    QTest::newRow("disabled edit box") << QPoint(94, 95);
+    QTest::newRow("disabled Calc") << QPoint(42, 196);
+    QTest::newRow("Exit") << QPoint(113, 196);
+    QTest::newRow("group box frame") << QPoint(3, 30);
+    QTest::newRow("format button") << QPoint(40, 22);
+    QTest::newRow("check box") << QPoint(146, 95);
+  }
+
+  void rightClickOpensTheMenu() {
+    QFETCH(QPoint, at);
+    ModalAnswer about(pressing(Qt::Key_Return));
+    rightClick(*form, at);
+    QVERIFY(menu());
+    QTRY_VERIFY(menu()->isVisible());
+    QStringList items;
+    for (const QAction* action : menu()->actions()) items << action->text();
+    QCOMPARE(items, QStringList({"Copy Values", "Layout…"}));
+    QCOMPARE(menu()->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    closePopups();
+    QVERIFY(!about.answered());
+  }
+
+  // An enabled edit box keeps its own menu of text commands.
+  void enabledEditBoxKeepsItsOwnMenu() {
+    click(findControl<QWidget>(*form, "chkArc"));
+    rightClick(*form, QPoint(94, 95));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(QApplication::activePopupWidget() != menu());
+    QVERIFY(!menu() || !menu()->isVisible());
+  }
+
+  // What the context-menu key sends, from the X display's keyboard on: a
+  // context menu event for the control with the focus, from the keyboard.
+  void contextMenuKey() {
+    const auto menuKey = [this] {
+      QWidget* focus = form->focusWidget();
+      QVERIFY(focus);
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, focus->rect().center(),
+                              focus->mapToGlobal(focus->rect().center()));
+      QApplication::sendEvent(focus, &event);
+    };
+    QCOMPARE(focusName(), QStringLiteral("cmdExit"));
+    menuKey();
+    QVERIFY(menu());
+    QTRY_VERIFY(menu()->isVisible());
+    closePopups();
+    click(findControl<QWidget>(*form, "chkArc"));
+    click(findControl<QWidget>(*form, "txtArc"));
+    menuKey();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(QApplication::activePopupWidget() != menu());
+  }
+
+  void copyValues() {
+    solve("Arc", "10", "Angle", "90");
+    rightClick(*form, QPoint(78, 196));
+    QTRY_VERIFY(menu() && menu()->isVisible());
+    menu()->actions().at(0)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Angle\t90.00000\nArc\t10.00000\nRadius\t6.36620\n"
+                            "Chord\t9.00316\nVersine\t1.86462\n"));
+    closePopups();
+    click(findControl<QWidget>(*form, "rdoUs"));
+    form->copyValues();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Angle\t90.00000\nArc\t10-0\nRadius\t6-4 13/32\n"
+                            "Chord\t9-0 1/32\nVersine\t1-10 3/8\n"));
+  }
+
+  void beforeTheFirstCalc() {
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tolvane Layout"));
+    QVERIFY(!window->isModal());
+    auto* contents = findControl<QStackedWidget>(*window, "stkLayout");
+    QCOMPARE(contents->currentWidget(), findControl<QWidget>(*window, "lblNoArc"));
+    QCOMPARE(findControl<QLabel>(*window, "lblNoArc")->text(),
+             QStringLiteral("Calculate an arc first."));
+    for (const char* name : {"cmdCopy", "cmdSaveCsv", "cmdSavePicture", "cmdPrint"}) {
+      QVERIFY2(!findControl<QWidget>(*window, name)->isEnabled(), name);
+    }
+    // The menu's item opens the same window.
+    form->showLayout();
+    QCOMPARE(form->findChildren<LayoutWindow*>().size(), 1);
+  }
+
+  // It follows each Calc that solves and each switch of format, not a Calc
+  // that is rejected; the main window works on while it is open.
+  void followsTheMainWindow() {
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    solve("Arc", "10", "Angle", "90");
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    QCOMPARE(findControl<QStackedWidget>(*window, "stkLayout")->currentIndex(), 1);
+    QCOMPARE(texts(*data, 0), QStringList({"Angle", "Arc", "Radius", "Chord", "Versine", "Tangent",
+                                           "External", "Segment area", "Sector area",
+                                           "Degree (arc)", "Degree (chord)", "Angle (DMS)"}));
+    QCOMPARE(texts(*data, 1),
+             QStringList({"90.00000", "10.00000", "6.36620", "9.00316", "1.86462", "6.36620",
+                          "2.63697", "11.56675", "31.83099", "900.00000", "-", "90°00'00.00\""}));
+    auto* ordinates = findControl<QTableView>(*window, "tblOrdinates");
+    QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1.00000"));
+    QCOMPARE(ordinates->model()->rowCount(), 11);
+    QCOMPARE(ordinates->model()->headerData(1, Qt::Horizontal).toString(),
+             QStringLiteral("Ordinate"));
+    QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0.81513"));
+
+    click(findControl<QWidget>(*form, "rdoUs"));
+    QCOMPARE(texts(*data, 1).mid(0, 6),
+             QStringList({"90.00000", "10-0", "6-4 13/32", "9-0 1/32", "1-10 3/8", "6-4 13/32"}));
+    QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1-0"));
+    QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0-9 25/32"));
+
+    ModalAnswer message(pressing(Qt::Key_Return));
+    solve("Radius", "", "Angle", "45");
+    QVERIFY(message.answered());
+    QCOMPARE(texts(*data, 1).at(1), QStringLiteral("10-0"));
+
+    // More than half a circle: no ordinates, a stakeout.
+    click(findControl<QWidget>(*form, "rdoMetric"));
+    solve("Radius", "10", "Angle", "270");
+    QCOMPARE(findControl<QStackedWidget>(*window, "stkLayout")->currentIndex(), 1);
+    QCOMPARE(findControl<QLabel>(*window, "lblOrdinateMessage")->text(),
+             QStringLiteral("Ordinates need an arc of at most 180 degrees."));
+    QVERIFY(!findControl<QLabel>(*window, "lblOrdinateMessage")->isHidden());
+    QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+    QVERIFY(!findControl<QWidget>(*window, "cmdSaveCsv")->isEnabled());
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(1);
+    QVERIFY(findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+    QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("5.00000"));
+    QCOMPARE(findControl<QTableView>(*window, "tblStakeouts")->model()->rowCount(), 11);
+  }
+
+  void stepAndCopy() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStakeoutStep"), "2.5");
+    press(Qt::Key_Return);
+    auto* stakeout = findControl<QTableView>(*window, "tblStakeouts");
+    QCOMPARE(stakeout->model()->rowCount(), 5);
+    QCOMPARE(cell(*stakeout, 1, 4), QStringLiteral("2.43624"));
+    // Enter took the step and pressed no button; on a button it presses that.
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QVERIFY(window->isVisible());
+    findControl<QWidget>(*window, "cmdCopy")->setFocus();
+    press(Qt::Key_Return);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 7);  // the header, five rows and the end of the last
+    QCOMPARE(lines[0],
+             QStringLiteral("Arc\tDeflection\tDeflection (DMS)\tChord\tTangent x\tTangent y"));
+    QCOMPARE(lines[2],
+             QStringLiteral("2.50000\t11.25000\t11°15'00.00\"\t2.48397\t2.43624\t0.48460"));
+
+    typeInto(findControl<QWidget>(*window, "txtStakeoutStep"), "0");
+    press(Qt::Key_Tab);
+    QCOMPARE(findControl<QLabel>(*window, "lblStakeoutMessage")->text(),
+             QStringLiteral("The step must be a length above 0."));
+    QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+  }
+
+  // A step typed is shown in the new format; one left alone gets the new
+  // format's default.
+  void stepsFollowTheFormat() {
+    solve("Chord", "3.3", "Radius", "10");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    typeInto(findControl<QWidget>(*window, "txtOrdinateStep"), "0.5");
+    press(Qt::Key_Return);
+    QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0.25000"));
+    click(findControl<QWidget>(*form, "rdoUs"));
+    QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("0-6"));
+    QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0-3"));
+  }
+
+  void ctrlLFromAnEditBox() {
+    click(findControl<QWidget>(*form, "chkArc"));
+    click(findControl<QWidget>(*form, "txtArc"));
+    QCOMPARE(focusName(), QStringLiteral("txtArc"));
+    QVERIFY(openLayout());
+    QVERIFY(layout()->isVisible());
+  }
+
+  void savesCsvAndSvg() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists()) documents = QDir::homePath();
+
+    QString offered;
+    ModalAnswer csvDialog(savingIn(folder.path(), offered));
+    click(findControl<QWidget>(*window, "cmdSaveCsv"));
+    QVERIFY(csvDialog.answered());
+    QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+    QFile csv(folder.filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray written = csv.readAll();
+    QVERIFY(written.startsWith("offset,ordinate\r\n0.00000,0.00000\r\n1.00000,0.81513\r\n"));
+    QVERIFY(written.endsWith("9.00316,0.00000\r\n"));
+
+    ModalAnswer svgDialog(savingIn(folder.path(), offered));
+    click(findControl<QWidget>(*window, "cmdSavePicture"));
+    QVERIFY(svgDialog.answered());
+    QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90.svg")));
+    QFile svg(folder.filePath(QStringLiteral("arc-r6.36620-a90.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QStringList labels;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isStartElement() && xml.name() == QLatin1String("text")) {
+        labels << xml.readElementText();
+      }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(labels, QStringList({"Arc 10.00000", "Chord 9.00316", "Radius 6.36620",
+                                  "Versine 1.86462", "Angle 90.00000°"}));
+  }
+
+  void picturesAndThePrintedPage() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    const QString pdfPath = folder.filePath(QStringLiteral("arc.PDF"));
+    QCOMPARE(window->savePicture(pdfPath), QString());
+    const QString pngPath = folder.filePath(QStringLiteral("arc.png"));
+    QCOMPARE(window->savePicture(pngPath), QString());
+    QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("arc.txt"))).isEmpty());
+    const QString pagePath = folder.filePath(QStringLiteral("page.pdf"));
+    {
+      QPdfWriter page(pagePath);
+      QVERIFY(window->printPage(page));
+    }
+    for (const QString& path : {pdfPath, pagePath}) {
+      QFile pdf(path);
+      QVERIFY(pdf.open(QIODevice::ReadOnly));
+      QVERIFY(pdf.size() > 1000);
+      QVERIFY(pdf.read(5) == "%PDF-");
+    }
+    const QImage png(pngPath);
+    QCOMPARE(png.size(), QSize(1600, 1000));
+  }
+
+  // Every control in reach of Tab; Escape closes the window, and it opens
+  // again, the same one, where it was left.
+  void keyboard() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    QStringList reached;
+    for (int i = 0; i < 20; ++i) {
+      press(Qt::Key_Tab);
+      reached << focusName();
+    }
+    for (const char* name : {"tblCurveData", "txtOrdinateStep", "tblOrdinates", "cmdCopy",
+                             "cmdSaveCsv", "cmdSavePicture", "cmdPrint", "cmdClose"}) {
+      QVERIFY2(reached.contains(QLatin1String(name)), name);
+    }
+    QVERIFY(reached.contains(QString()) || reached.contains(QStringLiteral("qt_tabwidget_tabbar")));
+
+    const QPoint moved = window->pos() + QPoint(23, 17);
+    window->move(moved);
+    QTRY_COMPARE(window->pos(), moved);
+    press(Qt::Key_Escape);
+    QVERIFY(window->isHidden());
+    QVERIFY(form->isVisible());
+    QVERIFY(openLayout() == window);
+    QCOMPARE(window->pos(), moved);
+  }
+
+  // As the program's main runs it: the event loop ends with the main window.
+  void exitEndsTheProgramWithTheLayoutOpen() {
+    QVERIFY(openLayout());
+    QVERIFY(focusBackTo(*form));
+    QTimer::singleShot(0, form.get(), [this] { click(findControl<QWidget>(*form, "cmdExit")); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(30000);
+    QCOMPARE(QApplication::exec(), 0);
+  }
+};
+
+TOLVANE_WINDOW_TEST_MAIN(LayoutWindowTest)
+#include "layout_window_test.moc"
