@@ -11,9 +11,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 the arc length, the radius, the chord and the versine. Tick two in its small
 window, type their values and press Calc to get the other three. Lengths are
 decimal numbers or US feet, inches and fractions of an inch (100-10 5/16).
-The command line tolvane-calc does the same for scripts and for many arcs at
-once, and prints the curve data and tables of ordinates and stakeout stations
-for laying an arc out.")
+Its Layout window shows the curve data, a drawing of the arc to scale and
+tables of ordinates and stakeout stations, to copy, save or print. The
+command line tolvane-calc solves arcs for scripts and many at once, with the
+same curve data, tables and drawing.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripNotes.cmake)
 # Whatever the umask of whoever builds it.
