@@ -10,7 +10,9 @@ void setUpApplication() {
   // Only the name: a display name would make Qt append " — Tolvane" to the
   // captions "About" and "Information" on some desktops.
   QApplication::setApplicationName(QStringLiteral("Tolvane"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("tolvane"));
+  // The desktop entry's name without ".desktop" (data/CMakeLists.txt): on
+  // Wayland the shell finds the entry, its name and icon, by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
   QApplication::setWindowIcon(programIcon());
 }
 

@@ -1,7 +1,12 @@
-# The Debian packages each command needs; sourced by run.sh, test.sh and
-# screenshots.sh.
+# The Debian packages each command needs; sourced by the scripts that build.
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 SCREENSHOT_PACKAGES=(xvfb xauth)
-# What test.sh --full adds: clang and libFuzzer for the fuzz targets.
-FULL_PACKAGES=(clang-14 libclang-rt-14-dev)
+# What package.sh adds: dpkg-shlibdeps finds the package's dependencies, and
+# CPack asks file which of its files are programs.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# What package-check.sh adds: the tools that check the package.
+PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian man-db)
+# What test.sh --full adds: clang and libFuzzer for the fuzz targets, and the
+# package and its checks.
+FULL_PACKAGES=(clang-14 libclang-rt-14-dev "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tolvane with warnings as errors and runs every test. With --full (what
 # CI runs) the exhaustive sweeps run as a step of their own, and then all the
-# core tests built with the sanitizers and each fuzz target for a minute.
+# core tests built with the sanitizers, each fuzz target for a minute, and the
+# checks of the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,3 +39,6 @@ cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
 bash scripts/fuzz.sh 60
+
+echo "== the Debian package"
+bash scripts/package-check.sh
