@@ -127,19 +127,19 @@ LayoutTableView layoutTable(const QuantityStore& store, LayoutTable table, std::
   StepReading reading = readStep(text, style);
   LayoutTableView view{reading.step, {}, std::move(reading.message)};
   if (!view.step) return view;
+  // Both tables go the same way: the arc's message, or the rows with the
+  // window's column titles.
+  const auto show = [&](const auto& built, auto toTexts, const auto& titles) {
+    view.message = messageOf(built.plan.check);
+    if (built.plan.check != TableCheck::Ok) return;
+    view.table = toTexts(built.rows, style);
+    retitle(view.table, titles);
+  };
   if (table == LayoutTable::Ordinates) {
-    const OrdinateTable rows = ordinateTable(store, *view.step);
-    view.message = messageOf(rows.plan.check);
-    if (rows.plan.check != TableCheck::Ok) return view;
-    view.table = ordinateTexts(rows.rows, style);
-    retitle(view.table, kOrdinateTitles);
-    return view;
+    show(ordinateTable(store, *view.step), ordinateTexts, kOrdinateTitles);
+  } else {
+    show(stakeoutTable(store, *view.step), stakeoutTexts, kStakeoutTitles);
   }
-  const StakeoutTable rows = stakeoutTable(store, *view.step);
-  view.message = messageOf(rows.plan.check);
-  if (rows.plan.check != TableCheck::Ok) return view;
-  view.table = stakeoutTexts(rows.rows, style);
-  retitle(view.table, kStakeoutTitles);
   return view;
 }
 
