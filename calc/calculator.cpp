@@ -39,8 +39,8 @@ CalcOutcome Calculator::calculate(CalcHost& host) {
     readBox(host, order.first, feetInches);
     readBox(host, order.second, feetInches);
     const Decision decision = known->solve(store_);
-    if (!decision.isAccepted()) host.showMessage(decision.message());
-    outcome = decision.isAccepted() ? CalcOutcome::Solved : CalcOutcome::Rejected;
+    if (!decision) host.showMessage(decision.error().message);
+    outcome = decision ? CalcOutcome::Solved : CalcOutcome::Rejected;
   }
   showStored(host);
   return outcome;

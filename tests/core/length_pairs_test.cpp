@@ -494,7 +494,7 @@ TEST(ArcAndChord, TheRadiusGivesTheKnownChordOnRandomArcs) {
     QuantityStore q;
     q.Arc() = randomArc(random);
     q.Chord() = Real48(q.Arc().value() * std::sin(x) / x);
-    ASSERT_TRUE(solveArcAndChord(q).isAccepted())
+    ASSERT_TRUE(solveArcAndChord(q).ok())
         << "Arc " << q.Arc().value() << " Chord " << q.Chord().value();
     const long double shortfall = q.Arc().value() - q.Chord().value();
     EXPECT_NEAR(static_cast<double>(chordShortfall(q.Arc().value(), q.Radius().value())),
@@ -516,7 +516,7 @@ TEST(ArcAndVersine, TheRadiusGivesTheKnownVersineOnRandomArcs) {
     q.Versine() = Real48(q.Arc().value() * halfSine * halfSine / x);
     // Rounding can lift a versine at the very top just past the largest there is.
     if (q.Versine().value() / q.Arc().value() > kTopVersineRatio) continue;
-    ASSERT_TRUE(solveArcAndVersine(q).isAccepted())
+    ASSERT_TRUE(solveArcAndVersine(q).ok())
         << "Arc " << q.Arc().value() << " Versine " << q.Versine().value();
     const long double versine = q.Versine().value();
     EXPECT_NEAR(static_cast<double>(versineOf(q.Arc().value(), q.Radius().value())),
@@ -561,7 +561,7 @@ TEST(EveryPair, SolvesRandomArcsWithoutAFaultOrANegativeLength) {
       q[pair.second] = arc[pair.second];
       bool solved = false;
       try {
-        solved = pair.solve(q).isAccepted();
+        solved = pair.solve(q).ok();
       } catch (const ArithmeticFault& fault) {
         ADD_FAILURE() << name << ": " << fault.what() << " on Radius " << radius << ", half angle "
                       << x;
