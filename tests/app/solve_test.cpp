@@ -14,7 +14,25 @@ using namespace tolvane::apptest;
 class Solve : public QObject {
   Q_OBJECT
 
+ public:
+  // The ways a user closes a message box.
+  enum class Closing { Enter, Escape, CloseRequest };
+  Q_ENUM(Closing)
+
+ private:
   std::unique_ptr<TForm1> form;
+
+  static ModalAnswer::Answer answer(Closing how) {
+    switch (how) {
+      case Closing::Enter:
+        return pressing(Qt::Key_Return);
+      case Closing::Escape:
+        return pressing(Qt::Key_Escape);
+      case Closing::CloseRequest:
+        return requestClose;
+    }
+    return {};
+  }
 
   QStringList boxTexts() const {
     return {findEdit(*form, "txtAngle")->text(), findEdit(*form, "txtArc")->text(),
@@ -46,21 +64,19 @@ class Solve : public QObject {
 
   // Every way of closing the message box goes on with the display step.
   void rejected_data() {
-    QTest::addColumn<int>("how");
-    QTest::newRow("Enter") << 0;
-    QTest::newRow("Escape") << 1;
-    QTest::newRow("close request") << 2;
+    QTest::addColumn<Closing>("how");
+    QTest::newRow("Enter") << Closing::Enter;
+    QTest::newRow("Escape") << Closing::Escape;
+    QTest::newRow("close request") << Closing::CloseRequest;
   }
 
   void rejected() {
-    QFETCH(int, how);
+    QFETCH(Closing, how);
     click(findCheck(*form, "chkRadius"));
     click(findCheck(*form, "chkAngle"));
     typeInto(findEdit(*form, "txtRadius"), "");
     typeInto(findEdit(*form, "txtAngle"), "45");
-    const ModalAnswer::Answer answers[] = {pressing(Qt::Key_Return), pressing(Qt::Key_Escape),
-                                           requestClose};
-    ModalAnswer box(answers[how]);
+    ModalAnswer box(answer(how));
     click(findButton(*form, "cmdCalc"));
     QVERIFY(box.answered());
     QCOMPARE(box.seen().caption, QStringLiteral("Information"));

@@ -307,14 +307,13 @@ TEST(AngleCheck, AcceptsMoreThanZeroUpToAFullTurn) {
                {"", true},     {"360", false},    {"359.99999", false}, {"180", false},
                {"181", false}, {"0.00001", false}};
   for (const auto& c : cases) {
-    Calculator calc;
-    MemoryHost host;
-    test::solve(calc, host, {Q::Radius, "10"}, {Q::Angle, c.angle});
+    test::CalcSession s;
+    s.solve({Q::Radius, "10"}, {Q::Angle, c.angle});
     const std::vector<std::string> expected =
         c.reported ? std::vector<std::string>{"Invalid Angle, try again."}
                    : std::vector<std::string>{};
-    EXPECT_EQ(host.messages(), expected) << '"' << c.angle << '"';
-    EXPECT_EQ(calc.store().Arc().isZero(), c.reported) << '"' << c.angle << '"';
+    EXPECT_EQ(s.host.messages(), expected) << '"' << c.angle << '"';
+    EXPECT_EQ(s.calc.store().Arc().isZero(), c.reported) << '"' << c.angle << '"';
   }
 }
 

@@ -434,18 +434,16 @@ INSTANTIATE_TEST_SUITE_P(
 // radius was stored before it shows the reading order.
 TEST(ChordAndRadius, ReadsRadiusFirstInDecimalAndChordFirstInFeetInches) {
   for (bool feetInches : {false, true}) {
-    Calculator calc;
-    MemoryHost host;
-    host.setFeetInches(feetInches);
-    EXPECT_THROW(test::solve(calc, host, {Q::Radius, "5"}, {Q::Chord, "1e39"}), ArithmeticFault);
-    EXPECT_EQ(calc.store().Radius().isZero(), feetInches) << feetInches;
+    test::CalcSession s;
+    s.host.setFeetInches(feetInches);
+    EXPECT_THROW(s.solve({Q::Radius, "5"}, {Q::Chord, "1e39"}), ArithmeticFault);
+    EXPECT_EQ(s.calc.store().Radius().isZero(), feetInches) << feetInches;
   }
-  Calculator calc;
-  MemoryHost host;
-  host.setFeetInches(true);
-  test::solve(calc, host, {Q::Radius, "10-0"}, {Q::Chord, "10-0"});
-  EXPECT_EQ(host.box(Q::Versine), "1-4 1/16");
-  EXPECT_EQ(host.box(Q::Angle), "  60.00000");
+  test::CalcSession feet;
+  feet.host.setFeetInches(true);
+  feet.solve({Q::Radius, "10-0"}, {Q::Chord, "10-0"});
+  EXPECT_EQ(feet.host.box(Q::Versine), "1-4 1/16");
+  EXPECT_EQ(feet.host.box(Q::Angle), "  60.00000");
 }
 
 // One unit in the last place of Real48's 40-bit significand, relative.
