@@ -164,6 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {" 334.95509", "345163885000.00000", "59042045265.12500", "25603250262.03125",
                   "116679546105.25000"},
                  {}},
+        // The angle through the stored DegToRad, as every pair takes it: an
+        // exact pi/180 shows the chord as 25590261.28772.
+        CalcCase{
+            "arcRadiusInTheTensOfMillions",
+            {Q::Arc, "26134534.3337"},
+            {Q::Radius, "36850439.5582"},
+            {"  40.63448", "26134534.33371", "36850439.55823", "25590261.28769", "2292668.68913"},
+            {}},
         CalcCase{"radiusAngle",
                  {Q::Radius, "10"},
                  {Q::Angle, "90"},

@@ -186,6 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
             {Q::Radius, "16930784.7059"},
             {" 139.35305", "41178539.93872", "16930784.70590", "31753575.68579", "11050386.88353"},
             {}},
+        // A chord one last place short of the diameter. The exact versine,
+        // 3087212.0855465033, lies just above a halfway point of Real48 and stores
+        // as ...0855484; an apothem from R^2 - (C/2)^2 lands below it, at ...08554.
+        CalcCase{"aLastPlaceShortOfTheDiameter",
+                 {Q::Chord, "6174433.877492659"},
+                 {Q::Radius, "3087216.93875"},
+                 {" 179.99982", "9698768.34840", "3087216.93875", "6174433.87749", "3087212.08555"},
+                 {}},
         CalcCase{"chordAboveDiameter",
                  {Q::Chord, "10"},
                  {Q::Radius, "4"},
@@ -327,6 +335,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {Q::Versine, "362305676888"},
                  {" 267.12670", "1000000000000.00000", "214489155919.75000", "310843202505.50000",
                   "362305676888.00000"},
+                 {}},
+        // Less than 1e-12 below the largest ratio, on an arc past 2^64 (worked out
+        // as the rows above): the half angle must be found to far more bits than
+        // Real48 keeps; a search that stops at 2^-30 puts the radius a last place
+        // off, at 5.39365402627538944E18.
+        CalcCase{"closeToTheLargestVersineOnAHugeArc",
+                 {Q::Arc, "2.5146496666448503e+19"},
+                 {Q::Versine, "9.110718496091025e+18"},
+                 {" 267.12654", "2.51464966664617984E19", "5.39365402626700083E18",
+                  "7.81663239054924186E18", "9.11071849608957133E18"},
                  {}},
         CalcCase{"justAboveTheLargestVersine",
                  {Q::Arc, "10"},
