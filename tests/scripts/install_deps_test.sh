@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs scripts/install-deps.sh (given as $1) against stand-ins for id, sudo,
 # dpkg-query and apt-get, which write down how they were called instead of
-# installing anything.
+# installing anything. It must pass for any user, not only root.
 set -euo pipefail
 script=$1
 work=$(mktemp -d)
@@ -9,25 +9,30 @@ trap 'rm -rf "$work"' EXIT
 bin=$work/bin
 mkdir "$bin"
 for tool in bash env grep; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
-cat >"$bin/dpkg-query" <<'TOOL'
+# Writes the stand-in NAME from standard input. Only these are made
+# executable: chmod on the links above would reach the system's own programs.
+stand_in() {
+  cat >"$bin/$1"
+  chmod +x "$bin/$1"
+}
+stand_in dpkg-query <<'TOOL'
 #!/bin/bash
 exit 1
 TOOL
-cat >"$bin/id" <<'TOOL'
+stand_in id <<'TOOL'
 #!/bin/bash
 echo "$FAKE_UID"
 TOOL
-cat >"$bin/apt-get" <<'TOOL'
+stand_in apt-get <<'TOOL'
 #!/bin/bash
 echo "apt-get $* (DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-})" >>"$CALLS"
 TOOL
 # Like the real sudo, it drops the caller's environment.
-cat >"$bin/sudo" <<'TOOL'
+stand_in sudo <<'TOOL'
 #!/bin/bash
 echo "sudo $*" >>"$CALLS"
 exec /usr/bin/env -i PATH="$PATH" CALLS="$CALLS" "$@"
 TOOL
-chmod +x "$bin"/*
 
 failures=0
 # run NAME UID HAS_SUDO EXPECTED_STATUS EXPECTED_STDERR EXPECTED_CALLS
