@@ -35,18 +35,20 @@ exec /usr/bin/env -i PATH="$PATH" CALLS="$CALLS" "$@"
 TOOL
 
 failures=0
-# run NAME UID HAS_SUDO EXPECTED_STATUS EXPECTED_STDERR EXPECTED_CALLS
+# run NAME UID HAS_SUDO EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR EXPECTED_CALLS
 run() {
-  local name=$1 uid=$2 has_sudo=$3 want_status=$4 want_err=$5 want_calls=$6
+  local name=$1 uid=$2 has_sudo=$3 want_status=$4 want_out=$5 want_err=$6 want_calls=$7
   local status=0
   [ "$has_sudo" = yes ] || mv "$bin/sudo" "$work/sudo.off"
   : >"$work/calls"
-  FAKE_UID=$uid CALLS=$work/calls PATH=$bin DEBIAN_FRONTEND= \
-    "$bin/bash" "$script" pkg-a pkg-b >/dev/null 2>"$work/err" || status=$?
+  FAKE_UID=$uid CALLS=$work/calls PATH=$bin DEBIAN_FRONTEND='' \
+    "$bin/bash" "$script" pkg-a pkg-b >"$work/out" 2>"$work/err" || status=$?
   [ "$has_sudo" = yes ] || mv "$work/sudo.off" "$bin/sudo"
-  if [ "$status" != "$want_status" ] || [ "$(cat "$work/err")" != "$want_err" ] ||
-    [ "$(cat "$work/calls")" != "$want_calls" ]; then
-    echo "FAILED $name: status $status, stderr:"
+  if [ "$status" != "$want_status" ] || [ "$(cat "$work/out")" != "$want_out" ] ||
+    [ "$(cat "$work/err")" != "$want_err" ] || [ "$(cat "$work/calls")" != "$want_calls" ]; then
+    echo "FAILED $name: status $status, stdout:"
+    cat "$work/out"
+    echo "stderr:"
     cat "$work/err"
     echo "calls:"
     cat "$work/calls"
@@ -54,13 +56,16 @@ run() {
   fi
 }
 
-run "user without sudo" 1000 no 1 "Cannot install pkg-a pkg-b: run as root, or install sudo." ""
-run "user with sudo" 1000 yes 0 "" "sudo apt-get update -qq
-apt-get update -qq (DEBIAN_FRONTEND=)
-sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends pkg-a pkg-b
-apt-get install -y -qq --no-install-recommends pkg-a pkg-b (DEBIAN_FRONTEND=noninteractive)"
-run "root without sudo" 0 no 0 "" "apt-get update -qq (DEBIAN_FRONTEND=)
-apt-get install -y -qq --no-install-recommends pkg-a pkg-b (DEBIAN_FRONTEND=noninteractive)"
+waits="If another package manager is busy, this waits for it, up to 5 minutes."
+run "user without sudo" 1000 no 1 "" "Cannot install pkg-a pkg-b: run as root, or install sudo." ""
+run "user with sudo" 1000 yes 0 "Installing: pkg-a pkg-b
+$waits" "" "sudo apt-get -o DPkg::Lock::Timeout=300 update -qq
+apt-get -o DPkg::Lock::Timeout=300 update -qq (DEBIAN_FRONTEND=)
+sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends pkg-a pkg-b
+apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends pkg-a pkg-b (DEBIAN_FRONTEND=noninteractive)"
+run "root without sudo" 0 no 0 "Installing: pkg-a pkg-b
+$waits" "" "apt-get -o DPkg::Lock::Timeout=300 update -qq (DEBIAN_FRONTEND=)
+apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends pkg-a pkg-b (DEBIAN_FRONTEND=noninteractive)"
 
 [ "$failures" -eq 0 ] && echo "install-deps.sh: all cases passed"
 exit "$failures"
