@@ -15,9 +15,17 @@ stand_in() {
   cat >"$bin/$1"
   chmod +x "$bin/$1"
 }
+# As dpkg-query -W -f='${Status}' PACKAGE: the status the case gives the
+# package, or an error as for a package dpkg has never known.
 stand_in dpkg-query <<'TOOL'
 #!/bin/bash
-exit 1
+package=${!#}
+if [ -f "$STATUSES/$package" ]; then
+  printf '%s' "$(<"$STATUSES/$package")"
+else
+  echo "dpkg-query: no packages found matching $package" >&2
+  exit 1
+fi
 TOOL
 stand_in id <<'TOOL'
 #!/bin/bash
@@ -34,14 +42,23 @@ echo "sudo $*" >>"$CALLS"
 exec /usr/bin/env -i PATH="$PATH" CALLS="$CALLS" "$@"
 TOOL
 
+# What dpkg-query reports for each package in the next case; a package left
+# out is one dpkg has never known.
+declare -A dpkg_status=()
 failures=0
 # run NAME UID HAS_SUDO EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR EXPECTED_CALLS
 run() {
   local name=$1 uid=$2 has_sudo=$3 want_status=$4 want_out=$5 want_err=$6 want_calls=$7
-  local status=0
+  local status=0 package
+  rm -rf "$work/statuses"
+  mkdir "$work/statuses"
+  for package in "${!dpkg_status[@]}"; do
+    printf '%s' "${dpkg_status[$package]}" >"$work/statuses/$package"
+  done
+  dpkg_status=()
   [ "$has_sudo" = yes ] || mv "$bin/sudo" "$work/sudo.off"
   : >"$work/calls"
-  FAKE_UID=$uid CALLS=$work/calls PATH=$bin DEBIAN_FRONTEND='' \
+  FAKE_UID=$uid CALLS=$work/calls STATUSES=$work/statuses PATH=$bin DEBIAN_FRONTEND='' \
     "$bin/bash" "$script" pkg-a pkg-b >"$work/out" 2>"$work/err" || status=$?
   [ "$has_sudo" = yes ] || mv "$work/sudo.off" "$bin/sudo"
   if [ "$status" != "$want_status" ] || [ "$(cat "$work/out")" != "$want_out" ] ||
@@ -66,6 +83,16 @@ apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends pkg-a 
 run "root without sudo" 0 no 0 "Installing: pkg-a pkg-b
 $waits" "" "apt-get -o DPkg::Lock::Timeout=300 update -qq (DEBIAN_FRONTEND=)
 apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends pkg-a pkg-b (DEBIAN_FRONTEND=noninteractive)"
+
+# A package whose unpacking or removal stopped half-way is not installed.
+dpkg_status=([pkg-a]="install ok half-installed" [pkg-b]="install ok installed")
+run "half-installed package" 1000 yes 0 "Installing: pkg-a
+$waits" "" "sudo apt-get -o DPkg::Lock::Timeout=300 update -qq
+apt-get -o DPkg::Lock::Timeout=300 update -qq (DEBIAN_FRONTEND=)
+sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends pkg-a
+apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends pkg-a (DEBIAN_FRONTEND=noninteractive)"
+dpkg_status=([pkg-a]="install ok installed" [pkg-b]="install ok installed")
+run "nothing missing" 1000 yes 0 "" "" ""
 
 [ "$failures" -eq 0 ] && echo "install-deps.sh: all cases passed"
 exit "$failures"
