@@ -40,6 +40,10 @@ struct DrawnCase {
   Known second;
 };
 
+void PrintTo(const DrawnCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class LaidOutPicture : public ::testing::TestWithParam<DrawnCase> {};
 
 // In every frame: the drawing to one scale across and up, the labels inside
