@@ -11,10 +11,8 @@
 
 using namespace tolvane::apptest;
 
-class Keyboard : public QObject {
+class Keyboard : public MainWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form;
 
   void clickAll(const QStringList& names) {
     for (const QString& name : names) click(form->findChild<QWidget*>(name));
@@ -27,12 +25,6 @@ class Keyboard : public QObject {
   }
 
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   // From the control that has the focus after the clicks, each key press moves
   // the focus to the next name.
   void tabOrder_data() {

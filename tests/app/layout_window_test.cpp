@@ -36,10 +36,6 @@ void rightClick(QWidget& window, QPoint at) {
   QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
 }
 
-void closePopups() {
-  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-}
-
 QStringList texts(const QTableWidget& table, int column) {
   QStringList out;
   for (int row = 0; row < table.rowCount(); ++row) out << table.item(row, column)->text();
@@ -67,10 +63,8 @@ ModalAnswer::Answer savingIn(const QString& folder, QString& offered) {
 
 }  // namespace
 
-class LayoutWindowTest : public QObject {
+class LayoutWindowTest : public MainWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form;
 
   QMenu* menu() const { return form->findChild<QMenu*>(QStringLiteral("mnuContext")); }
   LayoutWindow* layout() const {
@@ -101,13 +95,8 @@ class LayoutWindowTest : public QObject {
 
  private slots:
   void init() {
-    form = startMainWindow();
-    QVERIFY(form);
+    MainWindowTest::init();
     QGuiApplication::clipboard()->clear();
-  }
-  void cleanup() {
-    closePopups();
-    form.reset();
   }
 
   // A point of the main window's client area; a right-click there opens the

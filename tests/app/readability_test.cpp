@@ -49,10 +49,9 @@ QPalette namedPalette(const QString& name) {
 
 }  // namespace
 
-class Readability : public QObject {
+class Readability : public MainWindowTest {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form;
   QPalette original;
 
   QList<QLineEdit*> boxes() const {
@@ -73,8 +72,10 @@ class Readability : public QObject {
 
  private slots:
   void initTestCase() { original = QApplication::palette(); }
+  // Each function starts the window itself, in the palette it tries.
+  void init() {}
   void cleanup() {
-    form.reset();
+    MainWindowTest::cleanup();
     QApplication::setPalette(original);
   }
 

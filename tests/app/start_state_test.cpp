@@ -16,20 +16,12 @@
 
 using namespace tolvane::apptest;
 
-class StartState : public QObject {
+class StartState : public MainWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form;
 
   QWidget* control(const QString& name) const { return form->findChild<QWidget*>(name); }
 
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   void controls_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
