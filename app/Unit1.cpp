@@ -176,7 +176,8 @@ void TForm1::connectHandlers() {
       moveFormatTabStop();
       if (!selected) return;
       runHandler(handler, button);
-      followInLayout();
+      // Also after a fault halfway through: the format is switched all the same.
+      runHandler([this] { followInLayout(); });
     });
   };
   onSelected(rdoMetric_, &TForm1::rdoMetricClick);
@@ -190,8 +191,12 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::runHandler(Handler handler, QObject* Sender) {
+  runHandler([this, handler, Sender] { (this->*handler)(Sender); });
+}
+
+void TForm1::runHandler(const std::function<void()>& work) {
   try {
-    (this->*handler)(Sender);
+    work();
   } catch (const std::exception& error) {
     tolvane::showFaultReport(this, QString::fromUtf8(error.what()));
   }
@@ -339,11 +344,11 @@ void TForm1::showContextMenu(const QPoint& at) {
   if (!contextMenu_) {
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("mnuContext"));
-    QAction* copy =
-        contextMenu_->addAction(QStringLiteral("Copy Values"), this, [this] { copyValues(); });
+    QAction* copy = contextMenu_->addAction(QStringLiteral("Copy Values"), this,
+                                            [this] { runHandler([this] { copyValues(); }); });
     copy->setObjectName(QStringLiteral("actCopyValues"));
-    QAction* layout =
-        contextMenu_->addAction(QStringLiteral("Layout…"), this, [this] { showLayout(); });
+    QAction* layout = contextMenu_->addAction(QStringLiteral("Layout…"), this,
+                                              [this] { runHandler([this] { showLayout(); }); });
     layout->setObjectName(QStringLiteral("actLayout"));
     // Shown beside the item only; keyPressEvent takes the key.
     layout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -355,7 +360,7 @@ void TForm1::showContextMenu(const QPoint& at) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_L && event->modifiers() == Qt::ControlModifier) {
     event->accept();
-    showLayout();
+    runHandler([this] { showLayout(); });
     return;
   }
   DialogWindow::keyPressEvent(event);

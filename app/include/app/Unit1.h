@@ -12,6 +12,7 @@
 #include "solver/quantity.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,9 +86,12 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   void createControls();
   void arrangeTabOrder();
   void connectHandlers();
-  // Every handler runs through here: an error that ends it is reported in the
-  // fault report and never reaches Qt's event loop.
+  // Every handler runs through here, and so does all else the window does
+  // when an event comes (the menu's items, Ctrl+L, the Layout window following
+  // a switch of format): an error that ends it is reported in the fault
+  // report and never reaches Qt's event loop.
   void runHandler(Handler handler, QObject* Sender);
+  void runHandler(const std::function<void()>& work);
   void showAboutBox();
   void tickChanged(tolvane::Quantity q);
   void moveFormatTabStop();
