@@ -10,6 +10,7 @@
 #include "app/quantity_box.h"
 #include "calc/format_switch.h"
 #include "calc/layout_sheet.h"
+#include "calc/tick_keys.h"
 #include "formats/decimal_mark.h"
 
 #include <QCheckBox>
@@ -111,6 +112,8 @@ void TForm1::createControls() {
     checkBox->setStyle(style);
     // Taken by a click only: Tab passes check boxes by.
     checkBox->setFocusPolicy(Qt::ClickFocus);
+    // It has no caption: a screen reader says this.
+    checkBox->setAccessibleName(QString::fromStdString(name) + QStringLiteral(" known"));
     checkBoxes_[q] = checkBox;
   }
   cmdCalc_ = place(new QPushButton(QStringLiteral("Calc"), this), "cmdCalc", {10, 185, 65, 23});
@@ -132,6 +135,7 @@ void TForm1::createControls() {
     auto* editBox = place(new tolvane::QuantityBox(this), name.c_str(), kRowPlaces[q].editBox);
     editBox->setMaxLength(static_cast<int>(tolvane::kBoxTextLimit));
     editBox->setEnabled(false);
+    editBox->setAccessibleName(QString::fromLatin1(tolvane::quantityName(q)));
     editBoxes_[q] = editBox;
   }
 }
@@ -299,6 +303,18 @@ void TForm1::tickChanged(Quantity q) {
   CalcButAct(s.ArcOn(), s.AngleOn(), s.RadiusOn(), s.VersineOn(), s.ChordOn());
 }
 
+void TForm1::toggleKnown(Quantity q) {
+  QCheckBox* checkBox = checkBoxes_[q];
+  // Unticked, its edit box would pass the focus on to the next control, Exit
+  // perhaps, which Enter would press; the check box keeps it, as after a click.
+  if (focusWidget() == editBoxes_[q]) checkBox->setFocus(Qt::ShortcutFocusReason);
+  checkBox->click();
+  if (!checkBox->isChecked()) return;
+  editBoxes_[q]->setFocus(Qt::ShortcutFocusReason);
+  // To be typed over, also where no focus event comes to select it.
+  editBoxes_[q]->selectAll();
+}
+
 void TForm1::moveFormatTabStop() {
   // The selected radio button is the group's only tab stop; the other still
   // takes the focus by a click or an arrow key.
@@ -353,7 +369,21 @@ void TForm1::showContextMenu(const QPoint& at) {
     // Shown beside the item only; keyPressEvent takes the key.
     layout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     layout->setShortcutContext(Qt::WidgetShortcut);
+    contextMenu_->addSeparator();
+    for (const tolvane::TickKey& key : tolvane::kTickKeys) {
+      const Quantity q = key.quantity;
+      QAction* item = contextMenu_->addAction(
+          QLatin1String(tolvane::quantityName(q)) + QStringLiteral(" Known"), this,
+          [this, q] { runHandler([this, q] { toggleKnown(q); }); });
+      item->setObjectName(QLatin1String("actKnown") + tolvane::quantityName(q));
+      item->setCheckable(true);
+      item->setShortcut(QKeySequence(QStringLiteral("Ctrl+") + QLatin1Char(key.digit)));
+      item->setShortcutContext(Qt::WidgetShortcut);
+      knownItems_[q] = item;
+    }
   }
+  for (Quantity q : tolvane::kAllQuantities)
+    knownItems_[q]->setChecked(checkBoxes_[q]->isChecked());
   contextMenu_->popup(at);
 }
 
@@ -362,6 +392,15 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     event->accept();
     runHandler([this] { showLayout(); });
     return;
+  }
+  // The digits of the keypad too.
+  const bool control = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  if (control && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+    if (const auto q = tolvane::tickedBy(static_cast<char>('0' + (event->key() - Qt::Key_0)))) {
+      event->accept();
+      runHandler([this, q] { toggleKnown(*q); });
+      return;
+    }
   }
   DialogWindow::keyPressEvent(event);
 }

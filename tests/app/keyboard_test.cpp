@@ -235,6 +235,98 @@ class Keyboard : public MainWindowTest {
     QCOMPARE(form->calculator().selection().ArcCode(), 1);
   }
 
+  // Each key does what a click on its check box does, and puts the focus in
+  // the edit box it opens, its text selected to be typed over; unticked, the
+  // check box keeps the focus, as after a click.
+  void ctrlDigitTicksAQuantity_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << "Angle" << 2;
+    QTest::newRow("Ctrl+2") << int(Qt::Key_2) << "Arc" << 1;
+    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << "Radius" << 4;
+    QTest::newRow("Ctrl+4") << int(Qt::Key_4) << "Chord" << 16;
+    QTest::newRow("Ctrl+5") << int(Qt::Key_5) << "Versine" << 8;
+  }
+
+  void ctrlDigitTicksAQuantity() {
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QCheckBox* check = findCheck(*form, qPrintable("chk" + name));
+    QLineEdit* edit = findEdit(*form, qPrintable("txt" + name));
+    press(key, Qt::ControlModifier);
+    QVERIFY(check->isChecked());
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(form->calculator().selection().PairCode(), code);
+    QCOMPARE(focusName(), "txt" + name);
+    QCOMPARE(edit->selectedText(), edit->text());
+    press(key, Qt::ControlModifier);
+    QVERIFY(!check->isChecked());
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(form->calculator().selection().PairCode(), 0);
+    QCOMPARE(focusName(), "chk" + name);
+    // Still no tab stop.
+    QCOMPARE(check->focusPolicy(), Qt::ClickFocus);
+  }
+
+  // A whole solve without the mouse; the keys leave the tab order as it is.
+  void solvedFromTheKeyboardAlone() {
+    press(Qt::Key_1, Qt::ControlModifier);
+    type("90");
+    press(Qt::Key_2, Qt::ControlModifier);
+    type("10");
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+      press(Qt::Key_Tab);
+      visited << focusName();
+    }
+    QCOMPARE(visited, QStringList({"cmdCalc", "cmdExit", "rdoMetric", "txtAngle"}));
+    press(Qt::Key_Return);
+    QCOMPARE(findEdit(*form, "txtRadius")->text(), QStringLiteral("   6.36620"));
+    QVERIFY(form->isVisible());
+
+    // Unticking another quantity leaves the focus where it is; unticking the
+    // one typed in leaves it on the check box, where Enter does not reach Exit.
+    press(Qt::Key_3, Qt::ControlModifier);
+    press(Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtRadius"));
+    press(Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(focusName(), QStringLiteral("chkRadius"));
+    press(Qt::Key_Return);
+    QVERIFY(form->isVisible());
+  }
+
+  // Digits that name no quantity, and the keys without Ctrl, tick nothing.
+  void otherDigitsTickNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+6") << int(Qt::Key_6) << int(Qt::ControlModifier);
+    QTest::newRow("1 alone") << int(Qt::Key_1) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Alt+1") << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::AltModifier);
+  }
+
+  void otherDigitsTickNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    press(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form->calculator().selection().PairCode(), 0);
+    QCOMPARE(focusName(), QStringLiteral("cmdExit"));
+  }
+
+  // Where nothing ever activates the window, as Ctrl+L does.
+  void ctrlDigitInAWindowNeverActivated() {
+    form.reset();
+    form = startNeverActivated();
+    QVERIFY(form);
+    pressIn(*form, Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(findCheck(*form, "chkArc")->isChecked());
+    QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("txtArc"));
+    typeIn(*form, "12");
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("12"));
+  }
+
   // An arrow key that selects the other format button runs its handler: the
   // lengths are shown in the new format.
   void arrowKeysSwitchFormat() {

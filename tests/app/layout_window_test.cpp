@@ -121,11 +121,38 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(menu());
     QTRY_VERIFY(menu()->isVisible());
     QStringList items;
-    for (const QAction* action : menu()->actions()) items << action->text();
-    QCOMPARE(items, QStringList({"Copy Values", "Layout…"}));
-    QCOMPARE(menu()->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    for (const QAction* action : menu()->actions()) {
+      items << (action->text() + ' ' + action->shortcut().toString()).trimmed();
+    }
+    QCOMPARE(items, QStringList({"Copy Values", "Layout… Ctrl+L", "", "Angle Known Ctrl+1",
+                                 "Arc Known Ctrl+2", "Radius Known Ctrl+3", "Chord Known Ctrl+4",
+                                 "Versine Known Ctrl+5"}));
     closePopups();
     QVERIFY(!about.answered());
+  }
+
+  // An item for each check box, ticked as the box is, that does what its key
+  // does.
+  void menuTicksAQuantity() {
+    click(findControl<QWidget>(*form, "chkChord"));
+    rightClick(*form, QPoint(78, 196));
+    QTRY_VERIFY(menu() && menu()->isVisible());
+    auto* chord = findControl<QAction>(*menu(), "actKnownChord");
+    auto* radius = findControl<QAction>(*menu(), "actKnownRadius");
+    QVERIFY(chord->isChecked());
+    QVERIFY(!radius->isChecked());
+    radius->trigger();
+    QVERIFY(findControl<QCheckBox>(*form, "chkRadius")->isChecked());
+    QCOMPARE(form->calculator().selection().PairCode(), 20);
+    QVERIFY(findControl<QWidget>(*form, "cmdCalc")->isEnabled());
+    QCOMPARE(focusName(), QStringLiteral("txtRadius"));
+    closePopups();
+    rightClick(*form, QPoint(78, 196));
+    QTRY_VERIFY(menu()->isVisible());
+    QVERIFY(radius->isChecked());
+    chord->trigger();
+    QVERIFY(!findControl<QCheckBox>(*form, "chkChord")->isChecked());
+    QCOMPARE(form->calculator().selection().PairCode(), 4);
   }
 
   // An enabled edit box keeps its own menu of text commands.
