@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -217,6 +219,55 @@ class LayoutWindowTest : public MainWindowTest {
     // The menu's item opens the same window.
     form->showLayout();
     QCOMPARE(form->findChildren<LayoutWindow*>().size(), 1);
+  }
+
+  // The desktop's font, unless it is fixed-pitch (on a system with only the
+  // Liberation fonts, "sans-serif" is Liberation Mono): then Liberation Sans
+  // at its size. Also when the desktop's font changes while the window is
+  // open.
+  void fontNeverFixedPitch_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("switchedTo");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Liberation Mono") << "Liberation Mono"
+                                     << ""
+                                     << "Liberation Sans";
+    QTest::newRow("monospace") << "Monospace"
+                               << ""
+                               << "Liberation Sans";
+    QTest::newRow("a proportional font is kept") << "Liberation Serif"
+                                                 << ""
+                                                 << "Liberation Serif";
+    QTest::newRow("to a fixed-pitch font while open") << "Liberation Serif"
+                                                      << "Liberation Mono"
+                                                      << "Liberation Sans";
+    QTest::newRow("from a fixed-pitch font while open") << "Liberation Mono"
+                                                        << "Liberation Serif"
+                                                        << "Liberation Serif";
+  }
+
+  void fontNeverFixedPitch() {
+    QFETCH(QString, desktop);
+    QFETCH(QString, switchedTo);
+    QFETCH(QString, shown);
+    const QFont original = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    QApplication::setFont(QFont(desktop, 13));
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    if (!switchedTo.isEmpty()) {
+      QApplication::setFont(QFont(switchedTo, 13));
+      QCoreApplication::processEvents();
+    }
+    for (const QWidget* part :
+         {static_cast<QWidget*>(window), findControl<QWidget>(*window, "tblCurveData"),
+          findControl<QWidget>(*window, "tblOrdinates")}) {
+      const QFontInfo found(part->font());
+      QCOMPARE(found.family(), shown);
+      QVERIFY(!found.fixedPitch());
+      QCOMPARE(found.pointSize(), 13);
+    }
   }
 
   // It follows each Calc that solves and each switch of format, not a Calc
