@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -284,6 +285,9 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(texts(*data, 1),
              QStringList({"90.00000", "10.00000", "6.36620", "9.00316", "1.86462", "6.36620",
                           "2.63697", "11.56675", "31.83099", "900.00000", "-", "90°00'00.00\""}));
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Ordinates"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Stakeout"));
     auto* ordinates = findControl<QTableView>(*window, "tblOrdinates");
     QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1.00000"));
     QCOMPARE(ordinates->model()->rowCount(), 11);
@@ -297,10 +301,15 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1-0"));
     QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0-9 25/32"));
 
+    // A rejected Calc keeps the arc that solved last, though the store holds
+    // the angle it read.
+    const QStringList solved = texts(*data, 1);
     ModalAnswer message(pressing(Qt::Key_Return));
     solve("Radius", "", "Angle", "45");
     QVERIFY(message.answered());
-    QCOMPARE(texts(*data, 1).at(1), QStringLiteral("10-0"));
+    QCOMPARE(findControl<QStackedWidget>(*window, "stkLayout")->currentIndex(), 1);
+    QCOMPARE(texts(*data, 1), solved);
+    QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0-9 25/32"));
 
     // More than half a circle: no ordinates, a stakeout.
     click(findControl<QWidget>(*form, "rdoMetric"));
@@ -360,6 +369,32 @@ class LayoutWindowTest : public MainWindowTest {
     click(findControl<QWidget>(*form, "rdoUs"));
     QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("0-6"));
     QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0-3"));
+  }
+
+  // A step box holds at most 255 characters, as the main window's boxes do.
+  void stepBoxHoldsABoxsText_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Ordinates") << 0 << "txtOrdinateStep";
+    QTest::newRow("Stakeout") << 1 << "txtStakeoutStep";
+  }
+
+  void stepBoxHoldsABoxsText() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(tab);
+    auto* step = findControl<QLineEdit>(*window, qPrintable(box));
+    QGuiApplication::clipboard()->setText(QString(300, '0') + '2');
+    click(step);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(step->text(), QString(255, '0'));
+    type("1");
+    QCOMPARE(step->text(), QString(255, '0'));
   }
 
   void ctrlLFromAnEditBox() {
@@ -460,6 +495,58 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(form->isVisible());
     QVERIFY(openLayout() == window);
     QCOMPARE(window->pos(), moved);
+  }
+
+  void closeButtonClosesIt() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    click(findControl<QWidget>(*window, "cmdClose"));
+    QVERIFY(window->isHidden());
+    QVERIFY(form->isVisible());
+    QVERIFY(openLayout() == window);
+  }
+
+  // Where the Layout window first opens, by the room the screen leaves beside
+  // the main window: the right side if it has room for at least 520 pixels,
+  // else the left, else centred. Some rows need a wide screen and some a
+  // narrow one; app.layout_window_wide runs this on a wide one.
+  void opensBesideTheMainWindow_data() {
+    QTest::addColumn<QString>("mainWindow");
+    QTest::addColumn<int>("screenWidth");  // at least, or at most if negative
+    QTest::addColumn<QString>("side");
+    QTest::newRow("room on the right") << "left edge" << 0 << "right";
+    QTest::newRow("room on both sides") << "centre" << 1734 << "right";
+    QTest::newRow("room on the left only") << "right edge" << 0 << "left";
+    QTest::newRow("room on neither side") << "centre" << -1213 << "centred";
+  }
+
+  void opensBesideTheMainWindow() {
+    QFETCH(QString, mainWindow);
+    QFETCH(int, screenWidth);
+    QFETCH(QString, side);
+    const QRect area = form->screen()->availableGeometry();
+    if (screenWidth > 0 && area.width() < screenWidth) QSKIP("the screen is too narrow");
+    if (screenWidth < 0 && area.width() > -screenWidth) QSKIP("the screen is too wide");
+    const QRect started = form->frameGeometry();
+    if (mainWindow == "left edge") form->move(area.left(), started.top());
+    if (mainWindow == "right edge") form->move(area.right() + 1 - started.width(), started.top());
+    const QRect main = form->frameGeometry();
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QRect layout = window->frameGeometry();
+    QVERIFY2(area.contains(layout), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(layout.x())
+                                                   .arg(layout.y())
+                                                   .arg(layout.width())
+                                                   .arg(layout.height())));
+    QVERIFY(layout.width() >= 520);
+    if (side == "right") QCOMPARE(layout.left(), main.right() + 1 + 8);
+    if (side == "left") QCOMPARE(layout.right(), main.left() - 1 - 8);
+    if (side == "centred") QVERIFY(qAbs(layout.center().x() - area.center().x()) <= 1);
+    // Level with the main window, or as high as the screen's bottom needs.
+    if (side != "centred")
+      QCOMPARE(layout.top(), qMin(main.top(), area.bottom() + 1 - layout.height()));
   }
 
   // As the program's main runs it: the event loop ends with the main window.
