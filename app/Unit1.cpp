@@ -7,6 +7,7 @@
 #include "app/message_boxes.h"
 #include "app/placed_control.h"
 #include "app/program_icon.h"
+#include "app/proportional_font.h"
 #include "app/quantity_box.h"
 #include "calc/format_switch.h"
 #include "calc/layout_sheet.h"
@@ -360,6 +361,8 @@ void TForm1::showContextMenu(const QPoint& at) {
   if (!contextMenu_) {
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("mnuContext"));
+    // A window of its own, in the desktop's font rather than the window's Arial.
+    tolvane::keepProportionalFont(*contextMenu_);
     QAction* copy = contextMenu_->addAction(QStringLiteral("Copy Values"), this,
                                             [this] { runHandler([this] { copyValues(); }); });
     copy->setObjectName(QStringLiteral("actCopyValues"));

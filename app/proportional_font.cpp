@@ -4,11 +4,19 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QWidget>
 
 namespace tolvane {
 
 namespace {
+
+bool fixedPitch(const QFont& font) {
+  if (QFontInfo(font).fixedPitch()) return true;
+  // Some monospaced faces (Noto Sans Mono) do not say so; their letters do.
+  const QFontMetricsF metrics(font);
+  return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+}
 
 class ProportionalFont : public QObject {
  public:
@@ -27,7 +35,7 @@ class ProportionalFont : public QObject {
     // Only the family is set, so that the size and weight still come from the
     // desktop's font; an empty font gives the window that font back.
     QFont own;
-    if (QFontInfo(QApplication::font(&window_)).fixedPitch()) {
+    if (fixedPitch(QApplication::font(&window_))) {
       own.setFamily(QStringLiteral("Liberation Sans"));
       own.setStyleHint(QFont::SansSerif);
       own.setFixedPitch(false);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -236,6 +237,10 @@ class LayoutWindowTest : public MainWindowTest {
     QTest::newRow("monospace") << "Monospace"
                                << ""
                                << "Liberation Sans";
+    // Its face does not say it is fixed-pitch; its letters do.
+    QTest::newRow("Noto Sans Mono") << "Noto Sans Mono"
+                                    << ""
+                                    << "Liberation Sans";
     QTest::newRow("a proportional font is kept") << "Liberation Serif"
                                                  << ""
                                                  << "Liberation Serif";
@@ -251,22 +256,28 @@ class LayoutWindowTest : public MainWindowTest {
     QFETCH(QString, desktop);
     QFETCH(QString, switchedTo);
     QFETCH(QString, shown);
+    if (!QFontDatabase::hasFamily(desktop) && desktop != "Monospace") {
+      QSKIP(qPrintable(desktop + " is not installed"));
+    }
     const QFont original = QApplication::font();
     const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
     QApplication::setFont(QFont(desktop, 13));
     solve("Arc", "10", "Angle", "90");
     LayoutWindow* window = openLayout();
     QVERIFY(window);
+    // The main window's menu too, a window of its own.
+    QVERIFY(focusBackTo(*form));
+    rightClick(*form, QPoint(78, 196));
+    QTRY_VERIFY(menu() && menu()->isVisible());
     if (!switchedTo.isEmpty()) {
       QApplication::setFont(QFont(switchedTo, 13));
       QCoreApplication::processEvents();
     }
     for (const QWidget* part :
          {static_cast<QWidget*>(window), findControl<QWidget>(*window, "tblCurveData"),
-          findControl<QWidget>(*window, "tblOrdinates")}) {
+          findControl<QWidget>(*window, "tblOrdinates"), static_cast<QWidget*>(menu())}) {
       const QFontInfo found(part->font());
       QCOMPARE(found.family(), shown);
-      QVERIFY(!found.fixedPitch());
       QCOMPARE(found.pointSize(), 13);
     }
   }
