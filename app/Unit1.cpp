@@ -310,10 +310,12 @@ void TForm1::toggleKnown(Quantity q) {
   // perhaps, which Enter would press; the check box keeps it, as after a click.
   if (focusWidget() == editBoxes_[q]) checkBox->setFocus(Qt::ShortcutFocusReason);
   checkBox->click();
-  if (!checkBox->isChecked()) return;
-  editBoxes_[q]->setFocus(Qt::ShortcutFocusReason);
-  // To be typed over, also where no focus event comes to select it.
-  editBoxes_[q]->selectAll();
+  if (checkBox->isChecked()) {
+    editBoxes_[q]->setFocus(Qt::ShortcutFocusReason);
+    // To be typed over, also where no focus event comes to select it.
+    editBoxes_[q]->selectAll();
+  }
+  repaintPushButtons();
 }
 
 void TForm1::moveFormatTabStop() {

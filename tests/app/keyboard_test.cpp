@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace tolvane::apptest;
 
@@ -325,6 +326,27 @@ class Keyboard : public MainWindowTest {
     QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("txtArc"));
     typeIn(*form, "12");
     QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("12"));
+  }
+
+  // In a window that is not active no focus event tells the buttons that the
+  // focus left Exit: what the screen shows of Exit is redrawn all the same,
+  // without the ring and the focus mark that said Enter would end the program.
+  void ctrlDigitRedrawsTheButtonsOfAnInactiveWindow() {
+    QWidget other;
+    other.show();
+    QVERIFY(focusBackTo(other));
+    QVERIFY(!form->isActiveWindow());
+    QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("cmdExit"));
+    pressIn(*form, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("txtArc"));
+    QCoreApplication::processEvents();
+    QPushButton* exit = findButton(*form, "cmdExit");
+    const QImage shown =
+        form->screen()
+            ->grabWindow(form->winId(), exit->x(), exit->y(), exit->width(), exit->height())
+            .toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             exit->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   // An arrow key that selects the other format button runs its handler: the
