@@ -90,9 +90,9 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   void arrangeTabOrder();
   void connectHandlers();
   // Every handler runs through here, and so does all else the window does
-  // when an event comes (the menu's items, Ctrl+L, the Layout window following
-  // a switch of format): an error that ends it is reported in the fault
-  // report and never reaches Qt's event loop.
+  // when an event comes (the menu's items, Ctrl+L and Ctrl+1 to Ctrl+5, the
+  // Layout window following a switch of format): an error that ends it is
+  // reported in the fault report and never reaches Qt's event loop.
   void runHandler(Handler handler, QObject* Sender);
   void runHandler(const std::function<void()>& work);
   void showAboutBox();
