@@ -2,6 +2,7 @@
 
 #include "app/arc_view.h"
 #include "app/program_icon.h"
+#include "app/proportional_font.h"
 #include "app/text_table_model.h"
 #include "calc/calculator.h"
 #include "calc/layout_picture.h"
@@ -119,6 +120,7 @@ LayoutWindow::LayoutWindow(QWidget* owner, char decimalMark)
   setObjectName(QStringLiteral("LayoutWindow"));
   setWindowTitle(QStringLiteral("Tolvane Layout"));
   setWindowIcon(programIcon());
+  keepProportionalFont(*this);
   // Closing the main window ends the program, this one open or not.
   setAttribute(Qt::WA_QuitOnClose, false);
   setSizeGripEnabled(true);

@@ -11,42 +11,38 @@
 
 using namespace tolvane::apptest;
 
-class Solve : public QObject {
+namespace {
+
+// How the user closes a message box.
+enum class Closing { Enter, Escape, CloseRequest };
+
+ModalAnswer::Answer answerOf(Closing how) {
+  switch (how) {
+    case Closing::Enter:
+      return pressing(Qt::Key_Return);
+    case Closing::Escape:
+      return pressing(Qt::Key_Escape);
+    case Closing::CloseRequest:
+      break;
+  }
+  return requestClose;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Closing)
+
+class Solve : public MainWindowTest {
   Q_OBJECT
 
- public:
-  // The ways a user closes a message box.
-  enum class Closing { Enter, Escape, CloseRequest };
-  Q_ENUM(Closing)
-
- private:
-  std::unique_ptr<TForm1> form;
-
-  static ModalAnswer::Answer answer(Closing how) {
-    switch (how) {
-      case Closing::Enter:
-        return pressing(Qt::Key_Return);
-      case Closing::Escape:
-        return pressing(Qt::Key_Escape);
-      case Closing::CloseRequest:
-        return requestClose;
-    }
-    return {};
-  }
-
+  // In the quantities' order: Angle, Arc, Radius, Chord, Versine.
   QStringList boxTexts() const {
-    return {findEdit(*form, "txtAngle")->text(), findEdit(*form, "txtArc")->text(),
-            findEdit(*form, "txtChord")->text(), findEdit(*form, "txtRadius")->text(),
-            findEdit(*form, "txtVersine")->text()};
+    QStringList texts;
+    for (tolvane::Quantity q : tolvane::kAllQuantities) texts << findEdit(*form, q)->text();
+    return texts;
   }
 
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   void typedAndEntered() {
     click(findCheck(*form, "chkAngle"));
     click(findCheck(*form, "chkArc"));
@@ -56,9 +52,8 @@ class Solve : public QObject {
     press(Qt::Key_Tab);
     type("10");
     press(Qt::Key_Return);
-    // Angle, Arc, Chord, Radius, Versine.
     QCOMPARE(boxTexts(),
-             QStringList({"  90.00000", "  10.00000", "   9.00316", "   6.36620", "   1.86462"}));
+             QStringList({"  90.00000", "  10.00000", "   6.36620", "   9.00316", "   1.86462"}));
     QCOMPARE(focusName(), QStringLiteral("txtArc"));
   }
 
@@ -76,7 +71,7 @@ class Solve : public QObject {
     click(findCheck(*form, "chkAngle"));
     typeInto(findEdit(*form, "txtRadius"), "");
     typeInto(findEdit(*form, "txtAngle"), "45");
-    ModalAnswer box(answer(how));
+    ModalAnswer box(answerOf(how));
     click(findButton(*form, "cmdCalc"));
     QVERIFY(box.answered());
     QCOMPARE(box.seen().caption, QStringLiteral("Information"));
