@@ -233,6 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("versionTwice", {"--version", "--version"}, "--version takes no other arguments"),
         // Escape, a colour sequence, DEL, a C1 control and bytes that are not
         // UTF-8 are shown as \xHH; the UTF-8 "é" stays.
+        // A right-to-left override would show "elgna" as "angle".
+        usageCase("directionControl",
+                  {"arc=10",
+                   "\xe2\x80\xae"
+                   "elgna=90"},
+                  "unknown name \"\\u{202E}elgna\" (names: angle, arc, radius, chord, versine)"),
         usageCase("hostileBytes", {"--\x1b[31m\x7f\xc2\x9b\xff\xc3\xa9\xc3", "arc=10"},
                   "unknown option \"--\\x1B[31m\\x7F\\xC2\\x9B\\xFF\xc3\xa9\\xC3\"")),
     caseName);
