@@ -55,7 +55,7 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
   }
   const Parsed<SolveRequest> request = parseRequest(first, second);
   if (!request) {
-    usageLine(request.reason(), out);
+    usageLine(usageReason(request.error()), out);
     return;
   }
   const SolveResult result = solveFromStart(*request, decimalMark_, host_);
