@@ -102,6 +102,8 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
       command.mode = Mode::Batch;
     } else if (isLayoutOption(arg)) {
       const char* argument = takesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
+      // Most likely an option that left --svg without its FILE; "./-name"
+      // names such a file.
       if (arg == "--svg" && argument != nullptr && argument[0] == '-' && argument[1] != '\0') {
         return fail(UsageError{UsageCode::FileLikeOption, argument});
       }
