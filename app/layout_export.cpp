@@ -2,18 +2,22 @@
 
 #include "app/vector_painter.h"
 #include "calc/layout_picture.h"
+#include "calc/whole_file.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace tolvane {
@@ -85,12 +89,14 @@ PictureType pictureType(const QString& path) {
   return PictureType::Unknown;
 }
 
-QString writeWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return file.errorString();
-  }
-  return {};
+QString saveWholeFile(const QString& path, const QByteArray& bytes) {
+  const Result<void, SaveError> saved =
+      writeWholeFile(QFile::encodeName(path).toStdString(),
+                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (saved) return {};
+  return QStringLiteral("Could not save \"%1\": %2.")
+      .arg(QDir::toNativeSeparators(path),
+           QString::fromLocal8Bit(std::strerror(saved.error().error)));
 }
 
 QString savePicture(const QString& path, const QuantityStore& arc, TextStyle style) {
@@ -113,7 +119,7 @@ QString savePicture(const QString& path, const QuantityStore& arc, TextStyle sty
       return QStringLiteral("Name the file .svg, .pdf or .png.");
   }
   if (!problem.isEmpty()) return problem;
-  return writeWholeFile(path, bytes);
+  return saveWholeFile(path, bytes);
 }
 
 bool paintLayoutPage(QPagedPaintDevice& device, const LayoutPage& page) {

@@ -335,7 +335,7 @@ QString LayoutWindow::saveCsv(const QString& path) const {
     return QStringLiteral("There is no table to save.");
   }
   const std::string csv = layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_);
-  return writeWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  return saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 QString LayoutWindow::savePicture(const QString& path) const {

@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 
-#include "cli/quoted_text.h"
 #include "tolvane_version.h"
 
 #include <string_view>
@@ -26,7 +25,8 @@ const char kHelpDetails[] =
     "ones. VALUE is the text as typed into that quantity's box, at most 255\n"
     "characters: a decimal number, or with --feet feet-inches text for the four\n"
     "lengths (\"100-10 5/16\"). The angle is always decimal degrees. A value that\n"
-    "is not a number reads as 0, as in the window; one solve warns about it.\n"
+    "is not a number reads as 0, as in the window; one solve warns about it, and\n"
+    "about feet-inches text read only in part.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
     "  --more     print the curve data after the five quantities: Tangent,\n"
@@ -46,8 +46,10 @@ const char kHelpDetails[] =
     "  --svg FILE\n"
     "             also write the drawing of the solved arc to FILE as an SVG picture\n"
     "             of 800 x 500: the arc to scale with its chord, radii, versine and\n"
-    "             centre, each labelled, as the window's Layout draws it (no file\n"
-    "             for an input that is rejected)\n"
+    "             centre, each labelled, as the window's Layout draws it (only when\n"
+    "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
+    "             is written in place of the rows, and a file whose name begins\n"
+    "             with \"-\" is given as ./-name\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -74,13 +76,6 @@ const char kHelpDetails[] =
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 
-Command usageError(std::string reason) {
-  Command command;
-  command.mode = Mode::UsageError;
-  command.reason = std::move(reason);
-  return command;
-}
-
 }  // namespace
 
 std::string versionText() {
@@ -91,7 +86,7 @@ std::string helpText() {
   return std::string(kUsageText) + kHelpDetails;
 }
 
-Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
+Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   Command command;
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
@@ -107,38 +102,41 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
       command.mode = Mode::Batch;
     } else if (isLayoutOption(arg)) {
       const char* argument = takesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
+      // Most likely an option that left --svg without its FILE; "./-name"
+      // names such a file.
+      if (arg == "--svg" && argument != nullptr && argument[0] == '-' && argument[1] != '\0') {
+        return fail(UsageError{UsageCode::FileLikeOption, argument});
+      }
       const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
-      if (!layout) return usageError(layout.reason());
+      if (!layout) return fail(layout.error());
       command.layout = *layout;
     } else if (arg == "--help" || arg == "--version") {
-      if (argc != 2) return usageError(std::string(arg) + " takes no other arguments");
+      if (argc != 2) return fail(UsageError{UsageCode::StandsAlone, std::string(arg)});
       command.mode = arg == "--help" ? Mode::Help : Mode::Version;
       return command;
     } else {
-      std::string reason = "unknown option ";
-      appendQuoted(reason, arg);
-      return usageError(std::move(reason));
+      return fail(UsageError{UsageCode::UnknownOption, std::string(arg)});
     }
   }
 
   const Parsed<LayoutOptions> layout = checkLayoutOptions(
       command.layout, command.mode == Mode::Batch, command.feetInches, decimalMark);
-  if (!layout) return usageError(layout.reason());
+  if (!layout) return fail(layout.error());
   command.layout = *layout;
 
   for (std::string_view operand : operands) {
     const Parsed<KnownText> known = parseKnown(operand);
-    if (!known) return usageError(known.reason());
+    if (!known) return fail(known.error());
   }
   if (command.mode == Mode::Batch) {
-    if (!operands.empty()) return usageError("--batch reads its solves from standard input only");
+    if (!operands.empty()) return fail(UsageError{UsageCode::BatchOperands});
     return command;
   }
   if (operands.size() != 2) {
-    return usageError("expected two NAME=VALUE, got " + std::to_string(operands.size()));
+    return fail(UsageError{UsageCode::OperandCount, {}, operands.size()});
   }
   const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
-  if (!request) return usageError(request.reason());
+  if (!request) return fail(request.error());
   command.request = *request;
   return command;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "calc/calculator.h"
-#include "cli/quoted_text.h"
 #include "cli/solve.h"
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
@@ -18,32 +17,24 @@ const char* tableOption(LayoutTable table) noexcept {
   return table == LayoutTable::Ordinates ? "--ordinates" : "--stakeout";
 }
 
-Reason stepReason(std::string_view text, const char* what) {
-  Reason reason{"the step "};
-  appendQuoted(reason.text, text);
-  reason.text += what;
-  return reason;
-}
-
 // As the Calc reads a length box, with the faults a box would raise turned
 // into reasons: the step is checked before anything is solved.
 Parsed<Real48> readStep(std::string_view text, bool feetInches, char decimalMark) {
   if (text.size() > kBoxTextLimit) {
-    return Reason{"the step is " + std::to_string(text.size()) +
-                  " characters long; a box holds at most " + std::to_string(kBoxTextLimit)};
+    return fail(UsageError{UsageCode::StepTooLong, {}, text.size()});
   }
   // Any length reads alike; the chord stands for them.
   if (isNotANumber({Quantity::Chord, text}, feetInches, decimalMark)) {
-    return stepReason(text, " is not a number");
+    return fail(UsageError{UsageCode::StepNotANumber, std::string(text)});
   }
   Real48 step;
   try {
     step = feetInches ? readFeetInches(text) : Real48(ReadDecimal(text, decimalMark));
   } catch (const ArithmeticFault&) {
-    return stepReason(text, " is too large to store");
+    return fail(UsageError{UsageCode::StepTooLarge, std::string(text)});
   }
   const TableCheck check = checkStep(step);
-  if (check != TableCheck::Ok) return Reason{tableCheckReason(check)};
+  if (check != TableCheck::Ok) return fail(UsageError{UsageCode::StepRefused, {}, 0, {}, check});
   return step;
 }
 
@@ -64,13 +55,13 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
   } else if (option == "--csv") {
     options.csv = true;
   } else if (option == "--svg") {
-    if (argument == nullptr || *argument == '\0') return Reason{"--svg needs a FILE"};
-    if (options.svgFile != nullptr) return Reason{"one picture at a time: --svg FILE, once"};
+    if (argument == nullptr || *argument == '\0') return fail(UsageError{UsageCode::NeedsFile});
+    if (options.svgFile != nullptr) return fail(UsageError{UsageCode::OnePicture});
     options.svgFile = argument;
   } else {
-    if (argument == nullptr) return Reason{std::string(option) + " needs a STEP"};
+    if (argument == nullptr) return fail(UsageError{UsageCode::NeedsStep, std::string(option)});
     if (options.table != LayoutTable::None) {
-      return Reason{"one table at a time: --ordinates or --stakeout, once"};
+      return fail(UsageError{UsageCode::OneTable});
     }
     options.table = option == "--ordinates" ? LayoutTable::Ordinates : LayoutTable::Stakeout;
     options.stepText = argument;
@@ -81,16 +72,16 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
 Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
                                          char decimalMark) {
   if (batch && options.table != LayoutTable::None) {
-    return Reason{std::string(tableOption(options.table)) + " cannot be used with --batch"};
+    return fail(UsageError{UsageCode::NotInBatch, tableOption(options.table)});
   }
-  if (batch && options.svgFile != nullptr) return Reason{"--svg cannot be used with --batch"};
+  if (batch && options.svgFile != nullptr) return fail(UsageError{UsageCode::NotInBatch, "--svg"});
   if (options.csv && options.table == LayoutTable::None) {
-    return Reason{"--csv needs --ordinates or --stakeout"};
+    return fail(UsageError{UsageCode::CsvNeedsTable});
   }
-  if (options.csv && options.curveData) return Reason{"--csv prints the table alone, not --more"};
+  if (options.csv && options.curveData) return fail(UsageError{UsageCode::CsvAlone});
   if (options.table == LayoutTable::None) return options;
   const Parsed<Real48> step = readStep(options.stepText, feetInches, decimalMark);
-  if (!step) return Reason{step.reason()};
+  if (!step) return fail(step.error());
   options.step = *step;
   return options;
 }

@@ -98,6 +98,59 @@ Real48 readFeetInches(std::string_view s, char decimalMark) {
   return Real48((inches + fraction) / 12 + feet);
 }
 
+namespace {
+
+// Characters [begin, end) of a text that the reading used.
+struct Span {
+  std::size_t begin;
+  std::size_t end;
+};
+
+Span spanOf(std::string_view text, std::string_view piece) {
+  const auto begin = static_cast<std::size_t>(piece.data() - text.data());
+  return {begin, begin + piece.size()};
+}
+
+// Whether the spans together cover [0, size) without a gap: each pass takes
+// the spans that start within the part covered so far.
+bool covers(const Span* spans, std::size_t count, std::size_t size) {
+  std::size_t reached = 0;
+  for (bool grew = true; grew && reached < size;) {
+    grew = false;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (spans[i].begin <= reached && spans[i].end > reached) {
+        reached = spans[i].end;
+        grew = true;
+      }
+    }
+  }
+  return reached >= size;
+}
+
+}  // namespace
+
+FeetInchesRead readFeetInchesText(std::string_view s, char decimalMark) {
+  const Real48 length = readFeetInches(s, decimalMark);
+  // Read without a fault, so no piece is too large to store.
+  const FeetInchesPieces pieces = cutPieces(s);
+  Span used[4];
+  std::size_t count = 0;
+  for (std::string_view number : {pieces.feet, pieces.inches}) {
+    if (!number.empty() && parseDecimal(number, decimalMark)) used[count++] = spanOf(s, number);
+  }
+  const long dash = position(s, '-');
+  if (dash > 0)
+    used[count++] = {static_cast<std::size_t>(dash - 1), static_cast<std::size_t>(dash)};
+  // As readFeetInches counts the fraction; its space and slash count with it.
+  if (readPiece(pieces.numerator, decimalMark) > 0 &&
+      readPiece(pieces.denominator, decimalMark) > 0) {
+    const long space = position(s, ' ');
+    used[count++] = {static_cast<std::size_t>(space > 0 ? space - 1 : 0),
+                     spanOf(s, pieces.denominator).end};
+  }
+  return {length, covers(used, count, s.size())};
+}
+
 bool hasFeetInchesNumber(std::string_view s, char decimalMark) {
   const FeetInchesPieces pieces = cutPieces(s);
   for (std::string_view text : {pieces.feet, pieces.inches, pieces.numerator, pieces.denominator}) {

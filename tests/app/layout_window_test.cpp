@@ -31,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace tolvane::apptest;
 using tolvane::LayoutWindow;
 
@@ -478,6 +481,20 @@ class LayoutWindowTest : public MainWindowTest {
     }
     const QImage png(pngPath);
     QCOMPARE(png.size(), QSize(1600, 1000));
+  }
+
+  // What failed and where, in the words of the system's error.
+  void saveErrorsSayWhatFailedAndWhere() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QString noFile = QString::fromLocal8Bit(std::strerror(ENOENT));
+    QCOMPARE(window->savePicture(QStringLiteral("/proc/nope.svg")),
+             QStringLiteral("Could not save \"/proc/nope.svg\": %1.").arg(noFile));
+    QTemporaryDir folder;
+    const QString csvPath = folder.filePath(QStringLiteral("no such folder/arc.csv"));
+    QCOMPARE(window->saveCsv(csvPath),
+             QStringLiteral("Could not save \"%1\": %2.").arg(csvPath, noFile));
   }
 
   // Every control in reach of Tab; Escape closes the window, and it opens

@@ -21,7 +21,8 @@ constexpr const char* kHelpDetails =
     "ones. VALUE is the text as typed into that quantity's box, at most 255\n"
     "characters: a decimal number, or with --feet feet-inches text for the four\n"
     "lengths (\"100-10 5/16\"). The angle is always decimal degrees. A value that\n"
-    "is not a number reads as 0, as in the window; one solve warns about it.\n"
+    "is not a number reads as 0, as in the window; one solve warns about it, and\n"
+    "about feet-inches text read only in part.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
     "  --more     print the curve data after the five quantities: Tangent,\n"
@@ -41,8 +42,10 @@ constexpr const char* kHelpDetails =
     "  --svg FILE\n"
     "             also write the drawing of the solved arc to FILE as an SVG picture\n"
     "             of 800 x 500: the arc to scale with its chord, radii, versine and\n"
-    "             centre, each labelled, as the window's Layout draws it (no file\n"
-    "             for an input that is rejected)\n"
+    "             centre, each labelled, as the window's Layout draws it (only when\n"
+    "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
+    "             is written in place of the rows, and a file whose name begins\n"
+    "             with \"-\" is given as ./-name\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -197,6 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "tolvane-calc: chord \"x-y\" is not a number; read as 0\n"
                 "tolvane-calc: angle \"10-0\" is not a number; read as 0\n"
                 "Invalid Angle, try again.\n"},
+        // The exponent's minus is taken for the dash: read, but not all of it.
+        RunCase{"feetInchesReadInPart",
+                {{"--feet", "arc=2.5e-3", "angle=90"}},
+                0,
+                "Angle      90.00000\n"
+                "Arc      0-3\n"
+                "Radius   0-1 29/32\n"
+                "Chord    0-2 11/16\n"
+                "Versine  0-0 9/16\n",
+                "tolvane-calc: arc \"2.5e-3\" is not feet-inches text; read as 0-3\n"},
         // The fault in reading the arc leaves the angle unread.
         RunCase{
             "unreadAfterAFault", {{"angle=abc", "arc=1e39"}}, 2, "", "Floating point overflow.\n"}),
@@ -233,6 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("versionTwice", {"--version", "--version"}, "--version takes no other arguments"),
         // Escape, a colour sequence, DEL, a C1 control and bytes that are not
         // UTF-8 are shown as \xHH; the UTF-8 "é" stays.
+        // A right-to-left override would show "elgna" as "angle".
+        usageCase("directionControl",
+                  {"arc=10",
+                   "\xe2\x80\xae"
+                   "elgna=90"},
+                  "unknown name \"\\u{202E}elgna\" (names: angle, arc, radius, chord, versine)"),
         usageCase("hostileBytes", {"--\x1b[31m\x7f\xc2\x9b\xff\xc3\xa9\xc3", "arc=10"},
                   "unknown option \"--\\x1B[31m\\x7F\\xC2\\x9B\\xFF\xc3\xa9\\xC3\"")),
     caseName);

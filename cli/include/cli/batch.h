@@ -41,7 +41,8 @@ enum class BatchEnd { AllRead, ReadFailed, WriteFailed };
 // Reads `input` to its end in large blocks and writes the result lines to
 // `output` in large blocks, and whenever the input has nothing more ready
 // (a person or a program waiting for the answers) the lines so far at once.
-// A last line without a newline counts as a line.
+// A last line without a newline counts as a line; a UTF-8 byte order mark at
+// the start of the input is skipped.
 BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver);
 
 }  // namespace tolvane::cli

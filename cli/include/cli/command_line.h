@@ -14,14 +14,13 @@
 
 namespace tolvane::cli {
 
-enum class Mode { Solve, Batch, Help, Version, UsageError };
+enum class Mode { Solve, Batch, Help, Version };
 
 struct Command {
   Mode mode = Mode::Solve;
   bool feetInches = false;
   SolveRequest request{};  // for Solve; its texts point into the arguments
   LayoutOptions layout{};
-  std::string reason;  // for UsageError, one line
 };
 
 // Options may stand anywhere before "--", which ends them: every argument
@@ -29,8 +28,11 @@ struct Command {
 // unknown option ends the reading; the NAME=VALUE operands are checked in
 // order once all options are read, and only then their count; the layout
 // options are checked together before them, and STEP is read with
-// `decimalMark` as a length box reads it.
-[[nodiscard]] Command parseCommandLine(int argc, const char* const argv[], char decimalMark);
+// `decimalMark` as a length box reads it. A FILE that begins with "-" is not
+// taken for one (it is an option left without its FILE), unless it is "-"
+// itself, standard output.
+[[nodiscard]] Parsed<Command> parseCommandLine(int argc, const char* const argv[],
+                                               char decimalMark);
 
 // The forms, each on its own line, and what TABLE stands for.
 extern const char kUsageText[];

@@ -1,35 +1,59 @@
 #pragma once
 
 // What a parser of the command line gives back: the value it read, or the
-// reason it could not, one line for a usage error.
-//   Parsed<int> count = Reason{"expected a count"};  if (!count) ... count.reason()
+// usage error that stopped it, as a code with the values it names. Only
+// usageReason words it, in the one line the program prints:
+//   Parsed<KnownText> known = parseKnown("sagitta=2");
+//   // fail(UsageError{UsageCode::UnknownName, "sagitta"})
+//   usageReason(known.error())
+//   // "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine)"
 
-#include <optional>
+#include <cstddef>
 #include <string>
-#include <utility>
+
+#include "numeric/result.h"
+#include "solver/layout_tables.h"
+#include "solver/quantity.h"
 
 namespace tolvane::cli {
 
-struct Reason {
-  std::string text;
+enum class UsageCode {
+  UnknownOption,        // text: the option
+  StandsAlone,          // text: --help or --version, given with more
+  OperandCount,         // count: the NAME=VALUE given
+  BatchOperands,        // --batch with NAME=VALUE
+  NotNameValue,         // text: the field
+  UnknownName,          // text: the name
+  ValueTooLong,         // quantity, count: its length
+  NameTwice,            // quantity
+  NeedsStep,            // text: --ordinates or --stakeout
+  OneTable,             // a second table
+  NeedsFile,            // --svg without a FILE, or an empty one
+  OnePicture,           // a second --svg
+  FileLikeOption,       // text: the FILE, which begins with "-"
+  NotInBatch,           // text: the option
+  CsvNeedsTable,        // --csv without a table
+  CsvAlone,             // --csv with --more
+  TwoOnStandardOutput,  // --svg - (or the same file) with --csv
+  StepTooLong,          // count: its length
+  StepNotANumber,       // text: the step
+  StepTooLarge,         // text: the step
+  StepRefused,          // check: why the step gives no table
+};
+
+struct UsageError {
+  UsageCode code;
+  std::string text{};  // from the arguments or the line, quoted when worded
+  std::size_t count = 0;
+  Quantity quantity = Quantity::Angle;
+  TableCheck check = TableCheck::Ok;
 };
 
 template <typename T>
-class [[nodiscard]] Parsed {
- public:
-  // Both convert, so a parser returns either its value or Reason{...}.
-  Parsed(T value) : value_(std::move(value)) {}
-  Parsed(Reason reason) : reason_(std::move(reason.text)) {}
+using Parsed = Result<T, UsageError>;
 
-  explicit operator bool() const noexcept { return value_.has_value(); }
-  const T& operator*() const { return *value_; }
-  const T* operator->() const { return &*value_; }
-  // "" when there is a value.
-  const std::string& reason() const noexcept { return reason_; }
-
- private:
-  std::optional<T> value_;
-  std::string reason_;
-};
+// The error as one line without the program's name: "--csv needs --ordinates
+// or --stakeout". Text from the user is quoted with appendQuoted.
+[[nodiscard]] std::string usageReason(const UsageError& error);
 
 }  // namespace tolvane::cli

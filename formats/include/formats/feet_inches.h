@@ -25,6 +25,21 @@ namespace tolvane {
 // "Floating point overflow".
 [[nodiscard]] Real48 readFeetInches(std::string_view text, char decimalMark = '.');
 
+// What readFeetInches reads, and whether it used the whole text: every
+// character lies in a piece it read as a number, or is the dash, or is the
+// space or the slash of a fraction it counted. The forms that are used whole
+// are F, F-I, F-I N/D, I N/D and N/D, each of F, I, N and D a decimal number
+// and N and D above 0 (F may be left out before the dash, I after it):
+//   "100-10 5/16", "12", "-5", "10 5/16", "5/16" -> whole
+//   "2.5e-3" -> 0.25 (the dash cuts "2.5e" off as feet that are no number)
+//   "1-2-3" -> 1    " 1-2" -> 1    "100-5/16" -> 100    "1/2/3" -> 0
+// It raises the faults readFeetInches raises.
+struct FeetInchesRead {
+  Real48 length;
+  bool wholeText;
+};
+[[nodiscard]] FeetInchesRead readFeetInchesText(std::string_view text, char decimalMark = '.');
+
 // Whether any of the four pieces readFeetInches cuts from the text is a
 // decimal number, read with the same mark: "abc" and "x-y" have none,
 // "100-abc" and "5/0" have some.

@@ -1,0 +1,74 @@
+#include "cli/parsed.h"
+
+#include "calc/calculator.h"
+#include "cli/quoted_text.h"
+#include "cli/solve_request.h"
+
+namespace tolvane::cli {
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::string out;
+  appendQuoted(out, text);
+  return out;
+}
+
+std::string tooLong(const std::string& what, std::size_t length) {
+  return what + " is " + std::to_string(length) + " characters long; a box holds at most " +
+         std::to_string(kBoxTextLimit);
+}
+
+}  // namespace
+
+std::string usageReason(const UsageError& error) {
+  switch (error.code) {
+    case UsageCode::UnknownOption:
+      return "unknown option " + quoted(error.text);
+    case UsageCode::StandsAlone:
+      return error.text + " takes no other arguments";
+    case UsageCode::OperandCount:
+      return "expected two NAME=VALUE, got " + std::to_string(error.count);
+    case UsageCode::BatchOperands:
+      return "--batch reads its solves from standard input only";
+    case UsageCode::NotNameValue:
+      return "expected NAME=VALUE, got " + quoted(error.text);
+    case UsageCode::UnknownName:
+      return "unknown name " + quoted(error.text) + " (names: angle, arc, radius, chord, versine)";
+    case UsageCode::ValueTooLong:
+      return tooLong(std::string("the ") + nameOnCommandLine(error.quantity) + " value",
+                     error.count);
+    case UsageCode::NameTwice:
+      return std::string("the name \"") + quantityName(error.quantity) + "\" is given twice";
+    case UsageCode::NeedsStep:
+      return error.text + " needs a STEP";
+    case UsageCode::OneTable:
+      return "one table at a time: --ordinates or --stakeout, once";
+    case UsageCode::NeedsFile:
+      return "--svg needs a FILE";
+    case UsageCode::OnePicture:
+      return "one picture at a time: --svg FILE, once";
+    case UsageCode::FileLikeOption:
+      return "--svg FILE " + quoted(error.text) + " begins with \"-\"; write " +
+             quoted("./" + error.text) + " for a file of that name";
+    case UsageCode::NotInBatch:
+      return error.text + " cannot be used with --batch";
+    case UsageCode::CsvNeedsTable:
+      return "--csv needs --ordinates or --stakeout";
+    case UsageCode::CsvAlone:
+      return "--csv prints the table alone, not --more";
+    case UsageCode::TwoOnStandardOutput:
+      return "--svg " + quoted(error.text) + " and --csv both write to standard output";
+    case UsageCode::StepTooLong:
+      return tooLong("the step", error.count);
+    case UsageCode::StepNotANumber:
+      return "the step " + quoted(error.text) + " is not a number";
+    case UsageCode::StepTooLarge:
+      return "the step " + quoted(error.text) + " is too large to store";
+    case UsageCode::StepRefused:
+      return tableCheckReason(error.check);
+  }
+  return {};
+}
+
+}  // namespace tolvane::cli
