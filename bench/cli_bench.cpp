@@ -2,7 +2,8 @@
 // and the result lines, against the same solves alone as the baseline, and
 // with --more the curve data of each line too; and
 // the batch reading a pipe, as the program does, with the check before each
-// read of whether more input is ready.
+// read of whether more input is ready. Under the table, each one's time per
+// line against the solves alone.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include "cli/fd_stream.h"
 #include "cli/memory_stream.h"
 #include "cli/solve.h"
+#include "ratios.h"
 
 namespace {
 
@@ -107,5 +109,15 @@ void BM_BatchThroughPipe(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_BatchThroughPipe)->UseRealTime();
+
+// Each against the solves alone, per 10,000 lines; and what --more adds.
+const bool kRatios = [] {
+  for (const char* measured :
+       {"BM_BatchInMemory/more:0", "BM_BatchInMemory/more:1", "BM_BatchThroughPipe/real_time"}) {
+    tolvane::bench::addRatio({measured, "BM_CalcAlone", 0});
+  }
+  tolvane::bench::addRatio({"BM_BatchInMemory/more:1", "BM_BatchInMemory/more:0", 0});
+  return true;
+}();
 
 }  // namespace
