@@ -1,6 +1,11 @@
 #include "app/text_table_model.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <unordered_map>
 
 namespace tolvane {
 
@@ -24,9 +29,8 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
-  const auto cell = static_cast<std::size_t>(index.row()) * table_.columns() +
-                    static_cast<std::size_t>(index.column());
-  return QString::fromStdString(table_.cells[cell]);
+  return QString::fromStdString(
+      table_.cell(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column())));
 }
 
 QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -37,6 +41,26 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
   return QString::fromStdString(table_.header[static_cast<std::size_t>(section)]);
+}
+
+std::vector<double> columnWidths(const TextTable& table, const QFontMetricsF& titles,
+                                 const QFontMetricsF& cells) {
+  std::vector<double> widths(table.columns());
+  std::unordered_map<std::string, double> measured;
+  std::string shape;
+  for (std::size_t column = 0; column < table.columns(); ++column) {
+    widths[column] = titles.horizontalAdvance(QString::fromStdString(table.header[column]));
+    for (std::size_t row = 0; row < table.rows(); ++row) {
+      const std::string& text = table.cell(row, column);
+      shape = text;
+      std::replace_if(
+          shape.begin(), shape.end(), [](char c) { return c >= '1' && c <= '9'; }, '0');
+      const auto [known, isNew] = measured.try_emplace(shape, 0.0);
+      if (isNew) known->second = cells.horizontalAdvance(QString::fromStdString(text));
+      widths[column] = std::max(widths[column], known->second);
+    }
+  }
+  return widths;
 }
 
 }  // namespace tolvane

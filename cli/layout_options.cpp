@@ -1,50 +1,28 @@
 #include "cli/layout_options.h"
 
-#include <string>
-
-#include "calc/calculator.h"
 #include "cli/quoted_text.h"
-#include "cli/solve.h"
-#include "formats/decimal_text.h"
-#include "formats/feet_inches.h"
-#include "numeric/arithmetic_fault.h"
-#include "solver/layout_tables.h"
 
 namespace tolvane::cli {
 
 namespace {
 
-const char* tableOption(LayoutTable table) noexcept {
-  return table == LayoutTable::Ordinates ? "--ordinates" : "--stakeout";
+std::string optionOf(const TableDescription& table) {
+  return std::string("--") + table.option;
 }
 
-Reason stepReason(std::string_view text, const char* what) {
+const TableDescription* tableOf(std::string_view option) noexcept {
+  if (option.substr(0, 2) != "--") return nullptr;
+  for (const TableDescription& table : layoutTables()) {
+    if (option.substr(2) == table.option) return &table;
+  }
+  return nullptr;
+}
+
+Reason quotedStepReason(std::string_view text, const char* what) {
   Reason reason{"the step "};
   appendQuoted(reason.text, text);
   reason.text += what;
   return reason;
-}
-
-// As the Calc reads a length box, with the faults a box would raise turned
-// into reasons: the step is checked before anything is solved.
-Parsed<Real48> readStep(std::string_view text, bool feetInches, char decimalMark) {
-  if (text.size() > kBoxTextLimit) {
-    return Reason{"the step is " + std::to_string(text.size()) +
-                  " characters long; a box holds at most " + std::to_string(kBoxTextLimit)};
-  }
-  // Any length reads alike; the chord stands for them.
-  if (isNotANumber({Quantity::Chord, text}, feetInches, decimalMark)) {
-    return stepReason(text, " is not a number");
-  }
-  Real48 step;
-  try {
-    step = feetInches ? readFeetInches(text) : Real48(ReadDecimal(text, decimalMark));
-  } catch (const ArithmeticFault&) {
-    return stepReason(text, " is too large to store");
-  }
-  const TableCheck check = checkStep(step);
-  if (check != TableCheck::Ok) return Reason{tableCheckReason(check)};
-  return step;
 }
 
 }  // namespace
@@ -54,7 +32,17 @@ bool isLayoutOption(std::string_view option) noexcept {
 }
 
 bool takesArgument(std::string_view option) noexcept {
-  return option == "--ordinates" || option == "--stakeout" || option == "--svg";
+  return option == "--svg" || tableOf(option) != nullptr;
+}
+
+std::string tableOptions() {
+  std::string names;
+  const auto& tables = layoutTables();
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    if (i > 0) names += i + 1 == tables.size() ? " or " : ", ";
+    names += optionOf(tables[i]);
+  }
+  return names;
 }
 
 Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view option,
@@ -69,10 +57,10 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
     options.svgFile = argument;
   } else {
     if (argument == nullptr) return Reason{std::string(option) + " needs a STEP"};
-    if (options.table != LayoutTable::None) {
-      return Reason{"one table at a time: --ordinates or --stakeout, once"};
+    if (options.table != nullptr) {
+      return Reason{"one table at a time: " + tableOptions() + ", once"};
     }
-    options.table = option == "--ordinates" ? LayoutTable::Ordinates : LayoutTable::Stakeout;
+    options.table = tableOf(option);
     options.stepText = argument;
   }
   return options;
@@ -80,19 +68,40 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
 
 Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
                                          char decimalMark) {
-  if (batch && options.table != LayoutTable::None) {
-    return Reason{std::string(tableOption(options.table)) + " cannot be used with --batch"};
+  if (batch && options.table != nullptr) {
+    return Reason{optionOf(*options.table) + " cannot be used with --batch"};
   }
   if (batch && options.svgFile != nullptr) return Reason{"--svg cannot be used with --batch"};
-  if (options.csv && options.table == LayoutTable::None) {
-    return Reason{"--csv needs --ordinates or --stakeout"};
+  if (options.csv && options.table == nullptr) {
+    return Reason{"--csv needs " + tableOptions()};
   }
   if (options.csv && options.curveData) return Reason{"--csv prints the table alone, not --more"};
-  if (options.table == LayoutTable::None) return options;
-  const Parsed<Real48> step = readStep(options.stepText, feetInches, decimalMark);
-  if (!step) return Reason{step.reason()};
+  if (options.table == nullptr) return options;
+  const TextStyle style{feetInches, decimalMark};
+  const Result<Real48, StepFault> step = readStep(options.stepText, style);
+  if (!step) return stepReason(step.error(), options.stepText, style);
   options.step = *step;
   return options;
+}
+
+Reason stepReason(const StepFault& fault, std::string_view text, TextStyle style) {
+  switch (fault.code) {
+    case StepFault::Code::TooLong:
+      return Reason{"the step is " + std::to_string(fault.length) +
+                    " characters long; a box holds at most " + std::to_string(fault.limit)};
+    case StepFault::Code::NotANumber:
+      return quotedStepReason(text, " is not a number");
+    case StepFault::Code::TooLarge:
+      return quotedStepReason(text, " is too large to store");
+    case StepFault::Code::TooSmall:
+      return quotedStepReason(text, " is too small to store");
+    case StepFault::Code::NotPositive:
+      return Reason{"the step must be above 0"};
+    case StepFault::Code::TooFine:
+      break;
+  }
+  return Reason{"the step must be at least " + stepText(fault.finest, style) +
+                ", the finest step the table shows"};
 }
 
 }  // namespace tolvane::cli

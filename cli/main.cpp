@@ -20,7 +20,6 @@ namespace {
 
 using namespace tolvane::cli;
 using tolvane::MemoryHost;
-using tolvane::TableCheck;
 
 // sysexits.h: EX_USAGE and EX_IOERR.
 constexpr int kUsageStatus = 64;
@@ -66,8 +65,8 @@ int solveOnce(const Command& command, char decimalMark) {
   if (!report.empty()) FdSink(STDERR_FILENO).write(report + "\n");
   if (result.status == SolveStatus::Fault) return 2;
 
-  const SolveOutput output = solveOutput(command.layout, result, host, decimalMark);
-  if (isStepCheck(output.table)) return usageError(tableCheckReason(output.table));
+  SolveOutput output = solveOutput(command.layout, result, host, decimalMark);
+  if (!output.usage.empty()) return usageError(output.usage);
   // The picture goes first: a file that cannot be written stops the output.
   if (command.layout.svgFile != nullptr && result.status == SolveStatus::Ok) {
     const int error =
@@ -78,12 +77,10 @@ int solveOnce(const Command& command, char decimalMark) {
       return ioError(what.c_str(), error);
     }
   }
-  if (output.table != TableCheck::Ok) {
-    FdSink(STDERR_FILENO).write(std::string(tableCheckReason(output.table)) + "\n");
-  }
-  const int written = writeOut(output.text);
-  if (written != 0) return written;
-  return result.status == SolveStatus::Message || output.table != TableCheck::Ok ? 1 : 0;
+  if (!output.message.empty()) FdSink(STDERR_FILENO).write(output.message + "\n");
+  FdSink out(STDOUT_FILENO);
+  if (!writeSolveOutput(out, output)) return ioError("write error", out.error());
+  return result.status == SolveStatus::Message || !output.message.empty() ? 1 : 0;
 }
 
 int solveBatch(const Command& command, char decimalMark) {
