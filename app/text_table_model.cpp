@@ -4,10 +4,25 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 
 namespace tolvane {
+
+namespace {
+
+// A hash of the text with every digit as 0 (FNV-1a): texts of one shape are
+// as wide as each other.
+std::uint64_t shapeOf(const std::string& text) noexcept {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : text) {
+    const char shaped = c >= '1' && c <= '9' ? '0' : c;
+    hash = (hash ^ static_cast<unsigned char>(shaped)) * 0x100000001b3u;
+  }
+  return hash;
+}
+
+}  // namespace
 
 TextTableModel::TextTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -46,18 +61,17 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
 std::vector<double> columnWidths(const TextTable& table, const QFontMetricsF& titles,
                                  const QFontMetricsF& cells) {
   std::vector<double> widths(table.columns());
-  std::unordered_map<std::string, double> measured;
-  std::string shape;
   for (std::size_t column = 0; column < table.columns(); ++column) {
     widths[column] = titles.horizontalAdvance(QString::fromStdString(table.header[column]));
+    // A column has a few shapes: a short list is searched faster than a map.
+    std::vector<std::uint64_t> shapes;
     for (std::size_t row = 0; row < table.rows(); ++row) {
       const std::string& text = table.cell(row, column);
-      shape = text;
-      std::replace_if(
-          shape.begin(), shape.end(), [](char c) { return c >= '1' && c <= '9'; }, '0');
-      const auto [known, isNew] = measured.try_emplace(shape, 0.0);
-      if (isNew) known->second = cells.horizontalAdvance(QString::fromStdString(text));
-      widths[column] = std::max(widths[column], known->second);
+      const std::uint64_t shape = shapeOf(text);
+      if (std::find(shapes.begin(), shapes.end(), shape) != shapes.end()) continue;
+      shapes.push_back(shape);
+      widths[column] =
+          std::max(widths[column], cells.horizontalAdvance(QString::fromStdString(text)));
     }
   }
   return widths;
