@@ -46,6 +46,7 @@ constexpr QSize kFirstSize(780, 620);
 constexpr int kBesideGap = 8;
 // Beside the main window it may be narrower than it first is, down to this.
 constexpr int kNarrowestBeside = 520;
+
 void compactRows(QTableView* table) {
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
