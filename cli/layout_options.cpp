@@ -1,41 +1,30 @@
 #include "cli/layout_options.h"
 
-#include <string>
+#include <utility>
 
-#include "calc/calculator.h"
-#include "cli/solve.h"
-#include "formats/decimal_text.h"
-#include "formats/feet_inches.h"
-#include "numeric/arithmetic_fault.h"
-#include "solver/layout_tables.h"
+#include "cli/quoted_text.h"
 
 namespace tolvane::cli {
 
 namespace {
 
-const char* tableOption(LayoutTable table) noexcept {
-  return table == LayoutTable::Ordinates ? "--ordinates" : "--stakeout";
+std::string optionOf(const TableDescription& table) {
+  return std::string("--") + table.option;
 }
 
-// As the Calc reads a length box, with the faults a box would raise turned
-// into reasons: the step is checked before anything is solved.
-Parsed<Real48> readStep(std::string_view text, bool feetInches, char decimalMark) {
-  if (text.size() > kBoxTextLimit) {
-    return fail(UsageError{UsageCode::StepTooLong, {}, text.size()});
+const TableDescription* tableOf(std::string_view option) noexcept {
+  if (option.substr(0, 2) != "--") return nullptr;
+  for (const TableDescription& table : layoutTables()) {
+    if (option.substr(2) == table.option) return &table;
   }
-  // Any length reads alike; the chord stands for them.
-  if (isNotANumber({Quantity::Chord, text}, feetInches, decimalMark)) {
-    return fail(UsageError{UsageCode::StepNotANumber, std::string(text)});
-  }
-  Real48 step;
-  try {
-    step = feetInches ? readFeetInches(text) : Real48(ReadDecimal(text, decimalMark));
-  } catch (const ArithmeticFault&) {
-    return fail(UsageError{UsageCode::StepTooLarge, std::string(text)});
-  }
-  const TableCheck check = checkStep(step);
-  if (check != TableCheck::Ok) return fail(UsageError{UsageCode::StepRefused, {}, 0, {}, check});
-  return step;
+  return nullptr;
+}
+
+std::string quotedStepReason(std::string_view text, const char* what) {
+  std::string reason = "the step ";
+  appendQuoted(reason, text);
+  reason += what;
+  return reason;
 }
 
 }  // namespace
@@ -45,7 +34,17 @@ bool isLayoutOption(std::string_view option) noexcept {
 }
 
 bool takesArgument(std::string_view option) noexcept {
-  return option == "--ordinates" || option == "--stakeout" || option == "--svg";
+  return option == "--svg" || tableOf(option) != nullptr;
+}
+
+std::string tableOptions() {
+  std::string names;
+  const auto& tables = layoutTables();
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    if (i > 0) names += i + 1 == tables.size() ? " or " : ", ";
+    names += optionOf(tables[i]);
+  }
+  return names;
 }
 
 Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view option,
@@ -60,10 +59,8 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
     options.svgFile = argument;
   } else {
     if (argument == nullptr) return fail(UsageError{UsageCode::NeedsStep, std::string(option)});
-    if (options.table != LayoutTable::None) {
-      return fail(UsageError{UsageCode::OneTable});
-    }
-    options.table = option == "--ordinates" ? LayoutTable::Ordinates : LayoutTable::Stakeout;
+    if (options.table != nullptr) return fail(UsageError{UsageCode::OneTable});
+    options.table = tableOf(option);
     options.stepText = argument;
   }
   return options;
@@ -71,19 +68,43 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
 
 Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
                                          char decimalMark) {
-  if (batch && options.table != LayoutTable::None) {
-    return fail(UsageError{UsageCode::NotInBatch, tableOption(options.table)});
+  if (batch && options.table != nullptr) {
+    return fail(UsageError{UsageCode::NotInBatch, optionOf(*options.table)});
   }
   if (batch && options.svgFile != nullptr) return fail(UsageError{UsageCode::NotInBatch, "--svg"});
-  if (options.csv && options.table == LayoutTable::None) {
-    return fail(UsageError{UsageCode::CsvNeedsTable});
-  }
+  if (options.csv && options.table == nullptr) return fail(UsageError{UsageCode::CsvNeedsTable});
   if (options.csv && options.curveData) return fail(UsageError{UsageCode::CsvAlone});
-  if (options.table == LayoutTable::None) return options;
-  const Parsed<Real48> step = readStep(options.stepText, feetInches, decimalMark);
-  if (!step) return fail(step.error());
+  if (options.table == nullptr) return options;
+  const TextStyle style{feetInches, decimalMark};
+  const Result<Real48, StepFault> step = readStep(options.stepText, style);
+  if (!step) {
+    UsageError error{UsageCode::BadStep, std::string(options.stepText)};
+    error.step = step.error();
+    error.style = style;
+    return fail(std::move(error));
+  }
   options.step = *step;
   return options;
+}
+
+std::string stepReason(const StepFault& fault, std::string_view text, TextStyle style) {
+  switch (fault.code) {
+    case StepFault::Code::TooLong:
+      return "the step is " + std::to_string(fault.length) +
+             " characters long; a box holds at most " + std::to_string(fault.limit);
+    case StepFault::Code::NotANumber:
+      return quotedStepReason(text, " is not a number");
+    case StepFault::Code::TooLarge:
+      return quotedStepReason(text, " is too large to store");
+    case StepFault::Code::TooSmall:
+      return quotedStepReason(text, " is too small to store");
+    case StepFault::Code::NotPositive:
+      return "the step must be above 0";
+    case StepFault::Code::TooFine:
+      break;
+  }
+  return "the step must be at least " + stepText(fault.finest, style) +
+         ", the finest step the table shows";
 }
 
 }  // namespace tolvane::cli

@@ -23,7 +23,6 @@ namespace {
 using namespace tolvane::cli;
 using tolvane::MemoryHost;
 using tolvane::Real48;
-using tolvane::TableCheck;
 
 // The exit statuses --help lists; the last two are sysexits.h's EX_USAGE and
 // EX_IOERR.
@@ -108,8 +107,7 @@ void reportSolve(const SolvePlan& plan) {
 }
 
 Exit statusOf(const SolvePlan& plan) {
-  const bool rejected =
-      plan.result.status == SolveStatus::Message || plan.output.table != TableCheck::Ok;
+  const bool rejected = plan.result.status == SolveStatus::Message || !plan.output.message.empty();
   return rejected ? Exit::Rejected : Exit::Ok;
 }
 
@@ -134,13 +132,13 @@ Exit drawPicture(const SolvePlan& plan) {
   return ioError(what.c_str(), saved.error().error);
 }
 
-// Why the table is missing, and the rows, unless the picture took their place.
-Exit printRows(const SolvePlan& plan) {
-  if (plan.output.table != TableCheck::Ok) {
-    FdSink(STDERR_FILENO).write(std::string(tableCheckReason(plan.output.table)) + "\n");
-  }
+// Why the table is missing, and the rows, unless the picture took their place;
+// the table is written as its rows are made.
+Exit printRows(SolvePlan& plan) {
+  if (!plan.output.message.empty()) FdSink(STDERR_FILENO).write(plan.output.message + "\n");
   if (plan.picture == Picture::ToStandardOutput) return Exit::Ok;
-  return writeOut(plan.output.text);
+  FdSink out(STDOUT_FILENO);
+  return writeSolveOutput(out, plan.output) ? Exit::Ok : ioError("write error", out.error());
 }
 
 Exit solveOnce(const Command& command, char decimalMark) {
@@ -153,9 +151,7 @@ Exit solveOnce(const Command& command, char decimalMark) {
   if (plan.result.status == SolveStatus::Fault) return Exit::Fault;
 
   plan.output = solveOutput(command.layout, plan.result, plan.host, decimalMark);
-  if (isStepCheck(plan.output.table)) {
-    return usageError(UsageError{UsageCode::StepRefused, {}, 0, {}, plan.output.table});
-  }
+  if (plan.output.usage) return usageError(*plan.output.usage);
   const Exit status = statusOf(plan);
   if (status == Exit::Ok) {
     const Exit drawn = drawPicture(plan);

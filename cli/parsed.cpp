@@ -1,6 +1,7 @@
 #include "cli/parsed.h"
 
 #include "calc/calculator.h"
+#include "cli/layout_options.h"
 #include "cli/quoted_text.h"
 #include "cli/solve_request.h"
 
@@ -43,7 +44,7 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::NeedsStep:
       return error.text + " needs a STEP";
     case UsageCode::OneTable:
-      return "one table at a time: --ordinates or --stakeout, once";
+      return "one table at a time: " + tableOptions() + ", once";
     case UsageCode::NeedsFile:
       return "--svg needs a FILE";
     case UsageCode::OnePicture:
@@ -54,19 +55,15 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::NotInBatch:
       return error.text + " cannot be used with --batch";
     case UsageCode::CsvNeedsTable:
-      return "--csv needs --ordinates or --stakeout";
+      return "--csv needs " + tableOptions();
     case UsageCode::CsvAlone:
       return "--csv prints the table alone, not --more";
     case UsageCode::TwoOnStandardOutput:
       return "--svg " + quoted(error.text) + " and --csv both write to standard output";
-    case UsageCode::StepTooLong:
-      return tooLong("the step", error.count);
-    case UsageCode::StepNotANumber:
-      return "the step " + quoted(error.text) + " is not a number";
-    case UsageCode::StepTooLarge:
-      return "the step " + quoted(error.text) + " is too large to store";
-    case UsageCode::StepRefused:
-      return tableCheckReason(error.check);
+    case UsageCode::BadStep:
+      return stepReason(error.step, error.text, error.style);
+    case UsageCode::TooManyRows:
+      return "the step gives more than " + std::to_string(error.count) + " rows";
   }
   return {};
 }

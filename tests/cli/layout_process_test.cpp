@@ -37,6 +37,14 @@ constexpr const char* kArcAngleWithMore =
     "Degree (chord)          -\n"
     "Angle (DMS)    90°00'00.00\"\n";
 
+constexpr const char* kOrdinatesEvery2_5Csv =
+    "offset,ordinate\r\n"
+    "0.00000,0.00000\r\n"
+    "2.50000,1.54177\r\n"
+    "5.00000,1.84508\r\n"
+    "7.50000,1.11429\r\n"
+    "9.00316,0.00000\r\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Layout, CalcRuns,
     ::testing::Values(
@@ -100,12 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"ordinatesCsv",
                 {{"--ordinates", "2.5", "--csv", "arc=10", "angle=90"}},
                 0,
-                "offset,ordinate\r\n"
-                "0.00000,0.00000\r\n"
-                "2.50000,1.54177\r\n"
-                "5.00000,1.84508\r\n"
-                "7.50000,1.11429\r\n"
-                "9.00316,0.00000\r\n",
+                kOrdinatesEvery2_5Csv,
                 ""},
         // Lengths in the chosen format, in the CSV too.
         RunCase{"feetInchesOrdinatesCsv",
@@ -183,6 +186,23 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 "Ordinates need an arc of at most 180 degrees.\n"},
+        // A box holds 255 characters; the step may fill it.
+        RunCase{"stepOfAFullBox",
+                {{"--ordinates", std::string(252, '0') + "2.5", "--csv", "arc=10", "angle=90"}},
+                0,
+                kOrdinatesEvery2_5Csv,
+                ""},
+        // The fifth station, 0.9999999996, shows as the end: it is left out.
+        RunCase{"noStationTwice",
+                {{"--stakeout", "0.2499999999", "--csv", "arc=1", "angle=90"}},
+                0,
+                "arc,deflection,deflection_dms,chord,tangent_x,tangent_y\r\n"
+                "0.00000,0.00000,\"0°00'00.00\"\"\",0.00000,0.00000,0.00000\r\n"
+                "0.25000,11.25000,\"11°15'00.00\"\"\",0.24840,0.24362,0.04846\r\n"
+                "0.50000,22.50000,\"22°30'00.00\"\"\",0.48725,0.45016,0.18646\r\n"
+                "0.75000,33.75000,\"33°45'00.00\"\"\",0.70737,0.58816,0.39300\r\n"
+                "1.00000,45.00000,\"45°00'00.00\"\"\",0.90032,0.63662,0.63662\r\n",
+                ""},
         RunCase{"faultHasNoTable",
                 {{"--stakeout", "1", "arc=1e39", "angle=90"}},
                 2,
@@ -201,6 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "the step \"arc=10\" is not a number"),
         usageCase("stepTooLargeToStore", {"--stakeout", "1e39", "arc=10", "angle=90"},
                   "the step \"1e39\" is too large to store"),
+        usageCase("stepTooSmallToStore", {"--stakeout", "1e-39", "arc=10", "angle=90"},
+                  "the step \"1e-39\" is too small to store"),
+        // 1 with 255 zeros before it: a number, but longer than a box holds.
+        usageCase("stepLongerThanABox",
+                  {"--stakeout", std::string(255, '0') + "1", "arc=10", "angle=90"},
+                  "the step is 256 characters long; a box holds at most 255"),
+        usageCase("stepFinerThanTheTableShows", {"--ordinates", "0.000009", "arc=10", "angle=90"},
+                  "the step must be at least 0.00001, the finest step the table shows"),
+        usageCase("feetStepFinerThanTheTableShows",
+                  {"--feet", "--stakeout", "0-0 1/64", "arc=10", "angle=90"},
+                  "the step must be at least 0-0 1/32, the finest step the table shows"),
         // 900,317 offsets along the chord of 9.00316.
         usageCase("tooManyRows", {"--ordinates", "0.00001", "arc=10", "angle=90"},
                   "the step gives more than 100000 rows"),

@@ -11,8 +11,9 @@
 #include <cstddef>
 #include <string>
 
+#include "calc/layout_report.h"
+#include "calc/table_step.h"
 #include "numeric/result.h"
-#include "solver/layout_tables.h"
 #include "solver/quantity.h"
 
 namespace tolvane::cli {
@@ -35,10 +36,8 @@ enum class UsageCode {
   CsvNeedsTable,        // --csv without a table
   CsvAlone,             // --csv with --more
   TwoOnStandardOutput,  // --svg - (or the same file) with --csv
-  StepTooLong,          // count: its length
-  StepNotANumber,       // text: the step
-  StepTooLarge,         // text: the step
-  StepRefused,          // check: why the step gives no table
+  BadStep,              // text: the step; step: what is wrong with it; style: as read
+  TooManyRows,          // count: the most rows a table has
 };
 
 struct UsageError {
@@ -46,7 +45,8 @@ struct UsageError {
   std::string text{};  // from the arguments or the line, quoted when worded
   std::size_t count = 0;
   Quantity quantity = Quantity::Angle;
-  TableCheck check = TableCheck::Ok;
+  StepFault step{};
+  TextStyle style{};
 };
 
 template <typename T>
