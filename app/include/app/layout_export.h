@@ -32,9 +32,11 @@ QString saveWholeFile(const QString& path, const QByteArray& bytes);
 // "" when done, else why not.
 QString savePicture(const QString& path, const QuantityStore& arc, TextStyle style);
 
-// The printed page: a title, the five quantities and the curve data side by
-// side, the drawing, then the table the window shows under its caption, as
-// many rows as fit with a note of the rest, or the message in its place.
+// The printout: on the first page a title, the five quantities and the curve
+// data side by side, the drawing, then the table the window shows under its
+// caption, or the message in its place; the rows that do not fit go on as
+// many pages as they need, each with the table's title row, titles wrapped
+// at their words, and every page with "Page N of M" at its foot.
 struct LayoutPage {
   std::array<NamedText, kLayoutDataRows> rows;
   QuantityStore arc;
@@ -44,8 +46,8 @@ struct LayoutPage {
   QString message;  // in place of the table when it has none
 };
 
-// Paints the page into the printable area of the device's current page;
-// false if the device cannot be painted on.
-bool paintLayoutPage(QPagedPaintDevice& device, const LayoutPage& page);
+// Paints the pages into the printable area of the device's pages, starting on
+// its current page; false if the device cannot be painted on.
+bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page);
 
 }  // namespace tolvane
