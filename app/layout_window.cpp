@@ -338,9 +338,13 @@ void LayoutWindow::refresh() {
       auto* name = new QTableWidgetItem(QString::fromLatin1(rows[i].name));
       auto* value = new QTableWidgetItem(text);
       value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      // A value cut short is read whole in its tool tip.
-      if (metrics.horizontalAdvance(text) + sides > curveData_->columnWidth(1)) {
+      // A value cut short is read whole in its tool tip. Cut here: the view
+      // cuts "9.99999999999486198E19" to "9.…".
+      const int room = curveData_->columnWidth(1) - sides;
+      if (metrics.horizontalAdvance(text) > room) {
+        value->setText(metrics.elidedText(text, Qt::ElideRight, room));
         value->setToolTip(text);
+        value->setData(Qt::AccessibleTextRole, text);
       }
       curveData_->setItem(row, 0, name);
       curveData_->setItem(row, 1, value);

@@ -718,16 +718,20 @@ class LayoutWindowTest : public MainWindowTest {
     solve("Arc", "1e10", "Radius", "1e20");
     QCOMPARE(data->width(), width);
     QTableWidgetItem* arc = data->item(1, 1);
-    QVERIFY(arc->text().startsWith(QLatin1String("10000000000.")));
-    QCOMPARE(arc->toolTip(), arc->text());
-    QVERIFY(data->fontMetrics().horizontalAdvance(arc->text()) > data->columnWidth(1));
-    QCOMPARE(data->textElideMode(), Qt::ElideRight);
+    QCOMPARE(arc->toolTip(), QStringLiteral("10000000000.00000"));
+    QVERIFY2(arc->text().startsWith(QLatin1String("10000000000.")), qPrintable(arc->text()));
+    QVERIFY(arc->text().endsWith(QChar(0x2026)));
+    QVERIFY(data->fontMetrics().horizontalAdvance(arc->text()) < data->columnWidth(1));
+    // As many of the radius's digits as there is room for, not "9.…".
+    QTableWidgetItem* radius = data->item(2, 1);
+    QVERIFY(radius->toolTip().startsWith(QLatin1String("9.99999999999")));
+    QVERIFY2(radius->text().startsWith(QLatin1String("9.99999")), qPrintable(radius->text()));
     QVERIFY(data->item(0, 1)->toolTip().isEmpty());  // the angle fits
 
     const QRect cell = data->visualItemRect(arc);
     QHelpEvent help(QEvent::ToolTip, cell.center(), data->viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(data->viewport(), &help);
-    QTRY_COMPARE(QToolTip::text(), arc->text());
+    QTRY_COMPARE(QToolTip::text(), arc->toolTip());
     QToolTip::hideText();
   }
 
