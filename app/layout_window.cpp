@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -59,6 +60,8 @@ const char kStepRoom[] = "00000000000.00000";
 // Text on the rows' colours keeps at least WCAG's 4.5 : 1.
 constexpr double kLeastContrast = 4.5;
 constexpr ColumnPadding kViewPadding{8, 28};
+// When, after it is shown, the window manager has framed it, in ms.
+constexpr int kFramedAfter[] = {200, 1000};
 
 const QLatin1String kPlaceKey("LayoutWindow/place");
 const QLatin1String kFolderKey("LayoutWindow/saveFolder");
@@ -593,18 +596,30 @@ void LayoutWindow::report(const QString& problem) {
 }
 
 void LayoutWindow::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) place();
+  if (!event->spontaneous()) {
+    place();
+    // The window manager's frame is known only once it has mapped the
+    // window, which may leave the title bar past the screen's edge.
+    for (const int wait : kFramedAfter) QTimer::singleShot(wait, this, [this] { keepOnScreen(); });
+  }
   QDialog::showEvent(event);
 }
 
 // A larger desktop font may make it grow past the screen's edge: it moves
-// back in, as far as the screen holds it.
+// back in too.
 void LayoutWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  keepOnScreen();
+}
+
+void LayoutWindow::keepOnScreen() {
   if (!isVisible()) return;
   const ScreenRect area = screenRect(screen()->availableGeometry());
   const ScreenRect outer = screenRect(frameGeometry());
   const ScreenRect inside = fitInside(area, outer, screenSize(minimumSize()));
+  if (inside.width < outer.width || inside.height < outer.height) {
+    resize(size() - QSize(outer.width - inside.width, outer.height - inside.height));
+  }
   if (inside.x != outer.x || inside.y != outer.y) move(inside.x, inside.y);
 }
 

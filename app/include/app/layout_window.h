@@ -116,12 +116,14 @@ class LayoutWindow : public QDialog {
   void preview();
   void place();
   void rememberPlace() const;
+  void keepOnScreen();
   void saved(const QString& path, const QString& problem);
   void report(const QString& problem);
 
   const char decimalMark_;
   std::optional<QuantityStore> arc_;
   bool feetInches_ = false;
+  bool settling_ = false;          // just shown: the window manager may still move it
   std::vector<TablePage> tables_;  // one for each table, in the order of the tabs
 
   QStackedWidget* contents_ = nullptr;
