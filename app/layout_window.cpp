@@ -362,8 +362,7 @@ void LayoutWindow::refreshTable(TablePage& page) {
   page.shown = layoutTable(*arc_, page.kind, toUtf8(page.step->text()), style());
   if (page.shown.message.empty()) {
     page.model->setTable(page.shown.table);
-    page.needs = columnNeeds(page.shown.table, QFontMetricsF(page.view->horizontalHeader()->font()),
-                             QFontMetricsF(page.view->font()));
+    measureColumns(page);
     fitColumns(page);
     fitTableHeight(page);
     page.stack->setCurrentWidget(page.view);
@@ -379,6 +378,23 @@ void LayoutWindow::setStep(TablePage& page, const QString& text) {
   page.step->setText(text);
   // setText leaves the caret at the end, and the box scrolled to show it.
   page.step->setCursorPosition(0);
+}
+
+// What the shown table's columns need, the margins the view and its header
+// keep around a text included; the window's titles do not wrap.
+void LayoutWindow::measureColumns(TablePage& page) {
+  QTableView* view = page.view;
+  page.needs = columnNeeds(page.shown.table, QFontMetricsF(view->horizontalHeader()->font()),
+                           QFontMetricsF(view->font()));
+  const int sides =
+      2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  for (std::size_t column = 0; column < page.needs.size(); ++column) {
+    ColumnNeed& need = page.needs[column];
+    need.cells += sides;
+    need.title = std::max<double>(
+        need.title, view->horizontalHeader()->sectionSizeHint(static_cast<int>(column)));
+    need.titleWord = need.title;
+  }
 }
 
 // Each column as wide as its title and its widest text, with room to spare
@@ -426,9 +442,7 @@ void LayoutWindow::fitToFont() {
     page.step->setMinimumWidth(stepMetrics.horizontalAdvance(QLatin1String(kStepRoom)) + 16);
     fitTableHeight(page);
     if (!page.needs.empty()) {
-      page.needs =
-          columnNeeds(page.shown.table, QFontMetricsF(page.view->horizontalHeader()->font()),
-                      QFontMetricsF(page.view->font()));
+      measureColumns(page);
       fitColumns(page);
     }
   }

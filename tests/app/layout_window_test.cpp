@@ -911,6 +911,16 @@ class LayoutWindowTest : public MainWindowTest {
       QVERIFY2(data->columnWidth(0) >= metrics.horizontalAdvance(data->item(row, 0)->text()) + 6,
                qPrintable(data->item(row, 0)->text()));
     }
+    // Each title whole: a table too wide for the view scrolls.
+    tabs->setCurrentIndex(1);
+    auto* stakeout = findControl<QTableView>(*window, "tblStakeouts");
+    QTRY_VERIFY(stakeout->isVisible());
+    for (int column = 0; column < stakeout->model()->columnCount(); ++column) {
+      QVERIFY2(
+          stakeout->columnWidth(column) >= stakeout->horizontalHeader()->sectionSizeHint(column),
+          qPrintable(stakeout->model()->headerData(column, Qt::Horizontal).toString()));
+    }
+    tabs->setCurrentIndex(0);
     auto* ordinates = findControl<QTableView>(*window, "tblOrdinates");
     QVERIFY(ordinates->verticalHeader()->defaultSectionSize() >= ordinates->fontMetrics().height());
     QVERIFY(rowsInSight(*ordinates) >= 8);

@@ -100,6 +100,7 @@ class LayoutWindow : public QDialog {
   void refresh();
   void refreshTable(TablePage& page);
   void fitToFont();
+  void measureColumns(TablePage& page);
   void fitColumns(TablePage& page);
   void fitTableHeight(TablePage& page);
   void followPalette();
