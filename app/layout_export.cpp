@@ -93,6 +93,32 @@ struct PageCursor {
   double y = 0;
 };
 
+// The pages asked for go onto the device one after another; the others are
+// laid out all the same, so that every page holds what it would in full, but
+// painted nowhere.
+struct PageSequence {
+  QPagedPaintDevice& device;
+  PageRange range;
+  bool started = false;  // the device's current page holds a page asked for
+
+  bool asked(std::size_t number) const noexcept {
+    return number >= range.first && (range.last == 0 || number <= range.last);
+  }
+
+  // Starts page `number` (from 1) at the top; false if the device fails.
+  bool begin(PageCursor& page, std::size_t number) {
+    page.y = 0;
+    if (!asked(number)) {
+      page.painter.setClipRect(QRectF());
+      return true;
+    }
+    if (started && !device.newPage()) return false;
+    started = true;
+    page.painter.setClipping(false);
+    return true;
+  }
+};
+
 double lineHeightOf(const QFont& font) {
   return QFontMetricsF(font).height() * 1.15;
 }
@@ -234,7 +260,7 @@ void paintFoot(PageCursor& page, std::size_t number, std::size_t pages) {
 // The caption, then the message; or the table's rows from the cursor down and
 // on as many pages after it as they need, each page's rows under the title
 // row. Every page gets its foot.
-bool paintTable(QPagedPaintDevice& device, PageCursor& page, const LayoutPage& content) {
+bool paintTable(PageSequence& sequence, PageCursor& page, const LayoutPage& content) {
   page.y += drawLine(page, pageFont(11, true), 0, page.width, content.caption, Qt::AlignLeft) + 2;
   const TextTable& table = content.table;
   if (!content.message.isEmpty() || table.columns() == 0) {
@@ -251,10 +277,7 @@ bool paintTable(QPagedPaintDevice& device, PageCursor& page, const LayoutPage& c
   };
   const std::vector<PageRows> pages = pagesOfRows(table.rows(), rowsBelow(page.y), rowsBelow(0));
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    if (p > 0) {
-      if (!device.newPage()) return false;
-      page.y = 0;
-    }
+    if (p > 0 && !sequence.begin(page, p + 1)) return false;
     if (pages[p].count > 0 || table.rows() == 0) paintTitleRow(page, table, paper);
     for (std::size_t row = pages[p].first; row < pages[p].first + pages[p].count; ++row) {
       paintTableRow(page, table.row(row), paper, paper.body, paper.rowHeight,
@@ -308,7 +331,7 @@ QString savePicture(const QString& path, const QuantityStore& arc, TextStyle sty
   return saveWholeFile(path, bytes);
 }
 
-bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page) {
+bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page, PageRange range) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   // Page units of a point, whatever the device's resolution.
@@ -317,10 +340,12 @@ bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page) {
   painter.setPen(Qt::black);
   PageCursor cursor{painter, device.width() / perPoint,
                     device.height() * 72.0 / device.logicalDpiY()};
+  PageSequence sequence{device, range};
+  sequence.begin(cursor, 1);
   paintTitle(cursor);
   paintData(cursor, page);
   paintDrawing(cursor, page);
-  const bool painted = paintTable(device, cursor, page);
+  const bool painted = paintTable(sequence, cursor, page);
   painter.end();
   return painted;
 }

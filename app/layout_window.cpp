@@ -534,7 +534,7 @@ QString LayoutWindow::savePicture(const QString& path) const {
   return tolvane::savePicture(path, *arc_, style());
 }
 
-bool LayoutWindow::printPages(QPagedPaintDevice& device) const {
+bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const {
   if (!arc_) return false;
   const TablePage& page = visibleTable();
   LayoutPage content{
@@ -544,7 +544,7 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device) const {
       QStringLiteral("%1, step %2").arg(tabs_->tabText(tabs_->currentIndex()), page.step->text()),
       page.shown.table,
       fromUtf8(page.shown.message)};
-  return paintLayoutPages(device, content);
+  return paintLayoutPages(device, content, range);
 }
 
 QString LayoutWindow::suggestedPath(const char* extension) const {
@@ -583,7 +583,13 @@ void LayoutWindow::print() {
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("dlgPrint"));
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!printPages(printer)) report(QStringLiteral("The pages could not be printed."));
+  // The pages the dialog's range names, or all.
+  PageRange range;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    range = {static_cast<std::size_t>(printer.fromPage()),
+             static_cast<std::size_t>(printer.toPage())};
+  }
+  if (!printPages(printer, range)) report(QStringLiteral("The pages could not be printed."));
 }
 
 void LayoutWindow::preview() {

@@ -1014,6 +1014,33 @@ class LayoutWindowTest : public MainWindowTest {
              qPrintable(QStringLiteral("%1 to %2").arg(left).arg(right)));
   }
 
+  // A range of pages from the print dialog: those pages, as they are in the
+  // whole printout, and no others.
+  void printsAPageRange() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    typeInto(findControl<QWidget>(*window, "txtOrdinateStep"), "0.01");
+    press(Qt::Key_Return);
+    QTemporaryDir folder;
+    const auto pagesOf = [&](const QString& name, tolvane::PageRange range) {
+      const QString path = folder.filePath(name);
+      {
+        QPdfWriter writer(path);
+        if (!window->printPages(writer, range)) return QStringList();
+      }
+      QStringList pages = pdfText({QStringLiteral("-layout"), path}).split('\f');
+      if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+      return pages;
+    };
+    const QStringList whole = pagesOf(QStringLiteral("whole.pdf"), {});
+    QVERIFY(whole.size() >= 4);
+    QCOMPARE(pagesOf(QStringLiteral("two.pdf"), {2, 3}), whole.mid(1, 2));
+    QCOMPARE(pagesOf(QStringLiteral("first.pdf"), {1, 1}), whole.mid(0, 1));
+    QCOMPARE(pagesOf(QStringLiteral("rest.pdf"), {3, 0}), whole.mid(2));
+  }
+
   // Print Preview shows the pages Print would print.
   void printPreviewShowsEveryPage() {
     solve("Arc", "10", "Angle", "90");

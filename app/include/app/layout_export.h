@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 class QPagedPaintDevice;
 
@@ -46,8 +47,15 @@ struct LayoutPage {
   QString message;  // in place of the table when it has none
 };
 
-// Paints the pages into the printable area of the device's pages, starting on
-// its current page; false if the device cannot be painted on.
-bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page);
+// The pages to print, numbered from 1: first to last, 0 for the last there is.
+struct PageRange {
+  std::size_t first = 1;
+  std::size_t last = 0;
+};
+
+// Paints the pages of the range into the printable area of the device's
+// pages, starting on its current page; false if the device cannot be painted
+// on. Each page is numbered as in the whole printout.
+bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page, PageRange range = {});
 
 }  // namespace tolvane

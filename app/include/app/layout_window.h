@@ -64,7 +64,7 @@ class LayoutWindow : public QDialog {
 
   // The pages Print… sends to the printer (layout_export.h), onto any paged
   // device; false with no arc or a device that cannot be painted on.
-  bool printPages(QPagedPaintDevice& device) const;
+  bool printPages(QPagedPaintDevice& device, PageRange range = {}) const;
   // The visible table as CSV and the picture (by the file's type), as the
   // buttons save them once a file is chosen; "" when done, else why not.
   QString saveCsv(const QString& path) const;
