@@ -755,6 +755,31 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(step->selectedText(), step->text());
   }
 
+  // One Step box stands beside the tabs' titles, the shown table's; Alt+T
+  // goes to it.
+  void stepBoxOfTheShownTable() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    auto* ordinates = findControl<QLineEdit>(*window, "txtOrdinateStep");
+    auto* stakeout = findControl<QLineEdit>(*window, "txtStakeoutStep");
+    findControl<QWidget>(*window, "cmdCopy")->setFocus();
+    press(Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtOrdinateStep"));
+    QVERIFY(ordinates->isVisible() && !stakeout->isVisible());
+    tabs->setCurrentIndex(1);
+    QVERIFY(stakeout->isVisible() && !ordinates->isVisible());
+    findControl<QWidget>(*window, "cmdCopy")->setFocus();
+    press(Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtStakeoutStep"));
+    // Level with the tabs' titles.
+    const QRect bar(tabs->tabBar()->mapTo(window, QPoint()), tabs->tabBar()->size());
+    const QRect box(stakeout->mapTo(window, QPoint()), stakeout->size());
+    QVERIFY(box.top() < bar.bottom() && box.bottom() > bar.top());
+  }
+
   // Its place and size and the folder of the last save hold from one run to
   // the next, in the test's settings and never the user's; the main window
   // starts where it always does.
