@@ -59,7 +59,14 @@ const char kValueRoom[] = "0000000.00000";
 const char kStepRoom[] = "00000000000.00000";
 // Text on the rows' colours keeps at least WCAG's 4.5 : 1.
 constexpr double kLeastContrast = 4.5;
+// Beside the main window it may be narrower than it first is, down to this,
+// or more if its tables need it.
+constexpr int kNarrowestBeside = 520;
+// Between the main window's frame and this one's, when it opens beside it.
+constexpr int kBesideGap = 8;
 constexpr ColumnPadding kViewPadding{8, 28};
+// A push button's frame and margins beside its caption, in pixels.
+constexpr int kButtonSides = 16;
 // When, after it is shown, the window manager has framed it, in ms.
 constexpr int kFramedAfter[] = {200, 1000};
 
@@ -423,6 +430,13 @@ void LayoutWindow::fitTableHeight(TablePage& page) {
 // Everything measured from the font, and only from it: the rows' height, the
 // curve data's columns, the step box and the tables' least height.
 void LayoutWindow::fitToFont() {
+  // A narrow window may shrink its buttons to their captions, below the
+  // style's least width, so that it still fits beside the main window.
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, close_}) {
+    const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + kButtonSides);
+  }
   compactRows(curveData_);
   const QFontMetrics metrics(curveData_->font());
   const int padding = 12;
@@ -679,13 +693,31 @@ void LayoutWindow::place() {
   if (remembered.isValid()) {
     outer = fitInside(area, screenRect(remembered), screenSize(least));
   } else if (owner) {
+    const BesideRules rules{kBesideGap, narrowestBeside() + frame.left() + frame.right()};
     outer = placeBeside(area, screenRect(owner->frameGeometry()), screenSize(size().grownBy(frame)),
-                        screenSize(least));
+                        screenSize(least), rules);
   } else {
     outer = fitInside(area, screenRect(frameGeometry()), screenSize(least));
   }
   resize(QSize(outer.width, outer.height).shrunkBy(frame));
   move(outer.x, outer.y);
+}
+
+// Beside the main window it may be narrower than it first is, down to 520
+// pixels, or to where the tables' columns still fit with their least room to
+// spare.
+int LayoutWindow::narrowestBeside() const {
+  const QTableView* shown = visibleTable().view;
+  const int chrome = shown->viewport()->width() > 0 ? width() - shown->viewport()->width() : 0;
+  double narrowest = kNarrowestBeside;
+  for (const TablePage& page : tables_) {
+    double columns = 0;
+    for (const ColumnNeed& need : page.needs) {
+      columns += std::max(need.cells, need.title) + kViewPadding.least;
+    }
+    if (columns > 0) narrowest = std::max(narrowest, std::ceil(columns) + chrome);
+  }
+  return static_cast<int>(narrowest);
 }
 
 // The frame's place and size, as place() reads them back.

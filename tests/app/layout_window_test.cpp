@@ -673,6 +673,8 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(window);
     const QRect area = window->screen()->availableGeometry();
     QVERIFY2(area.contains(window->frameGeometry()), qPrintable(rectText(window->frameGeometry())));
+    // Beside the main window, not over it, where the screen is 1280 wide.
+    if (area.width() >= 1280) QVERIFY(!window->frameGeometry().intersects(form->frameGeometry()));
     auto* tabs = findControl<QTabWidget>(*window, "tabTables");
     const char* const names[] = {"tblOrdinates", "tblStakeouts"};
     for (int tab = 0; tab < 2; ++tab) {
@@ -910,7 +912,10 @@ class LayoutWindowTest : public MainWindowTest {
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
       if (!button->isVisible()) continue;
       parts << button;
-      QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+      // The caption whole; a narrow window's buttons are only as wide as that.
+      const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+      QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(caption) + 8,
+               qPrintable(button->text()));
       QVERIFY2(button->height() >= button->fontMetrics().height(),
                qPrintable(QStringLiteral("%1: %2 of %3, window %4 least %5 layout %6")
                               .arg(button->text())

@@ -116,6 +116,7 @@ class LayoutWindow : public QDialog {
   void print();
   void preview();
   void place();
+  int narrowestBeside() const;
   void rememberPlace() const;
   void keepOnScreen();
   void saved(const QString& path, const QString& problem);
