@@ -59,8 +59,8 @@ const char kValueRoom[] = "0000000.00000";
 const char kStepRoom[] = "00000000000.00000";
 // Text on the rows' colours keeps at least WCAG's 4.5 : 1.
 constexpr double kLeastContrast = 4.5;
-// Beside the main window it may be narrower than it first is, down to this,
-// or more if its tables need it.
+// Where it must cover the main window, it is at least this wide, or as wide
+// as its tables need.
 constexpr int kNarrowestBeside = 520;
 // Between the main window's frame and this one's, when it opens beside it.
 constexpr int kBesideGap = 8;
@@ -703,9 +703,8 @@ void LayoutWindow::place() {
   move(outer.x, outer.y);
 }
 
-// Beside the main window it may be narrower than it first is, down to 520
-// pixels, or to where the tables' columns still fit with their least room to
-// spare.
+// The width it keeps where it must cover the main window: 520 pixels, or
+// where the tables' columns still fit with their least room to spare.
 int LayoutWindow::narrowestBeside() const {
   const QTableView* shown = visibleTable().view;
   const int chrome = shown->viewport()->width() > 0 ? width() - shown->viewport()->width() : 0;

@@ -35,7 +35,8 @@ ScreenRect placeBeside(const ScreenRect& area, const ScreenRect& owner, ScreenSi
   const int rightRoom = area.right() - owner.right() - rules.gap;
   const int leftRoom = owner.x - rules.gap - area.x;
   const int narrowest = std::min(place.width, std::max(rules.narrowest, least.width));
-  if (std::max(rightRoom, leftRoom) >= narrowest) {
+  // Narrower than it would like rather than over the owner, down to its least.
+  if (std::max(rightRoom, leftRoom) >= std::min(place.width, least.width)) {
     // The right side when the window fits there whole, else the left, else
     // the side with more room.
     bool right = rightRoom >= leftRoom;

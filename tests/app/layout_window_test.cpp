@@ -613,7 +613,7 @@ class LayoutWindowTest : public MainWindowTest {
   }
 
   // Where the Layout window first opens, by the room the screen leaves beside
-  // the main window: the right side if it has room for at least 520 pixels,
+  // the main window: the right side if it has room for the window's least width,
   // else the left, else against the edge of the screen where it covers least
   // of the main window. Some rows need a wide screen and some a narrow one;
   // app.layout_window_wide runs this on a wide one.
@@ -646,7 +646,7 @@ class LayoutWindowTest : public MainWindowTest {
                                                    .arg(layout.y())
                                                    .arg(layout.width())
                                                    .arg(layout.height())));
-    QVERIFY(layout.width() >= 520);
+    QVERIFY(layout.width() >= window->minimumWidth());
     if (side == "right") QCOMPARE(layout.left(), main.right() + 1 + 8);
     if (side == "left") QCOMPARE(layout.right(), main.left() - 1 - 8);
     if (side == "covering least") {

@@ -22,6 +22,7 @@ struct PlaceCase {
   ScreenRect owner;
   ScreenSize least;
   ScreenRect expected;
+  BesideRules rules{};
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) {
@@ -32,7 +33,7 @@ class FirstPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(FirstPlace, BesideTheOwnerOrCoveringLeastOfIt) {
   const PlaceCase& c = GetParam();
-  const ScreenRect place = placeBeside(c.area, c.owner, kWanted, c.least);
+  const ScreenRect place = placeBeside(c.area, c.owner, kWanted, c.least, c.rules);
   EXPECT_EQ(place, c.expected);
   EXPECT_GE(place.x, c.area.x);
   EXPECT_GE(place.y, c.area.y);
@@ -57,6 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {560, 280, 162, 235},
                   kLeast,
                   {0, 150, 552, 650}},
+        // Narrower than its tables would like, rather than over the owner.
+        PlaceCase{"BesideBelowTheNarrowest",
+                  {0, 0, 1280, 800},
+                  {560, 280, 162, 235},
+                  kLeast,
+                  {0, 150, 552, 650},
+                  {8, 600}},
+        // Where it must cover the owner, as wide as its tables would like.
+        PlaceCase{"CoveringAtTheNarrowest",
+                  {0, 0, 1024, 768},
+                  {433, 277, 162, 235},
+                  kLeast,
+                  {0, 118, 600, 650},
+                  {8, 600}},
         // 1024 x 768 with the main window centred: 520 wide against the left
         // edge covers 87 columns of it, against the right 91.
         PlaceCase{"NoRoomCoversLeast",

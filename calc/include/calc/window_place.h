@@ -36,15 +36,15 @@ struct ScreenSize {
 
 struct BesideRules {
   int gap = 8;          // between the two frames
-  int narrowest = 520;  // beside the main window it may be this narrow
+  int narrowest = 520;  // the width it keeps where it must cover the owner
 };
 
 // The first place: `wanted` bounded by the area (though never below `least`
 // while the area holds it), right of the owner if that has room, else left
-// of it, either narrowed as far as `narrowest`; level with the owner's top
-// as far as the area's bottom allows. Where neither side has room, the width
-// is `narrowest` and the place, pushed against the area's edges, the one that
-// covers the least of the owner.
+// of it, either narrowed as far as `least`; level with the owner's top as far
+// as the area's bottom allows. Where neither side has room for `least`, the
+// width is `narrowest` (or `least`, if more) and the place, pushed against
+// the area's edges, the one that covers the least of the owner.
 [[nodiscard]] ScreenRect placeBeside(const ScreenRect& area, const ScreenRect& owner,
                                      ScreenSize wanted, ScreenSize least,
                                      const BesideRules& rules = {});
