@@ -14,14 +14,18 @@
 #include <vector>
 
 #include "formats/table_text.h"
+#include "numeric/precision.h"
 #include "solver/layout_tables.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane {
 
+// How a front writes values: the format, the decimal mark, and how finely
+// (Precision{} is the main window's five decimals and 1/32 inch).
 struct TextStyle {
   bool feetInches = false;
   char decimalMark = '.';
+  Precision precision{};
 };
 
 struct NamedText {
@@ -54,8 +58,10 @@ inline constexpr std::array<const char*, 6> kStakeoutColumns = {
 [[nodiscard]] TextTable stakeoutTexts(const std::vector<StakeoutRow>& rows, TextStyle style);
 
 // The tables as CSV (formats/table_text.h): "." as the decimal mark whatever
-// the locale's, lengths in the chosen format.
-[[nodiscard]] std::string ordinateCsv(const std::vector<OrdinateRow>& rows, bool feetInches);
-[[nodiscard]] std::string stakeoutCsv(const std::vector<StakeoutRow>& rows, bool feetInches);
+// the locale's, lengths in the chosen format, values in the precision.
+[[nodiscard]] std::string ordinateCsv(const std::vector<OrdinateRow>& rows, bool feetInches,
+                                      Precision precision = {});
+[[nodiscard]] std::string stakeoutCsv(const std::vector<StakeoutRow>& rows, bool feetInches,
+                                      Precision precision = {});
 
 }  // namespace tolvane
