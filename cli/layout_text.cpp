@@ -17,12 +17,12 @@ TableText tableText(const LayoutOptions& layout, const QuantityStore& store, Tex
   if (layout.table == LayoutTable::Ordinates) {
     const OrdinateTable table = ordinateTable(store, layout.step);
     if (table.plan.check != TableCheck::Ok) return {table.plan.check, {}};
-    return {TableCheck::Ok, layout.csv ? ordinateCsv(table.rows, style.feetInches)
+    return {TableCheck::Ok, layout.csv ? ordinateCsv(table.rows, style.feetInches, style.precision)
                                        : alignedText(ordinateTexts(table.rows, style))};
   }
   const StakeoutTable table = stakeoutTable(store, layout.step);
   if (table.plan.check != TableCheck::Ok) return {table.plan.check, {}};
-  return {TableCheck::Ok, layout.csv ? stakeoutCsv(table.rows, style.feetInches)
+  return {TableCheck::Ok, layout.csv ? stakeoutCsv(table.rows, style.feetInches, style.precision)
                                      : alignedText(stakeoutTexts(table.rows, style))};
 }
 
@@ -42,7 +42,7 @@ SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
     if (!layout.csv) appendBoxLines(output.text, host);
     return output;
   }
-  const TextStyle style{host.feetInchesChosen(), decimalMark};
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
   TableText table{TableCheck::Ok, {}};
   if (layout.table != LayoutTable::None) {
     table = tableText(layout, result.store, style);

@@ -43,7 +43,7 @@ int writeOut(const std::string& text) {
 }
 
 int solveOnce(const Command& command, char decimalMark) {
-  MemoryHost host(command.feetInches);
+  MemoryHost host(command.feetInches, command.precision);
   const SolveResult result = solveFromStart(command.request, decimalMark, host);
   // The window reads such a value as 0 without a word; here the user is told.
   // A fault in the first read leaves the second unread, and then it was not
@@ -70,8 +70,8 @@ int solveOnce(const Command& command, char decimalMark) {
   if (isStepCheck(output.table)) return usageError(tableCheckReason(output.table));
   // The picture goes first: a file that cannot be written stops the output.
   if (command.layout.svgFile != nullptr && result.status == SolveStatus::Ok) {
-    const int error =
-        writeSvgFile(command.layout.svgFile, result.store, {command.feetInches, decimalMark});
+    const int error = writeSvgFile(command.layout.svgFile, result.store,
+                                   {command.feetInches, decimalMark, command.precision});
     if (error != 0) {
       std::string what = "cannot write ";
       appendQuoted(what, command.layout.svgFile);
@@ -89,7 +89,7 @@ int solveOnce(const Command& command, char decimalMark) {
 int solveBatch(const Command& command, char decimalMark) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
-  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData);
+  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData, command.precision);
   switch (runBatch(in, out, solver)) {
     case BatchEnd::AllRead:
       return 0;

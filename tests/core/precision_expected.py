@@ -266,6 +266,10 @@ def process_rows():
         print(f"// --decimals {n} arc=1 angle=45")
         for q in ("Angle", "Arc", "Radius", "Chord", "Versine"):
             print(f'    "{q:<8} {decimal_text(s[q], n)}\\n"')
+    s = arc_angle("1e20", "90")
+    print("// --decimals 2 arc=1e20 angle=90")
+    for q in ("Angle", "Arc", "Radius", "Chord", "Versine"):
+        print(f'    "{q:<8} {decimal_text(s[q], 2)}\\n"')
     print("// --feet --fraction 16 arc=\"100-10 5/16\" angle=90")
     s = arc_angle("100.859375", "90")
     for q in ("Arc", "Radius", "Chord", "Versine"):

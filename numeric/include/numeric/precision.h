@@ -17,7 +17,9 @@
 // value, and writes zeros for the places beyond them:
 //   0.063460604 with 9 decimals   -> "0.063460604"
 //   1 with 12 decimals            -> "1.000000000000"   (13 places, 12 held)
-//   1.27323954473516 (stored) with 12 decimals -> "1.273239544740"
+//   the radius of arc 1 and angle 45, 1.27323954473516..., stored as
+//   1.27323954473468..., with 12 decimals -> "1.273239544730" (its 13th
+//   digit would be a 4 where the radius has a 5)
 //   123456.789 with 12 decimals   -> "123456.789000000000"
 //   1e20, stored as 99999999999948619776, with any decimals -> "9.99999999999E19"
 //                                  (the window, 18 digits: "9.99999999999486198E19")
@@ -76,7 +78,8 @@ enum class PrecisionError {
 // exactly (no rounding of a logarithm), for 2^-64 <= magnitude < 2^128; below
 // and above that range it may be one too small.
 //   decimalExponent(999.999L) -> 2   decimalExponent(1000) -> 3
-//   decimalExponent(0.001L) -> -3 (the extended 0.001 is just above 10^-3)
+//   decimalExponent(0.0001L) -> -4 (the extended 0.0001 is just above 10^-4)
+//   decimalExponent(0.001L) -> -4 (the extended 0.001 is just below 10^-3)
 [[nodiscard]] int decimalExponent(long double magnitude) noexcept;
 
 // The smallest step a layout table takes: one unit of the last place its
