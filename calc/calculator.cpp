@@ -67,10 +67,15 @@ void Calculator::showStored(CalcHost& host) {
 }
 
 void Calculator::MetricFormat(CalcHost& host) {
+  // The window's texts by the call they always took: the Calc pays nothing
+  // for the precision it does not choose.
   const Precision precision = host.precision();
   const auto texts =
-      tolvane::MetricFormat(store_.Angle(), store_.Arc(), store_.Chord(), store_.Radius(),
-                            store_.Versine(), DecimalMark_, precision);
+      precision.decimals
+          ? tolvane::MetricFormat(store_.Angle(), store_.Arc(), store_.Chord(), store_.Radius(),
+                                  store_.Versine(), DecimalMark_, precision)
+          : tolvane::MetricFormat(store_.Angle(), store_.Arc(), store_.Chord(), store_.Radius(),
+                                  store_.Versine(), DecimalMark_);
   for (std::size_t i = 0; i < kQuantityCount; ++i) host.setBoxText(kDisplayOrder[i], texts[i]);
 }
 

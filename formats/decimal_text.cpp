@@ -479,6 +479,7 @@ std::string FormatDecimal(long double value, char decimalMark, Precision precisi
 
 std::array<std::string, 5> MetricFormat(Real48 Angle, Real48 Arc, Real48 Chord, Real48 Radius,
                                         Real48 Versine, char decimalMark, Precision precision) {
+  if (!precision.decimals) return MetricFormat(Angle, Arc, Chord, Radius, Versine, decimalMark);
   return {FormatDecimal(Angle.value(), decimalMark, precision),
           FormatDecimal(Arc.value(), decimalMark, precision),
           FormatDecimal(Chord.value(), decimalMark, precision),
