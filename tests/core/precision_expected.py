@@ -237,7 +237,7 @@ def feet_rows():
             print(f'        {{"{name}Fraction{d}", {source}, {d}, "{feet_text(x, d)}"}},')
 
 
-# The process runs: the Arc-and-Angle case (Part of the solver's direct pairs).
+# The process runs: the Arc-and-Angle case of the solver's direct pairs.
 DEG = F(0x0EFA351295 & ((1 << 39) - 1), 1 << 39) / 64 + F(1, 64)
 
 
