@@ -18,8 +18,9 @@ constexpr TableColumn kOrdinateColumns[] = {{"Offset", "offset"}, {"Ordinate", "
 void writeOrdinateRow(const TablePlan& plan, std::size_t index, TextStyle style,
                       std::string* cells) {
   const OrdinateRow row = ordinateRow(plan, index);
-  setCell(cells[0], lengthOrDash(row.offset, style.feetInches, style.decimalMark));
-  setCell(cells[1], lengthOrDash(row.ordinate, style.feetInches, style.decimalMark));
+  setCell(cells[0], lengthOrDash(row.offset, style.feetInches, style.decimalMark, style.precision));
+  setCell(cells[1],
+          lengthOrDash(row.ordinate, style.feetInches, style.decimalMark, style.precision));
 }
 
 long double chordOf(const ArcShape& shape) {
@@ -37,12 +38,12 @@ void writeStakeoutRow(const TablePlan& plan, std::size_t index, TextStyle style,
   const StakeoutRow row = stakeoutRow(plan, index);
   const bool feet = style.feetInches;
   const char mark = style.decimalMark;
-  setCell(cells[0], lengthOrDash(row.arc, feet, mark));
-  setCell(cells[1], decimalOrDash(row.deflection, mark));
+  setCell(cells[0], lengthOrDash(row.arc, feet, mark, style.precision));
+  setCell(cells[1], decimalOrDash(row.deflection, mark, style.precision));
   setCell(cells[2], dmsOrDash(row.deflection, mark));
-  setCell(cells[3], lengthOrDash(row.chord, feet, mark));
-  setCell(cells[4], lengthOrDash(row.tangentX, feet, mark));
-  setCell(cells[5], lengthOrDash(row.tangentY, feet, mark));
+  setCell(cells[3], lengthOrDash(row.chord, feet, mark, style.precision));
+  setCell(cells[4], lengthOrDash(row.tangentX, feet, mark, style.precision));
+  setCell(cells[5], lengthOrDash(row.tangentY, feet, mark, style.precision));
 }
 
 long double arcOf(const ArcShape& shape) {

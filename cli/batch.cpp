@@ -65,7 +65,8 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
     appendBatchLine(out, result, host_, kNoCurveDataFields);
   } else {
     more_.clear();
-    appendCurveDataFields(more_, result.store, {host_.feetInchesChosen(), decimalMark_});
+    appendCurveDataFields(more_, result.store,
+                          {host_.feetInchesChosen(), decimalMark_, host_.precision()});
     appendBatchLine(out, result, host_, more_);
   }
 }

@@ -13,7 +13,8 @@ const char kUsageText[] =
     "       tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE\n"
     "       tolvane-calc [--feet] [--more] --batch\n"
     "       tolvane-calc --help | --version\n"
-    "TABLE is --ordinates STEP or --stakeout STEP\n";
+    "TABLE is --ordinates STEP or --stakeout STEP\n"
+    "Each form but the last takes --decimals N and, with --feet, --fraction D\n";
 
 namespace {
 
@@ -29,6 +30,13 @@ const char kHelpDetails[] =
     "about feet-inches text read only in part.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
+    "  --decimals N\n"
+    "             write decimal texts with N decimals (0 to 12) instead of 5, and no\n"
+    "             digit past the 12 significant ones a stored value holds (zeros in\n"
+    "             their places); angles in DMS keep hundredths of a second\n"
+    "  --fraction D\n"
+    "             with --feet, write lengths to 1/D inch (D is 2, 4, 8, 16, 32 or\n"
+    "             64) instead of 1/32, halves going to the even step\n"
     "  --more     print the curve data after the five quantities: Tangent,\n"
     "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
     "             and Angle (DMS), \"-\" where a value is not defined\n"
@@ -71,6 +79,8 @@ const char kHelpDetails[] =
     "Examples:\n"
     "  tolvane-calc arc=10 angle=90\n"
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+    "  tolvane-calc --decimals 9 arc=1 angle=45\n"
+    "  tolvane-calc --feet --fraction 16 arc=\"100-10 5/16\" angle=90\n"
     "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
@@ -88,6 +98,7 @@ std::string helpText() {
 
 Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   Command command;
+  PrecisionOptions precision;
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -110,6 +121,11 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
       const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
       if (!layout) return fail(layout.error());
       command.layout = *layout;
+    } else if (isPrecisionOption(arg)) {
+      const char* argument = i + 1 < argc ? argv[++i] : nullptr;
+      const Parsed<PrecisionOptions> chosen = withPrecisionOption(precision, arg, argument);
+      if (!chosen) return fail(chosen.error());
+      precision = *chosen;
     } else if (arg == "--help" || arg == "--version") {
       if (argc != 2) return fail(UsageError{UsageCode::StandsAlone, std::string(arg)});
       command.mode = arg == "--help" ? Mode::Help : Mode::Version;
@@ -118,6 +134,10 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
       return fail(UsageError{UsageCode::UnknownOption, std::string(arg)});
     }
   }
+
+  const Parsed<Precision> chosen = checkPrecisionOptions(precision, command.feetInches);
+  if (!chosen) return fail(chosen.error());
+  command.precision = *chosen;
 
   const Parsed<LayoutOptions> layout = checkLayoutOptions(
       command.layout, command.mode == Mode::Batch, command.feetInches, decimalMark);

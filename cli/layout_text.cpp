@@ -47,10 +47,11 @@ SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
     if (!layout.csv) appendBoxLines(output.text, host);
     return output;
   }
-  const TextStyle style{host.feetInchesChosen(), decimalMark};
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
   if (layout.table != nullptr) {
     output.form = layout.csv ? TableForm::Csv : TableForm::Aligned;
-    const TextStyle tableStyle = layout.csv ? TextStyle{style.feetInches, '.'} : style;
+    const TextStyle tableStyle =
+        layout.csv ? TextStyle{style.feetInches, '.', style.precision} : style;
     Result<LayoutTableRows, TableFault> rows = layoutTableRows(
         result.store, layout.table->table, layout.step, tableStyle, ColumnNames::CsvNames);
     if (!rows && isUsageFault(rows.error())) {

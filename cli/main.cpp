@@ -114,7 +114,7 @@ Exit statusOf(const SolvePlan& plan) {
 // Only a run that succeeds draws, and it draws before the rows are printed,
 // so that a file that cannot be written stops the output.
 Exit drawPicture(const SolvePlan& plan) {
-  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark};
+  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark, plan.command.precision};
   switch (plan.picture) {
     case Picture::None:
       return Exit::Ok;
@@ -144,7 +144,7 @@ Exit printRows(SolvePlan& plan) {
 Exit solveOnce(const Command& command, char decimalMark) {
   const Parsed<Picture> picture = wherePictureGoes(command);
   if (!picture) return usageError(picture.error());
-  SolvePlan plan{command, decimalMark, *picture, MemoryHost(command.feetInches)};
+  SolvePlan plan{command, decimalMark, *picture, MemoryHost(command.feetInches, command.precision)};
   plan.result = solveFromStart(command.request, decimalMark, plan.host);
   warnAboutReadings(plan);
   reportSolve(plan);
@@ -164,7 +164,7 @@ Exit solveOnce(const Command& command, char decimalMark) {
 Exit solveBatch(const Command& command, char decimalMark) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
-  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData);
+  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData, command.precision);
   switch (runBatch(in, out, solver)) {
     case BatchEnd::AllRead:
       return Exit::Ok;

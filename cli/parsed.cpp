@@ -64,6 +64,16 @@ std::string usageReason(const UsageError& error) {
       return stepReason(error.step, error.text, error.style);
     case UsageCode::TooManyRows:
       return "the step gives more than " + std::to_string(error.count) + " rows";
+    case UsageCode::NeedsPrecision:
+      return error.text + (error.text == "--decimals" ? " needs N" : " needs D");
+    case UsageCode::PrecisionTwice:
+      return error.text + " may be given once";
+    case UsageCode::DecimalsNotOffered:
+      return "--decimals takes N from 0 to 12, not " + quoted(error.text);
+    case UsageCode::FractionNotOffered:
+      return "--fraction takes D of 2, 4, 8, 16, 32 or 64, not " + quoted(error.text);
+    case UsageCode::FractionNeedsFeet:
+      return "--fraction needs --feet";
   }
   return {};
 }

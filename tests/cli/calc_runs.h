@@ -20,7 +20,8 @@ inline constexpr const char* kUsage =
     "       tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE\n"
     "       tolvane-calc [--feet] [--more] --batch\n"
     "       tolvane-calc --help | --version\n"
-    "TABLE is --ordinates STEP or --stakeout STEP\n";
+    "TABLE is --ordinates STEP or --stakeout STEP\n"
+    "Each form but the last takes --decimals N and, with --feet, --fraction D\n";
 
 struct RunCase {
   const char* name;

@@ -18,9 +18,11 @@ inline constexpr std::size_t kBatchLineLimit = 1 << 17;
 
 class BatchSolver {
  public:
-  // With `curveData` (--more) each line ends in the seven fields of curve data.
-  BatchSolver(bool feetInches, char decimalMark, bool curveData = false) noexcept
-      : decimalMark_(decimalMark), curveData_(curveData), host_(feetInches) {}
+  // With `curveData` (--more) each line ends in the seven fields of curve data;
+  // every field is written in `precision`.
+  BatchSolver(bool feetInches, char decimalMark, bool curveData = false,
+              Precision precision = {}) noexcept
+      : decimalMark_(decimalMark), curveData_(curveData), host_(feetInches, precision) {}
 
   // Appends the result line of one input line, given without its newline; a
   // carriage return before the newline is dropped.

@@ -5,11 +5,14 @@
 //   tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE
 //   tolvane-calc [--feet] [--more] --batch
 //   tolvane-calc --help | --version
-// where TABLE is --ordinates STEP or --stakeout STEP (layout_options.h).
+// where TABLE is --ordinates STEP or --stakeout STEP (layout_options.h); each
+// form but the last takes --decimals N and, with --feet, --fraction D
+// (precision_options.h).
 
 #include <string>
 
 #include "cli/layout_options.h"
+#include "cli/precision_options.h"
 #include "cli/solve_request.h"
 
 namespace tolvane::cli {
@@ -21,6 +24,7 @@ struct Command {
   bool feetInches = false;
   SolveRequest request{};  // for Solve; its texts point into the arguments
   LayoutOptions layout{};
+  Precision precision{};  // the window's unless --decimals or --fraction
 };
 
 // Options may stand anywhere before "--", which ends them: every argument

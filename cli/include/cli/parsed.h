@@ -38,6 +38,11 @@ enum class UsageCode {
   TwoOnStandardOutput,  // --svg - (or the same file) with --csv
   BadStep,              // text: the step; step: what is wrong with it; style: as read
   TooManyRows,          // count: the most rows a table has
+  NeedsPrecision,       // text: --decimals or --fraction, without its N or D
+  PrecisionTwice,       // text: --decimals or --fraction, given again
+  DecimalsNotOffered,   // text: the N given
+  FractionNotOffered,   // text: the D given
+  FractionNeedsFeet,    // --fraction without --feet
 };
 
 struct UsageError {
