@@ -65,8 +65,8 @@ bool belowSmallest(std::string_view text, TextStyle style) {
 
 }  // namespace
 
-Real48 finestStep(bool feetInches) {
-  return feetInches ? readFeetInches("0-0 1/32") : Real48(kSmallestDecimalStep);
+Real48 finestStep(TextStyle style) {
+  return smallestStep(style.precision, style.feetInches);
 }
 
 Result<Real48, StepFault> readStep(std::string_view text, TextStyle style) {
@@ -82,7 +82,7 @@ Result<Real48, StepFault> readStep(std::string_view text, TextStyle style) {
   }
   if (step->isZero() && belowSmallest(text, style)) return fail(StepFault{Code::TooSmall});
   if (!(step->value() > 0)) return fail(StepFault{Code::NotPositive});
-  const Real48 finest = finestStep(style.feetInches);
+  const Real48 finest = finestStep(style);
   if (step->value() < finest.value()) return fail(StepFault{Code::TooFine, 0, 0, finest});
   return *step;
 }
@@ -101,7 +101,8 @@ Real48 defaultStep(const QuantityStore& store, LayoutTable table, bool feetInche
 }
 
 std::string stepText(Real48 step, TextStyle style) {
-  return std::string(withoutLeadingBlanks(lengthOrDash(step, style.feetInches, style.decimalMark)));
+  return std::string(withoutLeadingBlanks(
+      lengthOrDash(step, style.feetInches, style.decimalMark, style.precision)));
 }
 
 std::string stepFaultMessage(const StepFault& fault, TextStyle style) {

@@ -139,8 +139,9 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   if (!chosen) return fail(chosen.error());
   command.precision = *chosen;
 
-  const Parsed<LayoutOptions> layout = checkLayoutOptions(
-      command.layout, command.mode == Mode::Batch, command.feetInches, decimalMark);
+  const Parsed<LayoutOptions> layout =
+      checkLayoutOptions(command.layout, command.mode == Mode::Batch,
+                         {command.feetInches, decimalMark, command.precision});
   if (!layout) return fail(layout.error());
   command.layout = *layout;
 

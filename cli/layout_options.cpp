@@ -66,8 +66,7 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
   return options;
 }
 
-Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
-                                         char decimalMark) {
+Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, TextStyle style) {
   if (batch && options.table != nullptr) {
     return fail(UsageError{UsageCode::NotInBatch, optionOf(*options.table)});
   }
@@ -75,7 +74,6 @@ Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool
   if (options.csv && options.table == nullptr) return fail(UsageError{UsageCode::CsvNeedsTable});
   if (options.csv && options.curveData) return fail(UsageError{UsageCode::CsvAlone});
   if (options.table == nullptr) return options;
-  const TextStyle style{feetInches, decimalMark};
   const Result<Real48, StepFault> step = readStep(options.stepText, style);
   if (!step) {
     UsageError error{UsageCode::BadStep, std::string(options.stepText)};

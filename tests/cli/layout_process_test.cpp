@@ -232,6 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("feetStepFinerThanTheTableShows",
                   {"--feet", "--stakeout", "0-0 1/64", "arc=10", "angle=90"},
                   "the step must be at least 0-0 1/32, the finest step the table shows"),
+        // The finest step follows the chosen precision: one unit of its last place.
+        usageCase("stepFinerThanTheChosenDecimals",
+                  {"--decimals", "3", "--ordinates", "0.0001", "arc=10", "angle=90"},
+                  "the step must be at least 0.001, the finest step the table shows"),
+        usageCase("stepFinerThanTheChosenFraction",
+                  {"--feet", "--fraction", "16", "--stakeout", "0-0 1/32", "arc=10", "angle=90"},
+                  "the step must be at least 0-0 1/16, the finest step the table shows"),
         // 900,317 offsets along the chord of 9.00316.
         usageCase("tooManyRows", {"--ordinates", "0.00001", "arc=10", "angle=90"},
                   "the step gives more than 100000 rows"),

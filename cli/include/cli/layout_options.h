@@ -43,11 +43,11 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
                                        const char* argument);
 
 // Checks the options together, once every argument is read and so the format
-// is known, and reads STEP (readStep, with `decimalMark` or "." and with
-// `feetInches` as feet-inches text). Whether it gives too many rows is known
-// only from the solved arc.
-Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
-                                         char decimalMark);
+// and precision are known, and reads STEP (readStep, in the style: its
+// decimal mark or ".", feet-inches text with feetInches, and no finer than the
+// precision shows). Whether it gives too many rows is known only from the
+// solved arc.
+Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, TextStyle style);
 
 // The reason for a STEP that is no step, worded for the command line:
 //   "the step is 300 characters long; a box holds at most 255"
