@@ -63,11 +63,12 @@ void paintPicture(QPainter& painter, const VectorPicture& picture, const Picture
   for (const VectorDot& dot : picture.dots)
     painter.drawEllipse(qt(dot.centre), dot.radius, dot.radius);
 
-  font.setPixelSize(static_cast<int>(std::lround(picture.fontSize)));
-  painter.setFont(font);
   QColor under = colours.page;
   under.setAlpha(kLabelOpacity);
   for (const VectorLabel& label : picture.labels) {
+    // Each label at the size the layout gave it; a "\n" breaks its two lines.
+    font.setPixelSize(static_cast<int>(std::lround(labelFontSize(label, picture.fontSize))));
+    painter.setFont(font);
     const QRectF box(label.left, label.top, label.width, label.height);
     painter.fillRect(box, under);
     painter.setPen(colours.ink);
