@@ -54,7 +54,8 @@ bool isLayoutOption(std::string_view option) noexcept {
 }
 
 bool takesArgument(std::string_view option) noexcept {
-  return option == "--ordinates" || option == "--stakeout" || option == "--svg";
+  return option == "--ordinates" || option == "--stakeout" || option == "--svg" ||
+         option == "--size";
 }
 
 Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view option,
@@ -67,6 +68,11 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
     if (argument == nullptr || *argument == '\0') return Reason{"--svg needs a FILE"};
     if (options.svgFile != nullptr) return Reason{"one picture at a time: --svg FILE, once"};
     options.svgFile = argument;
+  } else if (option == "--size") {
+    if (argument == nullptr) return Reason{"--size needs WxH"};
+    if (!options.sizeText.empty()) return Reason{"one size at a time: --size WxH, once"};
+    options.sizeText = argument;
+    if (options.sizeText.empty()) return Reason{"--size needs WxH"};
   } else {
     if (argument == nullptr) return Reason{std::string(option) + " needs a STEP"};
     if (options.table != LayoutTable::None) {
@@ -84,6 +90,13 @@ Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool
     return Reason{std::string(tableOption(options.table)) + " cannot be used with --batch"};
   }
   if (batch && options.svgFile != nullptr) return Reason{"--svg cannot be used with --batch"};
+  if (!options.sizeText.empty()) {
+    if (batch) return Reason{"--size cannot be used with --batch"};
+    if (options.svgFile == nullptr) return Reason{"--size needs --svg FILE"};
+    const Parsed<PictureSize> size = readPictureSize(options.sizeText);
+    if (!size) return Reason{size.reason()};
+    options.pictureSize = *size;
+  }
   if (options.csv && options.table == LayoutTable::None) {
     return Reason{"--csv needs --ordinates or --stakeout"};
   }

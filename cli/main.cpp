@@ -70,8 +70,8 @@ int solveOnce(const Command& command, char decimalMark) {
   if (isStepCheck(output.table)) return usageError(tableCheckReason(output.table));
   // The picture goes first: a file that cannot be written stops the output.
   if (command.layout.svgFile != nullptr && result.status == SolveStatus::Ok) {
-    const int error =
-        writeSvgFile(command.layout.svgFile, result.store, {command.feetInches, decimalMark});
+    const int error = writeSvgFile(command.layout.svgFile, result.store,
+                                   {command.feetInches, decimalMark}, command.layout.pictureSize);
     if (error != 0) {
       std::string what = "cannot write ";
       appendQuoted(what, command.layout.svgFile);

@@ -11,8 +11,8 @@
 
 namespace tolvane::cli {
 
-int writeSvgFile(const char* path, const QuantityStore& arc, TextStyle style) {
-  const std::string svg = layoutSvg(arc, style);
+int writeSvgFile(const char* path, const QuantityStore& arc, TextStyle style, PictureSize size) {
+  const std::string svg = layoutSvg(arc, style, size.width, size.height);
   const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   FdSink file(fd);
