@@ -36,10 +36,18 @@ PictureColours paperColours() {
 TextMetrics metricsOf(const QFont& font) {
   const QFontMetricsF metrics(font);
   const double pixels = font.pixelSize() > 0 ? font.pixelSize() : metrics.height() / 1.2;
-  return {pixels, std::ceil(metrics.height()) + 2, [metrics](std::string_view text) {
-            return metrics.horizontalAdvance(
-                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-          }};
+  const auto qtText = [](std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  };
+  return {
+      pixels, std::ceil(metrics.height()) + 2,
+      [metrics, qtText](std::string_view text) { return metrics.horizontalAdvance(qtText(text)); },
+      // A smaller label is painted at a whole pixel size; measured so.
+      [font, qtText](std::string_view text, double size) {
+        QFont smaller = font;
+        smaller.setPixelSize(static_cast<int>(std::lround(size)));
+        return QFontMetricsF(smaller).horizontalAdvance(qtText(text));
+      }};
 }
 
 void paintPicture(QPainter& painter, const VectorPicture& picture, const PictureColours& colours,

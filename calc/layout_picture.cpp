@@ -187,8 +187,8 @@ struct LabelForm {
 };
 
 // Whole on one line; name over value; then each smaller size, name over value
-// first. The widths are measured at the front's size and scaled, with a pixel
-// more for the rounding of a smaller font.
+// first. A smaller size is measured by the front if it can, else scaled from
+// the front's size with a pixel more for the rounding of a smaller font.
 std::vector<LabelForm> formsOf(std::string_view text, const TextMetrics& metrics) {
   const double size = metrics.fontSize;
   std::vector<double> sizes{size};
@@ -200,17 +200,21 @@ std::vector<LabelForm> formsOf(std::string_view text, const TextMetrics& metrics
     if (sizes.back() > kLeastLabelFontSize) sizes.push_back(kLeastLabelFontSize);
   }
   const std::size_t space = text.find(' ');
-  const double whole = metrics.width(text);
-  const double broken =
-      space == std::string_view::npos
-          ? 0
-          : std::max(metrics.width(text.substr(0, space)), metrics.width(text.substr(space + 1)));
   std::vector<LabelForm> forms;
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     const double ratio = sizes[i] / size;
-    const double rounding = i == 0 ? 0 : 1;
+    const auto measure = [&](std::string_view part) {
+      if (i == 0) return metrics.width(part);
+      if (metrics.widthAtSize) return metrics.widthAtSize(part, sizes[i]);
+      return metrics.width(part) * ratio + 1;
+    };
+    const double whole = measure(text);
+    const double broken =
+        space == std::string_view::npos
+            ? 0
+            : std::max(measure(text.substr(0, space)), measure(text.substr(space + 1)));
     const auto form = [&](bool twoLines, double textWidth, double cost) {
-      forms.push_back({sizes[i], twoLines, textWidth * ratio + rounding + 2 * kTextPadding,
+      forms.push_back({sizes[i], twoLines, textWidth + 2 * kTextPadding,
                        metrics.lineHeight * ratio * (twoLines ? 2 : 1), cost});
     };
     const double sizeCost = i == 0 ? 0 : 15 + 10.0 * static_cast<double>(i);
@@ -476,9 +480,14 @@ double usableLength(double length) noexcept {
 }  // namespace
 
 TextMetrics estimatedMetrics(double fontSize) {
-  return {fontSize, 1.3 * fontSize, [fontSize](std::string_view text) {
+  // Scaled from the estimate at the front's size, as any front without its
+  // own measure of a smaller size.
+  return {fontSize,
+          1.3 * fontSize,
+          [fontSize](std::string_view text) {
             return 0.6 * fontSize * static_cast<double>(codePoints(text));
-          }};
+          },
+          {}};
 }
 
 std::array<std::string, kPictureItems> pictureLabelTexts(const QuantityStore& store,

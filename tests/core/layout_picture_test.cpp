@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "layout_case.h"
@@ -259,6 +260,27 @@ TEST(LaidOutPicture, LongLabelsBreakThenShrink) {
       EXPECT_GE(label.fontSize, kLeastLabelFontSize) << label.text;
     }
   }
+}
+
+// A front that measures its smaller sizes itself (hinted fonts grow wider
+// than their scale) gets boxes as wide as it measures.
+TEST(LaidOutPicture, SmallerSizesAsTheFrontMeasuresThem) {
+  const QuantityStore feet = storeOf({"", {Q::Radius, "1e37-0"}, {Q::Angle, "90"}, true});
+  TextMetrics metrics = estimatedMetrics(16);
+  metrics.widthAtSize = [](std::string_view text, double size) {
+    return 0.75 * size * static_cast<double>(text.size());
+  };
+  const VectorPicture picture = layoutPicture(feet, {true, '.'}, 300, 1000, metrics);
+  int smaller = 0;
+  for (const VectorLabel& label : picture.labels) {
+    EXPECT_LE(label.left + label.width, 300);
+    if (label.fontSize == 16) continue;
+    ++smaller;
+    for (const std::string& line : linesOf(label.text)) {
+      EXPECT_LE(metrics.widthAtSize(line, label.fontSize), label.width) << label.text;
+    }
+  }
+  EXPECT_GE(smaller, 1);
 }
 
 // A frame with no room for a label keeps the drawing and leaves the labels

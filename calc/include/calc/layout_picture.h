@@ -23,6 +23,9 @@ struct TextMetrics {
   double fontSize = 14;
   double lineHeight = 18;  // the height of a label's box
   std::function<double(std::string_view)> width;
+  // The width at a smaller size, for a front whose hinted fonts do not scale
+  // evenly; without it the width at fontSize is scaled.
+  std::function<double(std::string_view, double)> widthAtSize;
 };
 
 // For a painter that cannot measure text (an SVG file is drawn by whoever
