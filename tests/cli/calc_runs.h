@@ -16,8 +16,9 @@
 namespace tolvane::cli::testing {
 
 inline constexpr const char* kUsage =
-    "usage: tolvane-calc [--feet] [--more] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE\n"
+    "usage: tolvane-calc [--feet] [--more] [TABLE] [--svg FILE [--size WxH]] NAME=VALUE "
+    "NAME=VALUE\n"
+    "       tolvane-calc [--feet] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE NAME=VALUE\n"
     "       tolvane-calc [--feet] [--more] --batch\n"
     "       tolvane-calc --help | --version\n"
     "TABLE is --ordinates STEP or --stakeout STEP\n"

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the program was asked to do, read from its arguments:
-//   tolvane-calc [--feet] [--more] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE
-//   tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] [--more] [TABLE] [--svg FILE [--size WxH]] NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE NAME=VALUE
 //   tolvane-calc [--feet] [--more] --batch
 //   tolvane-calc --help | --version
 // where TABLE is --ordinates STEP or --stakeout STEP (layout_options.h); each

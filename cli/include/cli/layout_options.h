@@ -6,10 +6,12 @@
 //   --stakeout STEP   the table of stations along the arc, every STEP
 //   --csv             the table alone, as CSV
 //   --svg FILE        the drawing of the arc, written to FILE as SVG
-// Each table of calc/layout_table.h is such an option, named after it. One
-// table at most, only for one solve; --csv needs a table and stands without
+// Each table of calc/layout_table.h is such an option, named after it, and
+//   --size WxH        the drawing's size in pixels (picture_size.h)
+// One table at most, only for one solve; --csv needs a table and stands without
 // --more. STEP is a length, read as the window's Step box reads its text. One
-// picture, only for one solve, with any of the others.
+// picture, only for one solve, with any of the others; one size, only with the
+// picture.
 
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 #include "calc/layout_table.h"
 #include "calc/table_step.h"
 #include "cli/parsed.h"
+#include "cli/picture_size.h"
 #include "numeric/real48.h"
 
 namespace tolvane::cli {
@@ -28,11 +31,14 @@ struct LayoutOptions {
   Real48 step{};                            // read from stepText by checkLayoutOptions
   bool csv = false;
   const char* svgFile = nullptr;  // as given; points into the arguments
+  std::string_view sizeText{};    // as given; points into the arguments
+  PictureSize pictureSize{};      // read from sizeText by checkLayoutOptions
 };
 
 // Whether `option` is one of the options above.
 [[nodiscard]] bool isLayoutOption(std::string_view option) noexcept;
-// Whether it takes the next argument: the STEP of a table, the FILE of --svg.
+// Whether it takes the next argument: the STEP of a table, the FILE of --svg,
+// the WxH of --size.
 [[nodiscard]] bool takesArgument(std::string_view option) noexcept;
 
 // `options` with one more option taken in; `argument` is the argument after

@@ -43,6 +43,11 @@ enum class UsageCode {
   DecimalsNotOffered,   // text: the N given
   FractionNotOffered,   // text: the D given
   FractionNeedsFeet,    // --fraction without --feet
+  NeedsSize,            // --size without WxH, or an empty one
+  OneSize,              // a second --size
+  SizeNeedsPicture,     // --size without --svg
+  SizeNotWxH,           // text: the size
+  SizeOutOfRange,       // text: the size
 };
 
 struct UsageError {
