@@ -7,6 +7,8 @@
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The WebAssembly program knows no locale but C.UTF-8: both write ".".
+export LC_ALL=C.UTF-8
 
 lines=${1:-30000}
 seed=${2:-1}
