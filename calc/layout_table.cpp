@@ -23,7 +23,7 @@ void writeOrdinateRow(const TablePlan& plan, std::size_t index, TextStyle style,
           lengthOrDash(row.ordinate, style.feetInches, style.decimalMark, style.precision));
 }
 
-long double chordOf(const ArcShape& shape) {
+Extended chordOf(const ArcShape& shape) {
   return shape.chord;
 }
 
@@ -46,7 +46,7 @@ void writeStakeoutRow(const TablePlan& plan, std::size_t index, TextStyle style,
   setCell(cells[5], lengthOrDash(row.tangentY, feet, mark, style.precision));
 }
 
-long double arcOf(const ArcShape& shape) {
+Extended arcOf(const ArcShape& shape) {
   return shape.arc;
 }
 

@@ -43,7 +43,7 @@ struct TableDescription {
   const TableColumn* columns;
   std::size_t columnCount;
   // The length whose tenth, rounded, is the default step: the chord, the arc.
-  long double (*stepLength)(const ArcShape& shape);
+  Extended (*stepLength)(const ArcShape& shape);
   Result<TablePlan, TableFault> (*plan)(const QuantityStore& store, Real48 step);
   // The texts of row `index` of the plan into `cells` (columnCount of them),
   // without leading blanks; the first column is the station.
