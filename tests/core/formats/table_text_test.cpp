@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/dms_text.h"
+#include "formats/internal/dms_text.h"
 
 namespace tolvane {
 namespace {
