@@ -453,9 +453,11 @@ Result<FullSizeTemplate, TemplateRefusal> fullSizeTemplate(const QuantityStore& 
   const long double scale = millimetresPer(tiling.unit);
   for (std::size_t index = 0; index < plan->rows(); ++index) {
     const OrdinateRow row = ordinateRow(*plan, index);
-    const Point onChord{arc.middleX() - arc.chord() / 2 + row.offset.value() * scale, arc.chordY()};
-    const Point onArc{onChord.x,
-                      arc.chordY() - (row.ordinate ? row.ordinate->value() * scale : 0.0L)};
+    // The drawing's geometry, in the platform's long double like the rest of it.
+    const long double offset = static_cast<long double>(row.offset.value());
+    const long double ordinate = row.ordinate ? static_cast<long double>(row.ordinate->value()) : 0;
+    const Point onChord{arc.middleX() - arc.chord() / 2 + offset * scale, arc.chordY()};
+    const Point onArc{onChord.x, arc.chordY() - ordinate * scale};
     const auto [firstColumn, lastColumn] =
         spanOf(onChord.x, tiling.stepX, paper.width, tiling.columns);
     const auto [firstRow, lastRow] = spanOf(onChord.y, tiling.stepY, paper.height, tiling.rows);

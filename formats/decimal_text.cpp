@@ -356,8 +356,6 @@ namespace {
 // The texts of chosen decimals: the exact value rounded once, halves away from
 // zero, at the Nth decimal or at the last held digit, whichever comes first.
 
-constexpr std::uint64_t kHeldLimit = kPow10[kHeldDigits];
-
 std::string paddedTo(std::size_t width, std::string text) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   return text;

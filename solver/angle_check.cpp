@@ -1,4 +1,4 @@
-#include "solver/angle_check.h"
+#include "solver/internal/angle_check.h"
 
 namespace tolvane {
 

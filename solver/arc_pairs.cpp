@@ -6,7 +6,7 @@
 #include "numeric/checked_math.h"
 #include "numeric/half_angle.h"
 #include "numeric/real48_fit.h"
-#include "solver/radius_formulas.h"
+#include "solver/internal/radius_formulas.h"
 
 namespace tolvane {
 

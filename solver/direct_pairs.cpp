@@ -4,8 +4,8 @@
 
 #include "numeric/checked_math.h"
 #include "numeric/constants.h"
-#include "solver/angle_check.h"
-#include "solver/radius_formulas.h"
+#include "solver/internal/angle_check.h"
+#include "solver/internal/radius_formulas.h"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "solver/radius_formulas.h"
+#include "solver/internal/radius_formulas.h"
 #include "numeric/constants.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "numeric/checked_math.h"
 #include "numeric/constants.h"
-#include "solver/radius_formulas.h"
+#include "solver/internal/radius_formulas.h"
 
 namespace tolvane {
 

@@ -98,7 +98,7 @@ TEST(CurveData, WritesLengthsInTheChosenFormatAndTheRestAsDecimalText) {
 }
 
 // Stores a correctly rounded solve would hold, and the exact formulas of them
-// (tests/core/layout_expected.py, mpmath at 60 digits): flat arcs, where the
+// (tests/core/calc/layout_expected.py, mpmath at 60 digits): flat arcs, where the
 // segment area is all in the digits that theta - sin theta by subtraction
 // would lose, and arcs at large and tiny scales.
 struct ScaleCase {
