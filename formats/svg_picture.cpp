@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace tolvane {
@@ -12,9 +13,19 @@ namespace {
 void appendNumber(std::string& out, double value) {
   if (!std::isfinite(value) || std::fabs(value) < 0.005) value = 0;
   char buffer[64];
+#ifdef __cpp_lib_to_chars
   const auto written =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   out.append(buffer, written.ptr);
+#else
+  // A C++ library without the floating-point to_chars (Emscripten's): printf
+  // rounds the exact binary value as well; its point may be the locale's.
+  const int length = std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  for (int i = 0; i < length; ++i) {
+    const char c = buffer[i];
+    out += (c >= '0' && c <= '9') || c == '-' ? c : '.';
+  }
+#endif
 }
 
 void appendAttribute(std::string& out, std::string_view name, double value) {
