@@ -5,6 +5,7 @@
 #   bash scripts/web.sh           build and serve
 #   bash scripts/web.sh --build   build only
 #   bash scripts/web.sh --test    build, then the browser tests (headless Chromium)
+#   bash scripts/web.sh --screenshots   build, then the README's pictures into docs/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +14,9 @@ case "${1:-}" in
   "") ;;
   --build) mode=build ;;
   --test) mode=test ;;
+  --screenshots) mode=screenshots ;;
   *)
-    echo "usage: bash scripts/web.sh [--build | --test]" >&2
+    echo "usage: bash scripts/web.sh [--build | --test | --screenshots]" >&2
     exit 2
     ;;
 esac
@@ -46,12 +48,15 @@ case "$mode" in
   build)
     echo "The page is in $page"
     ;;
-  test)
+  test | screenshots)
+    # The page's answers are checked against tolvane-calc's.
     cmake --preset cli >/dev/null
     cmake --build --preset cli -j "$jobs" >/dev/null
+    tests=(--screenshots build/web/screenshots)
+    [ "$mode" = screenshots ] && tests=(--screenshots docs Screenshots)
     # Debian's Python, where python3-selenium is.
     /usr/bin/python3 tests/web/page_test.py --page "$page" --calc build/cli/cli/tolvane-calc \
-      --screenshots docs
+      "${tests[@]}"
     ;;
   serve)
     echo "Serving $page on http://127.0.0.1:8080 (Ctrl+C stops it)"

@@ -75,7 +75,10 @@ class Page {
 
   wire() {
     this.ticks.forEach((tick, i) => {
-      tick.addEventListener('change', () => this.show(this.call('tv_tick', [i, tick.checked ? 1 : 0])));
+      // A tick leaves every box's text as it is, typed or not.
+      tick.addEventListener('change', () => {
+        this.show(this.call('tv_tick', [i, tick.checked ? 1 : 0]), false);
+      });
     });
     $('boxes').addEventListener('submit', (event) => {
       event.preventDefault();
@@ -146,11 +149,11 @@ class Page {
 
   // The boxes, ticks and Calc as the core's session holds them, then its message
   // or fault report, as the window's message boxes show them.
-  show(state) {
+  show(state, rewrite = true) {
     this.state = state;
     state.boxes.forEach((text, i) => {
       const box = this.boxes[i];
-      box.value = text;
+      if (rewrite) box.value = text;
       const ticked = state.ticked[i];
       this.ticks[i].checked = ticked;
       box.readOnly = !ticked;
@@ -257,7 +260,7 @@ class Page {
   takeStep(t) {
     const step = $(`step-${t}`);
     if (!this.layout || !this.layout.arc) return;
-    this.call('tv_step', [t, step.value]);
+    this.show(this.call('tv_step', [t, step.value]), false);
     this.layout = this.call('tv_layout', [SHOWN_ROWS]);
     this.showTable(t, this.layout.tables[t]);
   }

@@ -183,16 +183,20 @@ void followArc() {
   s.shownFeetInches = feetInches;
 }
 
-// Runs one action as the window's handlers run: a fault ends it where it
-// happens, and its report is what the user is shown.
-template <typename Action>
-void run(Action action) {
+// What the user is shown of one call: it starts with no message and no fault.
+void startCall() {
   session->fault.clear();
   session->host.clearMessages();
+}
+
+// Runs one step as the window's handlers run: a fault ends it where it
+// happens, and the first fault's report is what the user is shown.
+template <typename Action>
+void run(Action action) {
   try {
     action();
   } catch (const std::exception& error) {
-    session->fault = std::string(error.what()) + '.';
+    if (session->fault.empty()) session->fault = std::string(error.what()) + '.';
   }
 }
 
@@ -247,6 +251,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* browserMark) {
   delete session;
   session = new Session(markOf(browserMark));
+  startCall();
   run([] { session->calc.MetricFormat(session->host); });
   return state();
 }
@@ -263,13 +268,13 @@ EMSCRIPTEN_KEEPALIVE const char* tv_values() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_tick(int quantity, int ticked) {
+  startCall();
   session->calc.selection().tick(kAllQuantities[quantity], ticked != 0);
-  session->fault.clear();
-  session->host.clearMessages();
   return state();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_calc() {
+  startCall();
   run([] {
     if (session->calc.calculate(session->host) == CalcOutcome::Solved) {
       session->solvedArc = session->calc.store();
@@ -282,6 +287,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_calc() {
 // The format switch: the boxes re-shown in the chosen format, and the layout
 // following, also after a fault halfway through the switch.
 EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
+  startCall();
   session->host.setFeetInches(feetInches != 0);
   run([feetInches] {
     if (feetInches) {
@@ -290,21 +296,22 @@ EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
       switchToDecimal(session->calc, session->host);
     }
   });
-  const std::string fault = session->fault;
   run([] { followArc(); });
-  if (!fault.empty()) session->fault = fault;
   return state();
 }
 
 // A step taken from its box (on Enter or on leaving it), and its table anew.
 EMSCRIPTEN_KEEPALIVE const char* tv_step(int table, const char* text) {
+  startCall();
   TablePage& page = pageOf(table);
   page.stepText = text;
   page.stepTyped = true;
   if (session->solvedArc) {
-    page.shown = layoutTable(*session->solvedArc, page.kind, page.stepText, style());
+    run([&page] {
+      page.shown = layoutTable(*session->solvedArc, page.kind, page.stepText, style());
+    });
   }
-  return "";
+  return state();
 }
 
 // The layout of the last arc solved: the curve data, and each table with its
