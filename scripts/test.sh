@@ -40,5 +40,8 @@ ctest --preset sanitize -j "$jobs"
 
 bash scripts/fuzz.sh 60
 
+echo "== the web page in headless Chromium"
+bash scripts/web.sh --test
+
 echo "== the Debian package"
 bash scripts/package-check.sh

@@ -6,6 +6,7 @@
 #   bash scripts/web.sh --build   build only
 #   bash scripts/web.sh --test    build, then the browser tests (headless Chromium)
 #   bash scripts/web.sh --screenshots   build, then the README's pictures into docs/
+#   bash scripts/web.sh --bench   build, then the time of one Calc in the page
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +16,9 @@ case "${1:-}" in
   --build) mode=build ;;
   --test) mode=test ;;
   --screenshots) mode=screenshots ;;
+  --bench) mode=bench ;;
   *)
-    echo "usage: bash scripts/web.sh [--build | --test | --screenshots]" >&2
+    echo "usage: bash scripts/web.sh [--build | --test | --screenshots | --bench]" >&2
     exit 2
     ;;
 esac
@@ -46,7 +48,10 @@ cmake --build build/web --target tolvane_page -j "$jobs"
 
 case "$mode" in
   build)
-    echo "The page is in $page"
+    # What a browser fetches the first time, each file compressed on its own.
+    total=0
+    for file in "$page"/*; do total=$((total + $(gzip -9c "$file" | wc -c))); done
+    echo "The page is in $page: $(du -cb "$page"/* | tail -1 | cut -f1) bytes, $total with gzip"
     ;;
   test | screenshots)
     # The page's answers are checked against tolvane-calc's.
@@ -57,6 +62,9 @@ case "$mode" in
     # Debian's Python, where python3-selenium is.
     /usr/bin/python3 tests/web/page_test.py --page "$page" --calc build/cli/cli/tolvane-calc \
       "${tests[@]}"
+    ;;
+  bench)
+    /usr/bin/python3 bench/web_calc_bench.py --page "$page"
     ;;
   serve)
     echo "Serving $page on http://127.0.0.1:8080 (Ctrl+C stops it)"

@@ -10,6 +10,7 @@ it. What the page shows must be what tolvane-calc prints for the same input.
 import argparse
 import csv
 import functools
+import gzip
 import http.server
 import io
 import os
@@ -466,7 +467,7 @@ class DesktopTests(SizeTests, unittest.TestCase):
 
 
 class OfflineTests(Browsing, unittest.TestCase):
-    """Once opened, the page works with the server gone."""
+    """Once opened, the page can be installed and works with the server gone."""
 
     def test_a_reload_without_the_server_still_calculates(self):
         self.server = PageServer(ARGS.page)
@@ -480,6 +481,9 @@ class OfflineTests(Browsing, unittest.TestCase):
                   if (navigator.serviceWorker.controller) return done(true);
                   navigator.serviceWorker.addEventListener('controllerchange', () => done(true));
                 });'''))
+            # Installable: a manifest with its icons and a worker that serves the page.
+            self.assertEqual(self.browser.execute_cdp_cmd(
+                'Page.getInstallabilityErrors', {})['installabilityErrors'], [])
             self.server.stop()
             self.browser.refresh()
             self.open(self.browser.current_url)
@@ -513,6 +517,13 @@ class PolicyTests(Browsing, unittest.TestCase):
         self.assertTrue(any(u.endswith('tolvane.wasm') for u in urls))
         self.assertEqual([u for u in urls if not u.startswith(self.server.url)], [])
         self.assertEqual(self.severe_logs(), [])
+
+    def test_the_whole_page_compresses_to_under_300_kb(self):
+        total = 0
+        for name in os.listdir(ARGS.page):
+            with open(os.path.join(ARGS.page, name), 'rb') as f:
+                total += len(gzip.compress(f.read(), 9))
+        self.assertLess(total, 300_000)
 
     def test_the_policy_allows_webassembly_and_no_eval(self):
         with open(os.path.join(ARGS.page, 'index.html'), encoding='utf-8') as f:
