@@ -1,5 +1,6 @@
 #include "formats/decimal_text.h"
 
+#include "extended_reading.h"
 #include "numeric/extended_bits.h"
 
 #include <cerrno>
@@ -91,7 +92,7 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
   text += 'e';
   text += std::to_string(exponent - fractionDigits);
   errno = 0;
-  const long double value = std::strtold(text.c_str(), nullptr);
+  const long double value = strtoldExtended(text.c_str());
   ok = !(errno == ERANGE && std::isinf(value));
   return value;
 }
@@ -174,9 +175,9 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
     result = 0.0L;
     return true;
   } else if (fitsFastPath && power >= 0 && power <= kMaxExactPow10) {
-    value = static_cast<long double>(significand) * kPowers.ten[power];
+    value = Extended(significand) * kPowers.ten[power];
   } else if (fitsFastPath && power < 0 && power >= -kMaxExactPow10) {
-    value = static_cast<long double>(significand) / kPowers.ten[-power];
+    value = Extended(significand) / kPowers.ten[-power];
   } else {
     bool ok;
     value = readLongMantissa(mantissa, exponent, ok);

@@ -3,7 +3,7 @@
 namespace tolvane {
 
 Decision AngVer(Real48 angle) noexcept {
-  const long double a = angle.value();
+  const Extended a = angle.value();
   if (a <= 0.0L || a > 360.0L) return fail("Invalid Angle, try again.");
   return {};
 }

@@ -240,7 +240,8 @@ TEST(CurveData, NeverFaultsWhateverTheStoreHolds) {
 
 TEST(FitReal48, GivesNothingExactlyWhereStoringWouldFault) {
   const long double edge = kRoundsBeyondReal48;
-  const long double below = std::nextafter(edge, 0.0L);
+  // The next extended value below: one unit of its 64th bit less.
+  const long double below = edge - 0x1p63L;
   for (long double sign : {1.0L, -1.0L}) {
     EXPECT_THROW(Real48{sign * edge}, ArithmeticFault);
     EXPECT_FALSE(fitReal48(sign * edge));
