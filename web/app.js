@@ -259,7 +259,8 @@ class Page {
 
   takeStep(t) {
     const step = $(`step-${t}`);
-    if (!this.layout || !this.layout.arc) return;
+    // Enter and the change that follows it take the step once.
+    if (!this.layout || !this.layout.arc || step.value === this.layout.tables[t].step) return;
     this.show(this.call('tv_step', [t, step.value]), false);
     this.layout = this.call('tv_layout', [SHOWN_ROWS]);
     this.showTable(t, this.layout.tables[t]);

@@ -386,7 +386,10 @@ class SizeTests(Browsing):
         for _ in range(100):
             if os.path.exists(path):
                 with open(path, 'rb') as f:
-                    return f.read()
+                    data = f.read()
+                # Gone, so that the next file of that name is saved as it is.
+                os.remove(path)
+                return data
             time.sleep(0.05)
         self.fail(f'{name} was not downloaded')
 
@@ -440,6 +443,22 @@ class DesktopTests(SizeTests, unittest.TestCase):
         press(Keys.ENTER)
         self.assertIsNone(self.message())
         self.assertEqual(focused(), 'box-1')
+
+    def test_a_long_table_shows_its_first_rows_and_saves_them_all(self):
+        self.open()
+        self.type_known(['arc=10', 'angle=90'])
+        step = self.find('step-0')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('0.0005', Keys.ENTER)
+        header, rows = self.table(0)
+        expected_csv = run_calc('--ordinates', '0.0005', '--csv', 'arc=10', 'angle=90')
+        expected = list(csv.reader(io.StringIO(expected_csv)))[1:]
+        self.assertEqual(len(expected), 18008)
+        self.assertEqual(rows, expected[:1000])
+        self.assertEqual(self.find('panel-0').find_element(By.CLASS_NAME, 'table-more').text,
+                         'The first 1000 of 18008 rows; Copy and Save CSV take them all.')
+        self.browser.find_element(By.CSS_SELECTOR, '#panel-0 .save-csv').click()
+        self.assertEqual(self.downloaded('arc-r6.36620-a90.csv'), expected_csv.encode())
 
     def test_every_control_has_a_name_and_results_are_announced(self):
         self.open()
