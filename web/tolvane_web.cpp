@@ -381,7 +381,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_saved_svg() {
 
 // The table of the tab for the clipboard, cells separated by tabs; "" with none.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
-  answer = tabSeparatedText(pageOf(table).shown.table);
+  answer = tableText(pageOf(table).shown.table, TableForm::TabSeparated);
   return answer.c_str();
 }
 
