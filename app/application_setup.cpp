@@ -12,8 +12,12 @@ void setUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Tolvane"));
   // The desktop entry's name without ".desktop" (data/CMakeLists.txt): on
   // Wayland the shell finds the entry, its name and icon, by it.
-  QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
+  QGuiApplication::setDesktopFileName(programId());
   QApplication::setWindowIcon(programIcon());
+}
+
+QString programId() {
+  return QStringLiteral(TOLVANE_APP_ID);
 }
 
 }  // namespace tolvane

@@ -22,8 +22,10 @@ QSize ArcView::sizeHint() const {
   return {480, 300};
 }
 
+// Low enough that a short screen (1280 x 800 at twice the scale) keeps the
+// height for the tables' rows.
 QSize ArcView::minimumSizeHint() const {
-  return {240, 160};
+  return {240, 100};
 }
 
 void ArcView::paintEvent(QPaintEvent*) {

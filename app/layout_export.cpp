@@ -3,6 +3,7 @@
 #include "app/text_table_model.h"
 #include "app/vector_painter.h"
 #include "calc/layout_picture.h"
+#include "calc/table_fit.h"
 #include "calc/whole_file.h"
 
 #include <QBuffer>
@@ -12,12 +13,15 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +93,32 @@ struct PageCursor {
   double y = 0;
 };
 
+// The pages asked for go onto the device one after another; the others are
+// laid out all the same, so that every page holds what it would in full, but
+// painted nowhere.
+struct PageSequence {
+  QPagedPaintDevice& device;
+  PageRange range;
+  bool started = false;  // the device's current page holds a page asked for
+
+  bool asked(std::size_t number) const noexcept {
+    return number >= range.first && (range.last == 0 || number <= range.last);
+  }
+
+  // Starts page `number` (from 1) at the top; false if the device fails.
+  bool begin(PageCursor& page, std::size_t number) {
+    page.y = 0;
+    if (!asked(number)) {
+      page.painter.setClipRect(QRectF());
+      return true;
+    }
+    if (started && !device.newPage()) return false;
+    started = true;
+    page.painter.setClipping(false);
+    return true;
+  }
+};
+
 double lineHeightOf(const QFont& font) {
   return QFontMetricsF(font).height() * 1.15;
 }
@@ -150,47 +180,112 @@ void paintDrawing(PageCursor& page, const LayoutPage& content) {
   page.y += drawingHeight + 12;
 }
 
-// Each column right-aligned in its width, a gap between.
-void paintTableRow(PageCursor& page, const std::string* cells, const std::vector<double>& widths,
-                   const QFont& font) {
-  double x = 0;
-  double lineHeight = 0;
-  for (std::size_t c = 0; c < widths.size(); ++c) {
-    lineHeight = drawLine(page, font, x, widths[c], fromUtf8(cells[c]), Qt::AlignRight);
-    x += widths[c] + 18;
-  }
-  page.y += lineHeight;
+// Between a column's text and the next column, on paper, in points.
+constexpr ColumnPadding kPaperPadding{12, 24};
+// A table too wide for the page is written smaller, down to this size.
+constexpr double kSmallestTableFont = 5;
+
+// The table as it goes on paper: its fonts, its columns' widths and its title
+// row's height, titles wrapped at their words.
+struct PaperTable {
+  QFont body;
+  QFont header;
+  std::vector<double> widths;
+  double headerHeight = 0;
+  double rowHeight = 0;
+};
+
+QRectF cellRect(double x, double y, double width, double height) {
+  // The padding stands on the left, so that right-aligned texts keep apart.
+  return QRectF(x + kPaperPadding.least / 2, y, width - kPaperPadding.least, height);
 }
 
-// The caption, then the table's header and as many rows as fit with a note
-// of the rest, or the message in its place.
-void paintTable(PageCursor& page, const LayoutPage& content) {
+PaperTable paperTable(const TextTable& table, double pageWidth) {
+  PaperTable paper;
+  double size = 10;
+  for (;;) {
+    paper.body = pageFont(size);
+    paper.header = pageFont(size, true);
+    paper.widths =
+        fitColumns(columnNeeds(table, QFontMetricsF(paper.header), QFontMetricsF(paper.body)),
+                   pageWidth, kPaperPadding, true);
+    const double used = std::accumulate(paper.widths.begin(), paper.widths.end(), 0.0);
+    if (used <= pageWidth + 0.01 || size <= kSmallestTableFont) break;
+    size = std::max(kSmallestTableFont, std::floor(size * pageWidth / used));
+  }
+  paper.rowHeight = lineHeightOf(paper.body);
+  const QFontMetricsF titles(paper.header);
+  paper.headerHeight = paper.rowHeight;
+  for (std::size_t c = 0; c < paper.widths.size(); ++c) {
+    const QRectF room = cellRect(0, 0, paper.widths[c], 1e6);
+    const QRectF used = titles.boundingRect(room, Qt::AlignRight | Qt::TextWordWrap,
+                                            QString::fromStdString(table.header[c]));
+    paper.headerHeight = std::max(paper.headerHeight, used.height() + 0.15 * titles.height());
+  }
+  return paper;
+}
+
+void paintTableRow(PageCursor& page, const std::string* cells, const PaperTable& paper,
+                   const QFont& font, double height, int flags) {
+  page.painter.setFont(font);
+  double x = 0;
+  for (std::size_t c = 0; c < paper.widths.size(); ++c) {
+    page.painter.drawText(cellRect(x, page.y, paper.widths[c], height), flags, fromUtf8(cells[c]));
+    x += paper.widths[c];
+  }
+  page.y += height;
+}
+
+void paintTitleRow(PageCursor& page, const TextTable& table, const PaperTable& paper) {
+  paintTableRow(page, table.header.data(), paper, paper.header, paper.headerHeight,
+                Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap);
+  page.painter.save();
+  page.painter.setPen(QPen(Qt::black, 0.5));
+  page.painter.drawLine(QPointF(0, page.y + 1), QPointF(page.width, page.y + 1));
+  page.painter.restore();
+  page.y += 3;
+}
+
+QFont footFont() {
+  return pageFont(9);
+}
+
+void paintFoot(PageCursor& page, std::size_t number, std::size_t pages) {
+  PageCursor at = page;
+  at.y = page.height - lineHeightOf(footFont());
+  drawLine(at, footFont(), 0, page.width, QStringLiteral("Page %1 of %2").arg(number).arg(pages),
+           Qt::AlignHCenter);
+}
+
+// The caption, then the message; or the table's rows from the cursor down and
+// on as many pages after it as they need, each page's rows under the title
+// row. Every page gets its foot.
+bool paintTable(PageSequence& sequence, PageCursor& page, const LayoutPage& content) {
   page.y += drawLine(page, pageFont(11, true), 0, page.width, content.caption, Qt::AlignLeft) + 2;
-  const QFont body = pageFont(10);
   const TextTable& table = content.table;
   if (!content.message.isEmpty() || table.columns() == 0) {
-    drawLine(page, body, 0, page.width, content.message, Qt::AlignLeft);
-    return;
+    drawLine(page, pageFont(10), 0, page.width, content.message, Qt::AlignLeft);
+    paintFoot(page, 1, 1);
+    return true;
   }
-  QFont header = body;
-  header.setBold(true);
-  const std::vector<double> widths =
-      columnWidths(table, QFontMetricsF(header), QFontMetricsF(body));
-  paintTableRow(page, table.header.data(), widths, header);
-  const double lineHeight = lineHeightOf(body);
-  std::size_t shown = 0;
-  // Room for the rows, and a line for the note when some are left out.
-  while (shown < table.rows() &&
-         (page.y + lineHeight <= page.height - (shown + 1 < table.rows() ? lineHeight : 0))) {
-    paintTableRow(page, table.row(shown), widths, body);
-    ++shown;
+  const PaperTable paper = paperTable(table, page.width);
+  // The foot's line and a gap above it are kept clear of rows.
+  const double bottom = page.height - 1.6 * lineHeightOf(footFont());
+  const auto rowsBelow = [&](double top) {
+    const double room = bottom - top - paper.headerHeight - 3;
+    return room > 0 ? static_cast<std::size_t>(room / paper.rowHeight) : std::size_t{0};
+  };
+  const std::vector<PageRows> pages = pagesOfRows(table.rows(), rowsBelow(page.y), rowsBelow(0));
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0 && !sequence.begin(page, p + 1)) return false;
+    if (pages[p].count > 0 || table.rows() == 0) paintTitleRow(page, table, paper);
+    for (std::size_t row = pages[p].first; row < pages[p].first + pages[p].count; ++row) {
+      paintTableRow(page, table.row(row), paper, paper.body, paper.rowHeight,
+                    Qt::AlignRight | Qt::AlignVCenter);
+    }
+    paintFoot(page, p + 1, pages.size());
   }
-  if (shown < table.rows()) {
-    drawLine(
-        page, body, 0, page.width,
-        QStringLiteral("… and %1 more rows: Save CSV… writes them all.").arg(table.rows() - shown),
-        Qt::AlignLeft);
-  }
+  return true;
 }
 
 }  // namespace
@@ -236,7 +331,7 @@ QString savePicture(const QString& path, const QuantityStore& arc, TextStyle sty
   return saveWholeFile(path, bytes);
 }
 
-bool paintLayoutPage(QPagedPaintDevice& device, const LayoutPage& page) {
+bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page, PageRange range) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   // Page units of a point, whatever the device's resolution.
@@ -245,12 +340,14 @@ bool paintLayoutPage(QPagedPaintDevice& device, const LayoutPage& page) {
   painter.setPen(Qt::black);
   PageCursor cursor{painter, device.width() / perPoint,
                     device.height() * 72.0 / device.logicalDpiY()};
+  PageSequence sequence{device, range};
+  sequence.begin(cursor, 1);
   paintTitle(cursor);
   paintData(cursor, page);
   paintDrawing(cursor, page);
-  paintTable(cursor, page);
+  const bool painted = paintTable(sequence, cursor, page);
   painter.end();
-  return true;
+  return painted;
 }
 
 }  // namespace tolvane

@@ -1,11 +1,13 @@
 #include "app/layout_window.h"
 
+#include "app/application_setup.h"
 #include "app/arc_view.h"
 #include "app/program_icon.h"
 #include "app/proportional_font.h"
 #include "app/text_table_model.h"
 #include "calc/calculator.h"
 #include "calc/layout_picture.h"
+#include "calc/window_place.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,18 +22,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -43,24 +50,59 @@ namespace tolvane {
 namespace {
 
 constexpr QSize kFirstSize(780, 620);
-// Between the main window's frame and this one's, when it opens beside it.
-constexpr int kBesideGap = 8;
-// Beside the main window it may be narrower than it first is, down to this.
-constexpr int kNarrowestBeside = 520;
+// The least rows a table shows, however short the screen.
+constexpr int kLeastTableRows = 8;
+// The curve data's values get the width of this text, whatever the arc: the
+// window's least size must not grow with a long value.
+const char kValueRoom[] = "0000000.00000";
+// A step box holds this much at once; a longer step shows its start.
+const char kStepRoom[] = "00000000000.00000";
+// Text on the rows' colours keeps at least WCAG's 4.5 : 1.
+constexpr double kLeastContrast = 4.5;
+constexpr ColumnPadding kViewPadding{8, 28};
+// When, after it is shown, the window manager has framed it, in ms.
+constexpr int kFramedAfter[] = {200, 1000};
+
+const QLatin1String kPlaceKey("LayoutWindow/place");
+const QLatin1String kFolderKey("LayoutWindow/saveFolder");
 
 void compactRows(QTableView* table) {
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
 }
 
-// Each column as wide as its title and its widest text, with room to spare.
-void fitColumns(QTableView* table, const TextTable& texts) {
-  const std::vector<double> widths = columnWidths(
-      texts, QFontMetricsF(table->horizontalHeader()->font()), QFontMetricsF(table->font()));
-  for (std::size_t column = 0; column < widths.size(); ++column) {
-    table->setColumnWidth(static_cast<int>(column),
-                          static_cast<int>(std::ceil(widths[column])) + 28);
+double channelLight(double v) {
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+// WCAG 2's contrast ratio.
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    return 0.2126 * channelLight(c.redF()) + 0.7152 * channelLight(c.greenF()) +
+           0.0722 * channelLight(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether the text reads on the alternate rows' colour, active or not.
+bool alternateRowsRead(const QPalette& colours) {
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    if (contrast(colours.color(group, QPalette::Text),
+                 colours.color(group, QPalette::AlternateBase)) < kLeastContrast) {
+      return false;
+    }
   }
+  return true;
+}
+
+ScreenRect screenRect(const QRect& r) {
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ScreenSize screenSize(const QSize& s) {
+  return {s.width(), s.height()};
 }
 
 QString fromUtf8(const std::string& text) {
@@ -118,18 +160,24 @@ LayoutWindow::LayoutWindow(QWidget* owner, char decimalMark)
   setSizeGripEnabled(true);
   tables_.reserve(layoutTables().size());
   createControls();
+  fitToFont();
+  followPalette();
   resize(kFirstSize);
   refresh();
 }
 
 // A step box with the focus loses it as the window is destroyed, after this
-// window has stopped being one, and would take its step then.
+// window has stopped being one, and would take its step then. The program
+// ends with this window open, and without hiding it first.
 LayoutWindow::~LayoutWindow() {
   for (TablePage& page : tables_) disconnect(page.step, nullptr, this, nullptr);
+  if (isVisible()) rememberPlace();
 }
 
 void LayoutWindow::createControls() {
   auto* root = new QVBoxLayout(this);
+  const int margin = 6;
+  root->setContentsMargins(margin, margin, margin, margin);
   contents_ = new QStackedWidget(this);
   contents_->setObjectName(QStringLiteral("stkLayout"));
   root->addWidget(contents_, 1);
@@ -153,11 +201,11 @@ void LayoutWindow::createControls() {
   curveData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   curveData_->setSelectionBehavior(QAbstractItemView::SelectRows);
   curveData_->setTabKeyNavigation(false);
-  curveData_->setAlternatingRowColors(true);
   curveData_->setShowGrid(false);
   curveData_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  curveData_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  curveData_->setTextElideMode(Qt::ElideRight);
   curveData_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-  compactRows(curveData_);
   top->addWidget(curveData_);
 
   drawing_ = new ArcView(laidOut);
@@ -166,9 +214,26 @@ void LayoutWindow::createControls() {
 
   tabs_ = new QTabWidget(laidOut);
   tabs_->setObjectName(QStringLiteral("tabTables"));
+  // The tabs' titles whole beside the step box, never cut or scrolled.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   parts->addWidget(tabs_, 2);
+  // The step box beside the tabs' titles, not above the table: a row less.
+  auto* corner = new QWidget(tabs_);
+  auto* stepRow = new QHBoxLayout(corner);
+  stepRow->setContentsMargins(margin, 0, 0, 2);
+  stepLabel_ = new QLabel(QStringLiteral("S&tep:"), corner);
+  steps_ = new QStackedWidget(corner);
+  stepRow->addWidget(stepLabel_);
+  stepRow->addWidget(steps_);
+  tabs_->setCornerWidget(corner, Qt::TopRightCorner);
   for (const TableDescription& table : layoutTables()) createTablePage(table);
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateButtons(); });
+  stepLabel_->setBuddy(tables_[0].step);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    steps_->setCurrentIndex(static_cast<int>(visibleIndex()));
+    stepLabel_->setBuddy(visibleTable().step);
+    updateButtons();
+  });
 
   auto* buttons = new QHBoxLayout;
   root->addLayout(buttons);
@@ -176,17 +241,21 @@ void LayoutWindow::createControls() {
   saveCsv_ = button(QStringLiteral("&Save CSV…"), "cmdSaveCsv", this);
   savePicture_ = button(QStringLiteral("Save &Picture…"), "cmdSavePicture", this);
   print_ = button(QStringLiteral("P&rint…"), "cmdPrint", this);
+  preview_ = button(QStringLiteral("Print Pre&view…"), "cmdPrintPreview", this);
   close_ = button(QStringLiteral("Close"), "cmdClose", this);
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_}) buttons->addWidget(b);
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(close_);
   connect(copy_, &QPushButton::clicked, this, [this] { copyTable(); });
   connect(saveCsv_, &QPushButton::clicked, this, [this] { chooseCsvFile(); });
   connect(savePicture_, &QPushButton::clicked, this, [this] { choosePictureFile(); });
   connect(print_, &QPushButton::clicked, this, [this] { print(); });
+  connect(preview_, &QPushButton::clicked, this, [this] { preview(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   // No default button: QDialog would press it on Enter in the step box.
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, close_}) b->setAutoDefault(false);
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, close_}) {
+    b->setAutoDefault(false);
+  }
   tables_[0].step->setFocus();
   // Ctrl+C copies the table unless an edit box takes it for its own text.
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
@@ -203,16 +272,12 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   const QLatin1String name(table.controlName);
   auto* tab = new QWidget(tabs_);
   auto* layout = new QVBoxLayout(tab);
-  auto* stepRow = new QHBoxLayout;
-  layout->addLayout(stepRow);
-  auto* stepLabel = new QLabel(QStringLiteral("S&tep:"), tab);
-  page.step = new QLineEdit(tab);
+  layout->setContentsMargins(0, 0, 0, 0);
+  page.step = new QLineEdit(steps_);
   page.step->setObjectName(QStringLiteral("txt%1Step").arg(name));
   page.step->setMaxLength(static_cast<int>(kBoxTextLimit));
-  stepLabel->setBuddy(page.step);
-  stepRow->addWidget(stepLabel);
-  stepRow->addWidget(page.step);
-  stepRow->addStretch(1);
+  page.step->installEventFilter(this);
+  steps_->addWidget(page.step);
 
   page.stack = new QStackedWidget(tab);
   layout->addWidget(page.stack, 1);
@@ -223,9 +288,9 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   page.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   page.view->setSelectionBehavior(QAbstractItemView::SelectRows);
   page.view->setTabKeyNavigation(false);
-  page.view->setAlternatingRowColors(true);
   page.view->verticalHeader()->hide();
-  compactRows(page.view);
+  page.view->setFrameShape(QFrame::NoFrame);
+  page.view->viewport()->installEventFilter(this);
   page.stack->addWidget(page.view);
   page.message = new QLabel(page.stack);
   page.message->setObjectName(QStringLiteral("lbl%1Message").arg(name));
@@ -250,10 +315,10 @@ void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInc
   if (arc_) {
     for (TablePage& page : tables_) {
       if (newArc || (newFormat && !page.stepTyped)) {
-        page.step->setText(fromUtf8(stepText(defaultStep(*arc_, page.kind, feetInches), style())));
+        setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, feetInches), style())));
         page.stepTyped = false;
       } else if (newFormat && page.shown.step) {
-        page.step->setText(fromUtf8(stepText(*page.shown.step, style())));
+        setStep(page, fromUtf8(stepText(*page.shown.step, style())));
       }
     }
   }
@@ -265,20 +330,28 @@ void LayoutWindow::refresh() {
   drawing_->showArc(arc_, style());
   if (arc_) {
     const auto rows = layoutDataRows(*arc_, style());
+    const QFontMetrics metrics(curveData_->font());
+    // What an item view keeps on each side of a cell's text.
+    const int sides =
+        2 *
+        (curveData_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, curveData_) + 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const int row = static_cast<int>(i);
+      const QString text = fromUtf8(std::string(withoutLeadingBlanks(rows[i].text)));
       auto* name = new QTableWidgetItem(QString::fromLatin1(rows[i].name));
-      auto* value = new QTableWidgetItem(fromUtf8(std::string(withoutLeadingBlanks(rows[i].text))));
+      auto* value = new QTableWidgetItem(text);
       value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // A value cut short is read whole in its tool tip. Cut here: the view
+      // cuts "9.99999999999486198E19" to "9.…".
+      const int room = curveData_->columnWidth(1) - sides;
+      if (metrics.horizontalAdvance(text) > room) {
+        value->setText(metrics.elidedText(text, Qt::ElideRight, room));
+        value->setToolTip(text);
+        value->setData(Qt::AccessibleTextRole, text);
+      }
       curveData_->setItem(row, 0, name);
       curveData_->setItem(row, 1, value);
     }
-    curveData_->resizeColumnsToContents();
-    curveData_->setColumnWidth(1, curveData_->columnWidth(1) + 12);
-    // Room for a scroll bar, which a short window needs.
-    curveData_->setFixedWidth(curveData_->columnWidth(0) + curveData_->columnWidth(1) +
-                              2 * curveData_->frameWidth() +
-                              curveData_->verticalScrollBar()->sizeHint().width());
     for (TablePage& page : tables_) refreshTable(page);
   }
   updateButtons();
@@ -289,13 +362,133 @@ void LayoutWindow::refreshTable(TablePage& page) {
   page.shown = layoutTable(*arc_, page.kind, toUtf8(page.step->text()), style());
   if (page.shown.message.empty()) {
     page.model->setTable(page.shown.table);
-    fitColumns(page.view, page.shown.table);
+    measureColumns(page);
+    fitColumns(page);
+    fitTableHeight(page);
     page.stack->setCurrentWidget(page.view);
   } else {
+    page.needs.clear();
     page.model->setTable({});
     page.message->setText(fromUtf8(page.shown.message));
     page.stack->setCurrentWidget(page.message);
   }
+}
+
+void LayoutWindow::setStep(TablePage& page, const QString& text) {
+  page.step->setText(text);
+  // setText leaves the caret at the end, and the box scrolled to show it.
+  page.step->setCursorPosition(0);
+}
+
+// What the shown table's columns need, the margins the view and its header
+// keep around a text included; the window's titles do not wrap.
+void LayoutWindow::measureColumns(TablePage& page) {
+  QTableView* view = page.view;
+  page.needs = columnNeeds(page.shown.table, QFontMetricsF(view->horizontalHeader()->font()),
+                           QFontMetricsF(view->font()));
+  const int sides =
+      2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  for (std::size_t column = 0; column < page.needs.size(); ++column) {
+    ColumnNeed& need = page.needs[column];
+    need.cells += sides;
+    need.title = std::max<double>(
+        need.title, view->horizontalHeader()->sectionSizeHint(static_cast<int>(column)));
+    need.titleWord = need.title;
+  }
+}
+
+// Each column as wide as its title and its widest text, with room to spare
+// while the view has it; narrower, the room to spare goes first.
+void LayoutWindow::fitColumns(TablePage& page) {
+  const std::vector<double> widths =
+      tolvane::fitColumns(page.needs, page.view->viewport()->width(), kViewPadding, false);
+  for (std::size_t column = 0; column < widths.size(); ++column) {
+    // Rounded down, so that columns that fill the room do not pass it.
+    page.view->setColumnWidth(static_cast<int>(column),
+                              static_cast<int>(std::floor(widths[column])));
+  }
+}
+
+// The titles, the least rows and a horizontal scroll bar, which a long value
+// may bring.
+void LayoutWindow::fitTableHeight(TablePage& page) {
+  QTableView* view = page.view;
+  const int titles = std::max(view->horizontalHeader()->sizeHint().height(),
+                              view->horizontalHeader()->fontMetrics().height() + 8);
+  const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  view->setMinimumHeight(titles + kLeastTableRows * view->verticalHeader()->defaultSectionSize() +
+                         2 * view->frameWidth() + scrollBar);
+}
+
+// Everything measured from the font, and only from it: the rows' height, the
+// curve data's columns, the step box and the tables' least height.
+void LayoutWindow::fitToFont() {
+  compactRows(curveData_);
+  const QFontMetrics metrics(curveData_->font());
+  const int padding = 12;
+  int names = 0;
+  for (const NamedText& row : layoutDataRows(QuantityStore(), style())) {
+    names = std::max(names, metrics.horizontalAdvance(QString::fromLatin1(row.name)));
+  }
+  curveData_->setColumnWidth(0, names + padding);
+  curveData_->setColumnWidth(1, metrics.horizontalAdvance(QLatin1String(kValueRoom)) + padding);
+  // Room for a scroll bar, which a short window needs.
+  curveData_->setFixedWidth(
+      curveData_->columnWidth(0) + curveData_->columnWidth(1) + 2 * curveData_->frameWidth() +
+      curveData_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, curveData_));
+  for (TablePage& page : tables_) {
+    compactRows(page.view);
+    const QFontMetrics stepMetrics(page.step->font());
+    page.step->setMinimumWidth(stepMetrics.horizontalAdvance(QLatin1String(kStepRoom)) + 16);
+    fitTableHeight(page);
+    if (!page.needs.empty()) {
+      measureColumns(page);
+      fitColumns(page);
+    }
+  }
+}
+
+// Rows are alternated only where the scheme's alternate colour keeps the text
+// readable; some schemes' is nearly as dark as their text.
+void LayoutWindow::followPalette() {
+  const bool alternate = alternateRowsRead(palette());
+  curveData_->setAlternatingRowColors(alternate);
+  for (TablePage& page : tables_) page.view->setAlternatingRowColors(alternate);
+}
+
+void LayoutWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (tables_.size() < layoutTables().size()) return;  // the controls are being made
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+      fitToFont();
+      refresh();
+      break;
+    case QEvent::PaletteChange:
+      followPalette();
+      break;
+    default:
+      break;
+  }
+}
+
+bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
+  for (TablePage& page : tables_) {
+    // Events come while the page is being made.
+    if (page.view && watched == page.view->viewport() && event->type() == QEvent::Resize) {
+      fitColumns(page);
+    } else if (watched == page.step && event->type() == QEvent::FocusIn) {
+      // Tab selects the whole step; the box still shows its start.
+      QTimer::singleShot(0, page.step, [step = page.step] {
+        if (step->hasSelectedText() && step->selectedText() == step->text()) {
+          step->setSelection(static_cast<int>(step->text().size()),
+                             -static_cast<int>(step->text().size()));
+        }
+      });
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void LayoutWindow::updateButtons() {
@@ -304,6 +497,7 @@ void LayoutWindow::updateButtons() {
   saveCsv_->setEnabled(table);
   savePicture_->setEnabled(arc_.has_value());
   print_->setEnabled(arc_.has_value());
+  preview_->setEnabled(arc_.has_value());
 }
 
 // The tabs stand in the order of tables_.
@@ -340,7 +534,7 @@ QString LayoutWindow::savePicture(const QString& path) const {
   return tolvane::savePicture(path, *arc_, style());
 }
 
-bool LayoutWindow::printPage(QPagedPaintDevice& device) const {
+bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const {
   if (!arc_) return false;
   const TablePage& page = visibleTable();
   LayoutPage content{
@@ -350,11 +544,14 @@ bool LayoutWindow::printPage(QPagedPaintDevice& device) const {
       QStringLiteral("%1, step %2").arg(tabs_->tabText(tabs_->currentIndex()), page.step->text()),
       page.shown.table,
       fromUtf8(page.shown.message)};
-  return paintLayoutPage(device, content);
+  return paintLayoutPages(device, content, range);
 }
 
 QString LayoutWindow::suggestedPath(const char* extension) const {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString folder = QSettings(programId()).value(kFolderKey).toString();
+  if (folder.isEmpty() || !QDir(folder).exists()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  }
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const std::string name =
       arc_ ? layoutFileName(*arc_, extension) : std::string("arc.") + extension;
@@ -366,7 +563,7 @@ void LayoutWindow::chooseCsvFile() {
       chooseFile(this, QStringLiteral("Save CSV"), suggestedPath("csv"),
                  {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")},
                  {QStringLiteral("csv"), QStringLiteral("csv")});
-  if (!path.isEmpty()) report(saveCsv(path));
+  if (!path.isEmpty()) saved(path, saveCsv(path));
 }
 
 void LayoutWindow::choosePictureFile() {
@@ -377,7 +574,7 @@ void LayoutWindow::choosePictureFile() {
                   QStringLiteral("PNG images (*.png)")},
                  suffixes);
   if (path.isEmpty()) return;
-  report(savePicture(path));
+  saved(path, savePicture(path));
 }
 
 void LayoutWindow::print() {
@@ -386,7 +583,31 @@ void LayoutWindow::print() {
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("dlgPrint"));
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!printPage(printer)) report(QStringLiteral("The page could not be printed."));
+  // The pages the dialog's range names, or all.
+  PageRange range;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    range = {static_cast<std::size_t>(printer.fromPage()),
+             static_cast<std::size_t>(printer.toPage())};
+  }
+  if (!printPages(printer, range)) report(QStringLiteral("The pages could not be printed."));
+}
+
+void LayoutWindow::preview() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Tolvane Layout"));
+  QPrintPreviewDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* shown) { printPages(*shown); });
+  dialog.exec();
+}
+
+// The next save dialog starts where this one saved, in this run and the next.
+void LayoutWindow::saved(const QString& path, const QString& problem) {
+  if (problem.isEmpty()) {
+    QSettings(programId()).setValue(kFolderKey, QFileInfo(path).absolutePath());
+  }
+  report(problem);
 }
 
 void LayoutWindow::report(const QString& problem) {
@@ -396,18 +617,34 @@ void LayoutWindow::report(const QString& problem) {
 
 void LayoutWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    if (placed_) {
-      setGeometry(lastPlace_);
-    } else {
-      placeBesideOwner();
-      placed_ = true;
-    }
+    place();
+    // The window manager's frame is known only once it has mapped the
+    // window, which may leave the title bar past the screen's edge.
+    for (const int wait : kFramedAfter) QTimer::singleShot(wait, this, [this] { keepOnScreen(); });
   }
   QDialog::showEvent(event);
 }
 
+// A larger desktop font may make it grow past the screen's edge: it moves
+// back in too.
+void LayoutWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  keepOnScreen();
+}
+
+void LayoutWindow::keepOnScreen() {
+  if (!isVisible()) return;
+  const ScreenRect area = screenRect(screen()->availableGeometry());
+  const ScreenRect outer = screenRect(frameGeometry());
+  const ScreenRect inside = fitInside(area, outer, screenSize(minimumSize()));
+  if (inside.width < outer.width || inside.height < outer.height) {
+    resize(size() - QSize(outer.width - inside.width, outer.height - inside.height));
+  }
+  if (inside.x != outer.x || inside.y != outer.y) move(inside.x, inside.y);
+}
+
 void LayoutWindow::hideEvent(QHideEvent* event) {
-  if (!event->spontaneous()) lastPlace_ = geometry();
+  if (!event->spontaneous()) rememberPlace();
   QDialog::hideEvent(event);
 }
 
@@ -422,31 +659,38 @@ void LayoutWindow::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void LayoutWindow::placeBesideOwner() {
+// Where the user left it, in this run or the last, brought back onto a
+// screen; the first time, beside the main window.
+void LayoutWindow::place() {
   const QWidget* owner = parentWidget();
-  if (!owner) return;
-  const QRect area = owner->screen()->availableGeometry();
-  // The window manager frames both windows alike.
-  const QMargins frame = owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
-  resize(size().boundedTo(area.size().shrunkBy(frame) - QSize(2 * kBesideGap, 2 * kBesideGap)));
-  const QRect beside = owner->frameGeometry();
-  // The room right and left of the main window, frames included.
-  const int right = area.right() - beside.right() - kBesideGap;
-  const int left = beside.left() - kBesideGap - area.left();
-  const int room = std::max(right, left);
-  if (room < size().grownBy(frame).width() && room >= kNarrowestBeside) {
-    resize(room - frame.left() - frame.right(), height());
+  if (layout()) layout()->activate();
+  // The window manager frames both windows alike; before this one is first
+  // shown, only the main window's frame is known.
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull() && owner && owner->windowHandle()) {
+    frame = owner->windowHandle()->frameMargins();
   }
-  const QSize outer = size().grownBy(frame);
-  int x = area.left() + std::max(0, (area.width() - outer.width()) / 2);
-  if (right >= outer.width()) {
-    x = beside.right() + 1 + kBesideGap;
-  } else if (left >= outer.width()) {
-    x = beside.left() - kBesideGap - outer.width();
+  const QSize least = minimumSize().grownBy(frame);
+  const QRect remembered = QSettings(programId()).value(kPlaceKey).toRect();
+  QScreen* screen = remembered.isValid() ? QGuiApplication::screenAt(remembered.center()) : nullptr;
+  if (!screen) screen = owner ? owner->screen() : this->screen();
+  const ScreenRect area = screenRect(screen->availableGeometry());
+  ScreenRect outer;
+  if (remembered.isValid()) {
+    outer = fitInside(area, screenRect(remembered), screenSize(least));
+  } else if (owner) {
+    outer = placeBeside(area, screenRect(owner->frameGeometry()), screenSize(size().grownBy(frame)),
+                        screenSize(least));
+  } else {
+    outer = fitInside(area, screenRect(frameGeometry()), screenSize(least));
   }
-  const int top = std::clamp(beside.top(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - outer.height()));
-  move(x, top);
+  resize(QSize(outer.width, outer.height).shrunkBy(frame));
+  move(outer.x, outer.y);
+}
+
+// The frame's place and size, as place() reads them back.
+void LayoutWindow::rememberPlace() const {
+  QSettings(programId()).setValue(kPlaceKey, frameGeometry());
 }
 
 }  // namespace tolvane

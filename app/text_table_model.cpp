@@ -1,6 +1,7 @@
 #include "app/text_table_model.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstddef>
@@ -58,11 +59,16 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
   return QString::fromStdString(table_.header[static_cast<std::size_t>(section)]);
 }
 
-std::vector<double> columnWidths(const TextTable& table, const QFontMetricsF& titles,
-                                 const QFontMetricsF& cells) {
-  std::vector<double> widths(table.columns());
+std::vector<ColumnNeed> columnNeeds(const TextTable& table, const QFontMetricsF& titles,
+                                    const QFontMetricsF& cells) {
+  std::vector<ColumnNeed> needs(table.columns());
   for (std::size_t column = 0; column < table.columns(); ++column) {
-    widths[column] = titles.horizontalAdvance(QString::fromStdString(table.header[column]));
+    ColumnNeed& need = needs[column];
+    const QString title = QString::fromStdString(table.header[column]);
+    need.title = titles.horizontalAdvance(title);
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      need.titleWord = std::max(need.titleWord, titles.horizontalAdvance(word));
+    }
     // A column has a few shapes: a short list is searched faster than a map.
     std::vector<std::uint64_t> shapes;
     for (std::size_t row = 0; row < table.rows(); ++row) {
@@ -70,11 +76,10 @@ std::vector<double> columnWidths(const TextTable& table, const QFontMetricsF& ti
       const std::uint64_t shape = shapeOf(text);
       if (std::find(shapes.begin(), shapes.end(), shape) != shapes.end()) continue;
       shapes.push_back(shape);
-      widths[column] =
-          std::max(widths[column], cells.horizontalAdvance(QString::fromStdString(text)));
+      need.cells = std::max(need.cells, cells.horizontalAdvance(QString::fromStdString(text)));
     }
   }
-  return widths;
+  return needs;
 }
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 # The Debian packages each command needs; sourced by the scripts that build.
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberation2)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+# poppler-utils: pdftotext and pdftoppm read the printed pages back.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 # tolvane-calc alone, without Qt.
 CLI_PACKAGES=(g++ make cmake)
 # The WebAssembly build (preset wasm): Emscripten, Node.js to run it, and

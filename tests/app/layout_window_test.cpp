@@ -14,25 +14,38 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageSize>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <tuple>
 
 using namespace tolvane::apptest;
 using tolvane::LayoutWindow;
@@ -51,6 +64,67 @@ QStringList texts(const QTableWidget& table, int column) {
 
 QString cell(const QTableView& table, int row, int column) {
   return table.model()->index(row, column).data().toString();
+}
+
+QString rectText(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The whole rows a table has room for.
+int rowsInSight(const QTableView& table) {
+  return table.viewport()->height() / table.verticalHeader()->defaultSectionSize();
+}
+
+double luminance(const QColor& c) {
+  const auto linear = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// WCAG 2's contrast ratio.
+double contrastOf(const QColor& a, const QColor& b) {
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// White on black, as high-contrast schemes have it.
+QPalette highContrastPalette() {
+  QPalette palette(QColor(Qt::black), QColor(Qt::black));
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText}) {
+    palette.setColor(role, Qt::white);
+  }
+  palette.setColor(QPalette::Base, Qt::black);
+  palette.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+  palette.setColor(QPalette::Highlight, QColor(0xff, 0xff, 0x00));
+  palette.setColor(QPalette::HighlightedText, Qt::black);
+  return palette;
+}
+
+// qt6ct's "airy": dark grey text, and alternate rows of 92, 91, 90 under it
+// (1.89 : 1).
+QPalette airyPalette() {
+  QPalette palette = QApplication::style()->standardPalette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Text, QColor(50, 50, 50));
+    palette.setColor(group, QPalette::Base, QColor(0xff, 0xff, 0xff));
+    palette.setColor(group, QPalette::AlternateBase, QColor(92, 91, 90));
+  }
+  return palette;
+}
+
+// What pdftotext (poppler-utils) makes of a PDF, with the options given.
+QString pdfText(QStringList arguments) {
+  QProcess tool;
+  arguments << QStringLiteral("-");
+  tool.start(QStringLiteral("pdftotext"), arguments);
+  if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+    qWarning("pdftotext: %s", qPrintable(tool.errorString()));
+    return {};
+  }
+  return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 // Answers a save dialog: notes the file it offered, and saves it under that
@@ -439,10 +513,11 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(written.startsWith("offset,ordinate\r\n0.00000,0.00000\r\n1.00000,0.81513\r\n"));
     QVERIFY(written.endsWith("9.00316,0.00000\r\n"));
 
+    // The next dialog starts in the folder of the last save.
     ModalAnswer svgDialog(savingIn(folder.path(), offered));
     click(findControl<QWidget>(*window, "cmdSavePicture"));
     QVERIFY(svgDialog.answered());
-    QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90.svg")));
+    QCOMPARE(offered, QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90.svg")));
     QFile svg(folder.filePath(QStringLiteral("arc-r6.36620-a90.svg")));
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&svg);
@@ -471,7 +546,7 @@ class LayoutWindowTest : public MainWindowTest {
     const QString pagePath = folder.filePath(QStringLiteral("page.pdf"));
     {
       QPdfWriter page(pagePath);
-      QVERIFY(window->printPage(page));
+      QVERIFY(window->printPages(page));
     }
     for (const QString& path : {pdfPath, pagePath}) {
       QFile pdf(path);
@@ -515,7 +590,9 @@ class LayoutWindowTest : public MainWindowTest {
     }
     QVERIFY(reached.contains(QString()) || reached.contains(QStringLiteral("qt_tabwidget_tabbar")));
 
-    const QPoint moved = window->pos() + QPoint(23, 17);
+    // Inside the screen: a place past its edge would be brought back.
+    window->resize(window->minimumSize());
+    const QPoint moved = window->screen()->availableGeometry().topLeft() + QPoint(23, 17);
     window->move(moved);
     QTRY_COMPARE(window->pos(), moved);
     press(Qt::Key_Escape);
@@ -537,16 +614,17 @@ class LayoutWindowTest : public MainWindowTest {
 
   // Where the Layout window first opens, by the room the screen leaves beside
   // the main window: the right side if it has room for at least 520 pixels,
-  // else the left, else centred. Some rows need a wide screen and some a
-  // narrow one; app.layout_window_wide runs this on a wide one.
+  // else the left, else against the edge of the screen where it covers least
+  // of the main window. Some rows need a wide screen and some a narrow one;
+  // app.layout_window_wide runs this on a wide one.
   void opensBesideTheMainWindow_data() {
     QTest::addColumn<QString>("mainWindow");
     QTest::addColumn<int>("screenWidth");  // at least, or at most if negative
     QTest::addColumn<QString>("side");
-    QTest::newRow("room on the right") << "left edge" << 0 << "right";
+    QTest::newRow("room on the right") << "left edge" << 800 << "right";
     QTest::newRow("room on both sides") << "centre" << 1734 << "right";
-    QTest::newRow("room on the left only") << "right edge" << 0 << "left";
-    QTest::newRow("room on neither side") << "centre" << -1213 << "centred";
+    QTest::newRow("room on the left only") << "right edge" << 800 << "left";
+    QTest::newRow("room on neither side") << "centre" << -1213 << "covering least";
   }
 
   void opensBesideTheMainWindow() {
@@ -571,10 +649,450 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(layout.width() >= 520);
     if (side == "right") QCOMPARE(layout.left(), main.right() + 1 + 8);
     if (side == "left") QCOMPARE(layout.right(), main.left() - 1 - 8);
-    if (side == "centred") QVERIFY(qAbs(layout.center().x() - area.center().x()) <= 1);
+    if (side == "covering least") {
+      const auto covered = [&main](const QRect& r) {
+        const QRect shared = r.intersected(main);
+        return shared.isEmpty() ? 0 : shared.width() * shared.height();
+      };
+      QVERIFY(layout.left() == area.left() || layout.right() == area.right());
+      const int across =
+          layout.left() == area.left() ? area.right() + 1 - layout.width() : area.left();
+      QVERIFY(covered(layout) <= covered(QRect(QPoint(across, layout.top()), layout.size())));
+    }
     // Level with the main window, or as high as the screen's bottom needs.
-    if (side != "centred")
-      QCOMPARE(layout.top(), qMin(main.top(), area.bottom() + 1 - layout.height()));
+    QCOMPARE(layout.top(), qMax(area.top(), qMin(main.top(), area.bottom() + 1 - layout.height())));
+  }
+
+  // On whatever screen it runs (app.layout_window_small: 1024 x 768,
+  // app.layout_window_2x: 1280 x 800 at twice the scale), the window opens
+  // inside the free area, each table with at least eight rows in sight and
+  // the Stakeout's columns in its width; long values change none of that.
+  void fitsTheScreen() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(rectText(window->frameGeometry())));
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    const char* const names[] = {"tblOrdinates", "tblStakeouts"};
+    for (int tab = 0; tab < 2; ++tab) {
+      tabs->setCurrentIndex(tab);
+      auto* table = findControl<QTableView>(*window, names[tab]);
+      QTRY_VERIFY(table->isVisible());
+      QVERIFY2(rowsInSight(*table) >= 8, names[tab]);
+      int used = 0;
+      for (int column = 0; column < table->model()->columnCount(); ++column) {
+        used += table->columnWidth(column);
+        const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(table->columnWidth(column) >=
+                     table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8,
+                 qPrintable(QStringLiteral("%1: %2 of %3")
+                                .arg(title)
+                                .arg(table->columnWidth(column))
+                                .arg(table->viewport()->width())));
+      }
+      QVERIFY2(used <= table->viewport()->width(),
+               qPrintable(QStringLiteral("%1 of %2").arg(used).arg(table->viewport()->width())));
+    }
+    const QSize least = window->minimumSize();
+    const QRect place = window->frameGeometry();
+    for (const auto& [first, firstText, second, secondText] :
+         {std::tuple{"Arc", "1e10", "Radius", "1e20"},
+          std::tuple{"Arc", "123456789012", "Angle", "90"},
+          std::tuple{"Arc", "1e-20", "Angle", "30"}}) {
+      solve(first, firstText, second, secondText);
+      QCOMPARE(window->minimumSize(), least);
+      QCOMPARE(window->frameGeometry(), place);
+    }
+  }
+
+  // A value too long for the curve data is cut short, its start shown, and
+  // read whole in its tool tip; the column keeps its width.
+  void longValuesAreCutShort() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    const int width = data->width();
+    QVERIFY(data->item(1, 1)->toolTip().isEmpty());
+    solve("Arc", "1e10", "Radius", "1e20");
+    QCOMPARE(data->width(), width);
+    QTableWidgetItem* arc = data->item(1, 1);
+    QCOMPARE(arc->toolTip(), QStringLiteral("10000000000.00000"));
+    QVERIFY2(arc->text().startsWith(QLatin1String("10000000000.")), qPrintable(arc->text()));
+    QVERIFY(arc->text().endsWith(QChar(0x2026)));
+    QVERIFY(data->fontMetrics().horizontalAdvance(arc->text()) < data->columnWidth(1));
+    // As many of the radius's digits as there is room for, not "9.…".
+    QTableWidgetItem* radius = data->item(2, 1);
+    QVERIFY(radius->toolTip().startsWith(QLatin1String("9.99999999999")));
+    QVERIFY2(radius->text().startsWith(QLatin1String("9.99999")), qPrintable(radius->text()));
+    QVERIFY(data->item(0, 1)->toolTip().isEmpty());  // the angle fits
+
+    const QRect cell = data->visualItemRect(arc);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), data->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(data->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), arc->toolTip());
+    QToolTip::hideText();
+  }
+
+  // The window writes a step from its start, as the main window writes its
+  // boxes, and Tab into the box keeps the start in sight.
+  void stepBoxShowsItsStart() {
+    solve("Radius", "1e20", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* step = findControl<QLineEdit>(*window, "txtOrdinateStep");
+    QVERIFY(step->fontMetrics().horizontalAdvance(step->text()) > step->width());
+    QCOMPARE(step->cursorPosition(), 0);
+    QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->cursorPosition(), 0);
+    QVERIFY(focusBackTo(*window));
+    findControl<QWidget>(*window, "tblCurveData")->setFocus();
+    for (int i = 0; i < 4 && focusName() != QLatin1String("txtOrdinateStep"); ++i) {
+      press(Qt::Key_Tab);
+    }
+    QCOMPARE(focusName(), QStringLiteral("txtOrdinateStep"));
+    QTRY_COMPARE(step->cursorPosition(), 0);
+    QCOMPARE(step->selectedText(), step->text());
+  }
+
+  // One Step box stands beside the tabs' titles, the shown table's; Alt+T
+  // goes to it.
+  void stepBoxOfTheShownTable() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    auto* ordinates = findControl<QLineEdit>(*window, "txtOrdinateStep");
+    auto* stakeout = findControl<QLineEdit>(*window, "txtStakeoutStep");
+    findControl<QWidget>(*window, "cmdCopy")->setFocus();
+    press(Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtOrdinateStep"));
+    QVERIFY(ordinates->isVisible() && !stakeout->isVisible());
+    tabs->setCurrentIndex(1);
+    QVERIFY(stakeout->isVisible() && !ordinates->isVisible());
+    findControl<QWidget>(*window, "cmdCopy")->setFocus();
+    press(Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtStakeoutStep"));
+    // Level with the tabs' titles.
+    const QRect bar(tabs->tabBar()->mapTo(window, QPoint()), tabs->tabBar()->size());
+    const QRect box(stakeout->mapTo(window, QPoint()), stakeout->size());
+    QVERIFY(box.top() < bar.bottom() && box.bottom() > bar.top());
+  }
+
+  // Its place and size and the folder of the last save hold from one run to
+  // the next, in the test's settings and never the user's; the main window
+  // starts where it always does.
+  void remembersBetweenRuns() {
+    const QPoint mainPlace = form->pos();
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QRect area = window->screen()->availableGeometry();
+    const QSize size = window->minimumSize() + QSize(21, 13);
+    window->resize(size);
+    const QPoint at = area.topLeft() + QPoint(13, 11);
+    window->move(at);
+    QTRY_COMPARE(window->pos(), at);
+    QTemporaryDir folder;
+    QString offered;
+    {
+      ModalAnswer csv(savingIn(folder.path(), offered));
+      click(findControl<QWidget>(*window, "cmdSaveCsv"));
+      QVERIFY(csv.answered());
+    }
+    // The program ends with the window open, and starts again.
+    form.reset();
+    form = startMainWindow();
+    QVERIFY(form);
+    QCOMPARE(form->pos(), mainPlace);
+    solve("Arc", "10", "Angle", "90");
+    window = openLayout();
+    QVERIFY(window);
+    QCOMPARE(window->pos(), at);
+    QCOMPARE(window->size(), size);
+    ModalAnswer svg(savingIn(folder.path(), offered));
+    click(findControl<QWidget>(*window, "cmdSavePicture"));
+    QVERIFY(svg.answered());
+    QCOMPARE(offered, QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90.svg")));
+    QVERIFY(QSettings(tolvane::programId()).fileName().startsWith(QDir::tempPath()));
+    QVERIFY(!QSettings(tolvane::programId()).fileName().startsWith(QDir::homePath()));
+  }
+
+  // Left partly past the screen's edge, it opens inside it again.
+  void aPlacePastTheEdgeIsBroughtBack() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QRect area = window->screen()->availableGeometry();
+    window->move(area.right() - 100, area.bottom() - 80);
+    QTRY_COMPARE(window->pos(), QPoint(area.right() - 100, area.bottom() - 80));
+    click(findControl<QWidget>(*window, "cmdClose"));
+    QVERIFY(openLayout() == window);
+    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(rectText(window->frameGeometry())));
+  }
+
+  // In the desktop's light, dark and high-contrast schemes, and one whose
+  // alternate row colour is nearly as dark as its text (qt6ct's "airy"),
+  // every row's text keeps 4.5 : 1, switched to while the window is open.
+  void rowColoursKeepTheTextReadable_data() {
+    QTest::addColumn<QPalette>("colours");
+    QTest::addColumn<bool>("alternated");
+    QTest::newRow("light") << QApplication::style()->standardPalette() << true;
+    QTest::newRow("dark") << darkPalette() << true;
+    QTest::newRow("high contrast") << highContrastPalette() << true;
+    QTest::newRow("alternate rows too dark") << airyPalette() << false;
+  }
+
+  void rowColoursKeepTheTextReadable() {
+    QFETCH(QPalette, colours);
+    QFETCH(bool, alternated);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QApplication::setPalette(colours);
+    QCoreApplication::processEvents();
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    for (QAbstractItemView* rows : {static_cast<QAbstractItemView*>(data),
+                                    findControl<QAbstractItemView>(*window, "tblOrdinates"),
+                                    findControl<QAbstractItemView>(*window, "tblStakeouts")}) {
+      const QPalette& seen = rows->palette();
+      const QColor text = seen.color(QPalette::Active, QPalette::Text);
+      QVERIFY(contrastOf(text, seen.color(QPalette::Active, QPalette::Base)) >= 4.5);
+      QCOMPARE(rows->alternatingRowColors(), alternated);
+      if (alternated) {
+        QVERIFY(contrastOf(text, seen.color(QPalette::Active, QPalette::AlternateBase)) >= 4.5);
+      }
+    }
+    // As drawn: the second row's background right of its name.
+    const QImage drawn = data->viewport()->grab().toImage();
+    const QRect second = data->visualItemRect(data->item(1, 0));
+    const QColor behind = drawn.pixelColor(second.right() - 2, second.center().y());
+    QVERIFY2(contrastOf(colours.color(QPalette::Active, QPalette::Text), behind) >= 4.5,
+             qPrintable(behind.name()));
+  }
+
+  // With the desktop font at 9 to 16 points, no two parts of the window
+  // overlap, no caption is cut, rows are as tall as their text, and the
+  // window stays on the screen as far as its least size allows.
+  void anyDesktopFontSize_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("switchedWhileOpen");
+    for (const int points : {9, 11, 14, 16}) {
+      QTest::addRow("%d pt", points) << points << false;
+    }
+    QTest::newRow("16 pt, switched to while open") << 16 << true;
+  }
+
+  void anyDesktopFontSize() {
+    QFETCH(int, points);
+    QFETCH(bool, switchedWhileOpen);
+    const QFont original = QApplication::font();
+    const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+    QFont desktop = original;
+    desktop.setPointSize(points);
+    if (!switchedWhileOpen) QApplication::setFont(desktop);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    if (switchedWhileOpen) QApplication::setFont(desktop);
+    QCoreApplication::processEvents();
+    // The layout settles from the event loop.
+    QTRY_COMPARE(window->minimumSize(), window->layout()->totalMinimumSize());
+    QCOMPARE(QFontInfo(window->font()).pointSize(), points);
+
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    QList<QWidget*> parts{data, findControl<QWidget>(*window, "arcView"), tabs->tabBar(),
+                          tabs->cornerWidget(), findControl<QWidget>(*window, "tblOrdinates")};
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (!button->isVisible()) continue;
+      parts << button;
+      QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+      QVERIFY2(button->height() >= button->fontMetrics().height(),
+               qPrintable(QStringLiteral("%1: %2 of %3, window %4 least %5 layout %6")
+                              .arg(button->text())
+                              .arg(button->height())
+                              .arg(button->fontMetrics().height())
+                              .arg(rectText(window->geometry()))
+                              .arg(window->minimumHeight())
+                              .arg(window->layout()->minimumSize().height())));
+    }
+    QVERIFY(tabs->tabBar()->width() >= tabs->tabBar()->sizeHint().width());
+    for (int i = 0; i < parts.size(); ++i) {
+      const QRect a(parts[i]->mapTo(window, QPoint()), parts[i]->size());
+      QVERIFY2(window->rect().contains(a), qPrintable(parts[i]->objectName()));
+      for (int j = 0; j < i; ++j) {
+        const QRect b(parts[j]->mapTo(window, QPoint()), parts[j]->size());
+        QVERIFY2(!a.intersects(b), qPrintable(parts[i]->objectName() + QLatin1String(" on ") +
+                                              parts[j]->objectName()));
+      }
+    }
+    const QFontMetrics metrics(data->font());
+    for (int row = 0; row < data->rowCount(); ++row) {
+      QVERIFY(data->rowHeight(row) >= metrics.height());
+      QVERIFY2(data->columnWidth(0) >= metrics.horizontalAdvance(data->item(row, 0)->text()) + 6,
+               qPrintable(data->item(row, 0)->text()));
+    }
+    // Each title whole: a table too wide for the view scrolls.
+    tabs->setCurrentIndex(1);
+    auto* stakeout = findControl<QTableView>(*window, "tblStakeouts");
+    QTRY_VERIFY(stakeout->isVisible());
+    for (int column = 0; column < stakeout->model()->columnCount(); ++column) {
+      QVERIFY2(
+          stakeout->columnWidth(column) >= stakeout->horizontalHeader()->sectionSizeHint(column),
+          qPrintable(stakeout->model()->headerData(column, Qt::Horizontal).toString()));
+    }
+    tabs->setCurrentIndex(0);
+    auto* ordinates = findControl<QTableView>(*window, "tblOrdinates");
+    QVERIFY(ordinates->verticalHeader()->defaultSectionSize() >= ordinates->fontMetrics().height());
+    QVERIFY(rowsInSight(*ordinates) >= 8);
+    const QRect area = window->screen()->availableGeometry();
+    if (area.size().expandedTo(window->minimumSize()) == area.size()) {
+      QVERIFY2(area.contains(window->frameGeometry()),
+               qPrintable(rectText(window->frameGeometry())));
+    }
+  }
+
+  // Every row of a long table once and in order, over as many pages as it
+  // takes, each with the table's titles whole and "Page N of M" at its foot,
+  // the table across the page's width.
+  void printsEveryRow_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Ordinates") << 0 << "txtOrdinateStep";
+    QTest::newRow("Stakeout") << 1 << "txtStakeoutStep";
+  }
+
+  void printsEveryRow() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(tab);
+    typeInto(findControl<QWidget>(*window, qPrintable(box)), "0.01");
+    press(Qt::Key_Return);
+    auto* table = findControl<QTableView>(*window, tab == 0 ? "tblOrdinates" : "tblStakeouts");
+    const QAbstractItemModel& model = *table->model();
+    QVERIFY(model.rowCount() > 900);
+    QStringList expected;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < model.columnCount(); ++column)
+        cells << cell(*table, row, column);
+      expected << cells.join(' ');
+    }
+    QStringList titleWords;
+    for (int column = 0; column < model.columnCount(); ++column) {
+      titleWords << model.headerData(column, Qt::Horizontal).toString().split(' ');
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    {
+      QPdfWriter pages(path);
+      pages.setPageSize(QPageSize(QPageSize::A4));
+      QVERIFY(window->printPages(pages));
+    }
+    const QString text = pdfText({QStringLiteral("-layout"), path});
+    QStringList pages = text.split('\f');
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+    QVERIFY(pages.size() >= 10);
+    QStringList printed;
+    const QRegularExpression number(QStringLiteral("^-?[0-9]"));
+    for (int p = 0; p < pages.size(); ++p) {
+      const QString& page = pages[p];
+      QVERIFY2(page.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size())),
+               qPrintable(QString::number(p + 1)));
+      for (const QString& word : titleWords) {
+        QVERIFY2(page.contains(word), qPrintable(QStringLiteral("%1 on %2").arg(word).arg(p + 1)));
+      }
+      for (const QString& line : page.split('\n')) {
+        const QStringList tokens = line.split(' ', Qt::SkipEmptyParts);
+        if (tokens.size() == model.columnCount() && number.match(tokens[0]).hasMatch()) {
+          printed << tokens.join(' ');
+        }
+      }
+    }
+    QCOMPARE(printed.size(), expected.size());
+    QCOMPARE(printed, expected);
+
+    // The words of the second page from the left half to near the printable
+    // area's right: the table takes the page's width.
+    const QString boxes =
+        pdfText({QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"),
+                 QStringLiteral("-l"), QStringLiteral("2"), path});
+    const QRegularExpression word(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\""));
+    double left = 1e9;
+    double right = 0;
+    for (auto found = word.globalMatch(boxes); found.hasNext();) {
+      const QRegularExpressionMatch m = found.next();
+      left = std::min(left, m.captured(1).toDouble());
+      right = std::max(right, m.captured(2).toDouble());
+    }
+    const double pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
+    QVERIFY2(right >= 0.9 * pageWidth && left <= 0.5 * pageWidth,
+             qPrintable(QStringLiteral("%1 to %2").arg(left).arg(right)));
+  }
+
+  // A range of pages from the print dialog: those pages, as they are in the
+  // whole printout, and no others.
+  void printsAPageRange() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    typeInto(findControl<QWidget>(*window, "txtOrdinateStep"), "0.01");
+    press(Qt::Key_Return);
+    QTemporaryDir folder;
+    const auto pagesOf = [&](const QString& name, tolvane::PageRange range) {
+      const QString path = folder.filePath(name);
+      {
+        QPdfWriter writer(path);
+        if (!window->printPages(writer, range)) return QStringList();
+      }
+      QStringList pages = pdfText({QStringLiteral("-layout"), path}).split('\f');
+      if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+      return pages;
+    };
+    const QStringList whole = pagesOf(QStringLiteral("whole.pdf"), {});
+    QVERIFY(whole.size() >= 4);
+    QCOMPARE(pagesOf(QStringLiteral("two.pdf"), {2, 3}), whole.mid(1, 2));
+    QCOMPARE(pagesOf(QStringLiteral("first.pdf"), {1, 1}), whole.mid(0, 1));
+    QCOMPARE(pagesOf(QStringLiteral("rest.pdf"), {3, 0}), whole.mid(2));
+  }
+
+  // Print Preview shows the pages Print would print.
+  void printPreviewShowsEveryPage() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    typeInto(findControl<QWidget>(*window, "txtOrdinateStep"), "0.01");
+    press(Qt::Key_Return);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("pages.pdf")));
+    QVERIFY(window->printPages(printer));
+    QStringList pages = pdfText({printer.outputFileName()}).split('\f');
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+
+    int previewed = -1;
+    ModalAnswer preview([&previewed](QWidget& box) {
+      auto* shown = box.findChild<QPrintPreviewWidget*>();
+      if (shown) previewed = shown->pageCount();
+      requestClose(box);
+    });
+    click(findControl<QWidget>(*window, "cmdPrintPreview"));
+    QVERIFY(preview.answered());
+    QCOMPARE(preview.seen().caption.isEmpty(), false);
+    QVERIFY(pages.size() >= 10);
+    QCOMPARE(previewed, pages.size());
   }
 
   // As the program's main runs it: the event loop ends with the main window.

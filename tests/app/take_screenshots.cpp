@@ -37,6 +37,8 @@ bool save(QWidget& window, const QString& path) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   tolvane::setUpApplication();
+  // The windows open where they first do, whatever the user's settings hold.
+  const tolvane::apptest::OwnSettings settings;
   if (argc != 2) {
     std::fprintf(stderr, "usage: take_screenshots FOLDER\n");
     return 2;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QWindow>
 
 #include <iterator>
@@ -165,7 +166,18 @@ void closePopups() {
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
+OwnSettings::OwnSettings() {
+  if (!folder_.isValid())
+    qFatal("no folder for the settings: %s", qPrintable(folder_.errorString()));
+  for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+    QSettings::setPath(QSettings::NativeFormat, scope, folder_.path());
+    QSettings::setPath(QSettings::IniFormat, scope, folder_.path());
+  }
+}
+
 void MainWindowTest::init() {
+  // What an earlier test function's windows remembered is forgotten.
+  QSettings(tolvane::programId()).clear();
   form = startMainWindow();
   QVERIFY(form);
 }

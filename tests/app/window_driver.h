@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -156,6 +157,16 @@ class MainWindowTest : public QObject {
   void cleanup();
 };
 
+// Points the windows' settings at a folder of the test's own, so that no
+// test reads or writes the user's; the folder goes when the test ends.
+class OwnSettings {
+ public:
+  OwnSettings();
+
+ private:
+  QTemporaryDir folder_;
+};
+
 }  // namespace tolvane::apptest
 
 // A Qt Test main that sets the program up as its own main does.
@@ -163,6 +174,7 @@ class MainWindowTest : public QObject {
   int main(int argc, char* argv[]) {        \
     QApplication app(argc, argv);           \
     tolvane::setUpApplication();            \
+    tolvane::apptest::OwnSettings settings; \
     TestClass test;                         \
     return QTest::qExec(&test, argc, argv); \
   }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 class QPagedPaintDevice;
 
@@ -32,9 +33,11 @@ QString saveWholeFile(const QString& path, const QByteArray& bytes);
 // "" when done, else why not.
 QString savePicture(const QString& path, const QuantityStore& arc, TextStyle style);
 
-// The printed page: a title, the five quantities and the curve data side by
-// side, the drawing, then the table the window shows under its caption, as
-// many rows as fit with a note of the rest, or the message in its place.
+// The printout: on the first page a title, the five quantities and the curve
+// data side by side, the drawing, then the table the window shows under its
+// caption, or the message in its place; the rows that do not fit go on as
+// many pages as they need, each with the table's title row, titles wrapped
+// at their words, and every page with "Page N of M" at its foot.
 struct LayoutPage {
   std::array<NamedText, kLayoutDataRows> rows;
   QuantityStore arc;
@@ -44,8 +47,15 @@ struct LayoutPage {
   QString message;  // in place of the table when it has none
 };
 
-// Paints the page into the printable area of the device's current page;
-// false if the device cannot be painted on.
-bool paintLayoutPage(QPagedPaintDevice& device, const LayoutPage& page);
+// The pages to print, numbered from 1: first to last, 0 for the last there is.
+struct PageRange {
+  std::size_t first = 1;
+  std::size_t last = 0;
+};
+
+// Paints the pages of the range into the printable area of the device's
+// pages, starting on its current page; false if the device cannot be painted
+// on. Each page is numbered as in the whole printout.
+bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page, PageRange range = {});
 
 }  // namespace tolvane

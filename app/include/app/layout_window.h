@@ -9,7 +9,14 @@
 // It is not modal: the main window works on while it is open, and it follows
 // each Calc that solves and each switch of format. There is one, made the
 // first time it is asked for; it opens beside the main window where the
-// screen has room, and afterwards where the user left it. Escape closes it.
+// screen has room, else where it covers least of it, and afterwards where the
+// user left it, in this run or the last (calc/window_place.h), never past the
+// screen's free area. Its least size comes from the font alone: a value too
+// long for the curve data is cut short with "…" and whole in its tool tip,
+// and the tables show at least eight rows. Escape closes it.
+//
+// It keeps its place and size and the folder of the last save in the
+// program's settings (programId()), and reads them when it is made.
 //
 // Enter presses the push button that has the focus, and nothing else: in the
 // step box it only takes the step. The window opens with the focus in the
@@ -21,10 +28,10 @@
 
 #include "app/layout_export.h"
 #include "calc/layout_sheet.h"
+#include "calc/table_fit.h"
 #include "solver/quantity_store.h"
 
 #include <QDialog>
-#include <QRect>
 
 #include <cstddef>
 #include <optional>
@@ -55,21 +62,25 @@ class LayoutWindow : public QDialog {
   // chosen format.
   void showArc(const std::optional<QuantityStore>& arc, bool feetInches);
 
-  // The page Print… sends to the printer, onto any paged device; false with
-  // no arc or a device that cannot be painted on.
-  bool printPage(QPagedPaintDevice& device) const;
+  // The pages Print… sends to the printer (layout_export.h), onto any paged
+  // device; false with no arc or a device that cannot be painted on.
+  bool printPages(QPagedPaintDevice& device, PageRange range = {}) const;
   // The visible table as CSV and the picture (by the file's type), as the
   // buttons save them once a file is chosen; "" when done, else why not.
   QString saveCsv(const QString& path) const;
   QString savePicture(const QString& path) const;
-  // Where the save dialogs start: the documents folder (or home, if there is
-  // none) and a name from the arc, "arc-r6.36620-a90.csv".
+  // Where the save dialogs start: the folder of the last save, else the
+  // documents folder (or home, if there is none), and a name from the arc,
+  // "arc-r6.36620-a90.csv".
   QString suggestedPath(const char* extension) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct TablePage {
@@ -81,12 +92,19 @@ class LayoutWindow : public QDialog {
     QLabel* message = nullptr;
     bool stepTyped = false;
     LayoutTableView shown;
+    std::vector<ColumnNeed> needs;  // what the shown table's columns measure
   };
 
   void createControls();
   void createTablePage(const TableDescription& table);
   void refresh();
   void refreshTable(TablePage& page);
+  void fitToFont();
+  void measureColumns(TablePage& page);
+  void fitColumns(TablePage& page);
+  void fitTableHeight(TablePage& page);
+  void followPalette();
+  void setStep(TablePage& page, const QString& text);
   void updateButtons();
   std::size_t visibleIndex() const;
   TablePage& visibleTable();
@@ -96,24 +114,30 @@ class LayoutWindow : public QDialog {
   void chooseCsvFile();
   void choosePictureFile();
   void print();
-  void placeBesideOwner();
+  void preview();
+  void place();
+  void rememberPlace() const;
+  void keepOnScreen();
+  void saved(const QString& path, const QString& problem);
   void report(const QString& problem);
 
   const char decimalMark_;
   std::optional<QuantityStore> arc_;
   bool feetInches_ = false;
+  bool settling_ = false;          // just shown: the window manager may still move it
   std::vector<TablePage> tables_;  // one for each table, in the order of the tabs
-  QRect lastPlace_;
-  bool placed_ = false;
 
   QStackedWidget* contents_ = nullptr;
   QTableWidget* curveData_ = nullptr;
   ArcView* drawing_ = nullptr;
   QTabWidget* tabs_ = nullptr;
+  QLabel* stepLabel_ = nullptr;
+  QStackedWidget* steps_ = nullptr;  // the step box of each table, beside the tabs
   QPushButton* copy_ = nullptr;
   QPushButton* saveCsv_ = nullptr;
   QPushButton* savePicture_ = nullptr;
   QPushButton* print_ = nullptr;
+  QPushButton* preview_ = nullptr;
   QPushButton* close_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // their titles, read where they lie, so that a table of 100000 rows costs no
 // more than the strings it already has; and the widths its columns need.
 
+#include "calc/table_fit.h"
 #include "formats/table_text.h"
 
 #include <QAbstractTableModel>
@@ -33,11 +34,11 @@ class TextTableModel : public QAbstractTableModel {
   TextTable table_;
 };
 
-// The width each column needs, the window's and the printed page's alike: its
-// title in the titles' font, and its widest cell. Texts that differ only in
-// their digits are measured once, as the fonts' digits are of one width: a
-// table of 100000 rows has few such shapes.
-std::vector<double> columnWidths(const TextTable& table, const QFontMetricsF& titles,
-                                 const QFontMetricsF& cells);
+// What each column's texts measure, the window's and the printed page's alike:
+// its title and the title's longest word in the titles' font, and its widest
+// cell. Texts that differ only in their digits are measured once, as the
+// fonts' digits are of one width: a table of 100000 rows has few such shapes.
+std::vector<ColumnNeed> columnNeeds(const TextTable& table, const QFontMetricsF& titles,
+                                    const QFontMetricsF& cells);
 
 }  // namespace tolvane

@@ -1,0 +1,58 @@
+#pragma once
+
+// Where the Layout window goes on the screen, as pure geometry in the
+// screen's logical pixels, so that the rules hold without a display: beside
+// the main window where the screen has room, else where it covers least of
+// it, and never past the area the desktop leaves free. A place the user left
+// it in is brought back inside that area, shrunk if the screen is now
+// smaller.
+//
+// Every rectangle is a window's frame, title bar included.
+//   area 1920 x 1080, main window 160 x 230 at (0, 300), wanted 780 x 650:
+//   the Layout window at (168, 300), 780 x 650, right of it with a gap of 8.
+
+namespace tolvane {
+
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  constexpr int right() const noexcept { return x + width; }    // one past
+  constexpr int bottom() const noexcept { return y + height; }  // one past
+  friend constexpr bool operator==(const ScreenRect& a, const ScreenRect& b) noexcept {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  }
+};
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The pixels two rectangles share.
+[[nodiscard]] long long overlapArea(const ScreenRect& a, const ScreenRect& b) noexcept;
+
+struct BesideRules {
+  int gap = 8;          // between the two frames
+  int narrowest = 520;  // beside the main window it may be this narrow
+};
+
+// The first place: `wanted` bounded by the area (though never below `least`
+// while the area holds it), right of the owner if that has room, else left
+// of it, either narrowed as far as `narrowest`; level with the owner's top
+// as far as the area's bottom allows. Where neither side has room, the width
+// is `narrowest` and the place, pushed against the area's edges, the one that
+// covers the least of the owner.
+[[nodiscard]] ScreenRect placeBeside(const ScreenRect& area, const ScreenRect& owner,
+                                     ScreenSize wanted, ScreenSize least,
+                                     const BesideRules& rules = {});
+
+// A remembered place made to fit the area: no larger than it (nor smaller
+// than `least` while the area holds that), then moved in by as little as
+// it takes.
+[[nodiscard]] ScreenRect fitInside(const ScreenRect& area, const ScreenRect& place,
+                                   ScreenSize least);
+
+}  // namespace tolvane

@@ -1,0 +1,85 @@
+#include "calc/window_place.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tolvane {
+
+namespace {
+
+// At most the area's extent, and at least `least` where the area has that.
+int boundedExtent(int wanted, int least, int area) noexcept {
+  return std::max(std::min(wanted, area), std::min(least, area));
+}
+
+// The start that keeps [start, start + extent) inside [low, high) as far as
+// it fits, moved from `start` by as little as it takes.
+int keptInside(int start, int extent, int low, int high) noexcept {
+  return std::max(low, std::min(start, high - extent));
+}
+
+}  // namespace
+
+long long overlapArea(const ScreenRect& a, const ScreenRect& b) noexcept {
+  const long long across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+  const long long down = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+  return across > 0 && down > 0 ? across * down : 0;
+}
+
+ScreenRect placeBeside(const ScreenRect& area, const ScreenRect& owner, ScreenSize wanted,
+                       ScreenSize least, const BesideRules& rules) {
+  ScreenRect place;
+  place.width = boundedExtent(wanted.width, least.width, area.width);
+  place.height = boundedExtent(wanted.height, least.height, area.height);
+  const int level = keptInside(owner.y, place.height, area.y, area.bottom());
+  const int rightRoom = area.right() - owner.right() - rules.gap;
+  const int leftRoom = owner.x - rules.gap - area.x;
+  const int narrowest = std::min(place.width, std::max(rules.narrowest, least.width));
+  if (std::max(rightRoom, leftRoom) >= narrowest) {
+    // The right side when the window fits there whole, else the left, else
+    // the side with more room.
+    bool right = rightRoom >= leftRoom;
+    if (rightRoom >= place.width)
+      right = true;
+    else if (leftRoom >= place.width)
+      right = false;
+    place.width = std::min(place.width, right ? rightRoom : leftRoom);
+    place.x = right ? owner.right() + rules.gap : owner.x - rules.gap - place.width;
+    place.y = level;
+    return place;
+  }
+
+  // No side has room: the narrowest width, against the edge on the side with
+  // more room, then the other, at the height that covers least of the owner;
+  // level with it on a tie.
+  place.width = narrowest;
+  std::array<int, 2> xs{area.right() - place.width, area.x};
+  if (leftRoom > rightRoom) std::swap(xs[0], xs[1]);
+  const std::array<int, 3> ys{level, area.y, area.bottom() - place.height};
+  ScreenRect best = place;
+  long long leastCovered = -1;
+  for (const int y : ys) {
+    for (const int x : xs) {
+      ScreenRect candidate = place;
+      candidate.x = x;
+      candidate.y = y;
+      const long long covered = overlapArea(candidate, owner);
+      if (leastCovered < 0 || covered < leastCovered) {
+        leastCovered = covered;
+        best = candidate;
+      }
+    }
+  }
+  return best;
+}
+
+ScreenRect fitInside(const ScreenRect& area, const ScreenRect& place, ScreenSize least) {
+  ScreenRect fitted;
+  fitted.width = boundedExtent(place.width, least.width, area.width);
+  fitted.height = boundedExtent(place.height, least.height, area.height);
+  fitted.x = keptInside(place.x, fitted.width, area.x, area.right());
+  fitted.y = keptInside(place.y, fitted.height, area.y, area.bottom());
+  return fitted;
+}
+
+}  // namespace tolvane

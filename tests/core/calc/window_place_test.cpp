@@ -1,0 +1,141 @@
+#include "calc/window_place.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace tolvane {
+
+void PrintTo(const ScreenRect& r, std::ostream* os) {
+  *os << r.width << "x" << r.height << " at (" << r.x << ", " << r.y << ")";
+}
+
+namespace {
+
+constexpr ScreenSize kWanted{780, 650};
+constexpr ScreenSize kLeast{480, 380};
+
+struct PlaceCase {
+  const char* name;
+  ScreenRect area;
+  ScreenRect owner;
+  ScreenSize least;
+  ScreenRect expected;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FirstPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(FirstPlace, BesideTheOwnerOrCoveringLeastOfIt) {
+  const PlaceCase& c = GetParam();
+  const ScreenRect place = placeBeside(c.area, c.owner, kWanted, c.least);
+  EXPECT_EQ(place, c.expected);
+  EXPECT_GE(place.x, c.area.x);
+  EXPECT_GE(place.y, c.area.y);
+  EXPECT_LE(place.right(), c.area.right());
+  EXPECT_LE(place.bottom(), c.area.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FirstPlace,
+    ::testing::Values(
+        PlaceCase{
+            "RoomOnTheRight", {0, 0, 1920, 1080}, {0, 300, 162, 235}, kLeast, {170, 300, 780, 650}},
+        PlaceCase{"RoomOnTheLeftOnly",
+                  {0, 0, 1920, 1080},
+                  {1758, 300, 162, 235},
+                  kLeast,
+                  {970, 300, 780, 650}},
+        // 1280 x 800 with the main window centred: narrowed to the left's
+        // 552, and raised so that its bottom stays on the screen.
+        PlaceCase{"NarrowedOnTheRoomierSide",
+                  {0, 0, 1280, 800},
+                  {560, 280, 162, 235},
+                  kLeast,
+                  {0, 150, 552, 650}},
+        // 1024 x 768 with the main window centred: 520 wide against the left
+        // edge covers 87 columns of it, against the right 91.
+        PlaceCase{"NoRoomCoversLeast",
+                  {0, 0, 1024, 768},
+                  {433, 277, 162, 235},
+                  kLeast,
+                  {0, 118, 520, 650}},
+        // 1280 x 800 at twice the scale: the screen is 640 x 400 of Qt's
+        // pixels, and the window as narrow as its least.
+        PlaceCase{
+            "TwiceTheScale", {0, 0, 640, 400}, {239, 83, 162, 235}, {560, 380}, {80, 0, 560, 400}},
+        // A least larger than the screen still keeps the window on it.
+        PlaceCase{"LeastAboveTheScreen",
+                  {0, 0, 640, 400},
+                  {239, 83, 162, 235},
+                  {700, 450},
+                  {0, 0, 640, 400}},
+        // Below the window's top edge the owner is covered least by a window
+        // raised to the top of the area.
+        PlaceCase{"CoversLessWhenRaised",
+                  {0, 0, 1024, 1400},
+                  {433, 1000, 162, 235},
+                  kLeast,
+                  {0, 0, 520, 650}},
+        // A second screen left of the first, at negative coordinates.
+        PlaceCase{"ScreenAtNegativeX",
+                  {-1920, 0, 1920, 1080},
+                  {-1920, 40, 162, 235},
+                  kLeast,
+                  {-1750, 40, 780, 650}}),
+    [](const ::testing::TestParamInfo<PlaceCase>& param) { return std::string(param.param.name); });
+
+TEST(FirstPlace, OverlapArea) {
+  EXPECT_EQ(overlapArea({0, 0, 10, 10}, {5, 5, 10, 10}), 25);
+  EXPECT_EQ(overlapArea({0, 0, 10, 10}, {10, 0, 10, 10}), 0);  // edges that touch share none
+  EXPECT_EQ(overlapArea({0, 0, 10, 10}, {20, 20, 5, 5}), 0);
+}
+
+struct FitCase {
+  const char* name;
+  ScreenRect area;
+  ScreenRect place;
+  ScreenRect expected;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RememberedPlace : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(RememberedPlace, FitsInsideTheArea) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(fitInside(c.area, c.place, kLeast), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RememberedPlace,
+    ::testing::Values(
+        FitCase{"InsideStays", {0, 0, 1920, 1080}, {300, 200, 800, 600}, {300, 200, 800, 600}},
+        FitCase{"PastTheRightEdgeMovesIn",
+                {0, 0, 1280, 800},
+                {728, 100, 563, 640},
+                {717, 100, 563, 640}},
+        FitCase{
+            "AboveTheTopMovesDown", {0, 24, 1280, 776}, {10, -30, 700, 600}, {10, 24, 700, 600}},
+        FitCase{"LargerThanANewScreenShrinks",
+                {0, 0, 1024, 768},
+                {500, 300, 1800, 1000},
+                {0, 0, 1024, 768}},
+        FitCase{"SmallerThanTheLeastGrows",
+                {0, 0, 1920, 1080},
+                {100, 100, 200, 100},
+                {100, 100, 480, 380}},
+        FitCase{"OnAScreenNoLongerThere",
+                {0, 0, 1920, 1080},
+                {2500, 1300, 780, 650},
+                {1140, 430, 780, 650}}),
+    [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace tolvane
