@@ -10,11 +10,14 @@
 namespace tolvane::cli {
 
 const char kUsageText[] =
-    "usage: tolvane-calc [--feet] [--more] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] [--more] --batch\n"
+    "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--more] [--major] --batch\n"
     "       tolvane-calc --help | --version\n"
-    "TABLE is --ordinates STEP or --stakeout STEP\n";
+    "TABLE is --ordinates STEP or --stakeout STEP\n"
+    "ROAD is --pc STATION or --pi STATION, --pi-at N,E --bearing AZIMUTH --turn left|right,\n"
+    "or both\n";
 
 namespace {
 
@@ -22,11 +25,12 @@ const char kHelpDetails[] =
     "\n"
     "Solves a circular arc from two of its five quantities and prints all five.\n"
     "\n"
-    "NAME is angle, arc, radius, chord or versine (any case); name two different\n"
-    "ones. VALUE is the text as typed into that quantity's box, at most 255\n"
-    "characters: a decimal number, or with --feet feet-inches text for the four\n"
-    "lengths (\"100-10 5/16\"). The angle is always decimal degrees. A value that\n"
-    "is not a number reads as 0, as in the window; one solve warns about it.\n"
+    "NAME is angle, arc, radius, chord or versine (any case), or one of the road's\n"
+    "knowns below; name two different ones. VALUE is the text as typed into that\n"
+    "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
+    "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
+    "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
+    "as in the window; one solve warns about it.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
     "  --more     print the curve data after the five quantities: Tangent,\n"
@@ -88,7 +92,7 @@ std::string versionText() {
 }
 
 std::string helpText() {
-  return std::string(kUsageText) + kHelpDetails;
+  return std::string(kUsageText) + kHelpDetails + kRouteHelp;
 }
 
 Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
@@ -105,6 +109,11 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
       command.feetInches = true;
     } else if (arg == "--batch") {
       command.mode = Mode::Batch;
+    } else if (isRouteOption(arg)) {
+      const char* argument = routeTakesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
+      const Parsed<RouteOptions> route = withRouteOption(command.route, arg, argument);
+      if (!route) return usageError(route.reason());
+      command.route = *route;
     } else if (isLayoutOption(arg)) {
       const char* argument = takesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
       const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
@@ -121,13 +130,19 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
     }
   }
 
+  const Parsed<CheckedOptions> routed =
+      checkRouteOptions(command.route, command.layout, command.mode == Mode::Batch, decimalMark);
+  if (!routed) return usageError(routed.reason());
+  command.route = routed->route;
+  command.layout = routed->layout;
+
   const Parsed<LayoutOptions> layout = checkLayoutOptions(
       command.layout, command.mode == Mode::Batch, command.feetInches, decimalMark);
   if (!layout) return usageError(layout.reason());
   command.layout = *layout;
 
   for (std::string_view operand : operands) {
-    const Parsed<KnownText> known = parseKnown(operand);
+    const Parsed<KnownEntry> known = parseCurveKnown(operand);
     if (!known) return usageError(known.reason());
   }
   if (command.mode == Mode::Batch) {
@@ -137,6 +152,12 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   if (operands.size() != 2) {
     return usageError("expected two NAME=VALUE, got " + std::to_string(operands.size()));
   }
+  const Parsed<CurveRequest> curve =
+      parseCurveRequest(operands[0], operands[1], command.route.choice());
+  if (!curve) return usageError(curve.reason());
+  command.curve = *curve;
+  command.curveSolve = takesCurveSolve(*curve, command.route, decimalMark);
+  if (command.curveSolve) return command;
   const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
   if (!request) return usageError(request.reason());
   command.request = *request;

@@ -12,6 +12,7 @@
 #include "cli/layout_text.h"
 #include "cli/quoted_text.h"
 #include "cli/result_text.h"
+#include "cli/route_run.h"
 #include "cli/solve.h"
 #include "cli/svg_file.h"
 #include "formats/decimal_mark.h"
@@ -89,7 +90,8 @@ int solveOnce(const Command& command, char decimalMark) {
 int solveBatch(const Command& command, char decimalMark) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
-  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData);
+  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData,
+                     command.route.choice());
   switch (runBatch(in, out, solver)) {
     case BatchEnd::AllRead:
       return 0;
@@ -118,5 +120,6 @@ int main(int argc, char* argv[]) {
     case Mode::Solve:
       break;
   }
+  if (command.curveSolve) return solveCurveOnce(command, decimalMark);
   return solveOnce(command, decimalMark);
 }
