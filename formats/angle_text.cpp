@@ -77,8 +77,10 @@ Result<AngleReading, AngleTextProblem> readDms(std::string_view text, char decim
   int read = 0;
   for (; read < 3; ++read) {
     if (read > 0) {
-      cursor.skipSpaces();
       if (cursor.atEnd()) break;
+      // Spaces between the parts, not after the last, as no decimal text ends in one.
+      cursor.skipSpaces();
+      if (cursor.atEnd()) return fail(AngleTextProblem::NotAnAngle);
     }
     const Cursor::Number number = cursor.number(decimalMark);
     if (number.text.empty()) return fail(AngleTextProblem::NotAnAngle);
