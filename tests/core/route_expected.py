@@ -10,8 +10,10 @@ followed step by step as the store does it, each stored value being the exact
 formula of the values stored before it, rounded to Real48 (40 significant bits,
 halves away from zero), with DegToRad as stored. The roots of the pairs with no
 closed form are found with mpmath at 60 digits, independently of the C++ code.
-The acceptance values of the issue (a degree of arc and an angle in DMS; the
-stations and points of its two stakeouts) are printed too, at 40 digits.
+The stakeouts of the issue's two curves (route_stations_test.cpp) follow the
+stations the same way: each station, arc, deflection, chord and point the
+exact formula of the stored values before it. The acceptance values of the
+issue are printed too, at 40 digits with an exact pi/180.
 
 Run: python3 tests/core/route_expected.py
 """
@@ -246,6 +248,8 @@ def main():
         print("    {%s, %s, {%s}}," % (hex_literal(C), hex_literal(R),
                                        ", ".join(literal(s[q]) for q in ("Angle", "Arc", "Versine"))))
 
+    stakeouts()
+
     mp.mp.dps = 40
     print("// acceptance, at 40 digits with an exact pi/180")
     deg = mp.pi / 180
@@ -258,6 +262,70 @@ def main():
           R * mp.tan(th / 2), "external", R * mp.tan(th / 2) * mp.tan(th / 4))
     A = 38 + mp.mpf(15) / 60 + mp.mpf(20) / 3600
     print("tangent 104.04723 angle 38d15m20s: R", mp.mpf("104.04723") / mp.tan(A * deg / 2))
+
+
+def dms(degrees):
+    return 3600 * degrees
+
+
+def stakeout(R, A, pc, interval, frame=None):
+    """The rows of a stakeout from the stored arc and PC: {station, arc,
+    deflection, chord, subchord[, north, east]}."""
+    arc = stored(DEG * (A * R))
+    pt = stored(pc + arc)
+    rows = [(pc, mp.mpf(0))]
+    k = mp.floor(pc / interval) + 1
+    while stored(k * interval) < pt:
+        s = stored(k * interval)
+        rows.append((s, stored(s - pc)))
+        k += 1
+    rows.append((pt, arc))
+    out, previous = [], None
+    for station, along in rows:
+        deflection = stored(A / 2 * (along / arc))
+        chord = stored(mp.sin(DEG * deflection) * (R * 2))
+        sub = None
+        if previous is not None:
+            sub = stored(mp.sin(DEG * (A / 2 * ((along - previous) / arc))) * (R * 2))
+        row = [station, along, deflection, chord, sub]
+        if frame:
+            (pcn, pce), az, sign = frame
+            direction = DEG * (az + sign * deflection)
+            row += [stored(pcn + chord * mp.cos(direction)), stored(pce + chord * mp.sin(direction))]
+        out.append(row)
+        previous = along
+    return out
+
+
+def show(values):
+    print("    {" + ", ".join("std::nullopt" if v is None else literal(v) for v in values) + "},")
+
+
+def stakeouts():
+    print("// stakeouts: {station, arc, deflection, chord, subchord[, northing, easting]}")
+    da = stored(mp.mpf(7) + mp.mpf(9) / 60 + mp.mpf("43.1") / 3600)
+    A = stored(mp.mpf(45) + mp.mpf(49) / 60 + mp.mpf(45) / 3600)
+    R = stored(100 / (da * DEG))
+    print("// US")
+    for row in stakeout(R, A, stored(mp.mpf("5084.98")), 100):
+        show(row)
+    R = stored(mp.mpf(300))
+    A = stored(mp.mpf(38) + mp.mpf(15) / 60 + mp.mpf(20) / 3600)
+    T = stored(R * mp.tan(DEG * A / 2))
+    pc = stored(stored(mp.mpf("1234.567")) - T)
+    az, pin, pie = mp.mpf(45), mp.mpf(5000), mp.mpf(3000)
+    pcn = stored(pin + -T * mp.cos(DEG * az))
+    pce = stored(pie + -T * mp.sin(DEG * az))
+    print("// metric curve points: PC, centre, PT, mid-curve (N, E)")
+    show([pcn, pce])
+    show([stored(pcn + R * mp.cos(DEG * (az + 90))), stored(pce + R * mp.sin(DEG * (az + 90)))])
+    for name, d in (("PT", A / 2), ("mid-curve", A / 4)):
+        d = stored(d)
+        c = stored(mp.sin(DEG * d) * (R * 2))
+        show([stored(pcn + c * mp.cos(DEG * (az + d))), stored(pce + c * mp.sin(DEG * (az + d)))])
+    print("// metric")
+    for row in stakeout(R, A, pc, 20, ((pcn, pce), az, 1)):
+        show(row)
 
 
 if __name__ == "__main__":
