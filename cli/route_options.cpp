@@ -131,7 +131,7 @@ Parsed<Bearing> readBearingOption(std::string_view text, char decimalMark) {
     case BearingProblem::SecondsNotBelow60:
       return quotedReason("the bearing ", text, " has seconds of 60 or more");
     case BearingProblem::AzimuthOutOfRange:
-      return quotedReason("the bearing ", text, " is not from 0 up to 360 degrees");
+      return quotedReason("the bearing ", text, " must be at least 0 and below 360 degrees");
     case BearingProblem::QuadrantOutOfRange:
       return quotedReason("the bearing ", text, " has a quadrant angle above 90 degrees");
     case BearingProblem::Blank:
@@ -214,6 +214,9 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
   }
   if (!route.piAtText && route.bearingText) return Reason{"--bearing needs --pi-at"};
   if (!route.piAtText && route.turn) return Reason{"--turn needs --pi-at"};
+  if (route.given && !route.intervalText && layout.csv && layout.table == LayoutTable::None) {
+    return Reason{"--csv needs --ordinates, --stakeout or --interval"};
+  }
   if (route.intervalText) {
     if (layout.table != LayoutTable::None) {
       return Reason{"one table at a time: --ordinates, --stakeout or --interval, once"};
