@@ -123,6 +123,13 @@ char upper(char c) noexcept {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// A hair below a whole turn rounds to 360 when stored; that is north.
+//   "N0.0000000000001W" -> 360 - 1e-13 -> 0
+Real48 storedAzimuth(long double degrees) noexcept {
+  const Real48 azimuth(degrees);
+  return azimuth.value() < 360 ? azimuth : Real48();
+}
+
 BearingProblem bearingProblemOf(AngleTextProblem problem) noexcept {
   switch (problem) {
     case AngleTextProblem::MinutesNotBelow60:
@@ -154,7 +161,7 @@ Result<Bearing, BearingProblem> readBearing(std::string_view text, char decimalM
     if (!(azimuth->degrees >= 0 && azimuth->degrees < 360)) {
       return fail(BearingProblem::AzimuthOutOfRange);
     }
-    return Bearing{Real48(azimuth->degrees), false};
+    return Bearing{storedAzimuth(azimuth->degrees), false};
   }
   const char toward = upper(whole.back());
   if (whole.size() < 3 || (toward != 'E' && toward != 'W'))
@@ -167,7 +174,7 @@ Result<Bearing, BearingProblem> readBearing(std::string_view text, char decimalM
   long double azimuth = a;
   if (from == 'S') azimuth = toward == 'E' ? 180 - a : 180 + a;
   if (from == 'N' && toward == 'W') azimuth = a == 0 ? 0 : 360 - a;
-  return Bearing{Real48(azimuth), true};
+  return Bearing{storedAzimuth(azimuth), true};
 }
 
 std::string bearingText(Real48 azimuth, bool quadrant, char decimalMark) {

@@ -31,9 +31,12 @@ std::size_t digitsFrom(std::string_view text, std::size_t pos) noexcept {
   return end - pos;
 }
 
+// The limit holds for the value as stored: 9999999999999.99 stores as 10^13.
 Result<Station, StationProblem> stored(long double value, StationForm form) noexcept {
-  if (!(std::fabs(value) < kLargestFixedValue)) return fail(StationProblem::TooLarge);
-  return Station{Real48(value), form};
+  if (!(std::fabs(value) < 2 * kLargestFixedValue)) return fail(StationProblem::TooLarge);
+  const Real48 station(value);
+  if (!(std::fabs(station.value()) < kLargestFixedValue)) return fail(StationProblem::TooLarge);
+  return Station{station, form};
 }
 
 // "50+84.98": the digits either side of the "+" make one number, 5084.98.

@@ -15,9 +15,13 @@ bool isSolvedArc(const ArcShape& shape) noexcept {
   return shape.angle > 0 && shape.angle < 360 && shape.radius > 0;
 }
 
+// A station as stored, if it stays below the largest a text holds once it is
+// rounded.
 std::optional<Real48> fitStation(long double value) noexcept {
-  if (!(std::fabs(value) < kLargestFixedValue)) return std::nullopt;
-  return Real48(value);
+  if (!(std::fabs(value) < 2 * kLargestFixedValue)) return std::nullopt;
+  const Real48 station(value);
+  if (!(std::fabs(station.value()) < kLargestFixedValue)) return std::nullopt;
+  return station;
 }
 
 // The arc as the stations run along it: the store's Arc for an arc as it lies.

@@ -411,20 +411,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "Stations need an arc of less than a full turn.\n"},
         RunCase{"stationsTooLarge",
-                {{"--pc", "9999999999999", "radius=10", "angle=90"}},
+                {{"--pc", "9999999990000", "arc=20000", "angle=10"}},
                 1,
-                "Angle            90.00000\n"
-                "Arc              15.70796\n"
-                "Radius           10.00000\n"
-                "Chord            14.14214\n"
-                "Versine           2.92893\n"
-                "Tangent          10.00000\n"
-                "External          4.14214\n"
-                "Segment area     28.53982\n"
-                "Sector area      78.53982\n"
-                "Degree (arc)    572.95780\n"
-                "Degree (chord)          -\n"
-                "Angle (DMS)    90°00'00.00\"\n",
+                "Angle            10.00000\n"
+                "Arc            20000.00000\n"
+                "Radius         114591.55903\n"
+                "Chord          19974.62488\n"
+                "Versine         436.05548\n"
+                "Tangent        10025.46235\n"
+                "External        437.72114\n"
+                "Segment area   5808909.63571\n"
+                "Sector area    1145915590.26172\n"
+                "Degree (arc)      0.05000\n"
+                "Degree (chord)    0.05000\n"
+                "Angle (DMS)    10°00'00.00\"\n",
                 "The curve's stations reach 10^13 units or beyond.\n"},
         RunCase{"fault",
                 {{"--pc", "0", "tangent=1e39", "angle=45"}},

@@ -96,6 +96,8 @@ const BearingRow kBearings[] = {
     {"NorthWestInLowerCaseWithSpaces", " n 10.5 w ", 349.5L, true, kRead},
     {"DueNorthTowardWest", "N0W", 0, true, kRead},
     {"DueWest", "S90W", 270, true, kRead},
+    {"AHairWestOfNorth", "N0.0000000000001W", 0, true, kRead},
+    {"AHairBelowAWholeTurn", "359.99999999999999", 0, false, kRead},
     {"WholeTurn", "360", {}, false, BearingProblem::AzimuthOutOfRange},
     {"Negative", "-1", {}, false, BearingProblem::AzimuthOutOfRange},
     {"QuadrantPastARightAngle", "N91E", {}, true, BearingProblem::QuadrantOutOfRange},
@@ -179,7 +181,7 @@ const StationRow kStations[] = {
     {"Negative", "-1+50.00", '.', -150, kUs, 2, kFine},
     {"Spaces", "  50+84.98 ", '.', 5084.98L, kUs, 2, kFine},
     {"CommaMark", "50+84,98", ',', 5084.98L, kUs, 2, kFine},
-    {"LargestUs", "99999999999+99.99", '.', 9999999999999.99L, kUs, 2, kFine},
+    {"LargeUs", "99999999999+00", '.', 9999999999900.0L, kUs, 2, kFine},
     {"PlainWithTwoDecimals", "1000", '.', 1000, kPlain, 2, kFine},
     {"PlainWithThreeDecimals", "1234.567", '.', 1234.567L, kPlain, 3, kFine},
     {"PlainWithManyDecimals", "12.1234567", '.', 12.1234567L, kPlain, 5, kFine},
@@ -193,6 +195,8 @@ const StationRow kStations[] = {
     {"TwoPluses", "1+2+345", '.', {}, kUs, 2, StationProblem::NotAStation},
     {"Word", "pc", '.', {}, kUs, 2, StationProblem::NotAStation},
     {"TooLarge", "100000000000+00", '.', {}, kUs, 2, StationProblem::TooLarge},
+    // 9999999999999.99 is stored as 10^13, whose decimals no Real48 holds.
+    {"TooLargeOnceStored", "99999999999+99.99", '.', {}, kUs, 2, StationProblem::TooLarge},
     {"PlainTooLarge", "-1e13", '.', {}, kUs, 2, StationProblem::TooLarge},
     {"Empty", "", '.', {}, kUs, 2, StationProblem::Blank},
 };
