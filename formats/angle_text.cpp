@@ -178,18 +178,21 @@ Result<Bearing, BearingProblem> readBearing(std::string_view text, char decimalM
 }
 
 std::string bearingText(Real48 azimuth, bool quadrant, char decimalMark) {
+  // Rounded to the hundredth of a second first, so that the quadrant is the
+  // one the text shows: 359.9999999 is north, not a hair west of it.
+  constexpr long long kTurn = 360LL * 360000;
+  constexpr long long kRight = kTurn / 4;
   long double a = std::fmod(azimuth.value(), 360.0L);
   if (a < 0) a += 360;
-  if (!quadrant) {
-    const std::string text = dmsText(Real48(a), decimalMark);
-    // A hair below 360 rounds to a whole turn, which is north.
-    if (text.rfind("360\u00B0", 0) == 0) return dmsText(Real48(), decimalMark);
-    return text;
-  }
-  if (a <= 90) return "N" + dmsText(Real48(a), decimalMark) + "E";
-  if (a <= 180) return "S" + dmsText(Real48(180 - a), decimalMark) + "E";
-  if (a <= 270) return "S" + dmsText(Real48(a - 180), decimalMark) + "W";
-  return "N" + dmsText(Real48(360 - a), decimalMark) + "W";
+  const long long h = static_cast<long long>(std::round(a * 360000)) % kTurn;
+  const auto angle = [decimalMark](long long hundredths) {
+    return dmsText(Real48(static_cast<long double>(hundredths) / 360000), decimalMark);
+  };
+  if (!quadrant) return angle(h);
+  if (h <= kRight) return "N" + angle(h) + "E";
+  if (h <= 2 * kRight) return "S" + angle(2 * kRight - h) + "E";
+  if (h <= 3 * kRight) return "S" + angle(h - 2 * kRight) + "W";
+  return "N" + angle(kTurn - h) + "W";
 }
 
 }  // namespace tolvane

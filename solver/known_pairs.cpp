@@ -148,7 +148,9 @@ Solved solveWithoutRadius(QuantityStore& q, const Pair& pair) {
       return refused(PairProblem::ArcNotBelowTwiceTangent, other, lead);
     const long double half = tangent ? tangentArcHalfAngle(arc, t) : externalArcHalfAngle(arc, e);
     q.Radius() = Real48(divide(arc, 2 * half));
-    storeAngleFromArc(q);
+    // From the half angle, not from Arc / Radius: the radius's rounding would
+    // take an arc a hair short of the half circle past it.
+    storeAngleOfHalf(q, half);
   } else if (tangent && other == Known::Chord) {
     const long double c = q.Chord().value();
     if (!(c < 2 * t)) return refused(PairProblem::ChordNotBelowTwiceTangent, other, lead);

@@ -153,7 +153,7 @@ def lead_pair(s, lead, other, k):
             x = root(lambda x: (1 - mp.cos(x)) / (x * mp.cos(x)) - 2 * E / L,
                      mp.mpf(10) ** -30, mp.pi / 2 - mp.mpf(10) ** -30)
         s["Radius"] = stored(L / (2 * x))
-        s["Angle"] = stored(L / s["Radius"] / DEG)
+        s["Angle"] = stored(2 * x / DEG)
         return finish(s, {"Arc", "Angle"})
     if other == "External":
         s["Radius"] = stored((T - E) * (T + E) / (2 * E))
