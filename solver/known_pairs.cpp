@@ -132,58 +132,62 @@ Solved solveWithRadius(QuantityStore& q, const Pair& pair, Known giver, ArcChoic
 // A tangent or an external with one of the five that is not a radius, or
 // with each other.
 Solved solveWithoutRadius(QuantityStore& q, const Pair& pair) {
-  const bool tangent = pair.has(Known::Tangent);
-  const Known lead = tangent ? Known::Tangent : Known::External;
+  // x is the half angle and u = tan(x / 2); T, E, C, V the lengths given.
+  const bool byTangent = pair.has(Known::Tangent);
+  const Known lead = byTangent ? Known::Tangent : Known::External;
   const Known other = pair.other(lead);
-  const long double t = tangent ? pair.value(Known::Tangent) : 0;
-  const long double e = pair.has(Known::External) ? pair.value(Known::External) : 0;
+  const long double tangent = byTangent ? pair.value(Known::Tangent) : 0;
+  const long double external = pair.has(Known::External) ? pair.value(Known::External) : 0;
 
   if (other == Known::Angle) {
     const long double a = radians(q);
-    q.Radius() =
-        Real48(tangent ? divide(t, std::tan(a / 2)) : divide(e, std::tan(a / 2) * std::tan(a / 4)));
+    q.Radius() = Real48(byTangent ? divide(tangent, std::tan(a / 2))
+                                  : divide(external, std::tan(a / 2) * std::tan(a / 4)));
   } else if (other == Known::Arc) {
     const long double arc = q.Arc().value();
-    if (tangent && !(arc < 2 * t))
+    if (byTangent && !(arc < 2 * tangent)) {
       return refused(PairProblem::ArcNotBelowTwiceTangent, other, lead);
-    const long double half = tangent ? tangentArcHalfAngle(arc, t) : externalArcHalfAngle(arc, e);
+    }
+    const long double half =
+        byTangent ? tangentArcHalfAngle(arc, tangent) : externalArcHalfAngle(arc, external);
     q.Radius() = Real48(divide(arc, 2 * half));
     // From the half angle, not from Arc / Radius: the radius's rounding would
     // take an arc a hair short of the half circle past it.
     storeAngleOfHalf(q, half);
-  } else if (tangent && other == Known::Chord) {
-    const long double c = q.Chord().value();
-    if (!(c < 2 * t)) return refused(PairProblem::ChordNotBelowTwiceTangent, other, lead);
+  } else if (byTangent && other == Known::Chord) {
+    const long double chord = q.Chord().value();
+    if (!(chord < 2 * tangent)) return refused(PairProblem::ChordNotBelowTwiceTangent, other, lead);
     // cos x = C / 2T; sqrt((2T - C)(2T + C)) is 2T sin x with every digit.
-    const long double rise = squareRoot((2 * t - c) * (2 * t + c));
-    q.Radius() = Real48(divide(t * c, rise));
-    storeAngleOfHalf(q, std::atan2(rise, c));
-  } else if (tangent && other == Known::Versine) {
-    const long double v = q.Versine().value();
-    if (!(v / t <= kTopVersinePerTangent)) {
+    const long double rise = squareRoot((2 * tangent - chord) * (2 * tangent + chord));
+    q.Radius() = Real48(divide(tangent * chord, rise));
+    storeAngleOfHalf(q, std::atan2(rise, chord));
+  } else if (byTangent && other == Known::Versine) {
+    const long double versine = q.Versine().value();
+    if (!(versine / tangent <= kTopVersinePerTangent)) {
       return refused(PairProblem::VersineTooLargeForTangent, other, lead);
     }
-    // R = T / tan x = T (1 - t^2) / (2t) with t = tan(x / 2).
-    const long double h = tangentVersineHalfTangent(t, v);
-    q.Radius() = Real48(divide(t * ((1 - h) * (1 + h)), 2 * h));
-    storeAngleOfHalf(q, 2 * std::atan(h));
+    // R = T / tan x = T (1 - u^2) / (2u).
+    const long double u = tangentVersineHalfTangent(tangent, versine);
+    q.Radius() = Real48(divide(tangent * ((1 - u) * (1 + u)), 2 * u));
+    storeAngleOfHalf(q, 2 * std::atan(u));
   } else if (other == Known::External) {
-    if (!(e < t)) return refused(PairProblem::ExternalNotBelowTangent, other, lead);
-    // E = T tan(x / 2), so R = T / tan x = (T - E)(T + E) / (2E).
-    q.Radius() = Real48(divide((t - e) * (t + e), 2 * e));
-    storeAngleOfHalf(q, 2 * std::atan2(e, t));
+    if (!(external < tangent)) return refused(PairProblem::ExternalNotBelowTangent, other, lead);
+    // E = T u, so R = T / tan x = (T - E)(T + E) / (2E).
+    q.Radius() = Real48(divide((tangent - external) * (tangent + external), 2 * external));
+    storeAngleOfHalf(q, 2 * std::atan2(external, tangent));
   } else if (other == Known::Chord) {
-    const long double c = q.Chord().value();
-    // R = C / (2 sin x) = C (1 + t^2) / (4t) with t = tan(x / 2).
-    const long double h = externalChordHalfTangent(e, c);
-    q.Radius() = Real48(divide(c * (1 + h * h), 4 * h));
-    storeAngleOfHalf(q, 2 * std::atan(h));
+    const long double chord = q.Chord().value();
+    // R = C / (2 sin x) = C (1 + u^2) / (4u).
+    const long double u = externalChordHalfTangent(external, chord);
+    q.Radius() = Real48(divide(chord * (1 + u * u), 4 * u));
+    storeAngleOfHalf(q, 2 * std::atan(u));
   } else {  // External and Versine
-    const long double v = q.Versine().value();
-    if (!(v < e)) return refused(PairProblem::VersineNotBelowExternal, other, lead);
+    const long double versine = q.Versine().value();
+    if (!(versine < external)) return refused(PairProblem::VersineNotBelowExternal, other, lead);
     // cos x = V / E; R = V / (1 - cos x) = V E / (E - V).
-    q.Radius() = Real48(divide(v * e, e - v));
-    storeAngleOfHalf(q, std::atan2(squareRoot((e - v) * (e + v)), v));
+    q.Radius() = Real48(divide(versine * external, external - versine));
+    storeAngleOfHalf(q,
+                     std::atan2(squareRoot((external - versine) * (external + versine)), versine));
   }
   finishFromRadiusAndAngle(q, pair);
   return {};
