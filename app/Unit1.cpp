@@ -7,9 +7,11 @@
 #include "app/message_boxes.h"
 #include "app/placed_control.h"
 #include "app/program_icon.h"
+#include "app/proportional_font.h"
 #include "app/quantity_box.h"
 #include "calc/format_switch.h"
 #include "calc/layout_sheet.h"
+#include "calc/tick_keys.h"
 #include "formats/decimal_mark.h"
 
 #include <QCheckBox>
@@ -111,6 +113,8 @@ void TForm1::createControls() {
     checkBox->setStyle(style);
     // Taken by a click only: Tab passes check boxes by.
     checkBox->setFocusPolicy(Qt::ClickFocus);
+    // It has no caption: a screen reader says this.
+    checkBox->setAccessibleName(QString::fromStdString(name) + QStringLiteral(" known"));
     checkBoxes_[q] = checkBox;
   }
   cmdCalc_ = place(new QPushButton(QStringLiteral("Calc"), this), "cmdCalc", {10, 185, 65, 23});
@@ -132,6 +136,7 @@ void TForm1::createControls() {
     auto* editBox = place(new tolvane::QuantityBox(this), name.c_str(), kRowPlaces[q].editBox);
     editBox->setMaxLength(static_cast<int>(tolvane::kBoxTextLimit));
     editBox->setEnabled(false);
+    editBox->setAccessibleName(QString::fromLatin1(tolvane::quantityName(q)));
     editBoxes_[q] = editBox;
   }
 }
@@ -176,7 +181,8 @@ void TForm1::connectHandlers() {
       moveFormatTabStop();
       if (!selected) return;
       runHandler(handler, button);
-      followInLayout();
+      // Also after a fault halfway through: the format is switched all the same.
+      runHandler([this] { followInLayout(); });
     });
   };
   onSelected(rdoMetric_, &TForm1::rdoMetricClick);
@@ -190,8 +196,12 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::runHandler(Handler handler, QObject* Sender) {
+  runHandler([this, handler, Sender] { (this->*handler)(Sender); });
+}
+
+void TForm1::runHandler(const std::function<void()>& work) {
   try {
-    (this->*handler)(Sender);
+    work();
   } catch (const std::exception& error) {
     tolvane::showFaultReport(this, QString::fromUtf8(error.what()));
   }
@@ -294,6 +304,20 @@ void TForm1::tickChanged(Quantity q) {
   CalcButAct(s.ArcOn(), s.AngleOn(), s.RadiusOn(), s.VersineOn(), s.ChordOn());
 }
 
+void TForm1::toggleKnown(Quantity q) {
+  QCheckBox* checkBox = checkBoxes_[q];
+  // Unticked, its edit box would pass the focus on to the next control, Exit
+  // perhaps, which Enter would press; the check box keeps it, as after a click.
+  if (focusWidget() == editBoxes_[q]) checkBox->setFocus(Qt::ShortcutFocusReason);
+  checkBox->click();
+  if (checkBox->isChecked()) {
+    editBoxes_[q]->setFocus(Qt::ShortcutFocusReason);
+    // To be typed over, also where no focus event comes to select it.
+    editBoxes_[q]->selectAll();
+  }
+  repaintPushButtons();
+}
+
 void TForm1::moveFormatTabStop() {
   // The selected radio button is the group's only tab stop; the other still
   // takes the focus by a click or an arrow key.
@@ -339,24 +363,49 @@ void TForm1::showContextMenu(const QPoint& at) {
   if (!contextMenu_) {
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("mnuContext"));
-    QAction* copy =
-        contextMenu_->addAction(QStringLiteral("Copy Values"), this, [this] { copyValues(); });
+    // A window of its own, in the desktop's font rather than the window's Arial.
+    tolvane::keepProportionalFont(*contextMenu_);
+    QAction* copy = contextMenu_->addAction(QStringLiteral("Copy Values"), this,
+                                            [this] { runHandler([this] { copyValues(); }); });
     copy->setObjectName(QStringLiteral("actCopyValues"));
-    QAction* layout =
-        contextMenu_->addAction(QStringLiteral("Layout…"), this, [this] { showLayout(); });
+    QAction* layout = contextMenu_->addAction(QStringLiteral("Layout…"), this,
+                                              [this] { runHandler([this] { showLayout(); }); });
     layout->setObjectName(QStringLiteral("actLayout"));
     // Shown beside the item only; keyPressEvent takes the key.
     layout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     layout->setShortcutContext(Qt::WidgetShortcut);
+    contextMenu_->addSeparator();
+    for (const tolvane::TickKey& key : tolvane::kTickKeys) {
+      const Quantity q = key.quantity;
+      QAction* item = contextMenu_->addAction(
+          QLatin1String(tolvane::quantityName(q)) + QStringLiteral(" Known"), this,
+          [this, q] { runHandler([this, q] { toggleKnown(q); }); });
+      item->setObjectName(QLatin1String("actKnown") + tolvane::quantityName(q));
+      item->setCheckable(true);
+      item->setShortcut(QKeySequence(QStringLiteral("Ctrl+") + QLatin1Char(key.digit)));
+      item->setShortcutContext(Qt::WidgetShortcut);
+      knownItems_[q] = item;
+    }
   }
+  for (Quantity q : tolvane::kAllQuantities)
+    knownItems_[q]->setChecked(checkBoxes_[q]->isChecked());
   contextMenu_->popup(at);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_L && event->modifiers() == Qt::ControlModifier) {
     event->accept();
-    showLayout();
+    runHandler([this] { showLayout(); });
     return;
+  }
+  // The digits of the keypad too.
+  const bool control = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  if (control && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+    if (const auto q = tolvane::tickedBy(static_cast<char>('0' + (event->key() - Qt::Key_0)))) {
+      event->accept();
+      runHandler([this, q] { toggleKnown(*q); });
+      return;
+    }
   }
   DialogWindow::keyPressEvent(event);
 }

@@ -1,19 +1,24 @@
 #include "app/layout_export.h"
 
+#include "app/text_table_model.h"
 #include "app/vector_painter.h"
 #include "calc/layout_picture.h"
+#include "calc/whole_file.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace tolvane {
@@ -75,6 +80,119 @@ QFont pageFont(double size, bool bold = false) {
   return font;
 }
 
+// Where the next line of the printed page goes, from the top of its printable
+// area down, in page units.
+struct PageCursor {
+  QPainter& painter;
+  double width;
+  double height;
+  double y = 0;
+};
+
+double lineHeightOf(const QFont& font) {
+  return QFontMetricsF(font).height() * 1.15;
+}
+
+// One line of text at the cursor in a box `lineWidth` wide from `x`; its
+// height, the cursor left where it is.
+double drawLine(PageCursor& page, const QFont& font, double x, double lineWidth,
+                const QString& text, Qt::Alignment align) {
+  page.painter.setFont(font);
+  const double lineHeight = lineHeightOf(font);
+  const QTextOption option(align | Qt::AlignVCenter);
+  page.painter.drawText(QRectF(x, page.y, lineWidth, lineHeight), text, option);
+  return lineHeight;
+}
+
+void paintTitle(PageCursor& page) {
+  page.y += drawLine(page, pageFont(16, true), 0, page.width, QStringLiteral("Tolvane Layout"),
+                     Qt::AlignLeft) +
+            6;
+}
+
+// The rows from the cursor down, the name on the left and the value on the
+// right of a column from `x`; where they end.
+double paintNamedRows(PageCursor& page, const NamedText* first, const NamedText* last, double x) {
+  const QFont body = pageFont(10);
+  const double column = std::min(page.width / 2 - 12, 200.0);
+  for (; first != last; ++first) {
+    const QString value = fromUtf8(std::string(withoutLeadingBlanks(first->text)));
+    drawLine(page, body, x, column, QString::fromLatin1(first->name), Qt::AlignLeft);
+    page.y += drawLine(page, body, x, column, value, Qt::AlignRight);
+  }
+  return page.y;
+}
+
+// The five quantities on the left, the curve data on the right.
+void paintData(PageCursor& page, const LayoutPage& content) {
+  const NamedText* curveData = content.rows.data() + kQuantityCount;
+  const double top = page.y;
+  const double left = paintNamedRows(page, content.rows.data(), curveData, 0);
+  page.y = top;
+  const double right =
+      paintNamedRows(page, curveData, content.rows.data() + content.rows.size(), page.width / 2);
+  page.y = std::max(left, right) + 10;
+}
+
+void paintDrawing(PageCursor& page, const LayoutPage& content) {
+  const double drawingHeight = std::min(0.4 * page.height, 0.625 * page.width);
+  const QFont labels = pageFont(10);
+  const VectorPicture picture =
+      layoutPicture(content.arc, content.style, page.width, drawingHeight, metricsOf(labels));
+  QPainter& painter = page.painter;
+  painter.save();
+  painter.translate(0, page.y);
+  paintPicture(painter, picture, paperColours(), labels);
+  painter.setPen(QPen(Qt::gray, 0.5));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(0, 0, page.width, drawingHeight));
+  painter.restore();
+  page.y += drawingHeight + 12;
+}
+
+// Each column right-aligned in its width, a gap between.
+void paintTableRow(PageCursor& page, const std::string* cells, const std::vector<double>& widths,
+                   const QFont& font) {
+  double x = 0;
+  double lineHeight = 0;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    lineHeight = drawLine(page, font, x, widths[c], fromUtf8(cells[c]), Qt::AlignRight);
+    x += widths[c] + 18;
+  }
+  page.y += lineHeight;
+}
+
+// The caption, then the table's header and as many rows as fit with a note
+// of the rest, or the message in its place.
+void paintTable(PageCursor& page, const LayoutPage& content) {
+  page.y += drawLine(page, pageFont(11, true), 0, page.width, content.caption, Qt::AlignLeft) + 2;
+  const QFont body = pageFont(10);
+  const TextTable& table = content.table;
+  if (!content.message.isEmpty() || table.columns() == 0) {
+    drawLine(page, body, 0, page.width, content.message, Qt::AlignLeft);
+    return;
+  }
+  QFont header = body;
+  header.setBold(true);
+  const std::vector<double> widths =
+      columnWidths(table, QFontMetricsF(header), QFontMetricsF(body));
+  paintTableRow(page, table.header.data(), widths, header);
+  const double lineHeight = lineHeightOf(body);
+  std::size_t shown = 0;
+  // Room for the rows, and a line for the note when some are left out.
+  while (shown < table.rows() &&
+         (page.y + lineHeight <= page.height - (shown + 1 < table.rows() ? lineHeight : 0))) {
+    paintTableRow(page, table.row(shown), widths, body);
+    ++shown;
+  }
+  if (shown < table.rows()) {
+    drawLine(
+        page, body, 0, page.width,
+        QStringLiteral("… and %1 more rows: Save CSV… writes them all.").arg(table.rows() - shown),
+        Qt::AlignLeft);
+  }
+}
+
 }  // namespace
 
 PictureType pictureType(const QString& path) {
@@ -85,12 +203,14 @@ PictureType pictureType(const QString& path) {
   return PictureType::Unknown;
 }
 
-QString writeWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return file.errorString();
-  }
-  return {};
+QString saveWholeFile(const QString& path, const QByteArray& bytes) {
+  const Result<void, SaveError> saved =
+      writeWholeFile(QFile::encodeName(path).toStdString(),
+                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (saved) return {};
+  return QStringLiteral("Could not save \"%1\": %2.")
+      .arg(QDir::toNativeSeparators(path),
+           QString::fromLocal8Bit(std::strerror(saved.error().error)));
 }
 
 QString savePicture(const QString& path, const QuantityStore& arc, TextStyle style) {
@@ -113,7 +233,7 @@ QString savePicture(const QString& path, const QuantityStore& arc, TextStyle sty
       return QStringLiteral("Name the file .svg, .pdf or .png.");
   }
   if (!problem.isEmpty()) return problem;
-  return writeWholeFile(path, bytes);
+  return saveWholeFile(path, bytes);
 }
 
 bool paintLayoutPage(QPagedPaintDevice& device, const LayoutPage& page) {
@@ -122,94 +242,13 @@ bool paintLayoutPage(QPagedPaintDevice& device, const LayoutPage& page) {
   // Page units of a point, whatever the device's resolution.
   const double perPoint = device.logicalDpiX() / 72.0;
   painter.scale(perPoint, device.logicalDpiY() / 72.0);
-  const double width = device.width() / perPoint;
-  const double height = device.height() * 72.0 / device.logicalDpiY();
-  const QColor ink = Qt::black;
-  painter.setPen(ink);
-
-  double y = 0;
-  const auto line = [&](const QFont& font, double x, double lineWidth, const QString& text,
-                        Qt::Alignment align) {
-    painter.setFont(font);
-    const double lineHeight = QFontMetricsF(font).height() * 1.15;
-    const QTextOption option(align | Qt::AlignVCenter);
-    painter.drawText(QRectF(x, y, lineWidth, lineHeight), text, option);
-    return lineHeight;
-  };
-
-  y += line(pageFont(16, true), 0, width, QStringLiteral("Tolvane Layout"), Qt::AlignLeft) + 6;
-
-  // The five quantities on the left, the curve data on the right.
-  const QFont body = pageFont(10);
-  const double column = std::min(width / 2 - 12, 200.0);
-  const double top = y;
-  double bottom = y;
-  for (std::size_t i = 0; i < page.rows.size(); ++i) {
-    const bool first = i < 5;
-    if (i == 5) y = top;
-    const double x = first ? 0 : width / 2;
-    const QString value = fromUtf8(std::string(withoutLeadingBlanks(page.rows[i].text)));
-    line(body, x, column, QString::fromLatin1(page.rows[i].name), Qt::AlignLeft);
-    y += line(body, x, column, value, Qt::AlignRight);
-    bottom = std::max(bottom, y);
-  }
-  y = bottom + 10;
-
-  const double drawingHeight = std::min(0.4 * height, 0.625 * width);
-  const QFont labels = pageFont(10);
-  const VectorPicture picture =
-      layoutPicture(page.arc, page.style, width, drawingHeight, metricsOf(labels));
-  painter.save();
-  painter.translate(0, y);
-  paintPicture(painter, picture, paperColours(), labels);
-  painter.setPen(QPen(Qt::gray, 0.5));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(0, 0, width, drawingHeight));
-  painter.restore();
-  y += drawingHeight + 12;
-
-  y += line(pageFont(11, true), 0, width, page.caption, Qt::AlignLeft) + 2;
-  if (!page.message.isEmpty() || page.table.columns() == 0) {
-    line(body, 0, width, page.message, Qt::AlignLeft);
-    painter.end();
-    return true;
-  }
-  // Each column as wide as its widest text, right-aligned, a gap between.
-  const TextTable& table = page.table;
-  const QFontMetricsF metrics(body);
-  std::vector<double> widths(table.columns());
-  for (std::size_t c = 0; c < table.columns(); ++c) {
-    widths[c] = metrics.horizontalAdvance(fromUtf8(table.header[c]));
-    for (std::size_t r = 0; r < table.rows(); ++r) {
-      widths[c] = std::max(
-          widths[c], metrics.horizontalAdvance(fromUtf8(table.cells[r * table.columns() + c])));
-    }
-  }
-  const auto row = [&](const std::string* cells, const QFont& font) {
-    double x = 0;
-    double lineHeight = 0;
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-      lineHeight = line(font, x, widths[c], fromUtf8(cells[c]), Qt::AlignRight);
-      x += widths[c] + 18;
-    }
-    y += lineHeight;
-  };
-  QFont header = body;
-  header.setBold(true);
-  row(table.header.data(), header);
-  const double lineHeight = metrics.height() * 1.15;
-  std::size_t shown = 0;
-  // Room for the rows, and a line for the note when some are left out.
-  while (shown < table.rows() &&
-         (y + lineHeight <= height - (shown + 1 < table.rows() ? lineHeight : 0))) {
-    row(table.cells.data() + shown * table.columns(), body);
-    ++shown;
-  }
-  if (shown < table.rows()) {
-    line(body, 0, width,
-         QStringLiteral("… and %1 more rows: Save CSV… writes them all.").arg(table.rows() - shown),
-         Qt::AlignLeft);
-  }
+  painter.setPen(Qt::black);
+  PageCursor cursor{painter, device.width() / perPoint,
+                    device.height() * 72.0 / device.logicalDpiY()};
+  paintTitle(cursor);
+  paintData(cursor, page);
+  paintDrawing(cursor, page);
+  paintTable(cursor, page);
   painter.end();
   return true;
 }

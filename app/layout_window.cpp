@@ -2,6 +2,7 @@
 
 #include "app/arc_view.h"
 #include "app/program_icon.h"
+#include "app/proportional_font.h"
 #include "app/text_table_model.h"
 #include "calc/calculator.h"
 #include "calc/layout_picture.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -34,6 +36,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvane {
 
@@ -44,29 +47,19 @@ constexpr QSize kFirstSize(780, 620);
 constexpr int kBesideGap = 8;
 // Beside the main window it may be narrower than it first is, down to this.
 constexpr int kNarrowestBeside = 520;
-// The rows a table's columns are measured on, at each end: the widest texts
-// are the largest values, at the end, and 100000 rows take long to measure.
-constexpr int kMeasuredRows = 100;
 
 void compactRows(QTableView* table) {
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
 }
 
-// Each column as wide as its title and the texts of the rows at both ends.
+// Each column as wide as its title and its widest text, with room to spare.
 void fitColumns(QTableView* table, const TextTable& texts) {
-  const QFontMetrics metrics = table->fontMetrics();
-  const QFontMetrics header = table->horizontalHeader()->fontMetrics();
-  const int rows = static_cast<int>(texts.rows());
-  for (std::size_t column = 0; column < texts.columns(); ++column) {
-    int width = header.horizontalAdvance(QString::fromStdString(texts.header[column]));
-    for (int row = 0; row < rows; ++row) {
-      if (row == kMeasuredRows && rows > 2 * kMeasuredRows) row = rows - kMeasuredRows;
-      const std::string& cell =
-          texts.cells[static_cast<std::size_t>(row) * texts.columns() + column];
-      width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(cell)));
-    }
-    table->setColumnWidth(static_cast<int>(column), width + 28);
+  const std::vector<double> widths = columnWidths(
+      texts, QFontMetricsF(table->horizontalHeader()->font()), QFontMetricsF(table->font()));
+  for (std::size_t column = 0; column < widths.size(); ++column) {
+    table->setColumnWidth(static_cast<int>(column),
+                          static_cast<int>(std::ceil(widths[column])) + 28);
   }
 }
 
@@ -119,11 +112,11 @@ LayoutWindow::LayoutWindow(QWidget* owner, char decimalMark)
   setObjectName(QStringLiteral("LayoutWindow"));
   setWindowTitle(QStringLiteral("Tolvane Layout"));
   setWindowIcon(programIcon());
+  keepProportionalFont(*this);
   // Closing the main window ends the program, this one open or not.
   setAttribute(Qt::WA_QuitOnClose, false);
   setSizeGripEnabled(true);
-  tables_[0].kind = LayoutTable::Ordinates;
-  tables_[1].kind = LayoutTable::Stakeout;
+  tables_.reserve(layoutTables().size());
   createControls();
   resize(kFirstSize);
   refresh();
@@ -174,8 +167,10 @@ void LayoutWindow::createControls() {
   tabs_ = new QTabWidget(laidOut);
   tabs_->setObjectName(QStringLiteral("tabTables"));
   parts->addWidget(tabs_, 2);
-  createTablePage(LayoutTable::Ordinates, "Ordinate");
-  createTablePage(LayoutTable::Stakeout, "Stakeout");
+  // The tables on a road need a station as well as an arc: the command line's.
+  for (const TableDescription& table : layoutTables()) {
+    if (!table.onRoad()) createTablePage(table);
+  }
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateButtons(); });
 
   auto* buttons = new QHBoxLayout;
@@ -205,15 +200,17 @@ void LayoutWindow::createControls() {
   // The controls were made in the order Tab visits them.
 }
 
-LayoutWindow::TablePage& LayoutWindow::createTablePage(LayoutTable kind, const char* name) {
-  TablePage& page = tables_[kind == LayoutTable::Ordinates ? 0 : 1];
+void LayoutWindow::createTablePage(const TableDescription& table) {
+  TablePage& page = tables_.emplace_back();
+  page.kind = table.table;
+  const QLatin1String name(table.controlName);
   auto* tab = new QWidget(tabs_);
   auto* layout = new QVBoxLayout(tab);
   auto* stepRow = new QHBoxLayout;
   layout->addLayout(stepRow);
   auto* stepLabel = new QLabel(QStringLiteral("S&tep:"), tab);
   page.step = new QLineEdit(tab);
-  page.step->setObjectName(QStringLiteral("txt%1Step").arg(QLatin1String(name)));
+  page.step->setObjectName(QStringLiteral("txt%1Step").arg(name));
   page.step->setMaxLength(static_cast<int>(kBoxTextLimit));
   stepLabel->setBuddy(page.step);
   stepRow->addWidget(stepLabel);
@@ -224,7 +221,7 @@ LayoutWindow::TablePage& LayoutWindow::createTablePage(LayoutTable kind, const c
   layout->addWidget(page.stack, 1);
   page.model = new TextTableModel(this);
   page.view = new QTableView(page.stack);
-  page.view->setObjectName(QStringLiteral("tbl%1s").arg(QLatin1String(name)));
+  page.view->setObjectName(QStringLiteral("tbl%1s").arg(name));
   page.view->setModel(page.model);
   page.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   page.view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -234,19 +231,18 @@ LayoutWindow::TablePage& LayoutWindow::createTablePage(LayoutTable kind, const c
   compactRows(page.view);
   page.stack->addWidget(page.view);
   page.message = new QLabel(page.stack);
-  page.message->setObjectName(QStringLiteral("lbl%1Message").arg(QLatin1String(name)));
+  page.message->setObjectName(QStringLiteral("lbl%1Message").arg(name));
   page.message->setAlignment(Qt::AlignCenter);
   page.message->setWordWrap(true);
   page.stack->addWidget(page.message);
 
-  tabs_->addTab(tab, kind == LayoutTable::Ordinates ? QStringLiteral("Ordinates")
-                                                    : QStringLiteral("Stakeout"));
+  tabs_->addTab(tab, QLatin1String(table.title));
+  // tables_ has room for every page: a page stays where it is made.
   connect(page.step, &QLineEdit::textEdited, this, [&page] { page.stepTyped = true; });
   connect(page.step, &QLineEdit::editingFinished, this, [this, &page] {
     refreshTable(page);
     updateButtons();
   });
-  return page;
 }
 
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInches) {
@@ -313,18 +309,24 @@ void LayoutWindow::updateButtons() {
   print_->setEnabled(arc_.has_value());
 }
 
-// The tabs stand in the order of tables_: Ordinates, Stakeout.
+// The tabs stand in the order of tables_.
+std::size_t LayoutWindow::visibleIndex() const {
+  const int index = tabs_->currentIndex();
+  return index > 0 ? std::min(static_cast<std::size_t>(index), tables_.size() - 1) : 0;
+}
+
 LayoutWindow::TablePage& LayoutWindow::visibleTable() {
-  return tables_[tabs_->currentIndex() == 1 ? 1 : 0];
+  return tables_[visibleIndex()];
 }
 
 const LayoutWindow::TablePage& LayoutWindow::visibleTable() const {
-  return tables_[tabs_->currentIndex() == 1 ? 1 : 0];
+  return tables_[visibleIndex()];
 }
 
 void LayoutWindow::copyTable() {
   if (!copy_->isEnabled()) return;
-  QGuiApplication::clipboard()->setText(fromUtf8(tabSeparatedText(visibleTable().shown.table)));
+  QGuiApplication::clipboard()->setText(
+      fromUtf8(tableText(visibleTable().shown.table, TableForm::TabSeparated)));
 }
 
 QString LayoutWindow::saveCsv(const QString& path) const {
@@ -333,7 +335,7 @@ QString LayoutWindow::saveCsv(const QString& path) const {
     return QStringLiteral("There is no table to save.");
   }
   const std::string csv = layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_);
-  return writeWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  return saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 QString LayoutWindow::savePicture(const QString& path) const {

@@ -1,7 +1,8 @@
 // The time of one Calc as the window runs it: read the two known boxes, solve
 // their pair, write all five boxes. One input for each of the ten pairs, then
 // the inputs that make the two solved pairs work hardest. Arc and Angle, a
-// closed formula, is the baseline the others compare with.
+// closed formula, is the baseline the others compare with; the ratio of each
+// to it is printed under the table.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "calc/calculator.h"
 #include "calc/memory_host.h"
+#include "ratios.h"
 
 namespace tolvane {
 namespace {
@@ -76,17 +78,15 @@ void calcOnce(benchmark::State& state, const CalcInput& input) {
   }
 }
 
+// Registered as the program starts, as BENCHMARK does, each with its ratio to
+// the baseline, the first input.
+const bool kRegistered = [] {
+  for (const CalcInput& input : kInputs) {
+    benchmark::RegisterBenchmark(input.name, calcOnce, input)->Unit(benchmark::kMicrosecond);
+    if (&input != &kInputs[0]) bench::addRatio({input.name, kInputs[0].name, 0});
+  }
+  return true;
+}();
+
 }  // namespace
 }  // namespace tolvane
-
-int main(int argc, char** argv) {
-  for (const tolvane::CalcInput& input : tolvane::kInputs) {
-    benchmark::RegisterBenchmark(input.name, tolvane::calcOnce, input)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

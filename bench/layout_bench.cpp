@@ -1,12 +1,15 @@
 // The curve data and the layout tables of a solved arc, against the Calc that
 // solves it: the curve data of one arc (its values, and its seven rows of
 // text), and tables of 1,000 rows (their values, and their aligned and CSV
-// texts), and the picture of one arc as the Layout window lays it out and as
+// texts), a table of 100,000 rows held and written as it is made (the time
+// and the heap it takes), and the picture of one arc as the Layout window lays it out and as
 // its SVG text. The baseline is one Calc as the window runs it (read two
 // boxes, solve, write five) on the same arcs.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -15,6 +18,7 @@
 #include "calc/calculator.h"
 #include "calc/layout_picture.h"
 #include "calc/layout_report.h"
+#include "calc/layout_table.h"
 #include "calc/memory_host.h"
 #include "ratios.h"
 #include "solver/curve_data.h"
@@ -105,70 +109,135 @@ BENCHMARK(BM_CurveDataRows);
 // offsets 0 to 998 and the end), an arc of 999.
 const QuantityStore kChordArc = solved({{Q::Chord, "999"}, {Q::Angle, "90"}});
 const QuantityStore kLongArc = solved({{Q::Arc, "999"}, {Q::Angle, "90"}});
+// And one of the most rows a table may have: the stations 0 to 99998 and the end.
+const QuantityStore kLongestArc = solved({{Q::Arc, "99999"}, {Q::Angle, "1"}});
 const Real48 kStep(1.0L);
 constexpr std::size_t kTableRows = 1000;
+constexpr std::size_t kMostRows = 100000;
 
-template <typename Table>
-bool hasTableRows(benchmark::State& state, const Table& table) {
-  if (table.rows.size() == kTableRows) return true;
-  state.SkipWithError("the table does not have 1,000 rows");
+bool hasRows(benchmark::State& state, const QuantityStore& store, LayoutTable table,
+             std::size_t rows) {
+  const auto plan = describe(table).plan(store, kStep);
+  if (plan && plan->rows() == rows) return true;
+  state.SkipWithError("the table does not have the rows it should");
   return false;
 }
 
+LayoutTableRows tableRows(const QuantityStore& store, LayoutTable table, TextStyle style = {}) {
+  return *layoutTableRows(store, table, kStep, style, ColumnNames::CsvNames);
+}
+
+// The bytes the heap holds in use, its mapped blocks too.
+std::size_t heapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// Takes the text and lets it go, noting the most the heap held meanwhile.
+class PeakSink : public TextSink {
+ public:
+  explicit PeakSink(std::size_t start) noexcept : start_(start) {}
+  bool write(std::string_view text) override {
+    benchmark::DoNotOptimize(text.data());
+    peak_ = std::max(peak_, heapInUse());
+    return true;
+  }
+  double peakMegabytes() const noexcept {
+    return static_cast<double>(peak_ > start_ ? peak_ - start_ : 0) / 1e6;
+  }
+
+ private:
+  std::size_t start_;
+  std::size_t peak_ = 0;
+};
+
 void BM_OrdinateTable(benchmark::State& state) {
-  if (!hasTableRows(state, ordinateTable(kChordArc, kStep))) return;
+  if (!hasRows(state, kChordArc, LayoutTable::Ordinates, kTableRows)) return;
   for (auto _ : state) {
     QuantityStore store = kChordArc;
     benchmark::DoNotOptimize(store);
-    OrdinateTable table = ordinateTable(store, kStep);
-    benchmark::DoNotOptimize(table.rows.data());
+    auto table = ordinateTable(store, kStep);
+    benchmark::DoNotOptimize(table->data());
   }
 }
 BENCHMARK(BM_OrdinateTable)->Unit(benchmark::kMicrosecond);
 
 void BM_OrdinateText(benchmark::State& state) {
-  if (!hasTableRows(state, ordinateTable(kChordArc, kStep))) return;
+  if (!hasRows(state, kChordArc, LayoutTable::Ordinates, kTableRows)) return;
   for (auto _ : state) {
     QuantityStore store = kChordArc;
     benchmark::DoNotOptimize(store);
-    std::string text = alignedText(ordinateTexts(ordinateTable(store, kStep).rows, {}));
+    LayoutTableRows rows = tableRows(store, LayoutTable::Ordinates);
+    std::string text = tableText(rows, TableForm::Aligned);
     benchmark::DoNotOptimize(text.data());
   }
 }
 BENCHMARK(BM_OrdinateText)->Unit(benchmark::kMicrosecond);
 
 void BM_StakeoutTable(benchmark::State& state) {
-  if (!hasTableRows(state, stakeoutTable(kLongArc, kStep))) return;
+  if (!hasRows(state, kLongArc, LayoutTable::Stakeout, kTableRows)) return;
   for (auto _ : state) {
     QuantityStore store = kLongArc;
     benchmark::DoNotOptimize(store);
-    StakeoutTable table = stakeoutTable(store, kStep);
-    benchmark::DoNotOptimize(table.rows.data());
+    auto table = stakeoutTable(store, kStep);
+    benchmark::DoNotOptimize(table->data());
   }
 }
 BENCHMARK(BM_StakeoutTable)->Unit(benchmark::kMicrosecond);
 
 void BM_StakeoutText(benchmark::State& state) {
-  if (!hasTableRows(state, stakeoutTable(kLongArc, kStep))) return;
+  if (!hasRows(state, kLongArc, LayoutTable::Stakeout, kTableRows)) return;
   for (auto _ : state) {
     QuantityStore store = kLongArc;
     benchmark::DoNotOptimize(store);
-    std::string text = alignedText(stakeoutTexts(stakeoutTable(store, kStep).rows, {}));
+    LayoutTableRows rows = tableRows(store, LayoutTable::Stakeout);
+    std::string text = tableText(rows, TableForm::Aligned);
     benchmark::DoNotOptimize(text.data());
   }
 }
 BENCHMARK(BM_StakeoutText)->Unit(benchmark::kMicrosecond);
 
 void BM_StakeoutCsv(benchmark::State& state) {
-  if (!hasTableRows(state, stakeoutTable(kLongArc, kStep))) return;
+  if (!hasRows(state, kLongArc, LayoutTable::Stakeout, kTableRows)) return;
   for (auto _ : state) {
     QuantityStore store = kLongArc;
     benchmark::DoNotOptimize(store);
-    std::string text = stakeoutCsv(stakeoutTable(store, kStep).rows, false);
+    LayoutTableRows rows = tableRows(store, LayoutTable::Stakeout);
+    std::string text = tableText(rows, TableForm::Csv);
     benchmark::DoNotOptimize(text.data());
   }
 }
 BENCHMARK(BM_StakeoutCsv)->Unit(benchmark::kMicrosecond);
+
+// The aligned text of 100,000 stations, every row held before the text is
+// made (as the window holds its table), against written as the rows are made
+// (as tolvane-calc writes it): the time, and the most the heap held for it.
+template <typename Write>
+void longStakeout(benchmark::State& state, Write write) {
+  if (!hasRows(state, kLongestArc, LayoutTable::Stakeout, kMostRows)) return;
+  double peak = 0;
+  for (auto _ : state) {
+    PeakSink sink(heapInUse());
+    LayoutTableRows rows = tableRows(kLongestArc, LayoutTable::Stakeout, {true, '.'});
+    write(rows, sink);
+    peak = sink.peakMegabytes();
+  }
+  state.counters["peak_MB"] = peak;
+}
+
+void BM_LongStakeoutHeld(benchmark::State& state) {
+  longStakeout(state, [](LayoutTableRows& rows, PeakSink& sink) {
+    sink.write(tableText(heldTable(rows), TableForm::Aligned));
+  });
+}
+BENCHMARK(BM_LongStakeoutHeld)->Unit(benchmark::kMillisecond);
+
+void BM_LongStakeoutWritten(benchmark::State& state) {
+  longStakeout(state, [](LayoutTableRows& rows, PeakSink& sink) {
+    writeTable(rows, TableForm::Aligned, sink);
+  });
+}
+BENCHMARK(BM_LongStakeoutWritten)->Unit(benchmark::kMillisecond);
 
 // What the window does on every paint: fit the arc, place the labels (every
 // choice of spots, a few rounds), build the picture.
@@ -199,10 +268,11 @@ BENCHMARK(BM_PictureSvg)->Unit(benchmark::kMicrosecond);
 const bool kRatios = [] {
   for (const char* measured :
        {"BM_CurveData", "BM_CurveDataRows", "BM_OrdinateTable", "BM_OrdinateText",
-        "BM_StakeoutTable", "BM_StakeoutText", "BM_StakeoutCsv", "BM_Picture",
-        "BM_PictureSvg"}) {
+        "BM_StakeoutTable", "BM_StakeoutText", "BM_StakeoutCsv", "BM_Picture", "BM_PictureSvg"}) {
     bench::addRatio({measured, "BM_Calc", 0});
   }
+  // Made twice, to be measured first: the time is the price of the memory.
+  bench::addRatio({"BM_LongStakeoutWritten", "BM_LongStakeoutHeld", 0});
   return true;
 }();
 

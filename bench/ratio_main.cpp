@@ -3,10 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ratios.h"
@@ -20,7 +22,9 @@ std::vector<Ratio>& ratios() {
   return all;
 }
 
-// The console table as usual, and the CPU seconds per call of each benchmark.
+// The console table as usual, and the seconds per call of each benchmark: CPU
+// time, or the wall-clock time of a benchmark that measures it (UseRealTime,
+// as a batch through a pipe does, whose reading waits on its writer).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -33,29 +37,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const bool single = run.run_type == Run::RT_Iteration;
       const std::string name = run.run_name.str();
       if (median || (single && medians_.count(name) == 0)) {
-        seconds_[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const bool realTime = !run.run_name.time_type.empty();
+        const double time = realTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+        seconds_[name] = time / benchmark::GetTimeUnitMultiplier(run.time_unit);
         if (median) medians_.insert(name);
       }
     }
   }
 
   void printRatios() const {
-    bool header = false;
+    // Only the ratios whose two benchmarks ran (a filter may leave some out),
+    // in a column as wide as the longest pair of names.
+    std::vector<std::pair<const Ratio*, std::string>> shown;
+    int width = 45;
     for (const Ratio& r : ratios()) {
-      const auto measured = seconds_.find(r.measured);
-      const auto baseline = seconds_.find(r.baseline);
-      if (measured == seconds_.end() || baseline == seconds_.end()) continue;
-      if (!header) {
-        std::printf("\nratio (CPU time per call)                       value   target\n");
-        header = true;
-      }
-      const double value = measured->second / baseline->second;
-      const std::string pair = std::string(r.measured) + " / " + r.baseline;
-      if (r.target > 0) {
-        std::printf("%-45s %7.3f   <= %.2f %s\n", pair.c_str(), value, r.target,
-                    value <= r.target ? "met" : "MISSED");
+      if (seconds_.count(r.measured) == 0 || seconds_.count(r.baseline) == 0) continue;
+      shown.emplace_back(&r, std::string(r.measured) + " / " + r.baseline);
+      width = std::max(width, static_cast<int>(shown.back().second.size()));
+    }
+    if (shown.empty()) return;
+    std::printf("\n%-*s %7s   target\n", width, "ratio (time per call)", "value");
+    for (const auto& [r, pair] : shown) {
+      const double value = seconds_.at(r->measured) / seconds_.at(r->baseline);
+      if (r->target > 0) {
+        std::printf("%-*s %7.3f   <= %.2f %s\n", width, pair.c_str(), value, r->target,
+                    value <= r->target ? "met" : "MISSED");
       } else {
-        std::printf("%-45s %7.3f\n", pair.c_str(), value);
+        std::printf("%-*s %7.3f\n", width, pair.c_str(), value);
       }
     }
   }

@@ -2,7 +2,8 @@
 
 // Benchmarks measured against a baseline in the same run. Each benchmark file
 // names its ratios; ratio_main.cpp runs the benchmarks and prints, under the
-// usual table, each ratio of CPU time per call with the target it should meet.
+// usual table, each ratio of time per call (CPU time, or wall-clock time for a
+// benchmark that measures that) with the target it should meet.
 
 namespace tolvane::bench {
 

@@ -13,8 +13,8 @@
 
 #include "calc/calculator.h"
 #include "calc/curve_solve.h"
+#include "calc/layout_table.h"
 #include "calc/memory_host.h"
-#include "calc/route_report.h"
 #include "ratios.h"
 #include "solver/curve_data.h"
 #include "solver/direct_pairs.h"
@@ -140,12 +140,12 @@ bool hasRows(benchmark::State& state, std::size_t rows) {
 }
 
 void BM_StakeoutTable(benchmark::State& state) {
-  if (!hasRows(state, stakeoutTable(kLongArc, kInterval).rows.size())) return;
+  if (!hasRows(state, stakeoutTable(kLongArc, kInterval)->size())) return;
   for (auto _ : state) {
     QuantityStore store = kLongArc;
     benchmark::DoNotOptimize(store);
-    StakeoutTable table = stakeoutTable(store, kInterval);
-    benchmark::DoNotOptimize(table.rows.data());
+    auto table = stakeoutTable(store, kInterval);
+    benchmark::DoNotOptimize(table->data());
   }
 }
 BENCHMARK(BM_StakeoutTable)->Unit(benchmark::kMicrosecond);
@@ -163,13 +163,16 @@ void stationTable(benchmark::State& state, bool points) {
 BENCHMARK_CAPTURE(stationTable, Stations, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(stationTable, StationsOnTheGrid, true)->Unit(benchmark::kMicrosecond);
 
+// The stations table as tolvane-calc --interval writes it, the rows made and
+// written by the layout tables' walker.
 void stationText(benchmark::State& state, bool csv) {
+  const TableRoad road{kStations, kUs, kPoints};
   for (auto _ : state) {
     QuantityStore store = kLongArc;
     benchmark::DoNotOptimize(store);
-    const auto rows = stationRows(store, kStations, kInterval, 2, kPoints);
-    std::string text =
-        csv ? stationCsv(*rows, kUs, true, false) : alignedText(stationTexts(*rows, kUs, true, {}));
+    auto rows =
+        layoutTableRows(store, LayoutTable::Stations, kInterval, {}, ColumnNames::CsvNames, &road);
+    std::string text = tableText(*rows, csv ? TableForm::Csv : TableForm::Aligned);
     benchmark::DoNotOptimize(text.data());
   }
 }

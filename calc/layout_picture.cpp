@@ -179,11 +179,13 @@ std::array<std::string, kPictureItems> pictureLabelTexts(const QuantityStore& st
                                                          TextStyle style) {
   const ArcShape shape = arcShape(store);
   const auto length = [&](long double value) {
-    return lengthOrDash(fitReal48(value), style.feetInches, style.decimalMark);
+    return lengthOrDash(fitReal48(value), style.feetInches, style.decimalMark, style.precision);
   };
+  const std::string angle =
+      decimalOrDash(fitReal48(shape.angle), style.decimalMark, style.precision);
   return {withName("Arc", length(shape.arc)), withName("Chord", length(shape.chord)),
           withName("Radius", length(shape.radius)), withName("Versine", length(shape.versine)),
-          withName("Angle", decimalOrDash(fitReal48(shape.angle), style.decimalMark)) + "°"};
+          withName("Angle", angle) + "°"};
 }
 
 VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double width,

@@ -1,86 +1,13 @@
 #include "calc/layout_sheet.h"
 
-#include <cmath>
-#include <initializer_list>
-
 #include "calc/calculator.h"
 #include "formats/decimal_text.h"
-#include "formats/feet_inches.h"
-#include "numeric/arithmetic_fault.h"
 #include "numeric/real48_fit.h"
 #include "solver/arc_shape.h"
-#include "solver/layout_tables.h"
 
 namespace tolvane {
 
 namespace {
-
-// The round steps from one unit up: these times each power of ten.
-constexpr long double kRoundFactors[] = {1, 2, 2.5L, 5};
-// Below a foot in feet and inches, in inches: whole inches, then halves
-// down to the 32nds that the text shows.
-constexpr long double kInchSteps[] = {6, 3, 2, 1, 0.5L, 0.25L, 0.125L, 0.0625L, 0.03125L};
-constexpr long double kSmallestDecimalStep = 0.00001L;
-
-// Of the two, the one nearer to `target` by ratio.
-long double nearer(long double target, long double a, long double b) {
-  return std::fabs(std::log(a / target)) <= std::fabs(std::log(b / target)) ? a : b;
-}
-
-long double roundStep(long double target, long double smallest) {
-  long double best = smallest;
-  if (!(target > smallest)) return best;
-  const long double power = std::pow(10.0L, std::floor(std::log10(target)));
-  for (const long double factor : kRoundFactors) best = nearer(target, best, factor * power);
-  return nearer(target, best, 10 * power);
-}
-
-long double roundFeetStep(long double target) {
-  if (target >= 1) return roundStep(target, 1);
-  long double best = 1;
-  for (const long double inches : kInchSteps) best = nearer(target, best, inches / 12);
-  return best;
-}
-
-std::string messageOf(TableCheck check) {
-  switch (check) {
-    case TableCheck::Ok:
-      return {};
-    case TableCheck::StepNotPositive:
-      return "The step must be a length above 0.";
-    case TableCheck::TooManyRows:
-      return "The step gives more than 100000 rows.";
-    case TableCheck::ArcPastHalfTurn:
-    case TableCheck::ArcTooLong:
-      break;
-  }
-  return tableCheckReason(check);
-}
-
-struct StepReading {
-  std::optional<Real48> step;
-  std::string message;  // "" when there is a step
-};
-
-// As Calc reads a length box, with the faults of a box turned into a message.
-StepReading readStep(std::string_view text, TextStyle style) {
-  if (text.size() > kBoxTextLimit) text = text.substr(0, kBoxTextLimit);
-  const bool number = style.feetInches ? hasFeetInchesNumber(text, style.decimalMark)
-                                       : parseDecimal(text, style.decimalMark).has_value();
-  try {
-    const Real48 step = style.feetInches ? readFeetInches(text, style.decimalMark)
-                                         : Real48(ReadDecimal(text, style.decimalMark));
-    if (number && checkStep(step) == TableCheck::Ok) return {step, {}};
-  } catch (const ArithmeticFault&) {
-    return {std::nullopt, "The step is too large to store."};
-  }
-  return {std::nullopt, messageOf(TableCheck::StepNotPositive)};
-}
-
-template <std::size_t N>
-void retitle(TextTable& table, const std::array<const char*, N>& titles) {
-  table.header.assign(titles.begin(), titles.end());
-}
 
 std::string withoutTrailingZeros(std::string text) {
   if (text.find('.') == std::string::npos) return text;
@@ -104,49 +31,21 @@ std::array<NamedText, kLayoutDataRows> layoutDataRows(const QuantityStore& store
   return rows;
 }
 
-Real48 defaultStep(const QuantityStore& store, LayoutTable table, bool feetInches) {
-  const ArcShape shape = arcShape(store);
-  const long double length = std::fabs(table == LayoutTable::Ordinates ? shape.chord : shape.arc);
-  if (!(length > 0) || !std::isfinite(length)) return Real48(1.0L);
-  const long double tenth = length / 10;
-  const long double step =
-      feetInches ? roundFeetStep(tenth) : roundStep(tenth, kSmallestDecimalStep);
-  // As the box will read it back: whole inches are no exact binary fractions.
-  const std::optional<Real48> fitted = fitReal48(step);
-  if (!fitted) return Real48(1.0L);
-  const std::string text = stepText(*fitted, {feetInches, '.'});
-  return feetInches ? readFeetInches(text) : Real48(ReadDecimal(text));
-}
-
-std::string stepText(Real48 step, TextStyle style) {
-  return std::string(withoutLeadingBlanks(lengthOrDash(step, style.feetInches, style.decimalMark)));
-}
-
 LayoutTableView layoutTable(const QuantityStore& store, LayoutTable table, std::string_view text,
                             TextStyle style) {
-  StepReading reading = readStep(text, style);
-  LayoutTableView view{reading.step, {}, std::move(reading.message)};
-  if (!view.step) return view;
-  // Both tables go the same way: the arc's message, or the rows with the
-  // window's column titles.
-  const auto show = [&](const auto& built, auto toTexts, const auto& titles) {
-    view.message = messageOf(built.plan.check);
-    if (built.plan.check != TableCheck::Ok) return;
-    view.table = toTexts(built.rows, style);
-    retitle(view.table, titles);
-  };
-  if (table == LayoutTable::Ordinates) {
-    show(ordinateTable(store, *view.step), ordinateTexts, kOrdinateTitles);
-  } else {
-    show(stakeoutTable(store, *view.step), stakeoutTexts, kStakeoutTitles);
-  }
-  return view;
+  if (text.size() > kBoxTextLimit) text = text.substr(0, kBoxTextLimit);
+  const Result<Real48, StepFault> step = readStep(text, style);
+  if (!step) return {std::nullopt, {}, stepFaultMessage(step.error(), style)};
+  Result<LayoutTableRows, TableFault> rows =
+      layoutTableRows(store, table, *step, style, ColumnNames::Titles);
+  if (!rows) return {*step, {}, tableFaultMessage(rows.error())};
+  return {*step, heldTable(*rows), {}};
 }
 
 std::string layoutCsv(const QuantityStore& store, LayoutTable table, Real48 step, bool feetInches) {
-  if (table == LayoutTable::Ordinates)
-    return ordinateCsv(ordinateTable(store, step).rows, feetInches);
-  return stakeoutCsv(stakeoutTable(store, step).rows, feetInches);
+  Result<LayoutTableRows, TableFault> rows =
+      layoutTableRows(store, table, step, {feetInches, '.'}, ColumnNames::CsvNames);
+  return rows ? tableText(*rows, TableForm::Csv) : std::string();
 }
 
 std::string copiedValues(const CalcHost& host) {

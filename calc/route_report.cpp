@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "calc/layout_table.h"
+#include "calc/table_step.h"
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
 
@@ -13,17 +15,14 @@ void showGiven(NamedText& row, const char* name, std::optional<Real48> given, st
   if (given && std::strcmp(row.name, name) == 0) row.text = std::move(text);
 }
 
-std::string decimalText(Real48 value, char mark) {
-  return std::string(withoutLeadingBlanks(FormatDecimal(value.value(), mark)));
+std::string decimalText(Real48 value, TextStyle style) {
+  return std::string(
+      withoutLeadingBlanks(FormatDecimal(value.value(), style.decimalMark, style.precision)));
 }
 
-std::string pointText(const std::optional<GridPoint>& point, char mark) {
+std::string pointText(const std::optional<GridPoint>& point, TextStyle style) {
   if (!point) return "-";
-  return "N " + decimalText(point->north, mark) + "  E " + decimalText(point->east, mark);
-}
-
-void addCell(TextTable& table, std::string text) {
-  table.cells.emplace_back(withoutLeadingBlanks(text));
+  return "N " + decimalText(point->north, style) + "  E " + decimalText(point->east, style);
 }
 
 }  // namespace
@@ -32,13 +31,16 @@ std::array<NamedText, kCurveDataRows> givenCurveDataRows(const QuantityStore& st
                                                          const GivenKnowns& given,
                                                          TextStyle style) {
   std::array<NamedText, kCurveDataRows> rows = curveDataRows(store, style);
+  const bool feet = style.feetInches;
   const char mark = style.decimalMark;
+  const Precision precision = style.precision;
   for (NamedText& row : rows) {
-    showGiven(row, "Tangent", given.tangent, lengthOrDash(given.tangent, style.feetInches, mark));
-    showGiven(row, "External", given.external,
-              lengthOrDash(given.external, style.feetInches, mark));
-    showGiven(row, "Degree (arc)", given.degreeArc, decimalOrDash(given.degreeArc, mark));
-    showGiven(row, "Degree (chord)", given.degreeChord, decimalOrDash(given.degreeChord, mark));
+    showGiven(row, "Tangent", given.tangent, lengthOrDash(given.tangent, feet, mark, precision));
+    showGiven(row, "External", given.external, lengthOrDash(given.external, feet, mark, precision));
+    showGiven(row, "Degree (arc)", given.degreeArc,
+              decimalOrDash(given.degreeArc, mark, precision));
+    showGiven(row, "Degree (chord)", given.degreeChord,
+              decimalOrDash(given.degreeChord, mark, precision));
   }
   return rows;
 }
@@ -55,43 +57,31 @@ std::vector<NamedText> routeLines(const RouteTexts& route, TextStyle style) {
   }
   if (route.points) {
     const CurvePoints& points = *route.points;
-    lines.push_back({"PI", pointText(points.frame.pi, mark)});
-    lines.push_back({"PC", pointText(points.pc, mark)});
-    lines.push_back({"PT", pointText(points.pt, mark)});
-    lines.push_back({"Centre", pointText(points.centre, mark)});
-    lines.push_back({"Mid-curve", pointText(points.midCurve, mark)});
+    lines.push_back({"PI", pointText(points.frame.pi, style)});
+    lines.push_back({"PC", pointText(points.pc, style)});
+    lines.push_back({"PT", pointText(points.pt, style)});
+    lines.push_back({"Centre", pointText(points.centre, style)});
+    lines.push_back({"Mid-curve", pointText(points.midCurve, style)});
     lines.push_back({"Back bearing", bearingText(points.frame.azimuth, route.quadrant, mark)});
     lines.push_back({"Forward bearing", bearingText(points.forwardAzimuth, route.quadrant, mark)});
   }
   return lines;
 }
 
-TextTable stationTexts(const std::vector<StationRow>& rows, StationForm form, bool points,
-                       TextStyle style) {
-  TextTable table{{kStationColumns.begin(), kStationColumns.end()}, {}};
-  if (points)
-    table.header.insert(table.header.end(), kStationPointColumns.begin(),
-                        kStationPointColumns.end());
-  table.cells.reserve(rows.size() * table.columns());
-  const char mark = style.decimalMark;
-  for (const StationRow& row : rows) {
-    addCell(table, stationText(row.station, form, mark));
-    addCell(table, lengthOrDash(row.arc, style.feetInches, mark));
-    addCell(table, decimalOrDash(row.deflection, mark));
-    addCell(table, dmsOrDash(row.deflection, mark));
-    addCell(table, lengthOrDash(row.chord, style.feetInches, mark));
-    addCell(table, lengthOrDash(row.subchord, style.feetInches, mark));
-    if (points) {
-      addCell(table, row.point ? decimalText(row.point->north, mark) : "-");
-      addCell(table, row.point ? decimalText(row.point->east, mark) : "-");
-    }
+std::string routeProblemMessage(RouteProblem problem) {
+  switch (problem) {
+    case RouteProblem::AngleNotBelowFullTurn:
+      return "Stations need an arc of less than a full turn.";
+    case RouteProblem::NoTangent:
+      return "A PI needs an arc of less than 180 degrees.";
+    case RouteProblem::StationsTooLarge:
+      return "The curve's stations reach 10^13 units or beyond.";
+    case RouteProblem::IntervalNotPositive:
+      return stepFaultMessage({StepFault::Code::NotPositive}, {});
+    case RouteProblem::TooManyRows:
+      break;
   }
-  return table;
-}
-
-std::string stationCsv(const std::vector<StationRow>& rows, StationForm form, bool points,
-                       bool feetInches) {
-  return csvText(stationTexts(rows, form, points, {feetInches, '.'}));
+  return tableFaultMessage({TableFault::Code::TooManyRows, kMaxTableRows});
 }
 
 }  // namespace tolvane

@@ -13,6 +13,7 @@ namespace tolvane::cli {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kOutputBlock = 1 << 16;
 // Reads ask for at least this much, unless one line fills the buffer.
 constexpr std::size_t kReadBlock = kBatchLineLimit / 2;
@@ -56,16 +57,17 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
   }
   const Parsed<CurveRequest> curve = parseCurveRequest(first, second, choice_);
   if (!curve) {
-    usageLine(curve.reason(), out);
+    usageLine(usageReason(curve.error()), out);
     return;
   }
   if (takesCurveSolve(*curve, {}, decimalMark_)) {
-    appendCurveBatchLine(out, *curve, {host_.feetInchesChosen(), decimalMark_}, curveData_);
+    appendCurveBatchLine(out, *curve, {host_.feetInchesChosen(), decimalMark_, host_.precision()},
+                         curveData_);
     return;
   }
   const Parsed<SolveRequest> request = parseRequest(first, second);
   if (!request) {
-    usageLine(request.reason(), out);
+    usageLine(usageReason(request.error()), out);
     return;
   }
   const SolveResult result = solveFromStart(*request, decimalMark_, host_);
@@ -75,7 +77,8 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
     appendBatchLine(out, result, host_, kNoCurveDataFields);
   } else {
     more_.clear();
-    appendCurveDataFields(more_, result.store, {host_.feetInchesChosen(), decimalMark_});
+    appendCurveDataFields(more_, result.store,
+                          {host_.feetInchesChosen(), decimalMark_, host_.precision()});
     appendBatchLine(out, result, host_, more_);
   }
 }
@@ -90,8 +93,15 @@ BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver) {
   std::size_t lineStart = 0;  // the line not yet ended is buffer[lineStart, filled)
   std::size_t filled = 0;
   bool overlong = false;  // the line being read has outgrown the buffer and is skipped
+  bool firstLine = true;
 
   const auto endLine = [&](std::string_view line) {
+    // Some Windows editors begin a UTF-8 file with a byte order mark; it is
+    // not part of the first name.
+    if (firstLine && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      line.remove_prefix(kByteOrderMark.size());
+    }
+    firstLine = false;
     if (overlong) {
       solver.usageLine("line too long", writer.text());
       overlong = false;

@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 
-#include "cli/quoted_text.h"
 #include "tolvane_version.h"
 
 #include <string_view>
@@ -17,7 +16,8 @@ const char kUsageText[] =
     "       tolvane-calc --help | --version\n"
     "TABLE is --ordinates STEP or --stakeout STEP\n"
     "ROAD is --pc STATION or --pi STATION, --pi-at N,E --bearing AZIMUTH --turn left|right,\n"
-    "or both\n";
+    "or both\n"
+    "Each form but the last takes --decimals N and, with --feet, --fraction D\n";
 
 namespace {
 
@@ -30,9 +30,17 @@ const char kHelpDetails[] =
     "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
     "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
     "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
-    "as in the window; one solve warns about it.\n"
+    "as in the window; one solve warns about it, and about feet-inches text read\n"
+    "only in part.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
+    "  --decimals N\n"
+    "             write decimal texts with N decimals (0 to 12) instead of 5, and no\n"
+    "             digit past the 12 significant ones a stored value holds (zeros in\n"
+    "             their places); angles in DMS keep hundredths of a second\n"
+    "  --fraction D\n"
+    "             with --feet, write lengths to 1/D inch (D is 2, 4, 8, 16, 32 or\n"
+    "             64) instead of 1/32, halves going to the even step\n"
     "  --more     print the curve data after the five quantities: Tangent,\n"
     "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
     "             and Angle (DMS), \"-\" where a value is not defined\n"
@@ -50,8 +58,10 @@ const char kHelpDetails[] =
     "  --svg FILE\n"
     "             also write the drawing of the solved arc to FILE as an SVG picture\n"
     "             of 800 x 500: the arc to scale with its chord, radii, versine and\n"
-    "             centre, each labelled, as the window's Layout draws it (no file\n"
-    "             for an input that is rejected)\n"
+    "             centre, each labelled, as the window's Layout draws it (only when\n"
+    "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
+    "             is written in place of the rows, and a file whose name begins\n"
+    "             with \"-\" is given as ./-name\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -73,17 +83,12 @@ const char kHelpDetails[] =
     "Examples:\n"
     "  tolvane-calc arc=10 angle=90\n"
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+    "  tolvane-calc --decimals 9 arc=1 angle=45\n"
+    "  tolvane-calc --feet --fraction 16 arc=\"100-10 5/16\" angle=90\n"
     "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
-
-Command usageError(std::string reason) {
-  Command command;
-  command.mode = Mode::UsageError;
-  command.reason = std::move(reason);
-  return command;
-}
 
 }  // namespace
 
@@ -95,8 +100,9 @@ std::string helpText() {
   return std::string(kUsageText) + kHelpDetails + kRouteHelp;
 }
 
-Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
+Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   Command command;
+  PrecisionOptions precision;
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -112,54 +118,66 @@ Command parseCommandLine(int argc, const char* const argv[], char decimalMark) {
     } else if (isRouteOption(arg)) {
       const char* argument = routeTakesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
       const Parsed<RouteOptions> route = withRouteOption(command.route, arg, argument);
-      if (!route) return usageError(route.reason());
+      if (!route) return fail(route.error());
       command.route = *route;
     } else if (isLayoutOption(arg)) {
       const char* argument = takesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
+      // Most likely an option that left --svg without its FILE; "./-name"
+      // names such a file.
+      if (arg == "--svg" && argument != nullptr && argument[0] == '-' && argument[1] != '\0') {
+        return fail(UsageError{UsageCode::FileLikeOption, argument});
+      }
       const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
-      if (!layout) return usageError(layout.reason());
+      if (!layout) return fail(layout.error());
       command.layout = *layout;
+    } else if (isPrecisionOption(arg)) {
+      const char* argument = i + 1 < argc ? argv[++i] : nullptr;
+      const Parsed<PrecisionOptions> chosen = withPrecisionOption(precision, arg, argument);
+      if (!chosen) return fail(chosen.error());
+      precision = *chosen;
     } else if (arg == "--help" || arg == "--version") {
-      if (argc != 2) return usageError(std::string(arg) + " takes no other arguments");
+      if (argc != 2) return fail(UsageError{UsageCode::StandsAlone, std::string(arg)});
       command.mode = arg == "--help" ? Mode::Help : Mode::Version;
       return command;
     } else {
-      std::string reason = "unknown option ";
-      appendQuoted(reason, arg);
-      return usageError(std::move(reason));
+      return fail(UsageError{UsageCode::UnknownOption, std::string(arg)});
     }
   }
 
+  const Parsed<Precision> chosen = checkPrecisionOptions(precision, command.feetInches);
+  if (!chosen) return fail(chosen.error());
+  command.precision = *chosen;
+
   const Parsed<CheckedOptions> routed =
       checkRouteOptions(command.route, command.layout, command.mode == Mode::Batch, decimalMark);
-  if (!routed) return usageError(routed.reason());
+  if (!routed) return fail(routed.error());
   command.route = routed->route;
   command.layout = routed->layout;
 
   const Parsed<LayoutOptions> layout = checkLayoutOptions(
       command.layout, command.mode == Mode::Batch, command.feetInches, decimalMark);
-  if (!layout) return usageError(layout.reason());
+  if (!layout) return fail(layout.error());
   command.layout = *layout;
 
   for (std::string_view operand : operands) {
     const Parsed<KnownEntry> known = parseCurveKnown(operand);
-    if (!known) return usageError(known.reason());
+    if (!known) return fail(known.error());
   }
   if (command.mode == Mode::Batch) {
-    if (!operands.empty()) return usageError("--batch reads its solves from standard input only");
+    if (!operands.empty()) return fail(UsageError{UsageCode::BatchOperands});
     return command;
   }
   if (operands.size() != 2) {
-    return usageError("expected two NAME=VALUE, got " + std::to_string(operands.size()));
+    return fail(UsageError{UsageCode::OperandCount, {}, operands.size()});
   }
   const Parsed<CurveRequest> curve =
       parseCurveRequest(operands[0], operands[1], command.route.choice());
-  if (!curve) return usageError(curve.reason());
+  if (!curve) return fail(curve.error());
   command.curve = *curve;
   command.curveSolve = takesCurveSolve(*curve, command.route, decimalMark);
   if (command.curveSolve) return command;
   const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
-  if (!request) return usageError(request.reason());
+  if (!request) return fail(request.error());
   command.request = *request;
   return command;
 }

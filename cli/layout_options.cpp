@@ -1,50 +1,33 @@
 #include "cli/layout_options.h"
 
-#include <string>
+#include <utility>
+#include <vector>
 
-#include "calc/calculator.h"
 #include "cli/quoted_text.h"
-#include "cli/solve.h"
-#include "formats/decimal_text.h"
-#include "formats/feet_inches.h"
-#include "numeric/arithmetic_fault.h"
-#include "solver/layout_tables.h"
 
 namespace tolvane::cli {
 
 namespace {
 
-const char* tableOption(LayoutTable table) noexcept {
-  return table == LayoutTable::Ordinates ? "--ordinates" : "--stakeout";
+std::string optionOf(const TableDescription& table) {
+  return std::string("--") + table.option;
 }
 
-Reason stepReason(std::string_view text, const char* what) {
-  Reason reason{"the step "};
-  appendQuoted(reason.text, text);
-  reason.text += what;
+// A table on a road is asked for among the road's options (route_options.h),
+// which read its interval.
+const TableDescription* tableOf(std::string_view option) noexcept {
+  if (option.substr(0, 2) != "--") return nullptr;
+  for (const TableDescription& table : layoutTables()) {
+    if (!table.onRoad() && option.substr(2) == table.option) return &table;
+  }
+  return nullptr;
+}
+
+std::string quotedStepReason(std::string_view text, const char* what) {
+  std::string reason = "the step ";
+  appendQuoted(reason, text);
+  reason += what;
   return reason;
-}
-
-// As the Calc reads a length box, with the faults a box would raise turned
-// into reasons: the step is checked before anything is solved.
-Parsed<Real48> readStep(std::string_view text, bool feetInches, char decimalMark) {
-  if (text.size() > kBoxTextLimit) {
-    return Reason{"the step is " + std::to_string(text.size()) +
-                  " characters long; a box holds at most " + std::to_string(kBoxTextLimit)};
-  }
-  // Any length reads alike; the chord stands for them.
-  if (isNotANumber({Quantity::Chord, text}, feetInches, decimalMark)) {
-    return stepReason(text, " is not a number");
-  }
-  Real48 step;
-  try {
-    step = feetInches ? readFeetInches(text) : Real48(ReadDecimal(text, decimalMark));
-  } catch (const ArithmeticFault&) {
-    return stepReason(text, " is too large to store");
-  }
-  const TableCheck check = checkStep(step);
-  if (check != TableCheck::Ok) return Reason{tableCheckReason(check)};
-  return step;
 }
 
 }  // namespace
@@ -54,7 +37,20 @@ bool isLayoutOption(std::string_view option) noexcept {
 }
 
 bool takesArgument(std::string_view option) noexcept {
-  return option == "--ordinates" || option == "--stakeout" || option == "--svg";
+  return option == "--svg" || tableOf(option) != nullptr;
+}
+
+std::string tableOptions(bool onRoad) {
+  std::vector<std::string> options;
+  for (const TableDescription& table : layoutTables()) {
+    if (onRoad || !table.onRoad()) options.push_back(optionOf(table));
+  }
+  std::string names;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (i > 0) names += i + 1 == options.size() ? " or " : ", ";
+    names += options[i];
+  }
+  return names;
 }
 
 Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view option,
@@ -64,15 +60,13 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
   } else if (option == "--csv") {
     options.csv = true;
   } else if (option == "--svg") {
-    if (argument == nullptr || *argument == '\0') return Reason{"--svg needs a FILE"};
-    if (options.svgFile != nullptr) return Reason{"one picture at a time: --svg FILE, once"};
+    if (argument == nullptr || *argument == '\0') return fail(UsageError{UsageCode::NeedsFile});
+    if (options.svgFile != nullptr) return fail(UsageError{UsageCode::OnePicture});
     options.svgFile = argument;
   } else {
-    if (argument == nullptr) return Reason{std::string(option) + " needs a STEP"};
-    if (options.table != LayoutTable::None) {
-      return Reason{"one table at a time: --ordinates or --stakeout, once"};
-    }
-    options.table = option == "--ordinates" ? LayoutTable::Ordinates : LayoutTable::Stakeout;
+    if (argument == nullptr) return fail(UsageError{UsageCode::NeedsStep, std::string(option)});
+    if (options.table != nullptr) return fail(UsageError{UsageCode::OneTable});
+    options.table = tableOf(option);
     options.stepText = argument;
   }
   return options;
@@ -80,19 +74,44 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
 
 Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
                                          char decimalMark) {
-  if (batch && options.table != LayoutTable::None) {
-    return Reason{std::string(tableOption(options.table)) + " cannot be used with --batch"};
+  if (batch && options.table != nullptr) {
+    return fail(UsageError{UsageCode::NotInBatch, optionOf(*options.table)});
   }
-  if (batch && options.svgFile != nullptr) return Reason{"--svg cannot be used with --batch"};
-  if (options.csv && options.table == LayoutTable::None) {
-    return Reason{"--csv needs --ordinates or --stakeout"};
+  if (batch && options.svgFile != nullptr) return fail(UsageError{UsageCode::NotInBatch, "--svg"});
+  if (options.csv && options.table == nullptr) return fail(UsageError{UsageCode::CsvNeedsTable});
+  if (options.csv && options.curveData) return fail(UsageError{UsageCode::CsvAlone});
+  // A table on a road has its interval read with the road's options.
+  if (options.table == nullptr || options.table->onRoad()) return options;
+  const TextStyle style{feetInches, decimalMark};
+  const Result<Real48, StepFault> step = readStep(options.stepText, style);
+  if (!step) {
+    UsageError error{UsageCode::BadStep, std::string(options.stepText)};
+    error.step = step.error();
+    error.style = style;
+    return fail(std::move(error));
   }
-  if (options.csv && options.curveData) return Reason{"--csv prints the table alone, not --more"};
-  if (options.table == LayoutTable::None) return options;
-  const Parsed<Real48> step = readStep(options.stepText, feetInches, decimalMark);
-  if (!step) return Reason{step.reason()};
   options.step = *step;
   return options;
+}
+
+std::string stepReason(const StepFault& fault, std::string_view text, TextStyle style) {
+  switch (fault.code) {
+    case StepFault::Code::TooLong:
+      return "the step is " + std::to_string(fault.length) +
+             " characters long; a box holds at most " + std::to_string(fault.limit);
+    case StepFault::Code::NotANumber:
+      return quotedStepReason(text, " is not a number");
+    case StepFault::Code::TooLarge:
+      return quotedStepReason(text, " is too large to store");
+    case StepFault::Code::TooSmall:
+      return quotedStepReason(text, " is too small to store");
+    case StepFault::Code::NotPositive:
+      return "the step must be above 0";
+    case StepFault::Code::TooFine:
+      break;
+  }
+  return "the step must be at least " + stepText(fault.finest, style) +
+         ", the finest step the table shows";
 }
 
 }  // namespace tolvane::cli

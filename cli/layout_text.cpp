@@ -1,29 +1,37 @@
 #include "cli/layout_text.h"
 
 #include "cli/result_text.h"
-#include "formats/table_text.h"
 
 namespace tolvane::cli {
 
 namespace {
 
-// The table's text, or nothing with the check that stops it.
-struct TableText {
-  TableCheck check;
-  std::string text;
+class ByteTextSink : public TextSink {
+ public:
+  explicit ByteTextSink(ByteSink& sink) noexcept : sink_(sink) {}
+  bool write(std::string_view text) override { return sink_.write(text.data(), text.size()); }
+
+ private:
+  ByteSink& sink_;
 };
 
-TableText tableText(const LayoutOptions& layout, const QuantityStore& store, TextStyle style) {
-  if (layout.table == LayoutTable::Ordinates) {
-    const OrdinateTable table = ordinateTable(store, layout.step);
-    if (table.plan.check != TableCheck::Ok) return {table.plan.check, {}};
-    return {TableCheck::Ok, layout.csv ? ordinateCsv(table.rows, style.feetInches)
-                                       : alignedText(ordinateTexts(table.rows, style))};
+// The step's two are the user's to change: usage errors, as a STEP that is no
+// step is. The arc's two are messages, in the window's words.
+bool isUsageFault(const TableFault& fault) noexcept {
+  return fault.code == TableFault::Code::StepNotPositive ||
+         fault.code == TableFault::Code::TooManyRows;
+}
+
+// A table on a road's step is its interval, and said so.
+UsageError usageErrorOf(const TableFault& fault, const TableDescription& table) {
+  if (fault.code == TableFault::Code::TooManyRows) {
+    const UsageCode code = table.onRoad() ? UsageCode::IntervalTooManyRows : UsageCode::TooManyRows;
+    return UsageError{code, {}, fault.limit};
   }
-  const StakeoutTable table = stakeoutTable(store, layout.step);
-  if (table.plan.check != TableCheck::Ok) return {table.plan.check, {}};
-  return {TableCheck::Ok, layout.csv ? stakeoutCsv(table.rows, style.feetInches)
-                                     : alignedText(stakeoutTexts(table.rows, style))};
+  if (table.onRoad()) return UsageError{UsageCode::IntervalNotPositive};
+  UsageError error{UsageCode::BadStep};
+  error.step = StepFault{StepFault::Code::NotPositive};
+  return error;
 }
 
 }  // namespace
@@ -37,16 +45,15 @@ void appendCurveDataFields(std::string& out, const QuantityStore& store, TextSty
 
 SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
                         const MemoryHost& host, char decimalMark) {
-  SolveOutput output{{}, TableCheck::Ok};
+  SolveOutput output;
   if (result.status != SolveStatus::Ok) {
     if (!layout.csv) appendBoxLines(output.text, host);
     return output;
   }
-  const TextStyle style{host.feetInchesChosen(), decimalMark};
-  TableText table{TableCheck::Ok, {}};
-  if (layout.table != LayoutTable::None) {
-    table = tableText(layout, result.store, style);
-    if (layout.csv || isStepCheck(table.check)) return {std::move(table.text), table.check};
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
+  if (layout.table != nullptr) {
+    addLayoutTable(output, layout, result.store, style);
+    if (output.usage || layout.csv) return output;
   }
   const std::size_t nameColumns = layout.curveData ? kCurveDataNameColumns : kBoxNameColumns;
   appendBoxLines(output.text, host, nameColumns);
@@ -55,12 +62,32 @@ SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
       appendNamedLine(output.text, row.name, row.text, nameColumns);
     }
   }
-  if (!table.text.empty()) {
-    output.text += '\n';
-    output.text += table.text;
-  }
-  output.table = table.check;
+  if (output.table) output.text += '\n';
   return output;
+}
+
+void addLayoutTable(SolveOutput& output, const LayoutOptions& layout, const QuantityStore& store,
+                    TextStyle style, const TableRoad* road) {
+  output.form = layout.csv ? TableForm::Csv : TableForm::Aligned;
+  const TextStyle tableStyle =
+      layout.csv ? TextStyle{style.feetInches, '.', style.precision} : style;
+  Result<LayoutTableRows, TableFault> rows = layoutTableRows(
+      store, layout.table->table, layout.step, tableStyle, ColumnNames::CsvNames, road);
+  if (rows) {
+    output.table = std::move(*rows);
+  } else if (isUsageFault(rows.error())) {
+    output.usage = usageErrorOf(rows.error(), *layout.table);
+  } else {
+    if (!output.message.empty()) output.message += '\n';
+    output.message += tableFaultMessage(rows.error());
+  }
+}
+
+bool writeSolveOutput(ByteSink& sink, SolveOutput& output) {
+  if (!output.text.empty() && !sink.write(output.text.data(), output.text.size())) return false;
+  if (!output.table) return true;
+  ByteTextSink text(sink);
+  return writeTable(*output.table, output.form, text);
 }
 
 }  // namespace tolvane::cli

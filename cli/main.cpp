@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "calc/layout_picture.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/fd_stream.h"
@@ -21,80 +23,173 @@ namespace {
 
 using namespace tolvane::cli;
 using tolvane::MemoryHost;
-using tolvane::TableCheck;
+using tolvane::Real48;
 
-// sysexits.h: EX_USAGE and EX_IOERR.
-constexpr int kUsageStatus = 64;
-constexpr int kInputOutputStatus = 74;
+// The exit statuses --help lists; the last two are sysexits.h's EX_USAGE and
+// EX_IOERR.
+enum class Exit : int {
+  Ok = 0,
+  Rejected = 1,  // the window's message, or no such table for the arc
+  Fault = 2,     // an arithmetic fault
+  Usage = 64,
+  InputOutput = 74,
+};
 
-int ioError(const char* what, int error) {
+Exit ioError(const char* what, int error) {
   FdSink(STDERR_FILENO)
       .write(std::string("tolvane-calc: ") + what + ": " + std::strerror(error) + "\n");
-  return kInputOutputStatus;
+  return Exit::InputOutput;
 }
 
-int usageError(const std::string& reason) {
-  FdSink(STDERR_FILENO).write("tolvane-calc: " + reason + "\n" + kUsageText);
-  return kUsageStatus;
+Exit usageError(const UsageError& error) {
+  FdSink(STDERR_FILENO).write("tolvane-calc: " + usageReason(error) + "\n" + kUsageText);
+  return Exit::Usage;
 }
 
-int writeOut(const std::string& text) {
+Exit writeOut(const std::string& text) {
   FdSink out(STDOUT_FILENO);
-  return out.write(text) ? 0 : ioError("write error", out.error());
+  return out.write(text) ? Exit::Ok : ioError("write error", out.error());
 }
 
-int solveOnce(const Command& command, char decimalMark) {
-  MemoryHost host(command.feetInches);
-  const SolveResult result = solveFromStart(command.request, decimalMark, host);
-  // The window reads such a value as 0 without a word; here the user is told.
-  // A fault in the first read leaves the second unread, and then it was not
-  // "read as 0".
+enum class Picture { None, ToFile, ToStandardOutput };
+
+// One solve from the arguments: what was asked, where the picture goes, and
+// what each step found, for the steps after it.
+struct SolvePlan {
+  const Command& command;
+  char decimalMark;
+  Picture picture;
+  MemoryHost host;
+  SolveResult result{};
+  std::optional<tolvane::CurveSolve> curve{};  // for a request of the curve solve
+  SolveOutput output{};
+};
+
+// Standard output takes the picture in place of the rows, so it cannot take
+// the CSV too.
+Parsed<Picture> wherePictureGoes(const Command& command) {
+  const char* file = command.layout.svgFile;
+  if (file == nullptr) return Picture::None;
+  if (!isStandardOutput(file)) return Picture::ToFile;
+  if (command.layout.csv) return tolvane::fail(UsageError{UsageCode::TwoOnStandardOutput, file});
+  return Picture::ToStandardOutput;
+}
+
+// The window's Calc, or the curve solve for the road's knowns, DMS angles,
+// the major arc and a placed curve (route_run.h).
+void solve(SolvePlan& plan) {
+  const Command& command = plan.command;
+  if (!command.curveSolve) {
+    plan.result = solveFromStart(command.request, plan.decimalMark, plan.host);
+    return;
+  }
+  plan.curve = solveCurveFromStart(command.curve, plan.decimalMark, plan.host);
+  plan.result = resultOf(*plan.curve);
+}
+
+// The window reads such values without a word; here the user is told. A
+// fault in the first read leaves the second unread, and then it was not read
+// as anything.
+void warnAboutReadings(const SolvePlan& plan) {
+  const bool feetInches = plan.command.feetInches;
+  if (plan.curve) {
+    const std::string warnings =
+        readingWarnings(plan.command.curve, *plan.curve, plan.decimalMark, feetInches);
+    if (!warnings.empty()) FdSink(STDERR_FILENO).write(warnings);
+    return;
+  }
   std::string warnings;
-  for (const KnownText& known : {command.request.first, command.request.second}) {
-    if (host.wasRead(known.quantity) && isNotANumber(known, command.feetInches, decimalMark)) {
+  for (const KnownText& known : {plan.command.request.first, plan.command.request.second}) {
+    if (!plan.host.wasRead(known.quantity)) continue;
+    if (isNotANumber(known, feetInches, plan.decimalMark)) {
       warnings += "tolvane-calc: ";
       appendNotANumberWarning(warnings, known);
+      warnings += '\n';
+    } else if (const std::optional<Real48> partly =
+                   partlyReadLength(known, feetInches, plan.decimalMark)) {
+      warnings += "tolvane-calc: ";
+      appendPartlyReadWarning(warnings, known, *partly);
       warnings += '\n';
     }
   }
   if (!warnings.empty()) FdSink(STDERR_FILENO).write(warnings);
-  std::string report;
-  if (result.status == SolveStatus::Fault) {
-    appendFaultReport(report, result.fault);
-  } else {
-    appendMessages(report, host);
-  }
-  if (!report.empty()) FdSink(STDERR_FILENO).write(report + "\n");
-  if (result.status == SolveStatus::Fault) return 2;
-
-  const SolveOutput output = solveOutput(command.layout, result, host, decimalMark);
-  if (isStepCheck(output.table)) return usageError(tableCheckReason(output.table));
-  // The picture goes first: a file that cannot be written stops the output.
-  if (command.layout.svgFile != nullptr && result.status == SolveStatus::Ok) {
-    const int error =
-        writeSvgFile(command.layout.svgFile, result.store, {command.feetInches, decimalMark});
-    if (error != 0) {
-      std::string what = "cannot write ";
-      appendQuoted(what, command.layout.svgFile);
-      return ioError(what.c_str(), error);
-    }
-  }
-  if (output.table != TableCheck::Ok) {
-    FdSink(STDERR_FILENO).write(std::string(tableCheckReason(output.table)) + "\n");
-  }
-  const int written = writeOut(output.text);
-  if (written != 0) return written;
-  return result.status == SolveStatus::Message || output.table != TableCheck::Ok ? 1 : 0;
 }
 
-int solveBatch(const Command& command, char decimalMark) {
+// The window's message, or the fault's report.
+void reportSolve(const SolvePlan& plan) {
+  std::string report;
+  if (plan.result.status == SolveStatus::Fault) {
+    appendFaultReport(report, plan.result.fault);
+  } else {
+    appendMessages(report, plan.host);
+  }
+  if (!report.empty()) FdSink(STDERR_FILENO).write(report + "\n");
+}
+
+Exit statusOf(const SolvePlan& plan) {
+  const bool rejected = plan.result.status == SolveStatus::Message || !plan.output.message.empty();
+  return rejected ? Exit::Rejected : Exit::Ok;
+}
+
+// Only a run that succeeds draws, and it draws before the rows are printed,
+// so that a file that cannot be written stops the output.
+Exit drawPicture(const SolvePlan& plan) {
+  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark, plan.command.precision};
+  switch (plan.picture) {
+    case Picture::None:
+      return Exit::Ok;
+    case Picture::ToStandardOutput:
+      return writeOut(tolvane::layoutSvg(plan.result.store, style));
+    case Picture::ToFile:
+      break;
+  }
+  const char* file = plan.command.layout.svgFile;
+  const tolvane::Result<void, tolvane::SaveError> saved =
+      writeSvgFile(file, plan.result.store, style);
+  if (saved) return Exit::Ok;
+  std::string what = "cannot write ";
+  appendQuoted(what, file);
+  return ioError(what.c_str(), saved.error().error);
+}
+
+// Why the table is missing, and the rows, unless the picture took their place;
+// the table is written as its rows are made.
+Exit printRows(SolvePlan& plan) {
+  if (!plan.output.message.empty()) FdSink(STDERR_FILENO).write(plan.output.message + "\n");
+  if (plan.picture == Picture::ToStandardOutput) return Exit::Ok;
+  FdSink out(STDOUT_FILENO);
+  return writeSolveOutput(out, plan.output) ? Exit::Ok : ioError("write error", out.error());
+}
+
+Exit solveOnce(const Command& command, char decimalMark) {
+  const Parsed<Picture> picture = wherePictureGoes(command);
+  if (!picture) return usageError(picture.error());
+  SolvePlan plan{command, decimalMark, *picture, MemoryHost(command.feetInches, command.precision)};
+  solve(plan);
+  warnAboutReadings(plan);
+  reportSolve(plan);
+  if (plan.result.status == SolveStatus::Fault) return Exit::Fault;
+
+  plan.output = plan.curve ? curveOutput(command, *plan.curve, plan.host, decimalMark)
+                           : solveOutput(command.layout, plan.result, plan.host, decimalMark);
+  if (plan.output.usage) return usageError(*plan.output.usage);
+  const Exit status = statusOf(plan);
+  if (status == Exit::Ok) {
+    const Exit drawn = drawPicture(plan);
+    if (drawn != Exit::Ok) return drawn;
+  }
+  const Exit printed = printRows(plan);
+  return printed != Exit::Ok ? printed : status;
+}
+
+Exit solveBatch(const Command& command, char decimalMark) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
-  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData,
+  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData, command.precision,
                      command.route.choice());
   switch (runBatch(in, out, solver)) {
     case BatchEnd::AllRead:
-      return 0;
+      return Exit::Ok;
     case BatchEnd::ReadFailed:
       return ioError("read error", in.error());
     case BatchEnd::WriteFailed:
@@ -103,23 +198,25 @@ int solveBatch(const Command& command, char decimalMark) {
   return ioError("write error", out.error());
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+Exit run(int argc, char* argv[]) {
   const char decimalMark = tolvane::localeDecimalMark();
-  const Command command = parseCommandLine(argc, argv, decimalMark);
-  switch (command.mode) {
+  const Parsed<Command> command = parseCommandLine(argc, argv, decimalMark);
+  if (!command) return usageError(command.error());
+  switch (command->mode) {
     case Mode::Help:
       return writeOut(helpText());
     case Mode::Version:
       return writeOut(versionText());
-    case Mode::UsageError:
-      return usageError(command.reason);
     case Mode::Batch:
-      return solveBatch(command, decimalMark);
+      return solveBatch(*command, decimalMark);
     case Mode::Solve:
       break;
   }
-  if (command.curveSolve) return solveCurveOnce(command, decimalMark);
-  return solveOnce(command, decimalMark);
+  return solveOnce(*command, decimalMark);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  return static_cast<int>(run(argc, argv));
 }

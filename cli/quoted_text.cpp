@@ -39,11 +39,33 @@ std::size_t sequenceLength(std::string_view text) noexcept {
   return length;
 }
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
 void appendEscaped(std::string& out, unsigned char c) {
-  static const char kHexDigits[] = "0123456789ABCDEF";
   out += "\\x";
   out += kHexDigits[c >> 4];
   out += kHexDigits[c & 0xF];
+}
+
+// The code point of a well-formed sequence of three bytes.
+unsigned codePoint3(std::string_view sequence) noexcept {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+  return (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+}
+
+// The zero-width characters and the controls of writing direction, which
+// show as nothing or reorder what follows, so one text could pass for
+// another: zero-width space to right-to-left mark, the embeddings and
+// overrides, word joiner to the isolates, and the zero-width no-break space.
+bool isInvisible(unsigned c) noexcept {
+  return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+void appendCodePoint(std::string& out, unsigned c) {
+  out += "\\u{";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(c >> shift) & 0xF];
+  out += '}';
 }
 
 }  // namespace
@@ -65,6 +87,9 @@ void appendQuoted(std::string& out, std::string_view text) {
         appendEscaped(out, static_cast<unsigned char>(text[i + k]));
       }
       i += bytes;
+    } else if (length == 3 && isInvisible(codePoint3(text.substr(i, 3)))) {
+      appendCodePoint(out, codePoint3(text.substr(i, 3)));
+      i += length;
     } else {
       out.append(text.substr(i, length));
       i += length;

@@ -1,6 +1,7 @@
 #include "cli/result_text.h"
 
 #include "cli/quoted_text.h"
+#include "formats/feet_inches.h"
 #include "formats/table_text.h"
 
 namespace tolvane::cli {
@@ -34,6 +35,14 @@ void appendNotANumberWarning(std::string& out, const KnownText& known) {
   out += ' ';
   appendQuoted(out, known.text);
   out += " is not a number; read as 0";
+}
+
+void appendPartlyReadWarning(std::string& out, const KnownText& known, Real48 length) {
+  out += nameOnCommandLine(known.quantity);
+  out += ' ';
+  appendQuoted(out, known.text);
+  out += " is not feet-inches text; read as ";
+  out += writeFeetInches(length);
 }
 
 void appendBatchLine(std::string& out, const SolveResult& result, const MemoryHost& host,

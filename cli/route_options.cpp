@@ -3,8 +3,6 @@
 #include <string>
 
 #include "calc/calculator.h"
-#include "cli/quoted_text.h"
-#include "cli/route_words.h"
 #include "cli/solve_request.h"
 #include "formats/decimal_text.h"
 #include "numeric/real48_fit.h"
@@ -77,15 +75,8 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) noexc
   return true;
 }
 
-Reason quotedReason(std::string_view before, std::string_view text, std::string_view after) {
-  Reason reason{std::string(before)};
-  appendQuoted(reason.text, text);
-  reason.text += after;
-  return reason;
-}
-
-Reason once(std::string_view what) {
-  return Reason{"one " + std::string(what) + ", once"};
+UsageError usage(UsageCode code, std::string_view text = {}) {
+  return UsageError{code, std::string(text)};
 }
 
 Parsed<Station> readStationOption(std::string_view text, char decimalMark) {
@@ -93,23 +84,22 @@ Parsed<Station> readStationOption(std::string_view text, char decimalMark) {
   if (station) return *station;
   switch (station.error()) {
     case StationProblem::DigitsAfterPlus:
-      return quotedReason("the station ", text,
-                          " needs two digits after \"+\" (50+84.98) or three (1+234.567)");
+      return fail(usage(UsageCode::StationDigitsAfterPlus, text));
     case StationProblem::TooLarge:
-      return quotedReason("the station ", text, " is too large: stations stay below 10^13");
+      return fail(usage(UsageCode::StationTooLarge, text));
     case StationProblem::Blank:
     case StationProblem::NotAStation:
       break;
   }
-  return quotedReason("the station ", text, " is not a station (50+84.98, 1+234.567 or a number)");
+  return fail(usage(UsageCode::NotAStation, text));
 }
 
 Parsed<Real48> readInterval(std::string_view text, char decimalMark) {
   const std::optional<long double> value = parseDecimal(text, decimalMark);
-  if (!value) return quotedReason("the interval ", text, " is not a number");
+  if (!value) return fail(usage(UsageCode::IntervalNotANumber, text));
   const std::optional<Real48> stored = fitReal48(*value);
-  if (!stored) return quotedReason("the interval ", text, " is too large to store");
-  if (!(stored->value() > 0)) return Reason{routeProblemText(RouteProblem::IntervalNotPositive)};
+  if (!stored) return fail(usage(UsageCode::IntervalTooLarge, text));
+  if (!(stored->value() > 0)) return fail(usage(UsageCode::IntervalNotPositive));
   return *stored;
 }
 
@@ -117,9 +107,9 @@ Parsed<NorthEast> readPiAt(std::string_view text, char decimalMark) {
   const Result<NorthEast, GridTextProblem> point = readNorthEast(text, decimalMark);
   if (point) return *point;
   if (point.error() == GridTextProblem::TooLarge) {
-    return quotedReason("--pi-at ", text, " is too large to store");
+    return fail(usage(UsageCode::NorthEastTooLarge, text));
   }
-  return quotedReason("--pi-at ", text, " is not N,E (5000.000,3000.000)");
+  return fail(usage(UsageCode::NotNorthEast, text));
 }
 
 Parsed<Bearing> readBearingOption(std::string_view text, char decimalMark) {
@@ -127,19 +117,18 @@ Parsed<Bearing> readBearingOption(std::string_view text, char decimalMark) {
   if (bearing) return *bearing;
   switch (bearing.error()) {
     case BearingProblem::MinutesNotBelow60:
-      return quotedReason("the bearing ", text, " has minutes of 60 or more");
+      return fail(usage(UsageCode::BearingMinutes, text));
     case BearingProblem::SecondsNotBelow60:
-      return quotedReason("the bearing ", text, " has seconds of 60 or more");
+      return fail(usage(UsageCode::BearingSeconds, text));
     case BearingProblem::AzimuthOutOfRange:
-      return quotedReason("the bearing ", text, " must be at least 0 and below 360 degrees");
+      return fail(usage(UsageCode::AzimuthOutOfRange, text));
     case BearingProblem::QuadrantOutOfRange:
-      return quotedReason("the bearing ", text, " has a quadrant angle above 90 degrees");
+      return fail(usage(UsageCode::QuadrantOutOfRange, text));
     case BearingProblem::Blank:
     case BearingProblem::NotABearing:
       break;
   }
-  return quotedReason("the bearing ", text,
-                      " is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)");
+  return fail(usage(UsageCode::NotABearing, text));
 }
 
 // The first option given that a batch cannot take, or nullptr.
@@ -169,35 +158,30 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
     options.major = true;
     return options;
   }
-  if (argument == nullptr) {
-    if (option == "--interval") return Reason{"--interval needs a LENGTH"};
-    if (option == "--pi-at") return Reason{"--pi-at needs N,E"};
-    if (option == "--bearing") return Reason{"--bearing needs an AZIMUTH"};
-    if (option == "--turn") return Reason{"--turn needs left or right"};
-    return Reason{std::string(option) + " needs a STATION"};
-  }
+  if (argument == nullptr) return fail(usage(UsageCode::RouteNeedsArgument, option));
   const std::string_view text = argument;
+  const UsageError twice = usage(UsageCode::RouteOptionTwice, option);
   if (option == "--pc" || option == "--pi") {
-    if (options.given) return once("station at a time: --pc or --pi");
+    if (options.given) return fail(twice);
     options.given = option == "--pc" ? StationGiven::Pc : StationGiven::Pi;
     options.stationText = text;
   } else if (option == "--interval") {
-    if (options.intervalText) return once("interval at a time: --interval LENGTH");
+    if (options.intervalText) return fail(twice);
     options.intervalText = text;
   } else if (option == "--pi-at") {
-    if (options.piAtText) return once("PI point at a time: --pi-at N,E");
+    if (options.piAtText) return fail(twice);
     options.piAtText = text;
   } else if (option == "--bearing") {
-    if (options.bearingText) return once("bearing at a time: --bearing AZIMUTH");
+    if (options.bearingText) return fail(twice);
     options.bearingText = text;
   } else {
-    if (options.turn) return once("turn at a time: --turn left or right");
+    if (options.turn) return fail(twice);
     if (equalsIgnoringCase(text, "left")) {
       options.turn = Turn::Left;
     } else if (equalsIgnoringCase(text, "right")) {
       options.turn = Turn::Right;
     } else {
-      return quotedReason("--turn needs left or right, got ", text, "");
+      return fail(usage(UsageCode::NotATurn, text));
     }
   }
   return options;
@@ -206,41 +190,46 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark) {
   if (const char* refused = batch ? batchRefuses(route) : nullptr) {
-    return Reason{std::string(refused) + " cannot be used with --batch"};
+    return fail(usage(UsageCode::NotInBatch, refused));
   }
-  if (route.intervalText && !route.given) return Reason{"--interval needs --pc or --pi"};
+  if (route.intervalText && !route.given) return fail(usage(UsageCode::IntervalNeedsStation));
   if (route.piAtText && (!route.bearingText || !route.turn)) {
-    return Reason{"--pi-at needs --bearing and --turn"};
+    return fail(usage(UsageCode::PointsNeedDirection));
   }
-  if (!route.piAtText && route.bearingText) return Reason{"--bearing needs --pi-at"};
-  if (!route.piAtText && route.turn) return Reason{"--turn needs --pi-at"};
-  if (route.given && !route.intervalText && layout.csv && layout.table == LayoutTable::None) {
-    return Reason{"--csv needs --ordinates, --stakeout or --interval"};
+  if (!route.piAtText && route.bearingText) return fail(usage(UsageCode::NeedsPiAt, "--bearing"));
+  if (!route.piAtText && route.turn) return fail(usage(UsageCode::NeedsPiAt, "--turn"));
+  // With a station the tables on a road are on offer too.
+  if (route.given && !route.intervalText && layout.csv && layout.table == nullptr) {
+    UsageError error = usage(UsageCode::CsvNeedsTable);
+    error.onRoad = true;
+    return fail(std::move(error));
   }
   if (route.intervalText) {
-    if (layout.table != LayoutTable::None) {
-      return Reason{"one table at a time: --ordinates, --stakeout or --interval, once"};
+    if (layout.table != nullptr) {
+      UsageError error = usage(UsageCode::OneTable);
+      error.onRoad = true;
+      return fail(std::move(error));
     }
-    if (layout.csv && layout.curveData) return Reason{"--csv prints the table alone, not --more"};
-    route.csv = layout.csv;
-    layout.csv = false;
+    if (layout.csv && layout.curveData) return fail(usage(UsageCode::CsvAlone));
   }
   if (route.given) {
     const Parsed<Station> station = readStationOption(route.stationText, decimalMark);
-    if (!station) return Reason{station.reason()};
+    if (!station) return fail(station.error());
     route.station = *station;
   }
   if (route.intervalText) {
     const Parsed<Real48> interval = readInterval(*route.intervalText, decimalMark);
-    if (!interval) return Reason{interval.reason()};
-    route.interval = *interval;
+    if (!interval) return fail(interval.error());
+    layout.table = &describe(LayoutTable::Stations);
+    layout.stepText = *route.intervalText;
+    layout.step = *interval;
   }
   if (route.piAtText) {
     const Parsed<NorthEast> piAt = readPiAt(*route.piAtText, decimalMark);
-    if (!piAt) return Reason{piAt.reason()};
+    if (!piAt) return fail(piAt.error());
     route.piAt = *piAt;
     const Parsed<Bearing> bearing = readBearingOption(*route.bearingText, decimalMark);
-    if (!bearing) return Reason{bearing.reason()};
+    if (!bearing) return fail(bearing.error());
     route.bearing = *bearing;
   }
   return CheckedOptions{route, layout};
@@ -261,32 +250,37 @@ const char* knownOnCommandLine(Known known) noexcept {
 
 Parsed<KnownEntry> parseCurveKnown(std::string_view field) {
   const std::size_t equals = field.find('=');
-  if (equals == std::string_view::npos) return quotedReason("expected NAME=VALUE, got ", field, "");
+  if (equals == std::string_view::npos) return fail(usage(UsageCode::NotNameValue, field));
   const std::string_view name = field.substr(0, equals);
   const std::optional<Known> known = knownNamed(name);
-  if (!known) {
-    return quotedReason("unknown name ", name,
-                        " (names: angle, arc, radius, chord, versine, tangent, external, "
-                        "degree-arc, degree-chord)");
-  }
+  if (!known) return fail(usage(UsageCode::UnknownName, name));
   const KnownEntry entry{*known, field.substr(equals + 1)};
+  // The window's box takes no more; a longer value would be cut unseen.
   if (entry.text.size() > kBoxTextLimit) {
-    return Reason{std::string("the ") + knownOnCommandLine(entry.known) + " value is " +
-                  std::to_string(entry.text.size()) + " characters long; a box holds at most " +
-                  std::to_string(kBoxTextLimit)};
+    return fail(UsageError{UsageCode::ValueTooLong, {}, entry.text.size(), entry.known});
   }
   return entry;
+}
+
+UsageError pairUsageError(const PairRejection& rejection) {
+  UsageError error{UsageCode::MajorNeedsChord};
+  if (rejection.problem == PairProblem::SameKnownTwice) error.code = UsageCode::NameTwice;
+  if (rejection.problem == PairProblem::BothGiveTheRadius)
+    error.code = UsageCode::BothGiveTheRadius;
+  error.known = rejection.subject;
+  error.other = rejection.other;
+  return error;
 }
 
 Parsed<CurveRequest> parseCurveRequest(std::string_view first, std::string_view second,
                                        ArcChoice choice) {
   const Parsed<KnownEntry> firstKnown = parseCurveKnown(first);
-  if (!firstKnown) return Reason{firstKnown.reason()};
+  if (!firstKnown) return fail(firstKnown.error());
   const Parsed<KnownEntry> secondKnown = parseCurveKnown(second);
-  if (!secondKnown) return Reason{secondKnown.reason()};
+  if (!secondKnown) return fail(secondKnown.error());
   const Result<void, PairRejection> names =
       checkPair(firstKnown->known, secondKnown->known, choice);
-  if (!names) return Reason{pairRejectionText(names.error())};
+  if (!names) return fail(pairUsageError(names.error()));
   return CurveRequest{*firstKnown, *secondKnown, choice};
 }
 

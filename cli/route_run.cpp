@@ -1,194 +1,164 @@
 #include "cli/route_run.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "calc/calculator.h"
-#include "calc/memory_host.h"
+#include "calc/layout_table.h"
 #include "calc/route_report.h"
-#include "cli/fd_stream.h"
-#include "cli/layout_text.h"
-#include "cli/quoted_text.h"
 #include "cli/result_text.h"
 #include "cli/route_words.h"
-#include "cli/solve.h"
-#include "cli/svg_file.h"
-#include "formats/table_text.h"
-#include "solver/layout_tables.h"
+#include "formats/feet_inches.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace tolvane::cli {
 
 namespace {
 
-constexpr int kUsageStatus = 64;
-constexpr int kInputOutputStatus = 74;
-
-int usageError(const std::string& reason) {
-  FdSink(STDERR_FILENO).write("tolvane-calc: " + reason + "\n" + kUsageText);
-  return kUsageStatus;
-}
-
-int ioError(const std::string& what, int error) {
-  FdSink(STDERR_FILENO).write("tolvane-calc: " + what + ": " + std::strerror(error) + "\n");
-  return kInputOutputStatus;
-}
-
 // The five boxes as the window's display step writes the store, and the
 // refusal as the message it showed.
-MemoryHost shownBoxes(const CurveSolve& solve, TextStyle style) {
-  MemoryHost host(style.feetInches);
-  Calculator calc(style.decimalMark);
+void showBoxes(const CurveSolve& solve, char decimalMark, MemoryHost& host) {
+  host.clear();
+  Calculator calc(decimalMark);
   calc.store() = solve.store;
   calc.showStored(host);
   if (solve.status == CurveStatus::Rejected) host.showMessage(pairRejectionText(*solve.rejection));
-  return host;
 }
 
-// The --ordinates or --stakeout table of the solved arc, as a solve of the
-// five prints it, or nothing with the check that stops it.
-std::string layoutTableText(const LayoutOptions& layout, const QuantityStore& store,
-                            TextStyle style, TableCheck& check) {
-  if (layout.table == LayoutTable::Ordinates) {
-    const OrdinateTable table = ordinateTable(store, layout.step);
-    check = table.plan.check;
-    if (check != TableCheck::Ok) return {};
-    return layout.csv ? ordinateCsv(table.rows, style.feetInches)
-                      : alignedText(ordinateTexts(table.rows, style));
+// The length a feet-inches text was read as, when only part of it was read.
+std::optional<Real48> partlyRead(const KnownEntry& entry, const KnownReading& reading,
+                                 char decimalMark) {
+  if (isAngle(entry.known) || reading.problem) return std::nullopt;
+  try {
+    const FeetInchesRead read = readFeetInchesText(entry.text, decimalMark);
+    if (!read.wholeText) return read.length;
+  } catch (const ArithmeticFault&) {
+    // The solve reported the fault.
   }
-  const StakeoutTable table = stakeoutTable(store, layout.step);
-  check = table.plan.check;
-  if (check != TableCheck::Ok) return {};
-  return layout.csv ? stakeoutCsv(table.rows, style.feetInches)
-                    : alignedText(stakeoutTexts(table.rows, style));
+  return std::nullopt;
+}
+
+// Where the curve lies, and the first thing that stops its stations or
+// points being placed.
+struct Placed {
+  RouteTexts texts;
+  std::optional<RouteProblem> problem;
+};
+
+Placed placeCurve(const RouteOptions& route, const CurveSolve& solve) {
+  Placed placed;
+  placed.texts.form = route.station.form;
+  placed.texts.quadrant = route.bearing.quadrant;
+  const std::optional<Real48> tangent = curveTangent(solve);
+  if (route.given) {
+    const Result<StationPlacement, RouteProblem> stations =
+        placeStations(solve.store, tangent, *route.given, route.station.value);
+    if (!stations) {
+      placed.problem = stations.error();
+      return placed;
+    }
+    placed.texts.stations = *stations;
+  }
+  if (route.placesPoints()) {
+    const RouteFrame frame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth, *route.turn};
+    const Result<CurvePoints, RouteProblem> points = curvePoints(solve.store, tangent, frame);
+    if (!points) {
+      placed.problem = points.error();
+      return placed;
+    }
+    placed.texts.points = *points;
+  }
+  return placed;
 }
 
 }  // namespace
 
-int solveCurveOnce(const Command& command, char decimalMark) {
-  const TextStyle style{command.feetInches, decimalMark};
-  const RouteOptions& route = command.route;
+CurveSolve solveCurveFromStart(const CurveRequest& request, char decimalMark, MemoryHost& host) {
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
+  CurveSolve solve = solveCurve(request, style);
+  showBoxes(solve, decimalMark, host);
+  return solve;
+}
+
+SolveResult resultOf(const CurveSolve& solve) noexcept {
+  switch (solve.status) {
+    case CurveStatus::Solved:
+      return {SolveStatus::Ok, nullptr, solve.store};
+    case CurveStatus::Rejected:
+      return {SolveStatus::Message, nullptr, solve.store};
+    case CurveStatus::Fault:
+      break;
+  }
+  return {SolveStatus::Fault, solve.fault, solve.store};
+}
+
+std::string readingWarnings(const CurveRequest& request, const CurveSolve& solve, char decimalMark,
+                            bool feetInches) {
+  std::string warnings;
+  for (const auto& [entry, reading] :
+       {std::pair{request.first, solve.first}, std::pair{request.second, solve.second}}) {
+    if (!reading) continue;
+    if (reading->problem) {
+      warnings += "tolvane-calc: " + knownTextWarning(entry, *reading->problem) + "\n";
+    } else if (const std::optional<Real48> length =
+                   feetInches ? partlyRead(entry, *reading, decimalMark) : std::nullopt) {
+      warnings += "tolvane-calc: " + knownPartlyReadWarning(entry, *length) + "\n";
+    }
+  }
+  return warnings;
+}
+
+SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const MemoryHost& host,
+                        char decimalMark) {
   const LayoutOptions& layout = command.layout;
-  const CurveSolve solve = solveCurve(command.curve, style);
+  const RouteOptions& route = command.route;
+  SolveOutput output;
+  if (solve.status != CurveStatus::Solved) {
+    if (!layout.csv) appendBoxLines(output.text, host);
+    return output;
+  }
+  const TextStyle style{command.feetInches, decimalMark, command.precision};
+  const Placed placed = placeCurve(route, solve);
+  if (placed.problem) output.message = routeProblemMessage(*placed.problem);
 
-  std::string report;
-  for (const auto& [entry, reading] : {std::pair{command.curve.first, solve.first},
-                                       std::pair{command.curve.second, solve.second}}) {
-    if (reading && reading->problem) {
-      report += "tolvane-calc: " + knownTextWarning(entry, *reading->problem) + "\n";
+  // A table on a road has none where the curve could not be placed.
+  if (layout.table != nullptr && !(layout.table->onRoad() && placed.problem)) {
+    std::optional<TableRoad> road;
+    if (placed.texts.stations) {
+      road = TableRoad{*placed.texts.stations, placed.texts.form, placed.texts.points};
     }
+    addLayoutTable(output, layout, solve.store, style, road ? &*road : nullptr);
+    if (output.usage) return output;
   }
-  if (solve.status == CurveStatus::Fault) {
-    FdSink(STDERR_FILENO).write(report + solve.fault + ".\n");
-    return 2;
-  }
-  const MemoryHost host = shownBoxes(solve, style);
-  const bool csv = route.csv || layout.csv;
-  if (solve.status == CurveStatus::Rejected) {
-    FdSink(STDERR_FILENO).write(report + host.messages().front() + "\n");
-    std::string boxes;
-    if (!csv) appendBoxLines(boxes, host);
-    FdSink out(STDOUT_FILENO);
-    return out.write(boxes) ? 1 : ioError("write error", out.error());
-  }
-  if (!report.empty()) FdSink(STDERR_FILENO).write(report);
+  if (layout.csv) return output;
 
-  // Where the curve lies.
-  RouteTexts placed;
-  placed.form = route.station.form;
-  placed.quadrant = route.bearing.quadrant;
-  std::optional<RouteProblem> problem;
-  const std::optional<Real48> tangent = curveTangent(solve);
-  if (route.given) {
-    Result<StationPlacement, RouteProblem> stations =
-        placeStations(solve.store, tangent, *route.given, route.station.value);
-    if (stations) {
-      placed.stations = *stations;
-    } else {
-      problem = stations.error();
+  const bool curveData = layout.curveData || route.placesStations() || route.placesPoints();
+  const std::vector<NamedText> lines = routeLines(placed.texts, style);
+  std::size_t nameColumns = curveData ? kCurveDataNameColumns : kBoxNameColumns;
+  for (const NamedText& line : lines) nameColumns = std::max(nameColumns, std::strlen(line.name));
+  appendBoxLines(output.text, host, nameColumns);
+  if (curveData) {
+    for (const NamedText& row : givenCurveDataRows(solve.store, solve.given, style)) {
+      appendNamedLine(output.text, row.name, row.text, nameColumns);
     }
   }
-  if (!problem && route.placesPoints()) {
-    const RouteFrame frame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth, *route.turn};
-    Result<CurvePoints, RouteProblem> points = curvePoints(solve.store, tangent, frame);
-    if (points) {
-      placed.points = *points;
-    } else {
-      problem = points.error();
-    }
+  for (const NamedText& line : lines) {
+    appendNamedLine(output.text, line.name, line.text, nameColumns);
   }
-
-  // The one table asked for.
-  std::string table;
-  TableCheck layoutCheck = TableCheck::Ok;
-  if (route.intervalText && !problem) {
-    const Result<std::vector<StationRow>, RouteProblem> rows = stationRows(
-        solve.store, *placed.stations, route.interval, route.station.form.decimals, placed.points);
-    if (!rows && isIntervalProblem(rows.error())) return usageError(routeProblemText(rows.error()));
-    if (!rows) {
-      problem = rows.error();
-    } else {
-      const bool points = placed.points.has_value();
-      table = csv ? stationCsv(*rows, placed.form, points, style.feetInches)
-                  : alignedText(stationTexts(*rows, placed.form, points, style));
-    }
-  } else if (layout.table != LayoutTable::None) {
-    table = layoutTableText(layout, solve.store, style, layoutCheck);
-    if (isStepCheck(layoutCheck)) return usageError(tableCheckReason(layoutCheck));
-  }
-
-  std::string text;
-  if (csv) {
-    text = table;
-  } else {
-    const bool curveData = layout.curveData || route.given || route.placesPoints();
-    const std::vector<NamedText> lines = routeLines(placed, style);
-    std::size_t nameColumns = curveData ? kCurveDataNameColumns : kBoxNameColumns;
-    for (const NamedText& line : lines) nameColumns = std::max(nameColumns, std::strlen(line.name));
-    appendBoxLines(text, host, nameColumns);
-    if (curveData) {
-      for (const NamedText& row : givenCurveDataRows(solve.store, solve.given, style)) {
-        appendNamedLine(text, row.name, row.text, nameColumns);
-      }
-    }
-    for (const NamedText& line : lines) appendNamedLine(text, line.name, line.text, nameColumns);
-    if (!table.empty()) {
-      text += '\n';
-      text += table;
-    }
-  }
-
-  if (layout.svgFile != nullptr) {
-    const int error = writeSvgFile(layout.svgFile, solve.store, style);
-    if (error != 0) {
-      std::string what = "cannot write ";
-      appendQuoted(what, layout.svgFile);
-      return ioError(what, error);
-    }
-  }
-  std::string messages;
-  if (problem) messages += std::string(routeProblemText(*problem)) + "\n";
-  if (layoutCheck != TableCheck::Ok) messages += std::string(tableCheckReason(layoutCheck)) + "\n";
-  if (!messages.empty()) FdSink(STDERR_FILENO).write(messages);
-  FdSink out(STDOUT_FILENO);
-  if (!out.write(text)) return ioError("write error", out.error());
-  return problem || layoutCheck != TableCheck::Ok ? 1 : 0;
+  if (output.table) output.text += '\n';
+  return output;
 }
 
 void appendCurveBatchLine(std::string& out, const CurveRequest& request, TextStyle style,
                           bool curveData) {
-  const CurveSolve solve = solveCurve(request, style);
+  MemoryHost host(style.feetInches, style.precision);
+  const CurveSolve solve = solveCurveFromStart(request, style.decimalMark, host);
   const std::string_view noFields = curveData ? kNoCurveDataFields : std::string_view();
-  if (solve.status == CurveStatus::Fault) {
-    appendBatchLine(out, {SolveStatus::Fault, solve.fault, solve.store}, MemoryHost(), noFields);
-    return;
-  }
-  const MemoryHost host = shownBoxes(solve, style);
-  if (solve.status == CurveStatus::Rejected) {
-    appendBatchLine(out, {SolveStatus::Message, nullptr, solve.store}, host, noFields);
+  if (solve.status != CurveStatus::Solved) {
+    appendBatchLine(out, resultOf(solve), host, noFields);
     return;
   }
   std::string more;
@@ -198,7 +168,7 @@ void appendCurveBatchLine(std::string& out, const CurveRequest& request, TextSty
       more += withoutLeadingBlanks(row.text);
     }
   }
-  appendBatchLine(out, {SolveStatus::Ok, nullptr, solve.store}, host, more);
+  appendBatchLine(out, resultOf(solve), host, more);
 }
 
 }  // namespace tolvane::cli

@@ -2,6 +2,7 @@
 
 #include "cli/quoted_text.h"
 #include "cli/route_options.h"
+#include "formats/feet_inches.h"
 
 namespace tolvane::cli {
 
@@ -23,12 +24,9 @@ std::string pairRejectionText(const PairRejection& r) {
     case PairProblem::CaseMessage:
       return r.message;
     case PairProblem::SameKnownTwice:
-      return "the name \"" + subject + "\" is given twice";
     case PairProblem::BothGiveTheRadius:
-      return subject + " and " + other +
-             " both give the radius: give one of them and one other value.";
     case PairProblem::MajorNeedsChordAndRadius:
-      return "--major needs a chord with a radius or a degree of curve";
+      return usageReason(pairUsageError(r));
     case PairProblem::NotAboveZero:
       return "The " + subject + " must be above 0.";
     case PairProblem::AngleOutOfRange:
@@ -79,20 +77,13 @@ std::string knownTextWarning(const KnownEntry& entry, KnownTextProblem problem) 
   return text;
 }
 
-const char* routeProblemText(RouteProblem problem) noexcept {
-  switch (problem) {
-    case RouteProblem::AngleNotBelowFullTurn:
-      return "Stations need an arc of less than a full turn.";
-    case RouteProblem::NoTangent:
-      return "A PI needs an arc of less than 180 degrees.";
-    case RouteProblem::StationsTooLarge:
-      return "The curve's stations reach 10^13 units or beyond.";
-    case RouteProblem::IntervalNotPositive:
-      return "the interval must be above 0";
-    case RouteProblem::TooManyRows:
-      break;
-  }
-  return "the interval gives more than 100000 rows";
+std::string knownPartlyReadWarning(const KnownEntry& entry, Real48 length) {
+  std::string text = knownOnCommandLine(entry.known);
+  text += ' ';
+  appendQuoted(text, entry.text);
+  text += " is not feet-inches text; read as ";
+  text += writeFeetInches(length);
+  return text;
 }
 
 }  // namespace tolvane::cli

@@ -29,4 +29,18 @@ bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark) {
   return !parseDecimal(known.text, decimalMark);
 }
 
+std::optional<Real48> partlyReadLength(const KnownText& known, bool feetInches, char decimalMark) {
+  if (!feetInches || known.quantity == Quantity::Angle ||
+      isNotANumber(known, feetInches, decimalMark)) {
+    return std::nullopt;
+  }
+  try {
+    const FeetInchesRead read = readFeetInchesText(known.text, decimalMark);
+    if (!read.wholeText) return read.length;
+  } catch (const ArithmeticFault&) {
+    // The solve reports the fault.
+  }
+  return std::nullopt;
+}
+
 }  // namespace tolvane::cli

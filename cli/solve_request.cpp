@@ -1,7 +1,6 @@
 #include "cli/solve_request.h"
 
 #include "calc/calculator.h"
-#include "cli/quoted_text.h"
 
 namespace tolvane::cli {
 
@@ -38,36 +37,27 @@ const char* nameOnCommandLine(Quantity q) noexcept {
 Parsed<KnownText> parseKnown(std::string_view field) {
   const std::size_t equals = field.find('=');
   if (equals == std::string_view::npos) {
-    Reason reason{"expected NAME=VALUE, got "};
-    appendQuoted(reason.text, field);
-    return reason;
+    return fail(UsageError{UsageCode::NotNameValue, std::string(field)});
   }
   const std::string_view name = field.substr(0, equals);
   const std::optional<Quantity> quantity = quantityNamed(name);
-  if (!quantity) {
-    Reason reason{"unknown name "};
-    appendQuoted(reason.text, name);
-    reason.text += " (names: angle, arc, radius, chord, versine)";
-    return reason;
-  }
+  if (!quantity) return fail(UsageError{UsageCode::UnknownName, std::string(name)});
   const KnownText known{*quantity, field.substr(equals + 1)};
   // The window's box takes no more; a longer value would be cut unseen.
   if (known.text.size() > kBoxTextLimit) {
-    return Reason{std::string("the ") + nameOnCommandLine(known.quantity) + " value is " +
-                  std::to_string(known.text.size()) + " characters long; a box holds at most " +
-                  std::to_string(kBoxTextLimit)};
+    return fail(
+        UsageError{UsageCode::ValueTooLong, {}, known.text.size(), knownOf(known.quantity)});
   }
   return known;
 }
 
 Parsed<SolveRequest> parseRequest(std::string_view first, std::string_view second) {
   const Parsed<KnownText> firstKnown = parseKnown(first);
-  if (!firstKnown) return Reason{firstKnown.reason()};
+  if (!firstKnown) return fail(firstKnown.error());
   const Parsed<KnownText> secondKnown = parseKnown(second);
-  if (!secondKnown) return Reason{secondKnown.reason()};
+  if (!secondKnown) return fail(secondKnown.error());
   if (firstKnown->quantity == secondKnown->quantity) {
-    return Reason{std::string("the name \"") + quantityName(firstKnown->quantity) +
-                  "\" is given twice"};
+    return fail(UsageError{UsageCode::NameTwice, {}, 0, knownOf(firstKnown->quantity)});
   }
   return SolveRequest{*firstKnown, *secondKnown};
 }

@@ -1,25 +1,24 @@
 #include "cli/svg_file.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <string>
+#include <cstring>
 
 #include "calc/layout_picture.h"
-#include "cli/fd_stream.h"
 
 namespace tolvane::cli {
 
-int writeSvgFile(const char* path, const QuantityStore& arc, TextStyle style) {
-  const std::string svg = layoutSvg(arc, style);
-  const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  FdSink file(fd);
-  const bool written = file.write(svg);
-  const int error = written ? 0 : file.error();
-  if (::close(fd) != 0 && error == 0) return errno;
-  return error;
+bool isStandardOutput(const char* file) {
+  if (std::strcmp(file, "-") == 0) return true;
+  struct stat out {};
+  struct stat named {};
+  return ::fstat(STDOUT_FILENO, &out) == 0 && ::stat(file, &named) == 0 &&
+         out.st_dev == named.st_dev && out.st_ino == named.st_ino;
+}
+
+Result<void, SaveError> writeSvgFile(const char* path, const QuantityStore& arc, TextStyle style) {
+  return writeWholeFile(path, layoutSvg(arc, style));
 }
 
 }  // namespace tolvane::cli

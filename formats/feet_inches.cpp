@@ -98,6 +98,59 @@ Real48 readFeetInches(std::string_view s, char decimalMark) {
   return Real48((inches + fraction) / 12 + feet);
 }
 
+namespace {
+
+// Characters [begin, end) of a text that the reading used.
+struct Span {
+  std::size_t begin;
+  std::size_t end;
+};
+
+Span spanOf(std::string_view text, std::string_view piece) {
+  const auto begin = static_cast<std::size_t>(piece.data() - text.data());
+  return {begin, begin + piece.size()};
+}
+
+// Whether the spans together cover [0, size) without a gap: each pass takes
+// the spans that start within the part covered so far.
+bool covers(const Span* spans, std::size_t count, std::size_t size) {
+  std::size_t reached = 0;
+  for (bool grew = true; grew && reached < size;) {
+    grew = false;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (spans[i].begin <= reached && spans[i].end > reached) {
+        reached = spans[i].end;
+        grew = true;
+      }
+    }
+  }
+  return reached >= size;
+}
+
+}  // namespace
+
+FeetInchesRead readFeetInchesText(std::string_view s, char decimalMark) {
+  const Real48 length = readFeetInches(s, decimalMark);
+  // Read without a fault, so no piece is too large to store.
+  const FeetInchesPieces pieces = cutPieces(s);
+  Span used[4];
+  std::size_t count = 0;
+  for (std::string_view number : {pieces.feet, pieces.inches}) {
+    if (!number.empty() && parseDecimal(number, decimalMark)) used[count++] = spanOf(s, number);
+  }
+  const long dash = position(s, '-');
+  if (dash > 0)
+    used[count++] = {static_cast<std::size_t>(dash - 1), static_cast<std::size_t>(dash)};
+  // As readFeetInches counts the fraction; its space and slash count with it.
+  if (readPiece(pieces.numerator, decimalMark) > 0 &&
+      readPiece(pieces.denominator, decimalMark) > 0) {
+    const long space = position(s, ' ');
+    used[count++] = {static_cast<std::size_t>(space > 0 ? space - 1 : 0),
+                     spanOf(s, pieces.denominator).end};
+  }
+  return {length, covers(used, count, s.size())};
+}
+
 bool hasFeetInchesNumber(std::string_view s, char decimalMark) {
   const FeetInchesPieces pieces = cutPieces(s);
   for (std::string_view text : {pieces.feet, pieces.inches, pieces.numerator, pieces.denominator}) {
@@ -106,7 +159,11 @@ bool hasFeetInchesNumber(std::string_view s, char decimalMark) {
   return false;
 }
 
-std::string writeFeetInches(Real48 length) {
+namespace {
+
+// The writer for any fraction of an inch 1/denominator, a power of two;
+// inlined into each caller so that the window's 1/32 keeps its constant.
+[[gnu::always_inline]] inline std::string writeToFraction(Real48 length, int denominator) {
   const long double x = length.value();
   const bool negative = x < 0;
   // Every stored magnitude is below 2^127, so the whole feet fit.
@@ -116,8 +173,7 @@ std::string writeFeetInches(Real48 length) {
 
   u128 feet = feetSplit.whole;
   auto wholeInches = static_cast<int>(inchesSplit.whole);
-  auto numerator = static_cast<int>(roundHalfToEven(inchesSplit.rest * 32));
-  int denominator = 32;
+  auto numerator = static_cast<int>(roundHalfToEven(inchesSplit.rest * denominator));
   while (numerator != 0 && numerator % 2 == 0) {
     numerator /= 2;
     denominator /= 2;
@@ -148,6 +204,18 @@ std::string writeFeetInches(Real48 length) {
   // A length that rounds to nothing has no sign, as in decimal text.
   if (negative && (feet != 0 || wholeInches != 0 || numerator != 0)) *--start = '-';
   return std::string(start, end);
+}
+
+}  // namespace
+
+std::string writeFeetInches(Real48 length) {
+  return writeToFraction(length, kWindowFraction);
+}
+
+std::string writeFeetInches(Real48 length, Precision precision) {
+  // The window's 1/32 keeps the copy compiled for its constant.
+  if (precision.fraction == kWindowFraction) return writeToFraction(length, kWindowFraction);
+  return writeToFraction(length, precision.fraction);
 }
 
 }  // namespace tolvane

@@ -47,7 +47,7 @@ void checkRoute(const CurveSolve& solve) {
   const auto rows =
       tolvane::stationRows(solve.store, *stations, interval, 2,
                            points ? std::optional<tolvane::CurvePoints>(*points) : std::nullopt);
-  if (rows && rows->size() > tolvane::kMaxStationRows) fail("more rows than a table holds");
+  if (rows && rows->size() > tolvane::kMaxTableRows) fail("more rows than a table holds");
 }
 
 }  // namespace

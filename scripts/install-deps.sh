@@ -19,8 +19,12 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   sudo=(sudo)
 fi
+# A desktop's own updates can hold dpkg's lock for minutes; apt-get then waits
+# for it (silently, with -qq) instead of failing at once.
+apt=(apt-get -o DPkg::Lock::Timeout=300)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
+echo "If another package manager is busy, this waits for it, up to 5 minutes."
+"${sudo[@]}" "${apt[@]}" update -qq
 # sudo clears the environment, so the setting goes in through env.
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -8,9 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/install-deps.sh "${PACKAGE_CHECK_PACKAGES[@]}"
 
-bash scripts/package.sh
-debs=(build/package/tolvane_*.deb)
-deb=${debs[0]}
+deb=$(bash scripts/package.sh)
 version=$(dpkg-deb -f "$deb" Version)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -71,7 +69,7 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$root"/usr/bin/tolvane || status=$?
 [ "$status" -eq 124 ] || fail "tolvane ended with status $status before it was stopped"
 # Its dependencies can be installed here.
-apt-get install --simulate -qq "./$deb" >/dev/null || fail "apt-get install --simulate ./$deb"
+apt-get install --simulate -qq "$deb" >/dev/null || fail "apt-get install --simulate $deb"
 
 if $failed; then exit 1; fi
 echo "The package $deb passed every check."

@@ -4,8 +4,8 @@ namespace tolvane {
 
 Decision AngVer(Real48 angle) noexcept {
   const long double a = angle.value();
-  if (a <= 0.0L || a > 360.0L) return Decision::rejected("Invalid Angle, try again.");
-  return Decision::accepted();
+  if (a <= 0.0L || a > 360.0L) return fail("Invalid Angle, try again.");
+  return {};
 }
 
 }  // namespace tolvane

@@ -79,28 +79,28 @@ Decision solveArcAndVersine(QuantityStore& q) {
   const long double arc = q.Arc().value();
   const long double versine = q.Versine().value();
   if (!(versine > 0) || !(arc > versine) || versine / arc > kTopVersineRatio) {
-    return Decision::rejected("Invalid Input, try again.");
+    return fail("Invalid Input, try again.");
   }
   const long double x =
       versineHalfAngle(arc, versine, halfAngleOf(arc, trialRadiusFromVersine(arc, versine)));
   q.Radius() = Real48(divide(arc, 2 * x));
   storeAngleFromArc(q);
   storeChordFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 Decision solveArcAndChord(QuantityStore& q) {
   const long double arc = q.Arc().value();
   const long double chord = q.Chord().value();
   if (!(chord > 0) || !(chord < arc)) {
-    return Decision::rejected("Invalid Input, try again.");
+    return fail("Invalid Input, try again.");
   }
   const long double x =
       chordHalfAngle(arc, chord, halfAngleOf(arc, trialRadiusFromChord(arc, chord)));
   q.Radius() = Real48(divide(arc, 2 * x));
   storeAngleFromArc(q);
   storeVersineFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 }  // namespace tolvane

@@ -14,41 +14,41 @@ Decision solveArcAndAngle(QuantityStore& q) {
   // is not the arc of 90 degrees.
   const long double angle = q.Angle().value();
   if (!(q.Arc().value() > 0 && angle > 0 && angle <= 360)) {
-    return Decision::rejected("Input a valid Arc and Angle.");
+    return fail("Input a valid Arc and Angle.");
   }
   q.Radius() = Real48(divide(divide(q.Arc().value(), angle), DegToRad.value()));
   storeChordFromRadius(q);
   storeVersineFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 Decision solveArcAndRadius(QuantityStore& q) {
   // A negative arc has no arc to lay out; an arc of 0 gives zeros.
   const long double radius = q.Radius().value();
   if (!(radius > 0) || q.Arc().value() > radius * kTwoPi || q.Arc().value() < 0) {
-    return Decision::rejected("Input a valid Arc and Radius.");
+    return fail("Input a valid Arc and Radius.");
   }
   storeAngleFromArc(q);
   storeChordFromRadius(q);
   storeVersineFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 Decision solveRadiusAndAngle(QuantityStore& q) {
-  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
+  if (const Decision check = AngVer(q.Angle()); !check) return check;
   if (!(q.Radius().value() > 0)) {
-    return Decision::rejected("Enter the Radius.");
+    return fail("Enter the Radius.");
   }
   storeArcFromRadius(q);
   storeChordFromRadius(q);
   storeVersineFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 Decision solveVersineAndAngle(QuantityStore& q) {
-  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
+  if (const Decision check = AngVer(q.Angle()); !check) return check;
   if (!(q.Versine().value() > 0)) {
-    return Decision::rejected("Enter the Versine.");
+    return fail("Enter the Versine.");
   }
   // The radius comes from the versine itself, V = 2R sin^2(a/4), and the chord
   // from the radius: a full turn has a chord of 0 and still a radius of V / 2.
@@ -56,23 +56,23 @@ Decision solveVersineAndAngle(QuantityStore& q) {
   q.Radius() = Real48(divide(q.Versine().value(), quarter * (quarter * 2)));
   storeChordFromRadius(q);
   storeArcFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 Decision solveChordAndAngle(QuantityStore& q) {
-  if (const Decision check = AngVer(q.Angle()); !check.isAccepted()) return check;
+  if (const Decision check = AngVer(q.Angle()); !check) return check;
   // No arc of a full turn has a chord other than 0.
   if (q.Angle().value() == 360) {
-    return Decision::rejected("Invalid Angle, try again.");
+    return fail("Invalid Angle, try again.");
   }
   if (!(q.Chord().value() > 0)) {
-    return Decision::rejected("Enter the Chord.");
+    return fail("Enter the Chord.");
   }
   const long double a = radians(q);
   q.Versine() = Real48(divide(std::sin(a / 4), std::cos(a / 4)) * (q.Chord().value() / 2));
   q.Radius() = Real48(divide(q.Chord().value() / 2, std::sin(radians(q) / 2)));
   storeArcFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 }  // namespace tolvane

@@ -23,9 +23,9 @@ Failure<PairRejection> refused(PairProblem problem, Known subject, Known other) 
 }
 
 Solved fromCase(Decision decision) {
-  if (decision.isAccepted()) return {};
-  return fail(
-      PairRejection{PairProblem::CaseMessage, Known::Angle, Known::Angle, decision.message()});
+  if (decision) return {};
+  return fail(PairRejection{PairProblem::CaseMessage, Known::Angle, Known::Angle,
+                            decision.error().message});
 }
 
 // The two knowns by name.
@@ -297,14 +297,14 @@ Decision solveChordAndRadiusMajor(QuantityStore& q) {
   // The half circle is the one arc of its chord.
   if (chord > 0 && chord == radius * 2) return solveChordAndRadius(q);
   if (!(chord > 0 && chord < radius * 2)) {
-    return Decision::rejected("Invalid Input, try again.");
+    return fail("Invalid Input, try again.");
   }
   const long double halfChord = chord / 2;
   const long double h = squareRoot((radius - halfChord) * (radius + halfChord));
   q.Versine() = Real48(radius + h);
   q.Angle() = Real48(360 - divide(std::atan2(halfChord, h) * 2, DegToRad.value()));
   storeArcFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 }  // namespace tolvane

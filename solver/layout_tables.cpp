@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "numeric/real48_fit.h"
-#include "solver/arc_shape.h"
 
 namespace tolvane {
 
 namespace {
+
+using Code = TableFault::Code;
 
 // The number of stations k * step (k = 0, 1, ...) that round below `end`, or
 // nothing when a table of them and the end would have more than
@@ -32,10 +33,11 @@ std::optional<std::size_t> stationsBelow(long double end, Real48 step) noexcept 
   return last + 1;
 }
 
-TablePlan planRows(long double end, Real48 step) noexcept {
+Result<TablePlan, TableFault> planRows(const ArcShape& shape, long double end,
+                                       Real48 step) noexcept {
   const std::optional<std::size_t> stations = stationsBelow(end, step);
-  if (!stations) return {TableCheck::TooManyRows, 0};
-  return {TableCheck::Ok, *stations + 1};
+  if (!stations) return fail(TableFault{Code::TooManyRows, kMaxTableRows});
+  return TablePlan{shape, step, *stations, end};
 }
 
 std::optional<Real48> ordinateAt(long double x, const ArcShape& shape) noexcept {
@@ -61,69 +63,59 @@ StakeoutRow stationAt(Real48 station, long double radius) noexcept {
   return row;
 }
 
-Real48 stationOf(std::size_t k, Real48 step) noexcept {
-  return Real48(static_cast<long double>(k) * step.value());
+// The station of row `index`, or the end for the last row. The end fits: the
+// plan was refused otherwise.
+Real48 stationOf(const TablePlan& plan, std::size_t index) noexcept {
+  if (index >= plan.stations) return Real48(plan.end);
+  return Real48(static_cast<long double>(index) * plan.step.value());
+}
+
+template <typename Row, typename MakeRow>
+Result<std::vector<Row>, TableFault> allRows(Result<TablePlan, TableFault> plan, MakeRow makeRow) {
+  if (!plan) return fail(plan.error());
+  std::vector<Row> rows;
+  rows.reserve(plan->rows());
+  for (std::size_t index = 0; index < plan->rows(); ++index) rows.push_back(makeRow(*plan, index));
+  return rows;
 }
 
 }  // namespace
 
-const char* tableCheckReason(TableCheck check) noexcept {
-  switch (check) {
-    case TableCheck::Ok:
-      return "";
-    case TableCheck::StepNotPositive:
-      return "the step must be above 0";
-    case TableCheck::TooManyRows:
-      return "the step gives more than 100000 rows";
-    case TableCheck::ArcPastHalfTurn:
-      return "Ordinates need an arc of at most 180 degrees.";
-    case TableCheck::ArcTooLong:
-      break;
+Result<TablePlan, TableFault> planOrdinates(const QuantityStore& store, Real48 step) noexcept {
+  if (!(step.value() > 0)) return fail(TableFault{Code::StepNotPositive});
+  const ArcShape shape = arcShape(store);
+  if (!(shape.angle <= kMaxOrdinateDegrees)) {
+    return fail(TableFault{Code::ArcPastHalfTurn, kMaxOrdinateDegrees});
   }
-  return "The arc is too long to lay out.";
+  return planRows(shape, shape.chord, step);
 }
 
-TableCheck checkStep(Real48 step) noexcept {
-  return step.value() > 0 ? TableCheck::Ok : TableCheck::StepNotPositive;
-}
-
-TablePlan planOrdinates(const QuantityStore& store, Real48 step) noexcept {
-  if (checkStep(step) != TableCheck::Ok) return {TableCheck::StepNotPositive, 0};
+Result<TablePlan, TableFault> planStakeout(const QuantityStore& store, Real48 step) noexcept {
+  if (!(step.value() > 0)) return fail(TableFault{Code::StepNotPositive});
   const ArcShape shape = arcShape(store);
-  if (!(shape.angle <= 180)) return {TableCheck::ArcPastHalfTurn, 0};
-  return planRows(shape.chord, step);
+  if (!fitReal48(shape.arc)) return fail(TableFault{Code::ArcTooLong});
+  return planRows(shape, shape.arc, step);
 }
 
-TablePlan planStakeout(const QuantityStore& store, Real48 step) noexcept {
-  if (checkStep(step) != TableCheck::Ok) return {TableCheck::StepNotPositive, 0};
-  const ArcShape shape = arcShape(store);
-  if (!fitReal48(shape.arc)) return {TableCheck::ArcTooLong, 0};
-  return planRows(shape.arc, step);
+OrdinateRow ordinateRow(const TablePlan& plan, std::size_t index) noexcept {
+  const Real48 offset = stationOf(plan, index);
+  // The far end is worked out from the chord itself, not its stored offset.
+  const long double x = index >= plan.stations ? plan.end : offset.value();
+  return {offset, ordinateAt(x, plan.shape)};
 }
 
-OrdinateTable ordinateTable(const QuantityStore& store, Real48 step) {
-  OrdinateTable table{planOrdinates(store, step), {}};
-  if (table.plan.check != TableCheck::Ok) return table;
-  const ArcShape shape = arcShape(store);
-  table.rows.reserve(table.plan.rows);
-  for (std::size_t k = 0; k + 1 < table.plan.rows; ++k) {
-    const Real48 offset = stationOf(k, step);
-    table.rows.push_back({offset, ordinateAt(offset.value(), shape)});
-  }
-  table.rows.push_back({Real48(shape.chord), ordinateAt(shape.chord, shape)});
-  return table;
+StakeoutRow stakeoutRow(const TablePlan& plan, std::size_t index) noexcept {
+  return stationAt(stationOf(plan, index), plan.shape.radius);
 }
 
-StakeoutTable stakeoutTable(const QuantityStore& store, Real48 step) {
-  StakeoutTable table{planStakeout(store, step), {}};
-  if (table.plan.check != TableCheck::Ok) return table;
-  const ArcShape shape = arcShape(store);
-  table.rows.reserve(table.plan.rows);
-  for (std::size_t k = 0; k + 1 < table.plan.rows; ++k) {
-    table.rows.push_back(stationAt(stationOf(k, step), shape.radius));
-  }
-  table.rows.push_back(stationAt(Real48(shape.arc), shape.radius));
-  return table;
+Result<std::vector<OrdinateRow>, TableFault> ordinateTable(const QuantityStore& store,
+                                                           Real48 step) {
+  return allRows<OrdinateRow>(planOrdinates(store, step), ordinateRow);
+}
+
+Result<std::vector<StakeoutRow>, TableFault> stakeoutTable(const QuantityStore& store,
+                                                           Real48 step) {
+  return allRows<StakeoutRow>(planStakeout(store, step), stakeoutRow);
 }
 
 }  // namespace tolvane

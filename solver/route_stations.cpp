@@ -190,14 +190,14 @@ Result<std::vector<StationRow>, RouteProblem> stationRows(
   // The rows are the multiples between and the two ends: refuse a table
   // that would have more before counting them one by one.
   const long double span = (pt - pc) / interval.value();
-  if (!(span < static_cast<long double>(kMaxStationRows)) ||
+  if (!(span < static_cast<long double>(kMaxTableRows)) ||
       !(std::fabs(pc / interval.value()) < kLargestCount) ||
       !(std::fabs(pt / interval.value()) < kLargestCount)) {
     return fail(RouteProblem::TooManyRows);
   }
   const Multiples multiples = multiplesBetween(pc, pt, interval);
   const long double count = multiples.last - multiples.first + 1;
-  if (count + 2 > static_cast<long double>(kMaxStationRows)) return fail(RouteProblem::TooManyRows);
+  if (count + 2 > static_cast<long double>(kMaxTableRows)) return fail(RouteProblem::TooManyRows);
 
   const RowMaker maker(shape, *arc, points);
   std::vector<StationRow> rows;

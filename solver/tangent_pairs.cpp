@@ -24,10 +24,10 @@ Decision solveRadiusAndVersine(QuantityStore& q) {
     q.Chord() = Real48(radius * 2);
     q.Angle() = Real48(180.0L);
     q.Arc() = Real48(radius * kPi);
-    return Decision::accepted();
+    return {};
   }
   if (!(radius > 0 && versine > 0 && versine < radius)) {
-    return Decision::rejected("Invalid input, try again.");
+    return fail("Invalid input, try again.");
   }
   q.Chord() = Real48(squareRoot(radius * (versine * 2) - versine * versine) * 2);
   // The half angle from the half chord and the centre's distance to the chord,
@@ -36,7 +36,7 @@ Decision solveRadiusAndVersine(QuantityStore& q) {
   const long double halfAngle = std::atan2(q.Chord().value() / 2, radius - versine);
   q.Arc() = Real48(halfAngle * (radius * 2));
   storeAngleFromArc(q);
-  return Decision::accepted();
+  return {};
 }
 
 Decision solveChordAndRadius(QuantityStore& q) {
@@ -46,10 +46,10 @@ Decision solveChordAndRadius(QuantityStore& q) {
     q.Versine() = q.Radius();
     q.Angle() = Real48(180.0L);
     storeArcFromRadius(q);
-    return Decision::accepted();
+    return {};
   }
   if (!(chord > 0 && chord < radius * 2)) {
-    return Decision::rejected("Invalid Input, try again.");
+    return fail("Invalid Input, try again.");
   }
   // The centre's distance to the chord, kept in extended precision: the
   // factors (R - C/2)(R + C/2) neither overflow nor underflow where 4R^2 - C^2
@@ -59,14 +59,14 @@ Decision solveChordAndRadius(QuantityStore& q) {
   q.Versine() = Real48(divide(halfChord * halfChord, radius + h));
   q.Angle() = Real48(divide(std::atan2(halfChord, h) * 2, DegToRad.value()));
   storeArcFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 Decision solveVersineAndChord(QuantityStore& q) {
   const long double versine = q.Versine().value();
   const long double chord = q.Chord().value();
   if (!(versine > 0) || !(chord > 0) || !(versine < chord)) {
-    return Decision::rejected("Invalid input, enter the Versine and Chord.");
+    return fail("Invalid input, enter the Versine and Chord.");
   }
   q.Radius() = Real48(divide((chord * chord + versine * (versine * 4)) / 8, versine));
   if (q.Radius() == q.Versine()) {
@@ -79,7 +79,7 @@ Decision solveVersineAndChord(QuantityStore& q) {
     q.Angle() = Real48(HalfTangent.value() < 0 ? angle + 360 : angle);
   }
   storeArcFromRadius(q);
-  return Decision::accepted();
+  return {};
 }
 
 }  // namespace tolvane

@@ -18,18 +18,10 @@
 
 using namespace tolvane::apptest;
 
-class AboutBox : public QObject {
+class AboutBox : public MainWindowTest {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form;
-
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   // A point of the main window, in its client area, and whether a click there
   // opens the About box.
   void clicks_data() {

@@ -10,10 +10,8 @@
 
 using namespace tolvane::apptest;
 
-class FormatSwitch : public QObject {
+class FormatSwitch : public MainWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form;
 
   // Arc 10 and Angle 90 solved in decimal text; Arc stays ticked.
   void solveArcAndAngle() {
@@ -26,12 +24,6 @@ class FormatSwitch : public QObject {
   }
 
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   void feetInchesRightAfterStart() {
     click(findRadio(*form, "rdoUs"));
     for (QLineEdit* box : {findEdit(*form, "txtArc"), findEdit(*form, "txtChord"),

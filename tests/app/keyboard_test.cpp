@@ -8,13 +8,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace tolvane::apptest;
 
-class Keyboard : public QObject {
+class Keyboard : public MainWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form;
 
   void clickAll(const QStringList& names) {
     for (const QString& name : names) click(form->findChild<QWidget*>(name));
@@ -27,12 +26,6 @@ class Keyboard : public QObject {
   }
 
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   // From the control that has the focus after the clicks, each key press moves
   // the focus to the next name.
   void tabOrder_data() {
@@ -241,6 +234,119 @@ class Keyboard : public QObject {
     QVERIFY(findCheck(*form, "chkArc")->isChecked());
     QVERIFY(findEdit(*form, "txtArc")->isEnabled());
     QCOMPARE(form->calculator().selection().ArcCode(), 1);
+  }
+
+  // Each key does what a click on its check box does, and puts the focus in
+  // the edit box it opens, its text selected to be typed over; unticked, the
+  // check box keeps the focus, as after a click.
+  void ctrlDigitTicksAQuantity_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << "Angle" << 2;
+    QTest::newRow("Ctrl+2") << int(Qt::Key_2) << "Arc" << 1;
+    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << "Radius" << 4;
+    QTest::newRow("Ctrl+4") << int(Qt::Key_4) << "Chord" << 16;
+    QTest::newRow("Ctrl+5") << int(Qt::Key_5) << "Versine" << 8;
+  }
+
+  void ctrlDigitTicksAQuantity() {
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QCheckBox* check = findCheck(*form, qPrintable("chk" + name));
+    QLineEdit* edit = findEdit(*form, qPrintable("txt" + name));
+    press(key, Qt::ControlModifier);
+    QVERIFY(check->isChecked());
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(form->calculator().selection().PairCode(), code);
+    QCOMPARE(focusName(), "txt" + name);
+    QCOMPARE(edit->selectedText(), edit->text());
+    press(key, Qt::ControlModifier);
+    QVERIFY(!check->isChecked());
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(form->calculator().selection().PairCode(), 0);
+    QCOMPARE(focusName(), "chk" + name);
+    // Still no tab stop.
+    QCOMPARE(check->focusPolicy(), Qt::ClickFocus);
+  }
+
+  // A whole solve without the mouse; the keys leave the tab order as it is.
+  void solvedFromTheKeyboardAlone() {
+    press(Qt::Key_1, Qt::ControlModifier);
+    type("90");
+    press(Qt::Key_2, Qt::ControlModifier);
+    type("10");
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+      press(Qt::Key_Tab);
+      visited << focusName();
+    }
+    QCOMPARE(visited, QStringList({"cmdCalc", "cmdExit", "rdoMetric", "txtAngle"}));
+    press(Qt::Key_Return);
+    QCOMPARE(findEdit(*form, "txtRadius")->text(), QStringLiteral("   6.36620"));
+    QVERIFY(form->isVisible());
+
+    // Unticking another quantity leaves the focus where it is; unticking the
+    // one typed in leaves it on the check box, where Enter does not reach Exit.
+    press(Qt::Key_3, Qt::ControlModifier);
+    press(Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtRadius"));
+    press(Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(focusName(), QStringLiteral("chkRadius"));
+    press(Qt::Key_Return);
+    QVERIFY(form->isVisible());
+  }
+
+  // Digits that name no quantity, and the keys without Ctrl, tick nothing.
+  void otherDigitsTickNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+6") << int(Qt::Key_6) << int(Qt::ControlModifier);
+    QTest::newRow("1 alone") << int(Qt::Key_1) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Alt+1") << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::AltModifier);
+  }
+
+  void otherDigitsTickNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    press(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form->calculator().selection().PairCode(), 0);
+    QCOMPARE(focusName(), QStringLiteral("cmdExit"));
+  }
+
+  // Where nothing ever activates the window, as Ctrl+L does.
+  void ctrlDigitInAWindowNeverActivated() {
+    form.reset();
+    form = startNeverActivated();
+    QVERIFY(form);
+    pressIn(*form, Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(findCheck(*form, "chkArc")->isChecked());
+    QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("txtArc"));
+    typeIn(*form, "12");
+    QCOMPARE(findEdit(*form, "txtArc")->text(), QStringLiteral("12"));
+  }
+
+  // In a window that is not active no focus event tells the buttons that the
+  // focus left Exit: what the screen shows of Exit is redrawn all the same,
+  // without the ring and the focus mark that said Enter would end the program.
+  void ctrlDigitRedrawsTheButtonsOfAnInactiveWindow() {
+    QWidget other;
+    other.show();
+    QVERIFY(focusBackTo(other));
+    QVERIFY(!form->isActiveWindow());
+    QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("cmdExit"));
+    pressIn(*form, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(form->focusWidget()->objectName(), QStringLiteral("txtArc"));
+    QCoreApplication::processEvents();
+    QPushButton* exit = findButton(*form, "cmdExit");
+    const QImage shown =
+        form->screen()
+            ->grabWindow(form->winId(), exit->x(), exit->y(), exit->width(), exit->height())
+            .toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             exit->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   // An arrow key that selects the other format button runs its handler: the

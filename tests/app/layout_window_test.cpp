@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,8 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -27,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace tolvane::apptest;
 using tolvane::LayoutWindow;
 
@@ -34,10 +41,6 @@ namespace {
 
 void rightClick(QWidget& window, QPoint at) {
   QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
-}
-
-void closePopups() {
-  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 QStringList texts(const QTableWidget& table, int column) {
@@ -67,10 +70,8 @@ ModalAnswer::Answer savingIn(const QString& folder, QString& offered) {
 
 }  // namespace
 
-class LayoutWindowTest : public QObject {
+class LayoutWindowTest : public MainWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form;
 
   QMenu* menu() const { return form->findChild<QMenu*>(QStringLiteral("mnuContext")); }
   LayoutWindow* layout() const {
@@ -101,13 +102,8 @@ class LayoutWindowTest : public QObject {
 
  private slots:
   void init() {
-    form = startMainWindow();
-    QVERIFY(form);
+    MainWindowTest::init();
     QGuiApplication::clipboard()->clear();
-  }
-  void cleanup() {
-    closePopups();
-    form.reset();
   }
 
   // A point of the main window's client area; a right-click there opens the
@@ -132,11 +128,38 @@ class LayoutWindowTest : public QObject {
     QVERIFY(menu());
     QTRY_VERIFY(menu()->isVisible());
     QStringList items;
-    for (const QAction* action : menu()->actions()) items << action->text();
-    QCOMPARE(items, QStringList({"Copy Values", "Layout…"}));
-    QCOMPARE(menu()->actions().at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    for (const QAction* action : menu()->actions()) {
+      items << (action->text() + ' ' + action->shortcut().toString()).trimmed();
+    }
+    QCOMPARE(items, QStringList({"Copy Values", "Layout… Ctrl+L", "", "Angle Known Ctrl+1",
+                                 "Arc Known Ctrl+2", "Radius Known Ctrl+3", "Chord Known Ctrl+4",
+                                 "Versine Known Ctrl+5"}));
     closePopups();
     QVERIFY(!about.answered());
+  }
+
+  // An item for each check box, ticked as the box is, that does what its key
+  // does.
+  void menuTicksAQuantity() {
+    click(findControl<QWidget>(*form, "chkChord"));
+    rightClick(*form, QPoint(78, 196));
+    QTRY_VERIFY(menu() && menu()->isVisible());
+    auto* chord = findControl<QAction>(*menu(), "actKnownChord");
+    auto* radius = findControl<QAction>(*menu(), "actKnownRadius");
+    QVERIFY(chord->isChecked());
+    QVERIFY(!radius->isChecked());
+    radius->trigger();
+    QVERIFY(findControl<QCheckBox>(*form, "chkRadius")->isChecked());
+    QCOMPARE(form->calculator().selection().PairCode(), 20);
+    QVERIFY(findControl<QWidget>(*form, "cmdCalc")->isEnabled());
+    QCOMPARE(focusName(), QStringLiteral("txtRadius"));
+    closePopups();
+    rightClick(*form, QPoint(78, 196));
+    QTRY_VERIFY(menu()->isVisible());
+    QVERIFY(radius->isChecked());
+    chord->trigger();
+    QVERIFY(!findControl<QCheckBox>(*form, "chkChord")->isChecked());
+    QCOMPARE(form->calculator().selection().PairCode(), 4);
   }
 
   // An enabled edit box keeps its own menu of text commands.
@@ -203,6 +226,65 @@ class LayoutWindowTest : public QObject {
     QCOMPARE(form->findChildren<LayoutWindow*>().size(), 1);
   }
 
+  // The desktop's font, unless it is fixed-pitch (on a system with only the
+  // Liberation fonts, "sans-serif" is Liberation Mono): then Liberation Sans
+  // at its size. Also when the desktop's font changes while the window is
+  // open.
+  void fontNeverFixedPitch_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("switchedTo");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Liberation Mono") << "Liberation Mono"
+                                     << ""
+                                     << "Liberation Sans";
+    QTest::newRow("monospace") << "Monospace"
+                               << ""
+                               << "Liberation Sans";
+    // Its face does not say it is fixed-pitch; its letters do.
+    QTest::newRow("Noto Sans Mono") << "Noto Sans Mono"
+                                    << ""
+                                    << "Liberation Sans";
+    QTest::newRow("a proportional font is kept") << "Liberation Serif"
+                                                 << ""
+                                                 << "Liberation Serif";
+    QTest::newRow("to a fixed-pitch font while open") << "Liberation Serif"
+                                                      << "Liberation Mono"
+                                                      << "Liberation Sans";
+    QTest::newRow("from a fixed-pitch font while open") << "Liberation Mono"
+                                                        << "Liberation Serif"
+                                                        << "Liberation Serif";
+  }
+
+  void fontNeverFixedPitch() {
+    QFETCH(QString, desktop);
+    QFETCH(QString, switchedTo);
+    QFETCH(QString, shown);
+    if (!QFontDatabase::hasFamily(desktop) && desktop != "Monospace") {
+      QSKIP(qPrintable(desktop + " is not installed"));
+    }
+    const QFont original = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+    QApplication::setFont(QFont(desktop, 13));
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    // The main window's menu too, a window of its own.
+    QVERIFY(focusBackTo(*form));
+    rightClick(*form, QPoint(78, 196));
+    QTRY_VERIFY(menu() && menu()->isVisible());
+    if (!switchedTo.isEmpty()) {
+      QApplication::setFont(QFont(switchedTo, 13));
+      QCoreApplication::processEvents();
+    }
+    for (const QWidget* part :
+         {static_cast<QWidget*>(window), findControl<QWidget>(*window, "tblCurveData"),
+          findControl<QWidget>(*window, "tblOrdinates"), static_cast<QWidget*>(menu())}) {
+      const QFontInfo found(part->font());
+      QCOMPARE(found.family(), shown);
+      QCOMPARE(found.pointSize(), 13);
+    }
+  }
+
   // It follows each Calc that solves and each switch of format, not a Calc
   // that is rejected; the main window works on while it is open.
   void followsTheMainWindow() {
@@ -217,6 +299,9 @@ class LayoutWindowTest : public QObject {
     QCOMPARE(texts(*data, 1),
              QStringList({"90.00000", "10.00000", "6.36620", "9.00316", "1.86462", "6.36620",
                           "2.63697", "11.56675", "31.83099", "900.00000", "-", "90°00'00.00\""}));
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Ordinates"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Stakeout"));
     auto* ordinates = findControl<QTableView>(*window, "tblOrdinates");
     QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1.00000"));
     QCOMPARE(ordinates->model()->rowCount(), 11);
@@ -230,10 +315,15 @@ class LayoutWindowTest : public QObject {
     QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("1-0"));
     QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0-9 25/32"));
 
+    // A rejected Calc keeps the arc that solved last, though the store holds
+    // the angle it read.
+    const QStringList solved = texts(*data, 1);
     ModalAnswer message(pressing(Qt::Key_Return));
     solve("Radius", "", "Angle", "45");
     QVERIFY(message.answered());
-    QCOMPARE(texts(*data, 1).at(1), QStringLiteral("10-0"));
+    QCOMPARE(findControl<QStackedWidget>(*window, "stkLayout")->currentIndex(), 1);
+    QCOMPARE(texts(*data, 1), solved);
+    QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0-9 25/32"));
 
     // More than half a circle: no ordinates, a stakeout.
     click(findControl<QWidget>(*form, "rdoMetric"));
@@ -293,6 +383,32 @@ class LayoutWindowTest : public QObject {
     click(findControl<QWidget>(*form, "rdoUs"));
     QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(), QStringLiteral("0-6"));
     QCOMPARE(findControl<QLineEdit>(*window, "txtStakeoutStep")->text(), QStringLiteral("0-3"));
+  }
+
+  // A step box holds at most 255 characters, as the main window's boxes do.
+  void stepBoxHoldsABoxsText_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Ordinates") << 0 << "txtOrdinateStep";
+    QTest::newRow("Stakeout") << 1 << "txtStakeoutStep";
+  }
+
+  void stepBoxHoldsABoxsText() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(tab);
+    auto* step = findControl<QLineEdit>(*window, qPrintable(box));
+    QGuiApplication::clipboard()->setText(QString(300, '0') + '2');
+    click(step);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(step->text(), QString(255, '0'));
+    type("1");
+    QCOMPARE(step->text(), QString(255, '0'));
   }
 
   void ctrlLFromAnEditBox() {
@@ -367,6 +483,20 @@ class LayoutWindowTest : public QObject {
     QCOMPARE(png.size(), QSize(1600, 1000));
   }
 
+  // What failed and where, in the words of the system's error.
+  void saveErrorsSayWhatFailedAndWhere() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QString noFile = QString::fromLocal8Bit(std::strerror(ENOENT));
+    QCOMPARE(window->savePicture(QStringLiteral("/proc/nope.svg")),
+             QStringLiteral("Could not save \"/proc/nope.svg\": %1.").arg(noFile));
+    QTemporaryDir folder;
+    const QString csvPath = folder.filePath(QStringLiteral("no such folder/arc.csv"));
+    QCOMPARE(window->saveCsv(csvPath),
+             QStringLiteral("Could not save \"%1\": %2.").arg(csvPath, noFile));
+  }
+
   // Every control in reach of Tab; Escape closes the window, and it opens
   // again, the same one, where it was left.
   void keyboard() {
@@ -393,6 +523,58 @@ class LayoutWindowTest : public QObject {
     QVERIFY(form->isVisible());
     QVERIFY(openLayout() == window);
     QCOMPARE(window->pos(), moved);
+  }
+
+  void closeButtonClosesIt() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    click(findControl<QWidget>(*window, "cmdClose"));
+    QVERIFY(window->isHidden());
+    QVERIFY(form->isVisible());
+    QVERIFY(openLayout() == window);
+  }
+
+  // Where the Layout window first opens, by the room the screen leaves beside
+  // the main window: the right side if it has room for at least 520 pixels,
+  // else the left, else centred. Some rows need a wide screen and some a
+  // narrow one; app.layout_window_wide runs this on a wide one.
+  void opensBesideTheMainWindow_data() {
+    QTest::addColumn<QString>("mainWindow");
+    QTest::addColumn<int>("screenWidth");  // at least, or at most if negative
+    QTest::addColumn<QString>("side");
+    QTest::newRow("room on the right") << "left edge" << 0 << "right";
+    QTest::newRow("room on both sides") << "centre" << 1734 << "right";
+    QTest::newRow("room on the left only") << "right edge" << 0 << "left";
+    QTest::newRow("room on neither side") << "centre" << -1213 << "centred";
+  }
+
+  void opensBesideTheMainWindow() {
+    QFETCH(QString, mainWindow);
+    QFETCH(int, screenWidth);
+    QFETCH(QString, side);
+    const QRect area = form->screen()->availableGeometry();
+    if (screenWidth > 0 && area.width() < screenWidth) QSKIP("the screen is too narrow");
+    if (screenWidth < 0 && area.width() > -screenWidth) QSKIP("the screen is too wide");
+    const QRect started = form->frameGeometry();
+    if (mainWindow == "left edge") form->move(area.left(), started.top());
+    if (mainWindow == "right edge") form->move(area.right() + 1 - started.width(), started.top());
+    const QRect main = form->frameGeometry();
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QRect layout = window->frameGeometry();
+    QVERIFY2(area.contains(layout), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(layout.x())
+                                                   .arg(layout.y())
+                                                   .arg(layout.width())
+                                                   .arg(layout.height())));
+    QVERIFY(layout.width() >= 520);
+    if (side == "right") QCOMPARE(layout.left(), main.right() + 1 + 8);
+    if (side == "left") QCOMPARE(layout.right(), main.left() - 1 - 8);
+    if (side == "centred") QVERIFY(qAbs(layout.center().x() - area.center().x()) <= 1);
+    // Level with the main window, or as high as the screen's bottom needs.
+    if (side != "centred")
+      QCOMPARE(layout.top(), qMin(main.top(), area.bottom() + 1 - layout.height()));
   }
 
   // As the program's main runs it: the event loop ends with the main window.

@@ -9,18 +9,10 @@
 
 using namespace tolvane::apptest;
 
-class ProgramEnd : public QObject {
+class ProgramEnd : public MainWindowTest {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form;
-
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   void endsWithExitCodeZero_data() {
     QTest::addColumn<int>("how");
     QTest::newRow("Exit clicked") << 0;

@@ -2,6 +2,7 @@
 // palette, and a text too long for its box, shown from its start with the
 // whole text as its tool tip.
 
+#include "app/layout_window.h"
 #include "window_driver.h"
 
 #include <QCheckBox>
@@ -49,10 +50,9 @@ QPalette namedPalette(const QString& name) {
 
 }  // namespace
 
-class Readability : public QObject {
+class Readability : public MainWindowTest {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form;
   QPalette original;
 
   QList<QLineEdit*> boxes() const {
@@ -73,8 +73,10 @@ class Readability : public QObject {
 
  private slots:
   void initTestCase() { original = QApplication::palette(); }
+  // Each function starts the window itself, in the palette it tries.
+  void init() {}
   void cleanup() {
-    form.reset();
+    MainWindowTest::cleanup();
     QApplication::setPalette(original);
   }
 
@@ -123,6 +125,39 @@ class Readability : public QObject {
       }
     }
     QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+  }
+
+  // A switch from a light palette to a dark one while the windows are open
+  // gives the result boxes the colours of a start in the dark one, and the
+  // Layout window its colours.
+  void paletteSwitchFollowed() {
+    QApplication::setPalette(darkPalette());
+    form = startMainWindow();
+    QVERIFY(form);
+    QList<QPalette> started;
+    for (QLineEdit* box : boxes()) started << box->palette();
+    form.reset();
+    QApplication::setPalette(original);
+
+    form = startMainWindow();
+    QVERIFY(form);
+    solve(false, "10", "90");
+    pressIn(*form, Qt::Key_L, Qt::ControlModifier);
+    auto* layout = findControl<tolvane::LayoutWindow>(*form, "LayoutWindow");
+    QVERIFY(QTest::qWaitForWindowExposed(layout));
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    for (int i = 0; i < started.size(); ++i) {
+      const QPalette& now = boxes()[i]->palette();
+      for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text}) {
+        QCOMPARE(now.color(QPalette::Disabled, role), started[i].color(QPalette::Disabled, role));
+        QCOMPARE(now.color(QPalette::Active, role), started[i].color(QPalette::Active, role));
+      }
+    }
+    const QPalette dark = darkPalette();
+    QCOMPARE(layout->palette().color(QPalette::Window), dark.color(QPalette::Window));
+    const QImage drawing = findControl<QWidget>(*layout, "arcView")->grab().toImage();
+    QCOMPARE(drawing.pixelColor(1, 1), dark.color(QPalette::Base));
   }
 
   void enabledBoxKeepsThePalettesColours() {

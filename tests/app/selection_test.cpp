@@ -9,20 +9,12 @@
 
 using namespace tolvane::apptest;
 
-class Selection : public QObject {
+class Selection : public MainWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form;
 
   QCheckBox* checkBox(const QString& name) const { return form->findChild<QCheckBox*>(name); }
 
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   void clicks_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<bool>("calcEnabled");

@@ -11,24 +11,38 @@
 
 using namespace tolvane::apptest;
 
-class Solve : public QObject {
+namespace {
+
+// How the user closes a message box.
+enum class Closing { Enter, Escape, CloseRequest };
+
+ModalAnswer::Answer answerOf(Closing how) {
+  switch (how) {
+    case Closing::Enter:
+      return pressing(Qt::Key_Return);
+    case Closing::Escape:
+      return pressing(Qt::Key_Escape);
+    case Closing::CloseRequest:
+      break;
+  }
+  return requestClose;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Closing)
+
+class Solve : public MainWindowTest {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form;
-
+  // In the quantities' order: Angle, Arc, Radius, Chord, Versine.
   QStringList boxTexts() const {
-    return {findEdit(*form, "txtAngle")->text(), findEdit(*form, "txtArc")->text(),
-            findEdit(*form, "txtChord")->text(), findEdit(*form, "txtRadius")->text(),
-            findEdit(*form, "txtVersine")->text()};
+    QStringList texts;
+    for (tolvane::Quantity q : tolvane::kAllQuantities) texts << findEdit(*form, q)->text();
+    return texts;
   }
 
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   void typedAndEntered() {
     click(findCheck(*form, "chkAngle"));
     click(findCheck(*form, "chkArc"));
@@ -38,29 +52,26 @@ class Solve : public QObject {
     press(Qt::Key_Tab);
     type("10");
     press(Qt::Key_Return);
-    // Angle, Arc, Chord, Radius, Versine.
     QCOMPARE(boxTexts(),
-             QStringList({"  90.00000", "  10.00000", "   9.00316", "   6.36620", "   1.86462"}));
+             QStringList({"  90.00000", "  10.00000", "   6.36620", "   9.00316", "   1.86462"}));
     QCOMPARE(focusName(), QStringLiteral("txtArc"));
   }
 
   // Every way of closing the message box goes on with the display step.
   void rejected_data() {
-    QTest::addColumn<int>("how");
-    QTest::newRow("Enter") << 0;
-    QTest::newRow("Escape") << 1;
-    QTest::newRow("close request") << 2;
+    QTest::addColumn<Closing>("how");
+    QTest::newRow("Enter") << Closing::Enter;
+    QTest::newRow("Escape") << Closing::Escape;
+    QTest::newRow("close request") << Closing::CloseRequest;
   }
 
   void rejected() {
-    QFETCH(int, how);
+    QFETCH(Closing, how);
     click(findCheck(*form, "chkRadius"));
     click(findCheck(*form, "chkAngle"));
     typeInto(findEdit(*form, "txtRadius"), "");
     typeInto(findEdit(*form, "txtAngle"), "45");
-    const ModalAnswer::Answer answers[] = {pressing(Qt::Key_Return), pressing(Qt::Key_Escape),
-                                           requestClose};
-    ModalAnswer box(answers[how]);
+    ModalAnswer box(answerOf(how));
     click(findButton(*form, "cmdCalc"));
     QVERIFY(box.answered());
     QCOMPARE(box.seen().caption, QStringLiteral("Information"));

@@ -5,6 +5,7 @@
 #include "app/program_icon.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -16,20 +17,12 @@
 
 using namespace tolvane::apptest;
 
-class StartState : public QObject {
+class StartState : public MainWindowTest {
   Q_OBJECT
-
-  std::unique_ptr<TForm1> form;
 
   QWidget* control(const QString& name) const { return form->findChild<QWidget*>(name); }
 
  private slots:
-  void init() {
-    form = startMainWindow();
-    QVERIFY(form);
-  }
-  void cleanup() { form.reset(); }
-
   void controls_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
@@ -195,6 +188,20 @@ class StartState : public QObject {
              qPrintable(found.family()));
     QVERIFY(!found.fixedPitch());
     QCOMPARE(found.pixelSize(), pixelSize);
+  }
+
+  // What a screen reader says of each quantity's check box, which has no
+  // caption, and of its edit box.
+  void accessibleNames() {
+    for (tolvane::Quantity q : tolvane::kAllQuantities) {
+      const QString name = QString::fromLatin1(tolvane::quantityName(q));
+      const QAccessibleInterface* check =
+          QAccessible::queryAccessibleInterface(findCheck(*form, q));
+      const QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(findEdit(*form, q));
+      QVERIFY(check && edit);
+      QCOMPARE(check->text(QAccessible::Name), name + " known");
+      QCOMPARE(edit->text(QAccessible::Name), name);
+    }
   }
 
   void focusOnExitAndCalcIsTheDefault() {

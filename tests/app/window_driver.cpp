@@ -9,6 +9,14 @@
 
 namespace tolvane::apptest {
 
+tolvane::QuantityBox* findEdit(const QWidget& window, tolvane::Quantity q) {
+  return findEdit(window, qPrintable(QLatin1String("txt") + tolvane::quantityName(q)));
+}
+
+QCheckBox* findCheck(const QWidget& window, tolvane::Quantity q) {
+  return findCheck(window, qPrintable(QLatin1String("chk") + tolvane::quantityName(q)));
+}
+
 std::unique_ptr<TForm1> startMainWindow() {
   auto form = std::make_unique<TForm1>();
   form->show();
@@ -151,6 +159,20 @@ ModalAnswer::Answer pressing(int key) {
 void requestClose(QWidget& box) {
   QCloseEvent request;
   QCoreApplication::sendEvent(box.windowHandle(), &request);
+}
+
+void closePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+void MainWindowTest::init() {
+  form = startMainWindow();
+  QVERIFY(form);
+}
+
+void MainWindowTest::cleanup() {
+  closePopups();
+  form.reset();
 }
 
 }  // namespace tolvane::apptest

@@ -10,6 +10,7 @@
 #include "app/application_setup.h"
 #include "app/clickable_label.h"
 #include "app/quantity_box.h"
+#include "solver/quantity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +58,9 @@ inline tolvane::ClickableLabel* findLabel(const QWidget& window, const char* nam
 inline QGroupBox* findGroup(const QWidget& window, const char* name) {
   return findControl<QGroupBox>(window, name);
 }
+// A quantity's edit box ("txtArc") and check box ("chkArc").
+tolvane::QuantityBox* findEdit(const QWidget& window, tolvane::Quantity q);
+QCheckBox* findCheck(const QWidget& window, tolvane::Quantity q);
 // The About box the main window made at its start.
 inline TAboutBox* findAboutBox(const QWidget& form) {
   return findControl<TAboutBox>(form, "AboutBox");
@@ -131,6 +135,26 @@ class ModalAnswer {
 // manager's close box sends it.
 ModalAnswer::Answer pressing(int key);
 void requestClose(QWidget& box);
+
+// Closes the menus left open.
+void closePopups();
+
+// The start and end of each test function of the main window: it starts with
+// a new main window, shown and active as the program starts it, and ends with
+// the window and whatever it left open closed, so that no function sees
+// another's window.
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<TForm1> form;
+
+ protected slots:
+  // Qt Test calls these by name; a test class that declares its own calls
+  // them from there.
+  void init();
+  void cleanup();
+};
 
 }  // namespace tolvane::apptest
 

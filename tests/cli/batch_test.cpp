@@ -25,14 +25,28 @@ std::string runInMemory(const std::string& input, std::size_t chunk) {
 }
 
 TEST(Batch, GivesTheSameLinesHoweverTheInputArrives) {
-  // A CR before the newline, an empty line and a last line without a newline.
-  const std::string input = "arc=10\tangle=90\r\n\nchord=9\tangle=45\n\narc=10\tangle=90";
+  // A byte order mark at the start, a CR before the newline, an empty line
+  // and a last line without a newline.
+  const std::string input =
+      "\xEF\xBB\xBF"
+      "arc=10\tangle=90\r\n\nchord=9\tangle=45\n\narc=10\tangle=90";
   const std::string expected = std::string(kArcAngleResult) + kNoTab +
                                "ok\t45.00000\t9.23555\t11.75907\t9.00000\t0.89511\t\n" + kNoTab +
                                kArcAngleResult;
   for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::string::npos}) {
     EXPECT_EQ(runInMemory(input, chunk), expected) << "chunk " << chunk;
   }
+}
+
+// Only the input's first line may begin with the mark; elsewhere it is part
+// of the name.
+TEST(Batch, SkipsAByteOrderMarkAtTheStartOnly) {
+  EXPECT_EQ(runInMemory("\xEF\xBB\xBF\n\xEF\xBB\xBF"
+                        "arc=10\tangle=90\n",
+                        std::string::npos),
+            std::string(kNoTab) +
+                "usage\t\t\t\t\t\tunknown name \"\\u{FEFF}arc\" (names: angle, arc, radius, "
+                "chord, versine, tangent, external, degree-arc, degree-chord)\n");
 }
 
 TEST(Batch, SkipsALineTooLongToHoldAndGoesOn) {

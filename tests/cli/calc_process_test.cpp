@@ -22,9 +22,17 @@ constexpr const char* kHelpDetails =
     "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
     "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
     "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
-    "as in the window; one solve warns about it.\n"
+    "as in the window; one solve warns about it, and about feet-inches text read\n"
+    "only in part.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
+    "  --decimals N\n"
+    "             write decimal texts with N decimals (0 to 12) instead of 5, and no\n"
+    "             digit past the 12 significant ones a stored value holds (zeros in\n"
+    "             their places); angles in DMS keep hundredths of a second\n"
+    "  --fraction D\n"
+    "             with --feet, write lengths to 1/D inch (D is 2, 4, 8, 16, 32 or\n"
+    "             64) instead of 1/32, halves going to the even step\n"
     "  --more     print the curve data after the five quantities: Tangent,\n"
     "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
     "             and Angle (DMS), \"-\" where a value is not defined\n"
@@ -42,8 +50,10 @@ constexpr const char* kHelpDetails =
     "  --svg FILE\n"
     "             also write the drawing of the solved arc to FILE as an SVG picture\n"
     "             of 800 x 500: the arc to scale with its chord, radii, versine and\n"
-    "             centre, each labelled, as the window's Layout draws it (no file\n"
-    "             for an input that is rejected)\n"
+    "             centre, each labelled, as the window's Layout draws it (only when\n"
+    "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
+    "             is written in place of the rows, and a file whose name begins\n"
+    "             with \"-\" is given as ./-name\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -65,6 +75,8 @@ constexpr const char* kHelpDetails =
     "Examples:\n"
     "  tolvane-calc arc=10 angle=90\n"
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+    "  tolvane-calc --decimals 9 arc=1 angle=45\n"
+    "  tolvane-calc --feet --fraction 16 arc=\"100-10 5/16\" angle=90\n"
     "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
@@ -198,6 +210,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "tolvane-calc: chord \"x-y\" is not a number; read as 0\n"
                 "tolvane-calc: angle \"10-0\" is not a number; read as 0\n"
                 "Invalid Angle, try again.\n"},
+        // The exponent's minus is taken for the dash: read, but not all of it.
+        RunCase{"feetInchesReadInPart",
+                {{"--feet", "arc=2.5e-3", "angle=90"}},
+                0,
+                "Angle      90.00000\n"
+                "Arc      0-3\n"
+                "Radius   0-1 29/32\n"
+                "Chord    0-2 11/16\n"
+                "Versine  0-0 9/16\n",
+                "tolvane-calc: arc \"2.5e-3\" is not feet-inches text; read as 0-3\n"},
         // The fault in reading the arc leaves the angle unread.
         RunCase{
             "unreadAfterAFault", {{"angle=abc", "arc=1e39"}}, 2, "", "Floating point overflow.\n"}),
@@ -237,6 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("versionTwice", {"--version", "--version"}, "--version takes no other arguments"),
         // Escape, a colour sequence, DEL, a C1 control and bytes that are not
         // UTF-8 are shown as \xHH; the UTF-8 "é" stays.
+        // A right-to-left override would show "elgna" as "angle".
+        usageCase("directionControl",
+                  {"arc=10",
+                   "\xe2\x80\xae"
+                   "elgna=90"},
+                  "unknown name \"\\u{202E}elgna\" (names: angle, arc, radius, chord, versine, "
+                  "tangent, external, degree-arc, degree-chord)"),
         usageCase("hostileBytes", {"--\x1b[31m\x7f\xc2\x9b\xff\xc3\xa9\xc3", "arc=10"},
                   "unknown option \"--\\x1B[31m\\x7F\\xC2\\x9B\\xFF\xc3\xa9\\xC3\"")),
     caseName);

@@ -23,7 +23,8 @@ inline constexpr const char* kUsage =
     "       tolvane-calc --help | --version\n"
     "TABLE is --ordinates STEP or --stakeout STEP\n"
     "ROAD is --pc STATION or --pi STATION, --pi-at N,E --bearing AZIMUTH --turn left|right,\n"
-    "or both\n";
+    "or both\n"
+    "Each form but the last takes --decimals N and, with --feet, --fraction D\n";
 
 // The help's last section, on the road's knowns and options, written out in full.
 inline constexpr const char* kRouteHelpDetails =

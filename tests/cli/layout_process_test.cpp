@@ -3,11 +3,16 @@
 // what goes where, the options' rules and the exit status.
 
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/layout_picture.h"
 #include "calc/memory_host.h"
@@ -32,6 +37,14 @@ constexpr const char* kArcAngleWithMore =
     "Degree (chord)          -\n"
     "Angle (DMS)    90°00'00.00\"\n";
 
+constexpr const char* kOrdinatesEvery2_5Csv =
+    "offset,ordinate\r\n"
+    "0.00000,0.00000\r\n"
+    "2.50000,1.54177\r\n"
+    "5.00000,1.84508\r\n"
+    "7.50000,1.11429\r\n"
+    "9.00316,0.00000\r\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Layout, CalcRuns,
     ::testing::Values(
@@ -39,6 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"--more", "arc=10", "angle=90"}},
                 0,
                 kArcAngleWithMore,
+                ""},
+        // A half turn has no tangent: its end tangents never meet.
+        RunCase{"moreAtAHalfTurn",
+                {{"--more", "radius=10", "versine=10"}},
+                0,
+                "Angle           180.00000\n"
+                "Arc              31.41593\n"
+                "Radius           10.00000\n"
+                "Chord            20.00000\n"
+                "Versine          10.00000\n"
+                "Tangent                 -\n"
+                "External                -\n"
+                "Segment area    157.07963\n"
+                "Sector area     157.07963\n"
+                "Degree (arc)    572.95780\n"
+                "Degree (chord)          -\n"
+                "Angle (DMS)    180°00'00.00\"\n",
                 ""},
         RunCase{"ordinates",
                 {{"--ordinates", "1", "arc=10", "angle=90"}},
@@ -78,12 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"ordinatesCsv",
                 {{"--ordinates", "2.5", "--csv", "arc=10", "angle=90"}},
                 0,
+                kOrdinatesEvery2_5Csv,
+                ""},
+        // Lengths in the chosen format, in the CSV too.
+        RunCase{"feetInchesOrdinatesCsv",
+                {{"--feet", "--ordinates", "5", "--csv", "radius=20", "angle=90"}},
+                0,
                 "offset,ordinate\r\n"
-                "0.00000,0.00000\r\n"
-                "2.50000,1.54177\r\n"
-                "5.00000,1.84508\r\n"
-                "7.50000,1.11429\r\n"
-                "9.00316,0.00000\r\n",
+                "0-0,0-0\r\n"
+                "5-0,3-7 3/4\r\n"
+                "10-0,5-5 3/32\r\n"
+                "15-0,5-10 1/16\r\n"
+                "20-0,4-11 25/32\r\n"
+                "25-0,2-7 27/32\r\n"
+                "28-3 13/32,0-0\r\n",
                 ""},
         // The DMS text holds a double quote, so the field is quoted.
         RunCase{"stakeoutCsv",
@@ -137,6 +175,34 @@ INSTANTIATE_TEST_SUITE_P(
                 "Chord       0.00000\n"
                 "Versine     0.00000\n",
                 "Enter the Radius.\n"},
+        RunCase{"rejectedSolveWithCsvPrintsNothing",
+                {{"--ordinates", "1", "--csv", "radius=0", "angle=45"}},
+                1,
+                "",
+                "Enter the Radius.\n"},
+        // The picture takes the rows' place, and a run that fails has none.
+        RunCase{"svgToStandardOutputOnlyWhenSolved",
+                {{"--svg", "-", "--ordinates", "1", "arc=10", "angle=270"}},
+                1,
+                "",
+                "Ordinates need an arc of at most 180 degrees.\n"},
+        // A box holds 255 characters; the step may fill it.
+        RunCase{"stepOfAFullBox",
+                {{"--ordinates", std::string(252, '0') + "2.5", "--csv", "arc=10", "angle=90"}},
+                0,
+                kOrdinatesEvery2_5Csv,
+                ""},
+        // The fifth station, 0.9999999996, shows as the end: it is left out.
+        RunCase{"noStationTwice",
+                {{"--stakeout", "0.2499999999", "--csv", "arc=1", "angle=90"}},
+                0,
+                "arc,deflection,deflection_dms,chord,tangent_x,tangent_y\r\n"
+                "0.00000,0.00000,\"0°00'00.00\"\"\",0.00000,0.00000,0.00000\r\n"
+                "0.25000,11.25000,\"11°15'00.00\"\"\",0.24840,0.24362,0.04846\r\n"
+                "0.50000,22.50000,\"22°30'00.00\"\"\",0.48725,0.45016,0.18646\r\n"
+                "0.75000,33.75000,\"33°45'00.00\"\"\",0.70737,0.58816,0.39300\r\n"
+                "1.00000,45.00000,\"45°00'00.00\"\"\",0.90032,0.63662,0.63662\r\n",
+                ""},
         RunCase{"faultHasNoTable",
                 {{"--stakeout", "1", "arc=1e39", "angle=90"}},
                 2,
@@ -155,6 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "the step \"arc=10\" is not a number"),
         usageCase("stepTooLargeToStore", {"--stakeout", "1e39", "arc=10", "angle=90"},
                   "the step \"1e39\" is too large to store"),
+        usageCase("stepTooSmallToStore", {"--stakeout", "1e-39", "arc=10", "angle=90"},
+                  "the step \"1e-39\" is too small to store"),
+        // 1 with 255 zeros before it: a number, but longer than a box holds.
+        usageCase("stepLongerThanABox",
+                  {"--stakeout", std::string(255, '0') + "1", "arc=10", "angle=90"},
+                  "the step is 256 characters long; a box holds at most 255"),
+        usageCase("stepFinerThanTheTableShows", {"--ordinates", "0.000009", "arc=10", "angle=90"},
+                  "the step must be at least 0.00001, the finest step the table shows"),
+        usageCase("feetStepFinerThanTheTableShows",
+                  {"--feet", "--stakeout", "0-0 1/64", "arc=10", "angle=90"},
+                  "the step must be at least 0-0 1/32, the finest step the table shows"),
         // 900,317 offsets along the chord of 9.00316.
         usageCase("tooManyRows", {"--ordinates", "0.00001", "arc=10", "angle=90"},
                   "the step gives more than 100000 rows"),
@@ -172,7 +249,14 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("svgTwice", {"--svg", "a.svg", "--svg", "a.svg", "arc=10", "angle=90"},
                   "one picture at a time: --svg FILE, once"),
         usageCase("svgInABatch", {"--batch", "--svg", "a.svg"},
-                  "--svg cannot be used with --batch")),
+                  "--svg cannot be used with --batch"),
+        // An option where the FILE should be is no file name.
+        usageCase("svgFileLikeAnOption", {"--svg", "--more", "arc=10", "angle=90"},
+                  "--svg FILE \"--more\" begins with \"-\"; write \"./--more\" for a file of "
+                  "that name"),
+        usageCase("svgAndCsvOnStandardOutput",
+                  {"--svg", "-", "--ordinates", "1", "--csv", "arc=10", "angle=90"},
+                  "--svg \"-\" and --csv both write to standard output")),
     caseName);
 
 std::string fileText(const std::string& path) {
@@ -199,11 +283,15 @@ class SvgFile : public ::testing::Test {
   }
   void TearDown() override {
     unlink(path_.c_str());
+    if (mounted_) umount(folder_.c_str());
     rmdir(folder_.c_str());
   }
 
+  void writeOldFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+
   std::string folder_;
   std::string path_;
+  bool mounted_ = false;
 };
 
 // The output is as without --svg; the file holds the window's picture, in the
@@ -216,20 +304,56 @@ TEST_F(SvgFile, HoldsTheLayoutsPictureOfTheSolve) {
   EXPECT_EQ(drawn.err, "");
   EXPECT_EQ(fileText(path_), layoutSvgOf({Quantity::Arc, "10"}, {Quantity::Angle, "90"}, false));
 
-  // An arc with no ordinates still has a picture; it replaces the old file.
+  // It replaces the old file.
   const ProcessResult feet =
-      runCalc({{"--feet", "--ordinates", "1", "--csv", "--svg", path_, "radius=10", "angle=270"}});
-  EXPECT_EQ(feet.status, 1);
+      runCalc({{"--feet", "--csv", "--stakeout", "1", "--svg", path_, "radius=10", "angle=270"}});
+  EXPECT_EQ(feet.status, 0);
   const std::string svg = fileText(path_);
   EXPECT_EQ(svg, layoutSvgOf({Quantity::Radius, "10"}, {Quantity::Angle, "270"}, true));
   EXPECT_NE(svg.find(">Radius 10-0</text>"), std::string::npos);
 }
 
-TEST_F(SvgFile, NoneForARejectedSolveOrAFault) {
-  for (const char* arc : {"", "1e39"}) {
-    const ProcessResult result = runCalc({{"--svg", path_, std::string("arc=") + arc, "angle=90"}});
-    EXPECT_NE(result.status, 0) << arc;
-    EXPECT_NE(access(path_.c_str(), F_OK), 0) << arc;
+// A run that does not succeed leaves the old file as it was.
+TEST_F(SvgFile, NoneUnlessTheRunSucceeds) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"arc=", "angle=90"},                        // rejected
+      {"arc=1e39", "angle=90"},                    // a fault
+      {"--ordinates", "1", "arc=10", "angle=270"}  // no such table
+  };
+  writeOldFile("the old picture");
+  for (std::vector<std::string> args : runs) {
+    const std::string shown = args[0];
+    args.insert(args.begin(), {"--svg", path_});
+    const ProcessResult result = runCalc({args});
+    EXPECT_NE(result.status, 0) << shown;
+    EXPECT_EQ(fileText(path_), "the old picture") << shown;
+  }
+}
+
+ino_t inodeOf(const std::string& path) {
+  struct stat file {};
+  EXPECT_EQ(stat(path.c_str(), &file), 0) << path;
+  return file.st_ino;
+}
+
+// "-", and the very file standard output goes to, get the picture alone.
+TEST_F(SvgFile, StandardOutputTakesThePictureAlone) {
+  const std::string expected = layoutSvgOf({Quantity::Arc, "10"}, {Quantity::Angle, "90"}, false);
+  for (const char* file : {"-", "/dev/stdout"}) {
+    const ProcessResult piped = runCalc({{"--more", "--svg", file, "arc=10", "angle=90"}});
+    EXPECT_EQ(piped.status, 0) << file;
+    EXPECT_EQ(piped.out, expected) << file;
+    EXPECT_EQ(piped.err, "") << file;
+  }
+  // Redirected to a file: written there, not replaced by a file of its own.
+  for (const std::string& file : {std::string("/dev/stdout"), path_}) {
+    writeOldFile("");
+    const ino_t redirected = inodeOf(path_);
+    ProcessRun run{{"--svg", file, "arc=10", "angle=90"}};
+    run.stdoutFile = path_;
+    EXPECT_EQ(runCalc(run).status, 0) << file;
+    EXPECT_EQ(inodeOf(path_), redirected) << file;
+    EXPECT_EQ(fileText(path_), expected) << file;
   }
 }
 
@@ -239,6 +363,22 @@ TEST_F(SvgFile, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(result.status, 74);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "tolvane-calc: cannot write \"" + path + "\": No such file or directory\n");
+}
+
+// A tmpfs of four pages that the old file fills: the new one finds no room.
+TEST_F(SvgFile, AFullDiskKeepsTheOldFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") != 0) {
+    GTEST_SKIP() << "no tmpfs could be mounted: " << std::strerror(errno);
+  }
+  mounted_ = true;
+  const std::string old(14000, 'o');
+  writeOldFile(old);
+  const ProcessResult result = runCalc({{"--svg", path_, "arc=10", "angle=90"}});
+  EXPECT_EQ(result.status, 74);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tolvane-calc: cannot write \"" + path_ + "\": No space left on device\n");
+  EXPECT_EQ(fileText(path_), old);
 }
 
 INSTANTIATE_TEST_SUITE_P(

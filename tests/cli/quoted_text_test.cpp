@@ -14,7 +14,7 @@ struct QuoteCase {
   std::string quoted;  // without the quotes around it
 };
 
-TEST(AppendQuoted, ShowsControlBytesAndBytesThatAreNotUtf8AsHex) {
+TEST(AppendQuoted, EscapesControlsInvisibleCharactersAndBytesThatAreNotUtf8) {
   const QuoteCase cases[] = {
       {"arc", "arc"},
       {"", ""},
@@ -29,6 +29,20 @@ TEST(AppendQuoted, ShowsControlBytesAndBytesThatAreNotUtf8AsHex) {
       {"\xe0\xa0\x80\xe2\x82\xac\xed\x9f\xbf\xef\xbf\xbf",
        "\xe0\xa0\x80\xe2\x82\xac\xed\x9f\xbf\xef\xbf\xbf"},
       {"\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
+      // The zero-width characters and the controls of writing direction, at
+      // the edges of each range: U+200A stays, U+200B to U+200F are escaped,
+      // U+2010 stays; U+2029, U+202A to U+202E, U+202F; U+205F, U+2060 to
+      // U+2069, U+206A; U+FEFE, U+FEFF.
+      {"\xe2\x80\x8a\xe2\x80\x8b\xe2\x80\x8f\xe2\x80\x90",
+       "\xe2\x80\x8a\\u{200B}\\u{200F}\xe2\x80\x90"},
+      {"\xe2\x80\xa9\xe2\x80\xaa\xe2\x80\xae\xe2\x80\xaf",
+       "\xe2\x80\xa9\\u{202A}\\u{202E}\xe2\x80\xaf"},
+      {"\xe2\x81\x9f\xe2\x81\xa0\xe2\x81\xa9\xe2\x81\xaa",
+       "\xe2\x81\x9f\\u{2060}\\u{2069}\xe2\x81\xaa"},
+      {"\xef\xbb\xbe\xef\xbb\xbf", "\xef\xbb\xbe\\u{FEFF}"},
+      {"abc\xe2\x80\xae"
+       "fed",
+       "abc\\u{202E}fed"},
       // Latin-1, a lone continuation byte, bytes that never occur, overlong
       // forms, a surrogate, a value above U+10FFFF, a cut sequence.
       {"caf\xe9", "caf\\xE9"},

@@ -13,21 +13,20 @@ namespace {
 
 using Q = Quantity;
 
-TEST(Calc, NoPairMeansNothingIsReadAndTheStoreIsShownAgain) {
+class Calc : public test::CalcTest {};
+
+TEST_F(Calc, NoPairMeansNothingIsReadAndTheStoreIsShownAgain) {
   for (Quantity third : {Q::Radius, Q::Chord}) {
-    Calculator calc;
-    MemoryHost host;
-    test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
-    calc.selection().tick(third, true);  // three ticked: no pair
-    host.box(Q::Arc) = "20";
-    host.box(Q::Angle) = "typed";
-    calc.calculate(host);
-    EXPECT_EQ(host.box(Q::Arc), "  10.00000");
-    EXPECT_EQ(host.box(Q::Angle), "  90.00000");
-    EXPECT_TRUE(host.messages().empty());
+    test::CalcSession s;
+    s.solve({Q::Arc, "10"}, {Q::Angle, "90"});
+    s.calc.selection().tick(third, true);  // three ticked: no pair
+    s.host.box(Q::Arc) = "20";
+    s.host.box(Q::Angle) = "typed";
+    s.calc.calculate(s.host);
+    EXPECT_EQ(s.host.box(Q::Arc), "  10.00000");
+    EXPECT_EQ(s.host.box(Q::Angle), "  90.00000");
+    EXPECT_TRUE(s.host.messages().empty());
   }
-  Calculator calc;
-  MemoryHost host;
   host.box(Q::Arc) = "7";
   calc.calculate(host);  // nothing ticked
   EXPECT_EQ(host.box(Q::Arc), "   0.00000");
@@ -35,7 +34,7 @@ TEST(Calc, NoPairMeansNothingIsReadAndTheStoreIsShownAgain) {
 
 // The outcome says whether the store now holds a solved arc; the boxes and
 // messages are those of the same Calc.
-TEST(Calc, TellsWhetherItSolved) {
+TEST_F(Calc, TellsWhetherItSolved) {
   struct Case {
     test::Known first, second;
     CalcOutcome outcome;
@@ -51,17 +50,10 @@ TEST(Calc, TellsWhetherItSolved) {
       {{Q::Arc, "10"}, {Q::Versine, "5"}, CalcOutcome::Rejected, 1},
   };
   for (const Case& c : cases) {
-    Calculator calc;
-    MemoryHost host;
-    for (const test::Known& k : {c.first, c.second}) {
-      calc.selection().tick(k.quantity, true);
-      host.box(k.quantity) = k.text;
-    }
-    EXPECT_EQ(calc.calculate(host), c.outcome) << c.first.text << " " << c.second.text;
-    EXPECT_EQ(host.messages().size(), c.messages);
+    test::CalcSession s;
+    EXPECT_EQ(s.solve(c.first, c.second), c.outcome) << c.first.text << " " << c.second.text;
+    EXPECT_EQ(s.host.messages().size(), c.messages);
   }
-  Calculator calc;
-  MemoryHost host;
   EXPECT_EQ(calc.calculate(host), CalcOutcome::NoPair);
   calc.selection().tick(Q::Arc, true);
   calc.selection().tick(Q::Angle, true);
@@ -69,11 +61,9 @@ TEST(Calc, TellsWhetherItSolved) {
   EXPECT_EQ(calc.calculate(host), CalcOutcome::NoPair);
 }
 
-TEST(Calc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
-  Calculator calc;
-  MemoryHost host;
-  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
-  test::solve(calc, host, {Q::Radius, ""}, {Q::Angle, "45"});
+TEST_F(Calc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
+  solve({Q::Arc, "10"}, {Q::Angle, "90"});
+  solve({Q::Radius, ""}, {Q::Angle, "45"});
   EXPECT_EQ(host.messages(), std::vector<std::string>{"Enter the Radius."});
   EXPECT_EQ(host.box(Q::Radius), "   0.00000");
   EXPECT_EQ(host.box(Q::Angle), "  45.00000");
@@ -82,10 +72,8 @@ TEST(Calc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
   EXPECT_EQ(host.box(Q::Versine), "   1.86462");
 }
 
-TEST(Calc, AFaultEndsTheOperationAndLeavesTheBoxesAlone) {
-  Calculator calc;
-  MemoryHost host;
-  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+TEST_F(Calc, AFaultEndsTheOperationAndLeavesTheBoxesAlone) {
+  solve({Q::Arc, "10"}, {Q::Angle, "90"});
   const QuantityStore before = calc.store();
 
   // The arc cannot be stored: nothing changes.
@@ -112,7 +100,7 @@ TEST(Calc, AFaultEndsTheOperationAndLeavesTheBoxesAlone) {
 
 // A value too large to store ends the Calc where it is read: by then the
 // first value of the pair is stored and the second is not.
-TEST(Calc, ReadsTheTwoValuesOfEachPairInItsOrder) {
+TEST_F(Calc, ReadsTheTwoValuesOfEachPairInItsOrder) {
   const struct {
     bool feetInches;
     Quantity first;
@@ -127,16 +115,14 @@ TEST(Calc, ReadsTheTwoValuesOfEachPairInItsOrder) {
       {true, Q::Chord, Q::Radius},   {true, Q::Versine, Q::Chord},
   };
   for (const auto& order : orders) {
-    Calculator calc;
-    for (Quantity q : kAllQuantities) calc.store()[q] = Real48(3.0L);
-    MemoryHost host;
-    host.setFeetInches(order.feetInches);
-    EXPECT_THROW(test::solve(calc, host, {order.first, "7"}, {order.second, "1e39"}),
-                 ArithmeticFault);
+    test::CalcSession s;
+    for (Quantity q : kAllQuantities) s.calc.store()[q] = Real48(3.0L);
+    s.host.setFeetInches(order.feetInches);
+    EXPECT_THROW(s.solve({order.first, "7"}, {order.second, "1e39"}), ArithmeticFault);
     const std::string pair = std::string(quantityName(order.first)) + " then " +
                              quantityName(order.second) + (order.feetInches ? " in feet" : "");
-    EXPECT_EQ(calc.store()[order.first], Real48(7.0L)) << pair;
-    EXPECT_EQ(calc.store()[order.second], Real48(3.0L)) << pair;
+    EXPECT_EQ(s.calc.store()[order.first], Real48(7.0L)) << pair;
+    EXPECT_EQ(s.calc.store()[order.second], Real48(3.0L)) << pair;
   }
 }
 
@@ -168,25 +154,22 @@ TEST(ArithmeticFault, EachCheckedOperationRaisesItsOwnReport) {
   }
 }
 
-TEST(Calc, ReadsBackWhatItWroteWithACommaMark) {
-  Calculator calc(',');
-  MemoryHost host;
-  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
-  EXPECT_EQ(host.box(Q::Radius), "   6,36620");
-  calc.calculate(host);  // the shown texts are read again
-  EXPECT_TRUE(host.messages().empty());
-  EXPECT_EQ(host.box(Q::Arc), "  10,00000");
-  EXPECT_EQ(host.box(Q::Chord), "   9,00316");
+TEST_F(Calc, ReadsBackWhatItWroteWithACommaMark) {
+  test::CalcSession comma(',');
+  comma.solve({Q::Arc, "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(comma.host.box(Q::Radius), "   6,36620");
+  comma.calc.calculate(comma.host);  // the shown texts are read again
+  EXPECT_TRUE(comma.host.messages().empty());
+  EXPECT_EQ(comma.host.box(Q::Arc), "  10,00000");
+  EXPECT_EQ(comma.host.box(Q::Chord), "   9,00316");
 }
 
 // A box holds 255 characters: "10" at characters 254 and 255 is read, at 256
 // and 257 it is cut off.
-TEST(Calc, ReadsNoMoreThanTheBoxHolds) {
-  Calculator calc;
-  MemoryHost host;
-  test::solve(calc, host, {Q::Arc, std::string(255, ' ') + "10"}, {Q::Angle, "90"});
+TEST_F(Calc, ReadsNoMoreThanTheBoxHolds) {
+  solve({Q::Arc, std::string(255, ' ') + "10"}, {Q::Angle, "90"});
   EXPECT_EQ(host.messages(), std::vector<std::string>{"Input a valid Arc and Angle."});
-  test::solve(calc, host, {Q::Arc, std::string(253, ' ') + "10"}, {Q::Angle, "90"});
+  solve({Q::Arc, std::string(253, ' ') + "10"}, {Q::Angle, "90"});
   EXPECT_EQ(host.box(Q::Arc), "  10.00000");
   EXPECT_EQ(host.messages().size(), 1u);
 }

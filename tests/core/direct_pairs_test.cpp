@@ -164,6 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {" 334.95509", "345163885000.00000", "59042045265.12500", "25603250262.03125",
                   "116679546105.25000"},
                  {}},
+        // The angle through the stored DegToRad, as every pair takes it: an
+        // exact pi/180 shows the chord as 25590261.28772.
+        CalcCase{
+            "arcRadiusInTheTensOfMillions",
+            {Q::Arc, "26134534.3337"},
+            {Q::Radius, "36850439.5582"},
+            {"  40.63448", "26134534.33371", "36850439.55823", "25590261.28769", "2292668.68913"},
+            {}},
         CalcCase{"radiusAngle",
                  {Q::Radius, "10"},
                  {Q::Angle, "90"},
@@ -307,14 +315,13 @@ TEST(AngleCheck, AcceptsMoreThanZeroUpToAFullTurn) {
                {"", true},     {"360", false},    {"359.99999", false}, {"180", false},
                {"181", false}, {"0.00001", false}};
   for (const auto& c : cases) {
-    Calculator calc;
-    MemoryHost host;
-    test::solve(calc, host, {Q::Radius, "10"}, {Q::Angle, c.angle});
+    test::CalcSession s;
+    s.solve({Q::Radius, "10"}, {Q::Angle, c.angle});
     const std::vector<std::string> expected =
         c.reported ? std::vector<std::string>{"Invalid Angle, try again."}
                    : std::vector<std::string>{};
-    EXPECT_EQ(host.messages(), expected) << '"' << c.angle << '"';
-    EXPECT_EQ(calc.store().Arc().isZero(), c.reported) << '"' << c.angle << '"';
+    EXPECT_EQ(s.host.messages(), expected) << '"' << c.angle << '"';
+    EXPECT_EQ(s.calc.store().Arc().isZero(), c.reported) << '"' << c.angle << '"';
   }
 }
 

@@ -25,14 +25,15 @@ void PrintTo(const FeetPairCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class FeetInchesCalc : public ::testing::TestWithParam<FeetPairCase> {};
+// A session in feet-inches text, as the window after a click on its button.
+class FeetInchesCalc : public test::CalcTest, public ::testing::WithParamInterface<FeetPairCase> {
+ protected:
+  FeetInchesCalc() { host.setFeetInches(true); }
+};
 
 TEST_P(FeetInchesCalc, ReadsAndShowsLengthsAsFeetInches) {
   const FeetPairCase& c = GetParam();
-  Calculator calc;
-  MemoryHost host;
-  host.setFeetInches(true);
-  test::solve(calc, host, c.first, c.second);
+  solve(c.first, c.second);
   EXPECT_TRUE(host.messages().empty());
   std::size_t i = 0;
   for (Quantity q : kAllQuantities) {
@@ -72,32 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {"  22.50000", "10-0", "25-5 9/16", "9-11 7/32", "0-5 7/8"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(FeetInchesCalc, StoresTheReadingItself) {
-  Calculator calc;
-  MemoryHost host;
-  host.setFeetInches(true);
-  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+TEST_F(FeetInchesCalc, StoresTheReadingItself) {
+  solve({Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
   EXPECT_EQ(calc.store().Arc(), Real48(100.859375L));
   EXPECT_EQ(calc.FeetValue(), calc.store().Arc());
   EXPECT_EQ(calc.FeetText(), "18-9 11/16");  // the versine is written last
 }
 
-TEST(FeetInchesCalc, AnAngleInFeetInchesReadsAsZero) {
-  Calculator calc;
-  MemoryHost host;
-  host.setFeetInches(true);
-  test::solve(calc, host, {Q::Arc, "10-0"}, {Q::Angle, "45-0"});
+TEST_F(FeetInchesCalc, AnAngleInFeetInchesReadsAsZero) {
+  solve({Q::Arc, "10-0"}, {Q::Angle, "45-0"});
   EXPECT_EQ(host.messages(), std::vector<std::string>{"Input a valid Arc and Angle."});
   EXPECT_EQ(host.box(Q::Angle), "   0.00000");
   EXPECT_EQ(host.box(Q::Arc), "10-0");
 }
 
-TEST(FeetInchesCalc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
-  Calculator calc;
-  MemoryHost host;
-  host.setFeetInches(true);
-  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
-  test::solve(calc, host, {Q::Radius, "abc"}, {Q::Angle, "45"});
+TEST_F(FeetInchesCalc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
+  solve({Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+  solve({Q::Radius, "abc"}, {Q::Angle, "45"});
   EXPECT_EQ(host.messages(), std::vector<std::string>{"Enter the Radius."});
   EXPECT_EQ(host.box(Q::Radius), "0-0");
   EXPECT_EQ(host.box(Q::Angle), "  45.00000");
@@ -107,11 +99,8 @@ TEST(FeetInchesCalc, ARejectionShowsTheValuesReadAndTheOthersAsTheyWere) {
 }
 
 // A length too large to store ends the Calc before anything is stored or shown.
-TEST(FeetInchesCalc, AnOverflowLeavesStoreCellAndBoxesAlone) {
-  Calculator calc;
-  MemoryHost host;
-  host.setFeetInches(true);
-  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+TEST_F(FeetInchesCalc, AnOverflowLeavesStoreCellAndBoxesAlone) {
+  solve({Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
   const QuantityStore before = calc.store();
   const Real48 cellBefore = calc.FeetValue();
   const auto boxes = host.boxes();

@@ -23,9 +23,9 @@ void chooseDecimal(Calculator& calc, MemoryHost& host) {
   switchToDecimal(calc, host);
 }
 
-TEST(FormatSwitch, FromTheStartShowsZeroFeetAndLeavesTheAngle) {
-  Calculator calc;
-  MemoryHost host;
+class FormatSwitch : public test::CalcTest {};
+
+TEST_F(FormatSwitch, FromTheStartShowsZeroFeetAndLeavesTheAngle) {
   chooseFeetInches(calc, host);
   for (Quantity q : {Q::Arc, Q::Chord, Q::Radius, Q::Versine}) {
     EXPECT_EQ(host.box(q), "0-0") << quantityName(q);
@@ -35,10 +35,8 @@ TEST(FormatSwitch, FromTheStartShowsZeroFeetAndLeavesTheAngle) {
 
 // The lengths come from the boxes: what was not shown is gone, and the next
 // switch back shows the same five decimals.
-TEST(FormatSwitch, TakesTheLengthsAsShown) {
-  Calculator calc;
-  MemoryHost host;
-  test::solve(calc, host, {Q::Arc, "12.3456789"}, {Q::Angle, "90"});
+TEST_F(FormatSwitch, TakesTheLengthsAsShown) {
+  solve({Q::Arc, "12.3456789"}, {Q::Angle, "90"});
   ASSERT_EQ(host.box(Q::Arc), "  12.34568");
   const Real48 angle = calc.store().Angle();
 
@@ -55,10 +53,8 @@ TEST(FormatSwitch, TakesTheLengthsAsShown) {
   EXPECT_EQ(host.box(Q::Radius), "   7.85950");
 }
 
-TEST(FormatSwitch, ReadsTypedTextAsDecimal) {
-  Calculator calc;
-  MemoryHost host;
-  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+TEST_F(FormatSwitch, ReadsTypedTextAsDecimal) {
+  solve({Q::Arc, "10"}, {Q::Angle, "90"});
   host.box(Q::Radius) = "5";
   host.box(Q::Arc) = "10-6";
   chooseFeetInches(calc, host);
@@ -68,11 +64,9 @@ TEST(FormatSwitch, ReadsTypedTextAsDecimal) {
   EXPECT_EQ(host.box(Q::Arc), "0-0");
 }
 
-TEST(FormatSwitch, ToDecimalDropsTypedFeetInches) {
-  Calculator calc;
-  MemoryHost host;
+TEST_F(FormatSwitch, ToDecimalDropsTypedFeetInches) {
   host.setFeetInches(true);
-  test::solve(calc, host, {Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
+  solve({Q::Arc, "100-10 5/16"}, {Q::Angle, "90"});
   host.box(Q::Arc) = "10-6";
   chooseDecimal(calc, host);
   EXPECT_EQ(calc.store().Arc(), Real48(100.859375L));
@@ -81,10 +75,8 @@ TEST(FormatSwitch, ToDecimalDropsTypedFeetInches) {
 
 // Arc, chord, radius, versine in turn: a chord too large to store stops the
 // switch with the arc converted and the radius and versine untouched.
-TEST(FormatSwitch, AnOverflowStopsAtThatLength) {
-  Calculator calc;
-  MemoryHost host;
-  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+TEST_F(FormatSwitch, AnOverflowStopsAtThatLength) {
+  solve({Q::Arc, "10"}, {Q::Angle, "90"});
   const QuantityStore before = calc.store();
   host.box(Q::Chord) = "1e39";
   host.box(Q::Versine) = "7";
@@ -105,19 +97,18 @@ TEST(FormatSwitch, AnOverflowStopsAtThatLength) {
 }
 
 // Results shown with a comma read back, so the switch keeps them.
-TEST(FormatSwitch, ReadsTheDecimalMarkItWrote) {
-  Calculator calc(',');
-  MemoryHost host;
-  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
-  ASSERT_EQ(host.box(Q::Radius), "   6,36620");
-  chooseFeetInches(calc, host);
-  EXPECT_EQ(calc.store().Radius(), Real48(6.3662L));
-  EXPECT_EQ(host.box(Q::Arc), "10-0");
-  EXPECT_EQ(host.box(Q::Radius), "6-4 13/32");
-  EXPECT_EQ(host.box(Q::Chord), "9-0 1/32");
-  EXPECT_EQ(host.box(Q::Versine), "1-10 3/8");
-  chooseDecimal(calc, host);
-  EXPECT_EQ(host.box(Q::Radius), "   6,36620");
+TEST_F(FormatSwitch, ReadsTheDecimalMarkItWrote) {
+  test::CalcSession comma(',');
+  comma.solve({Q::Arc, "10"}, {Q::Angle, "90"});
+  ASSERT_EQ(comma.host.box(Q::Radius), "   6,36620");
+  chooseFeetInches(comma.calc, comma.host);
+  EXPECT_EQ(comma.calc.store().Radius(), Real48(6.3662L));
+  EXPECT_EQ(comma.host.box(Q::Arc), "10-0");
+  EXPECT_EQ(comma.host.box(Q::Radius), "6-4 13/32");
+  EXPECT_EQ(comma.host.box(Q::Chord), "9-0 1/32");
+  EXPECT_EQ(comma.host.box(Q::Versine), "1-10 3/8");
+  chooseDecimal(comma.calc, comma.host);
+  EXPECT_EQ(comma.host.box(Q::Radius), "   6,36620");
 }
 
 }  // namespace

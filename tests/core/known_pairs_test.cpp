@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ struct ExampleRow {
   // Degree (chord), Angle (DMS), without their leading blanks.
   std::array<const char*, 10> texts;
 };
+
+void PrintTo(const ExampleRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 const ExampleRow kExamples[] = {
     {"DegreeOfArcAndAngleInDms",
@@ -664,7 +669,7 @@ TEST(MajorArc, KeepsTheDigitsThatRetypingTheAngleLoses) {
   QuantityStore retyped;
   retyped.Radius() = Real48(row.radius);
   retyped.Angle() = Real48(std::strtold(shown, nullptr));
-  ASSERT_TRUE(solveRadiusAndAngle(retyped).isAccepted());
+  ASSERT_TRUE(solveRadiusAndAngle(retyped).ok());
   EXPECT_GT(test::lastPlacesApart(retyped.Arc(), row.expected[1]), 100);
 }
 
@@ -680,7 +685,7 @@ TEST(KnownPairs, TheFivePairsAreTheirOwnCasesUnchanged) {
       QuantityStore arc;
       arc.Radius() = Real48(radius);
       arc.Angle() = Real48(angle);
-      ASSERT_TRUE(solveRadiusAndAngle(arc).isAccepted());
+      ASSERT_TRUE(solveRadiusAndAngle(arc).ok());
 
       Calculator calc;
       MemoryHost host;
@@ -715,6 +720,10 @@ struct RefusalRow {
   PairProblem problem;
   Known subject;
 };
+
+void PrintTo(const RefusalRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr ArcChoice kMinor = ArcChoice::Minor;
 using P = PairProblem;
@@ -859,7 +868,7 @@ TEST(KnownPairs, EveryPairSolvesBackToItsOwnTwoValuesOnRandomArcs) {
       QuantityStore arc;
       arc.Radius() = Real48(radius);
       arc.Angle() = Real48(angle);
-      ASSERT_TRUE(solveRadiusAndAngle(arc).isAccepted());
+      ASSERT_TRUE(solveRadiusAndAngle(arc).ok());
       const auto given = knownsOf(arc);
       const Real48 first(given[static_cast<std::size_t>(a)]);
       const Real48 second(given[static_cast<std::size_t>(b)]);

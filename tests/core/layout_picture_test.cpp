@@ -40,6 +40,10 @@ struct DrawnCase {
   Known second;
 };
 
+void PrintTo(const DrawnCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class LaidOutPicture : public ::testing::TestWithParam<DrawnCase> {};
 
 // In every frame: the drawing to one scale across and up, the labels inside
@@ -90,11 +94,18 @@ TEST_P(LaidOutPicture, FitsAnyFrame) {
                 scale * static_cast<double>(store.Versine().value()), 1e-6 * frame.width);
     EXPECT_NEAR(chord.from.y, chord.to.y, 1e-9 * frame.height);
     EXPECT_NEAR(versine.from.x, versine.to.x, 1e-9 * frame.width);
-    if (!picture.dots.empty()) {
+    // A centre no farther below the chord than the chord is long is drawn: a
+    // dot where both radii start.
+    if (store.Radius().value() - store.Versine().value() <= store.Chord().value()) {
+      ASSERT_EQ(picture.dots.size(), 1u);
       for (std::size_t i = 2; i < 4; ++i) {
+        EXPECT_EQ(picture.lines[i].from.x, picture.dots[0].centre.x);
+        EXPECT_EQ(picture.lines[i].from.y, picture.dots[0].centre.y);
         EXPECT_NEAR(distance(picture.lines[i].from, picture.lines[i].to),
                     scale * static_cast<double>(store.Radius().value()), 1e-6 * frame.width);
       }
+    } else {
+      EXPECT_TRUE(picture.dots.empty());
     }
     EXPECT_GT(std::max(scale * static_cast<double>(store.Chord().value()) / frame.width,
                        scale * static_cast<double>(store.Versine().value()) / frame.height),

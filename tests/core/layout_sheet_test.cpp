@@ -57,6 +57,8 @@ TEST(LayoutSheet, DefaultStepIsARoundTenth) {
       {{Q::Radius, "10"}, {Q::Angle, "270"}, false, "1.00000", "5.00000"},
       {{Q::Radius, "1000"}, {Q::Angle, "90"}, true, "100-0", "200-0"},
       {{Q::Radius, "0.7"}, {Q::Angle, "90"}, true, "0-1", "0-1"},
+      // A tenth of 1.5 and of 1.67 feet: 2 is nearer than 1 or 2.5 by ratio.
+      {{Q::Chord, "15"}, {Q::Angle, "90"}, true, "2-0", "2-0"},
       // The smallest steps each text shows.
       {{Q::Arc, "1e-9"}, {Q::Angle, "90"}, false, "0.00001", "0.00001"},
       {{Q::Arc, "1e-9"}, {Q::Angle, "90"}, true, "0-0 1/32", "0-0 1/32"},
@@ -80,9 +82,9 @@ TEST(LayoutSheet, DefaultStepIsARoundTenth) {
     EXPECT_EQ(stepText(stakeout, style), c.stakeout);
     // The box reads its text back to the very step.
     EXPECT_EQ(layoutTable(store, LayoutTable::Stakeout, c.stakeout, style).step, stakeout);
-    EXPECT_EQ(planStakeout(store, stakeout).check, TableCheck::Ok);
-    const TableCheck ordinateCheck = planOrdinates(store, ordinates).check;
-    EXPECT_TRUE(ordinateCheck == TableCheck::Ok || ordinateCheck == TableCheck::ArcPastHalfTurn);
+    EXPECT_TRUE(planStakeout(store, stakeout));
+    const auto ordinatePlan = planOrdinates(store, ordinates);
+    EXPECT_TRUE(ordinatePlan || ordinatePlan.error().code == TableFault::Code::ArcPastHalfTurn);
   }
 }
 
@@ -92,21 +94,21 @@ TEST(LayoutSheet, BuildsTheTableUnderItsTitles) {
   EXPECT_EQ(ordinates.message, "");
   EXPECT_EQ(ordinates.table.header, (std::vector<std::string>{"Offset", "Ordinate"}));
   ASSERT_EQ(ordinates.table.rows(), 11u);
-  EXPECT_EQ(ordinates.table.cells[2], "1.00000");
-  EXPECT_EQ(ordinates.table.cells[3], "0.81513");
-  EXPECT_EQ(ordinates.table.cells[20], "9.00316");
+  EXPECT_EQ(ordinates.table.cell(1, 0), "1.00000");
+  EXPECT_EQ(ordinates.table.cell(1, 1), "0.81513");
+  EXPECT_EQ(ordinates.table.cell(10, 0), "9.00316");
 
   const LayoutTableView stakeout = layoutTable(store, LayoutTable::Stakeout, "2-6", {true, ','});
   EXPECT_EQ(stakeout.table.header,
             (std::vector<std::string>{"Arc", "Deflection", "Deflection (DMS)", "Chord", "Tangent x",
                                       "Tangent y"}));
   ASSERT_EQ(stakeout.table.rows(), 5u);
-  EXPECT_EQ(
-      std::vector<std::string>(stakeout.table.cells.begin() + 6, stakeout.table.cells.begin() + 12),
-      (std::vector<std::string>{"2-6", "11,25000", "11°15'00,00\"", "2-5 13/16", "2-5 1/4",
-                                "0-5 13/16"}));
-  EXPECT_EQ(layoutCsv(store, LayoutTable::Ordinates, *ordinates.step, false),
-            ordinateCsv(ordinateTable(store, Real48(1.0L)).rows, false));
+  EXPECT_EQ(std::vector<std::string>(stakeout.table.row(1), stakeout.table.row(1) + 6),
+            (std::vector<std::string>{"2-6", "11,25000", "11°15'00,00\"", "2-5 13/16", "2-5 1/4",
+                                      "0-5 13/16"}));
+  // The saved CSV keeps the command line's names and the point.
+  EXPECT_EQ(layoutCsv(store, LayoutTable::Ordinates, *ordinates.step, false).substr(0, 51),
+            "offset,ordinate\r\n0.00000,0.00000\r\n1.00000,0.81513\r\n");
 }
 
 TEST(LayoutSheet, SaysWhyThereIsNoTable) {
@@ -118,16 +120,42 @@ TEST(LayoutSheet, SaysWhyThereIsNoTable) {
     const char* message;
   };
   const Known arc{Q::Arc, "10"}, angle{Q::Angle, "90"};
-  const char* const notAStep = "The step must be a length above 0.";
+  const char* const notPositive = "The step must be a length above 0.";
+  const char* const notANumber = "The step is not a number.";
+  const char* const finerThanDecimal =
+      "The step must be at least 0.00001, the finest step the table shows.";
   const Case cases[] = {
-      {arc, angle, LayoutTable::Ordinates, "abc", {}, notAStep},
-      {arc, angle, LayoutTable::Ordinates, "", {}, notAStep},
-      {arc, angle, LayoutTable::Stakeout, "0", {}, notAStep},
-      {arc, angle, LayoutTable::Stakeout, "-1", {}, notAStep},
-      {arc, angle, LayoutTable::Stakeout, "0,5", {}, notAStep},
-      {arc, angle, LayoutTable::Stakeout, "x-y", {true, '.'}, notAStep},
+      {arc, angle, LayoutTable::Ordinates, "abc", {}, notANumber},
+      {arc, angle, LayoutTable::Ordinates, "", {}, notPositive},
+      {arc, angle, LayoutTable::Ordinates, "   ", {true, '.'}, notPositive},
+      {arc, angle, LayoutTable::Stakeout, "0", {}, notPositive},
+      {arc, angle, LayoutTable::Stakeout, "-1", {}, notPositive},
+      {arc, angle, LayoutTable::Stakeout, "0,5", {}, notANumber},
+      {arc, angle, LayoutTable::Stakeout, "x-y", {true, '.'}, notANumber},
       {arc, angle, LayoutTable::Stakeout, "1e39", {}, "The step is too large to store."},
       {arc, angle, LayoutTable::Stakeout, "1e39-0", {true, '.'}, "The step is too large to store."},
+      {arc, angle, LayoutTable::Stakeout, "1e-39", {}, "The step is too small to store."},
+      {arc, angle, LayoutTable::Stakeout, "-1e-39", {}, notPositive},
+      // The finest step the text shows apart, named as the box shows it.
+      {arc, angle, LayoutTable::Ordinates, "0.000009", {}, finerThanDecimal},
+      {arc,
+       angle,
+       LayoutTable::Ordinates,
+       "0,000009",
+       {false, ','},
+       "The step must be at least 0,00001, the finest step the table shows."},
+      {arc,
+       angle,
+       LayoutTable::Stakeout,
+       "0-0 1/64",
+       {true, '.'},
+       "The step must be at least 0-0 1/32, the finest step the table shows."},
+      {arc,
+       angle,
+       LayoutTable::Stakeout,
+       "0.0026",
+       {true, '.'},
+       "The step must be at least 0-0 1/32, the finest step the table shows."},
       {arc, angle, LayoutTable::Ordinates, "0.00001", {}, "The step gives more than 100000 rows."},
       {{Q::Radius, "10"},
        {Q::Angle, "270"},
@@ -136,6 +164,9 @@ TEST(LayoutSheet, SaysWhyThereIsNoTable) {
        {},
        "Ordinates need an arc of at most 180 degrees."},
       // What does make a table.
+      {arc, angle, LayoutTable::Stakeout, "0.001", {}, ""},
+      {arc, angle, LayoutTable::Stakeout, "0-0 1/32", {true, '.'}, ""},
+      {arc, angle, LayoutTable::Stakeout, "1-1,5", {true, ','}, ""},
       {arc, angle, LayoutTable::Stakeout, "0,5", {false, ','}, ""},
       {arc, angle, LayoutTable::Stakeout, "0.5", {false, ','}, ""},
       {arc, angle, LayoutTable::Stakeout, "-6", {true, '.'}, ""},
@@ -145,6 +176,40 @@ TEST(LayoutSheet, SaysWhyThereIsNoTable) {
     const LayoutTableView view = layoutTable(solved(c.first, c.second), c.table, c.step, c.style);
     EXPECT_EQ(view.message, c.message) << c.step;
     EXPECT_EQ(view.table.rows() > 0, *c.message == '\0') << c.step;
+  }
+}
+
+// The last station lies within a last place of the end: it is left out, and
+// the end stays.
+TEST(LayoutSheet, ShowsNoStationTwice) {
+  const QuantityStore quarter = solved({Q::Arc, "1"}, {Q::Angle, "90"});
+  const QuantityStore overOne = solved({Q::Chord, "1.0000001"}, {Q::Angle, "90"});
+  struct Case {
+    const QuantityStore& store;
+    LayoutTable table;
+    const char* step;
+    TextStyle style;
+    std::vector<std::string> lastStations;
+  };
+  const Case cases[] = {
+      {quarter, LayoutTable::Stakeout, "0.2499999999", {}, {"0.50000", "0.75000", "1.00000"}},
+      // 384 32nds of an inch stored a hair short of a foot.
+      {quarter,
+       LayoutTable::Stakeout,
+       "0-0 1/32",
+       {true, '.'},
+       {"0-11 15/16", "0-11 31/32", "1-0"}},
+      {overOne, LayoutTable::Ordinates, "0.5", {}, {"0.00000", "0.50000", "1.00000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    const LayoutTableView view = layoutTable(c.store, c.table, c.step, c.style);
+    ASSERT_GE(view.table.rows(), 3u);
+    std::vector<std::string> last;
+    for (std::size_t row = view.table.rows() - 3; row < view.table.rows(); ++row) {
+      last.push_back(view.table.cell(row, 0));
+    }
+    EXPECT_EQ(last, c.lastStations);
   }
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/layout_report.h"
+#include "calc/layout_table.h"
 #include "layout_case.h"
 
 namespace tolvane {
@@ -19,47 +19,64 @@ namespace {
 using test::Known;
 using test::StoreValues;
 using Q = Quantity;
+using Code = TableFault::Code;
 
 constexpr long double kLargest = 0x1.fffffffffep126L;
 
-std::vector<std::string> rowTexts(const TextTable& table) {
+// Each row of the table's texts, its cells joined by blanks.
+std::vector<std::string> rowTexts(const QuantityStore& store, LayoutTable table, Real48 step,
+                                  TextStyle style = {}) {
+  auto rows = layoutTableRows(store, table, step, style, ColumnNames::CsvNames);
+  if (!rows) return {"no table"};
+  const TextTable held = heldTable(*rows);
   std::vector<std::string> lines;
-  for (std::size_t row = 0; row < table.rows(); ++row) {
+  for (std::size_t row = 0; row < held.rows(); ++row) {
     std::string line;
-    for (std::size_t column = 0; column < table.columns(); ++column) {
+    for (std::size_t column = 0; column < held.columns(); ++column) {
       if (column > 0) line += ' ';
-      line += table.cells[row * table.columns() + column];
+      line += held.cell(row, column);
     }
     lines.push_back(line);
   }
   return lines;
 }
 
+// The fault's code, or nothing for a table that can be built.
+template <typename T>
+std::optional<Code> faultOf(const Result<T, TableFault>& result) {
+  if (result) return std::nullopt;
+  return result.error().code;
+}
+
+std::size_t rowsOf(const Result<TablePlan, TableFault>& plan) {
+  return plan ? plan->rows() : 0;
+}
+
 TEST(Ordinates, RiseFromTheChordEveryStepAndAtTheFarEnd) {
   const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
-  const OrdinateTable table = ordinateTable(store, Real48(1.0L));
-  EXPECT_EQ(table.plan.check, TableCheck::Ok);
-  EXPECT_EQ(table.plan.rows, 11u);
-  EXPECT_EQ(rowTexts(ordinateTexts(table.rows, {})),
+  const auto table = ordinateTable(store, Real48(1.0L));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->size(), 11u);
+  EXPECT_EQ(rowTexts(store, LayoutTable::Ordinates, Real48(1.0L)),
             (std::vector<std::string>{"0.00000 0.00000", "1.00000 0.81513", "2.00000 1.35252",
                                       "3.00000 1.68499", "4.00000 1.84483", "5.00000 1.84508",
                                       "6.00000 1.68576", "7.00000 1.35388", "8.00000 0.81721",
                                       "9.00000 0.00316", "9.00316 0.00000"}));
-  EXPECT_EQ(table.rows.back().offset, store.Chord());
+  EXPECT_EQ(table->back().offset, store.Chord());
 }
 
 TEST(Stakeout, GivesEachStationsDeflectionChordAndTangentOffsets) {
   const QuantityStore store = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
-  const StakeoutTable table = stakeoutTable(store, Real48(2.5L));
-  EXPECT_EQ(table.plan.check, TableCheck::Ok);
-  EXPECT_EQ(rowTexts(stakeoutTexts(table.rows, {})),
+  const auto table = stakeoutTable(store, Real48(2.5L));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(rowTexts(store, LayoutTable::Stakeout, Real48(2.5L)),
             (std::vector<std::string>{"0.00000 0.00000 0°00'00.00\" 0.00000 0.00000 0.00000",
                                       "2.50000 11.25000 11°15'00.00\" 2.48397 2.43624 0.48460",
                                       "5.00000 22.50000 22°30'00.00\" 4.87248 4.50158 1.86462",
                                       "7.50000 33.75000 33°45'00.00\" 7.07374 5.88160 3.92996",
                                       "10.00000 45.00000 45°00'00.00\" 9.00316 6.36620 6.36620"}));
   // The end is a whole number of steps and is written once.
-  EXPECT_EQ(table.rows.back().arc, store.Arc());
+  EXPECT_EQ(table->back().arc, store.Arc());
 }
 
 struct PlanCase {
@@ -67,8 +84,8 @@ struct PlanCase {
   Known first;
   Known second;
   long double step;
-  TableCheck ordinates;
-  TableCheck stakeout;
+  std::optional<Code> ordinates;  // nothing: the table is built
+  std::optional<Code> stakeout;
   std::size_t ordinateRows;
   std::size_t stakeoutRows;
 };
@@ -83,20 +100,20 @@ TEST_P(TablePlans, CheckTheStepAndTheArcBeforeAnyRowIsMade) {
   const PlanCase& c = GetParam();
   const QuantityStore store = test::solvedStore(c.first, c.second);
   const Real48 step(c.step);
-  const OrdinateTable ordinates = ordinateTable(store, step);
-  const StakeoutTable stakeout = stakeoutTable(store, step);
-  EXPECT_EQ(ordinates.plan.check, c.ordinates);
-  EXPECT_EQ(stakeout.plan.check, c.stakeout);
-  EXPECT_EQ(ordinates.rows.size(), c.ordinateRows);
-  EXPECT_EQ(stakeout.rows.size(), c.stakeoutRows);
-  EXPECT_EQ(ordinates.plan.rows, c.ordinateRows);
-  EXPECT_EQ(stakeout.plan.rows, c.stakeoutRows);
+  const auto ordinates = ordinateTable(store, step);
+  const auto stakeout = stakeoutTable(store, step);
+  EXPECT_EQ(faultOf(ordinates), c.ordinates);
+  EXPECT_EQ(faultOf(stakeout), c.stakeout);
+  EXPECT_EQ(ordinates ? ordinates->size() : 0, c.ordinateRows);
+  EXPECT_EQ(stakeout ? stakeout->size() : 0, c.stakeoutRows);
+  EXPECT_EQ(rowsOf(planOrdinates(store, step)), c.ordinateRows);
+  EXPECT_EQ(rowsOf(planStakeout(store, step)), c.stakeoutRows);
 }
 
-constexpr TableCheck kOk = TableCheck::Ok;
-constexpr TableCheck kStep = TableCheck::StepNotPositive;
-constexpr TableCheck kRows = TableCheck::TooManyRows;
-constexpr TableCheck kHalfTurn = TableCheck::ArcPastHalfTurn;
+constexpr std::optional<Code> kOk;
+constexpr std::optional<Code> kStep = Code::StepNotPositive;
+constexpr std::optional<Code> kRows = Code::TooManyRows;
+constexpr std::optional<Code> kHalfTurn = Code::ArcPastHalfTurn;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TablePlans,
@@ -126,20 +143,23 @@ TEST(TablePlans, StakeoutOfAnArcTooLongForTheStore) {
   // The angle less 360 on a radius near the largest Real48: the whole arc does
   // not fit.
   const QuantityStore store = test::storeOf({-90, -kLargest, kLargest / 4, 1, 1});
-  EXPECT_EQ(planStakeout(store, Real48(1.0L)).check, TableCheck::ArcTooLong);
-  EXPECT_TRUE(stakeoutTable(store, Real48(1.0L)).rows.empty());
-  EXPECT_EQ(planOrdinates(store, Real48(1.0L)).check, TableCheck::ArcPastHalfTurn);
+  EXPECT_EQ(faultOf(planStakeout(store, Real48(1.0L))), Code::ArcTooLong);
+  EXPECT_EQ(faultOf(stakeoutTable(store, Real48(1.0L))), Code::ArcTooLong);
+  EXPECT_EQ(faultOf(planOrdinates(store, Real48(1.0L))), Code::ArcPastHalfTurn);
 }
 
-TEST(TablePlans, GiveTheirReasons) {
-  EXPECT_STREQ(tableCheckReason(TableCheck::Ok), "");
-  EXPECT_STREQ(tableCheckReason(TableCheck::StepNotPositive), "the step must be above 0");
-  EXPECT_STREQ(tableCheckReason(TableCheck::TooManyRows), "the step gives more than 100000 rows");
-  EXPECT_STREQ(tableCheckReason(TableCheck::ArcPastHalfTurn),
-               "Ordinates need an arc of at most 180 degrees.");
-  EXPECT_STREQ(tableCheckReason(TableCheck::ArcTooLong), "The arc is too long to lay out.");
-  EXPECT_EQ(checkStep(Real48(1e-38L)), TableCheck::Ok);
-  EXPECT_EQ(checkStep(Real48()), TableCheck::StepNotPositive);
+// The faults name their limits, for each front to word.
+TEST(TablePlans, NameTheLimitsTheyMiss) {
+  const QuantityStore store = test::solvedStore({Q::Radius, "1"}, {Q::Angle, "270"});
+  const auto pastHalfTurn = planOrdinates(store, Real48(1.0L));
+  ASSERT_FALSE(pastHalfTurn);
+  EXPECT_EQ(pastHalfTurn.error().limit, 180u);
+  const auto tooMany = planStakeout(store, Real48(1e-30L));
+  ASSERT_FALSE(tooMany);
+  EXPECT_EQ(tooMany.error().limit, 100000u);
+  // The smallest Real48 step is above 0: too many rows, not no step.
+  EXPECT_EQ(faultOf(planStakeout(store, Real48(1e-38L))), Code::TooManyRows);
+  EXPECT_EQ(faultOf(planStakeout(store, Real48())), Code::StepNotPositive);
 }
 
 // Stores a correctly rounded solve would hold, and the exact formulas of them
@@ -182,13 +202,15 @@ TEST(LayoutTables, AreCorrectlyRoundedAtLargeAndTinyScales) {
   for (const ScaleRow& c : kScaleRows) {
     SCOPED_TRACE(c.name);
     const QuantityStore store = test::storeOf(c.store);
-    const OrdinateTable ordinates = ordinateTable(store, Real48(c.step));
-    ASSERT_GT(ordinates.rows.size(), 2u);
-    EXPECT_EQ(ordinates.rows[1].offset.value(), c.step);
-    test::expectStoredNear(ordinates.rows[1].ordinate, c.ordinate, "ordinate");
-    const StakeoutTable stakeout = stakeoutTable(store, Real48(c.step));
-    ASSERT_GT(stakeout.rows.size(), 2u);
-    const StakeoutRow& row = stakeout.rows[1];
+    const auto ordinates = ordinateTable(store, Real48(c.step));
+    ASSERT_TRUE(ordinates);
+    ASSERT_GT(ordinates->size(), 2u);
+    EXPECT_EQ((*ordinates)[1].offset.value(), c.step);
+    test::expectStoredNear((*ordinates)[1].ordinate, c.ordinate, "ordinate");
+    const auto stakeout = stakeoutTable(store, Real48(c.step));
+    ASSERT_TRUE(stakeout);
+    ASSERT_GT(stakeout->size(), 2u);
+    const StakeoutRow& row = (*stakeout)[1];
     EXPECT_EQ(row.arc.value(), c.step);
     test::expectStoredNear(row.deflection, c.station[0], "deflection");
     test::expectStoredNear(row.chord, c.station[1], "chord");
@@ -235,23 +257,26 @@ TEST(LayoutTables, HoldForAnyArc) {
     const long double radius = store.Radius().value();
 
     if (store.Angle().value() <= 180) {
-      const OrdinateTable ordinates = ordinateTable(store, Real48(store.Chord().value() / 2));
-      ASSERT_EQ(ordinates.rows.size(), 3u);
+      const auto ordinates = ordinateTable(store, Real48(store.Chord().value() / 2));
+      ASSERT_TRUE(ordinates);
+      ASSERT_EQ(ordinates->size(), 3u);
       const long double apart =
-          test::lastPlacesApart(*ordinates.rows[1].ordinate, store.Versine().value());
+          test::lastPlacesApart(*(*ordinates)[1].ordinate, store.Versine().value());
       EXPECT_LE(apart, 3);
     }
 
-    const StakeoutTable whole = stakeoutTable(store, store.Arc());
-    ASSERT_EQ(whole.rows.size(), 2u);
-    const long double chordError = std::fabs(whole.rows[1].chord->value() - store.Chord().value());
+    const auto whole = stakeoutTable(store, store.Arc());
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->size(), 2u);
+    const long double chordError = std::fabs((*whole)[1].chord->value() - store.Chord().value());
     const long double chordTolerance =
         lastPlace(store.Arc().value()) + lastPlace(store.Chord().value());
     EXPECT_LE(chordError, chordTolerance);
 
-    const StakeoutTable stations = stakeoutTable(store, Real48(store.Arc().value() / 16));
-    ASSERT_GE(stations.rows.size(), 17u);
-    for (const StakeoutRow& row : stations.rows) {
+    const auto stations = stakeoutTable(store, Real48(store.Arc().value() / 16));
+    ASSERT_TRUE(stations);
+    ASSERT_GE(stations->size(), 17u);
+    for (const StakeoutRow& row : *stations) {
       const long double x = row.tangentX->value();
       const long double fromCentre = radius - row.tangentY->value();
       const long double distance = std::sqrt(x * x + fromCentre * fromCentre);
@@ -265,15 +290,16 @@ TEST(LayoutTables, HoldForAnyArc) {
 TEST(LayoutTables, LayOutTheArcAsItLies) {
   const auto expectSameStations = [](const QuantityStore& form, const QuantityStore& plain,
                                      Real48 step) {
-    const StakeoutTable a = stakeoutTable(form, step);
-    const StakeoutTable b = stakeoutTable(plain, step);
-    ASSERT_EQ(a.rows.size(), b.rows.size());
-    for (std::size_t i = 0; i < a.rows.size(); ++i) {
-      EXPECT_EQ(a.rows[i].arc, b.rows[i].arc) << i;
-      EXPECT_EQ(a.rows[i].deflection, b.rows[i].deflection) << i;
-      EXPECT_EQ(a.rows[i].chord, b.rows[i].chord) << i;
-      EXPECT_EQ(a.rows[i].tangentX, b.rows[i].tangentX) << i;
-      EXPECT_EQ(a.rows[i].tangentY, b.rows[i].tangentY) << i;
+    const auto a = stakeoutTable(form, step);
+    const auto b = stakeoutTable(plain, step);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->size(), b->size());
+    for (std::size_t i = 0; i < a->size(); ++i) {
+      EXPECT_EQ((*a)[i].arc, (*b)[i].arc) << i;
+      EXPECT_EQ((*a)[i].deflection, (*b)[i].deflection) << i;
+      EXPECT_EQ((*a)[i].chord, (*b)[i].chord) << i;
+      EXPECT_EQ((*a)[i].tangentX, (*b)[i].tangentX) << i;
+      EXPECT_EQ((*a)[i].tangentY, (*b)[i].tangentY) << i;
     }
   };
 
@@ -282,8 +308,8 @@ TEST(LayoutTables, LayOutTheArcAsItLies) {
   lessTurn.Angle() = Real48(major.Angle().value() - 360);
   lessTurn.Arc() = Real48(DegToRad.value() * (lessTurn.Angle().value() * major.Radius().value()));
   expectSameStations(lessTurn, major, Real48(1.0L));
-  EXPECT_EQ(stakeoutTable(lessTurn, Real48(1.0L)).rows.back().arc, major.Arc());
-  EXPECT_EQ(planOrdinates(lessTurn, Real48(1.0L)).check, TableCheck::ArcPastHalfTurn);
+  EXPECT_EQ(stakeoutTable(lessTurn, Real48(1.0L))->back().arc, major.Arc());
+  EXPECT_EQ(faultOf(planOrdinates(lessTurn, Real48(1.0L))), Code::ArcPastHalfTurn);
 
   const QuantityStore longArc = test::solvedStore({Q::Arc, "1000000"}, {Q::Chord, "900000"});
   QuantityStore mirrored = longArc;
@@ -291,29 +317,29 @@ TEST(LayoutTables, LayOutTheArcAsItLies) {
   mirrored.Angle() = Real48(-longArc.Angle().value());
   mirrored.Versine() = Real48(-longArc.Versine().value());
   expectSameStations(mirrored, longArc, Real48(100000.0L));
-  const OrdinateTable a = ordinateTable(mirrored, Real48(100000.0L));
-  const OrdinateTable b = ordinateTable(longArc, Real48(100000.0L));
-  ASSERT_EQ(a.rows.size(), 10u);
-  ASSERT_EQ(b.rows.size(), 10u);
-  for (std::size_t i = 0; i < a.rows.size(); ++i) {
-    EXPECT_EQ(a.rows[i].offset, b.rows[i].offset);
-    EXPECT_EQ(a.rows[i].ordinate, b.rows[i].ordinate);
-    EXPECT_GE(a.rows[i].ordinate->value(), 0);
+  const auto a = ordinateTable(mirrored, Real48(100000.0L));
+  const auto b = ordinateTable(longArc, Real48(100000.0L));
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->size(), 10u);
+  ASSERT_EQ(b->size(), 10u);
+  for (std::size_t i = 0; i < a->size(); ++i) {
+    EXPECT_EQ((*a)[i].offset, (*b)[i].offset);
+    EXPECT_EQ((*a)[i].ordinate, (*b)[i].ordinate);
+    EXPECT_GE((*a)[i].ordinate->value(), 0);
   }
 }
 
 TEST(LayoutTables, ShowADashWhereTheStoreIsNoArc) {
   // The start state: one row at 0, no radius to turn through.
-  const OrdinateTable ordinates = ordinateTable(QuantityStore{}, Real48(1.0L));
-  ASSERT_EQ(ordinates.rows.size(), 1u);
-  EXPECT_EQ(ordinates.rows[0].ordinate, Real48());
-  const StakeoutTable stakeout = stakeoutTable(QuantityStore{}, Real48(1.0L));
-  ASSERT_EQ(stakeout.rows.size(), 1u);
-  EXPECT_EQ(rowTexts(stakeoutTexts(stakeout.rows, {})),
+  const auto ordinates = ordinateTable(QuantityStore{}, Real48(1.0L));
+  ASSERT_TRUE(ordinates);
+  ASSERT_EQ(ordinates->size(), 1u);
+  EXPECT_EQ((*ordinates)[0].ordinate, Real48());
+  EXPECT_EQ(rowTexts(QuantityStore{}, LayoutTable::Stakeout, Real48(1.0L)),
             std::vector<std::string>{"0.00000 - - - - -"});
   // A chord longer than the diameter leaves no height to take a root of.
   const QuantityStore wide = test::storeOf({90, 10, 1, 10, 1});
-  EXPECT_EQ(rowTexts(ordinateTexts(ordinateTable(wide, Real48(2.0L)).rows, {})),
+  EXPECT_EQ(rowTexts(wide, LayoutTable::Ordinates, Real48(2.0L)),
             (std::vector<std::string>{"0.00000 0.00000", "2.00000 -", "4.00000 -", "6.00000 -",
                                       "8.00000 -", "10.00000 0.00000"}));
 }
@@ -331,20 +357,16 @@ TEST(LayoutTables, NeverFaultOrRunAwayWhateverTheStoreHolds) {
     // Steps of any size, and steps that give tables of about a hundred rows.
     const Real48 step = i % 2 ? randomReal() : Real48(std::fabs(store.Arc().value()) / 100);
     EXPECT_NO_THROW({
-      const TablePlan ordinatePlan = planOrdinates(store, step);
-      const TablePlan stakeoutPlan = planStakeout(store, step);
-      EXPECT_LE(ordinatePlan.rows, kMaxTableRows);
-      EXPECT_LE(stakeoutPlan.rows, kMaxTableRows);
-      // The big tables cost time, not coverage: their rows are made as the small ones are.
-      if (ordinatePlan.rows <= 200) {
-        const OrdinateTable ordinates = ordinateTable(store, step);
-        EXPECT_EQ(ordinates.rows.size(), ordinatePlan.rows);
-        EXPECT_EQ(ordinateTexts(ordinates.rows, {true, '.'}).rows(), ordinates.rows.size());
-      }
-      if (stakeoutPlan.rows <= 200) {
-        const StakeoutTable stakeout = stakeoutTable(store, step);
-        EXPECT_EQ(stakeout.rows.size(), stakeoutPlan.rows);
-        EXPECT_EQ(stakeoutTexts(stakeout.rows, {true, '.'}).rows(), stakeout.rows.size());
+      for (const TableDescription& table : layoutTables()) {
+        const auto plan = table.plan(store, step);
+        const std::size_t rows = rowsOf(plan);
+        EXPECT_LE(rows, kMaxTableRows);
+        // The big tables cost time, not coverage: their rows are made as the small ones are.
+        if (!plan || rows > 200) continue;
+        auto texts = layoutTableRows(store, table.table, step, {true, '.'}, ColumnNames::CsvNames);
+        ASSERT_TRUE(texts);
+        // At most the one station that shows as the end is left out.
+        EXPECT_GE(heldTable(*texts).rows() + 1, rows);
       }
     });
   }

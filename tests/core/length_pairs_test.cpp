@@ -186,6 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
             {Q::Radius, "16930784.7059"},
             {" 139.35305", "41178539.93872", "16930784.70590", "31753575.68579", "11050386.88353"},
             {}},
+        // A chord one last place short of the diameter. The exact versine,
+        // 3087212.0855465033, lies just above a halfway point of Real48 and stores
+        // as ...0855484; an apothem from R^2 - (C/2)^2 lands below it, at ...08554.
+        CalcCase{"aLastPlaceShortOfTheDiameter",
+                 {Q::Chord, "6174433.877492659"},
+                 {Q::Radius, "3087216.93875"},
+                 {" 179.99982", "9698768.34840", "3087216.93875", "6174433.87749", "3087212.08555"},
+                 {}},
         CalcCase{"chordAboveDiameter",
                  {Q::Chord, "10"},
                  {Q::Radius, "4"},
@@ -328,6 +336,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {" 267.12670", "1000000000000.00000", "214489155919.75000", "310843202505.50000",
                   "362305676888.00000"},
                  {}},
+        // Less than 1e-12 below the largest ratio, on an arc past 2^64 (worked out
+        // as the rows above): the half angle must be found to far more bits than
+        // Real48 keeps; a search that stops at 2^-30 puts the radius a last place
+        // off, at 5.39365402627538944E18.
+        CalcCase{"closeToTheLargestVersineOnAHugeArc",
+                 {Q::Arc, "2.5146496666448503e+19"},
+                 {Q::Versine, "9.110718496091025e+18"},
+                 {" 267.12654", "2.51464966664617984E19", "5.39365402626700083E18",
+                  "7.81663239054924186E18", "9.11071849608957133E18"},
+                 {}},
         CalcCase{"justAboveTheLargestVersine",
                  {Q::Arc, "10"},
                  {Q::Versine, "3.6231"},
@@ -434,18 +452,16 @@ INSTANTIATE_TEST_SUITE_P(
 // radius was stored before it shows the reading order.
 TEST(ChordAndRadius, ReadsRadiusFirstInDecimalAndChordFirstInFeetInches) {
   for (bool feetInches : {false, true}) {
-    Calculator calc;
-    MemoryHost host;
-    host.setFeetInches(feetInches);
-    EXPECT_THROW(test::solve(calc, host, {Q::Radius, "5"}, {Q::Chord, "1e39"}), ArithmeticFault);
-    EXPECT_EQ(calc.store().Radius().isZero(), feetInches) << feetInches;
+    test::CalcSession s;
+    s.host.setFeetInches(feetInches);
+    EXPECT_THROW(s.solve({Q::Radius, "5"}, {Q::Chord, "1e39"}), ArithmeticFault);
+    EXPECT_EQ(s.calc.store().Radius().isZero(), feetInches) << feetInches;
   }
-  Calculator calc;
-  MemoryHost host;
-  host.setFeetInches(true);
-  test::solve(calc, host, {Q::Radius, "10-0"}, {Q::Chord, "10-0"});
-  EXPECT_EQ(host.box(Q::Versine), "1-4 1/16");
-  EXPECT_EQ(host.box(Q::Angle), "  60.00000");
+  test::CalcSession feet;
+  feet.host.setFeetInches(true);
+  feet.solve({Q::Radius, "10-0"}, {Q::Chord, "10-0"});
+  EXPECT_EQ(feet.host.box(Q::Versine), "1-4 1/16");
+  EXPECT_EQ(feet.host.box(Q::Angle), "  60.00000");
 }
 
 // One unit in the last place of Real48's 40-bit significand, relative.
@@ -494,7 +510,7 @@ TEST(ArcAndChord, TheRadiusGivesTheKnownChordOnRandomArcs) {
     QuantityStore q;
     q.Arc() = randomArc(random);
     q.Chord() = Real48(q.Arc().value() * std::sin(x) / x);
-    ASSERT_TRUE(solveArcAndChord(q).isAccepted())
+    ASSERT_TRUE(solveArcAndChord(q).ok())
         << "Arc " << q.Arc().value() << " Chord " << q.Chord().value();
     const long double shortfall = q.Arc().value() - q.Chord().value();
     EXPECT_NEAR(static_cast<double>(chordShortfall(q.Arc().value(), q.Radius().value())),
@@ -516,7 +532,7 @@ TEST(ArcAndVersine, TheRadiusGivesTheKnownVersineOnRandomArcs) {
     q.Versine() = Real48(q.Arc().value() * halfSine * halfSine / x);
     // Rounding can lift a versine at the very top just past the largest there is.
     if (q.Versine().value() / q.Arc().value() > kTopVersineRatio) continue;
-    ASSERT_TRUE(solveArcAndVersine(q).isAccepted())
+    ASSERT_TRUE(solveArcAndVersine(q).ok())
         << "Arc " << q.Arc().value() << " Versine " << q.Versine().value();
     const long double versine = q.Versine().value();
     EXPECT_NEAR(static_cast<double>(versineOf(q.Arc().value(), q.Radius().value())),
@@ -561,7 +577,7 @@ TEST(EveryPair, SolvesRandomArcsWithoutAFaultOrANegativeLength) {
       q[pair.second] = arc[pair.second];
       bool solved = false;
       try {
-        solved = pair.solve(q).isAccepted();
+        solved = pair.solve(q).ok();
       } catch (const ArithmeticFault& fault) {
         ADD_FAILURE() << name << ": " << fault.what() << " on Radius " << radius << ", half angle "
                       << x;

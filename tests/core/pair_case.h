@@ -33,13 +33,12 @@ inline std::string pairCaseName(const ::testing::TestParamInfo<CalcCase>& info) 
 // Presses Calc on a fresh calculator with the row's two texts, in the decimal
 // format, and checks the messages and every box.
 inline void expectCalcShows(const CalcCase& c) {
-  Calculator calc;
-  MemoryHost host;
-  solve(calc, host, c.first, c.second);
-  EXPECT_EQ(host.messages(), c.messages);
+  CalcSession s;
+  s.solve(c.first, c.second);
+  EXPECT_EQ(s.host.messages(), c.messages);
   std::size_t i = 0;
   for (Quantity q : kAllQuantities) {
-    EXPECT_EQ(host.box(q), c.boxes.at(i++)) << quantityName(q);
+    EXPECT_EQ(s.host.box(q), c.boxes.at(i++)) << quantityName(q);
   }
 }
 

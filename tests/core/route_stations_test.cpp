@@ -10,12 +10,13 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "calc/curve_solve.h"
-#include "calc/route_report.h"
+#include "calc/layout_table.h"
 #include "formats/angle_text.h"
 #include "formats/dms_text.h"
 #include "layout_case.h"
@@ -40,6 +41,21 @@ CurveSolve metricCurve() {
 }
 
 const RouteFrame kMetricFrame{{Real48(5000.0L), Real48(3000.0L)}, Real48(45.0L), Turn::Right};
+
+// The table as tolvane-calc --interval writes it, in the five decimals.
+TextTable stationTable(const CurveSolve& solve, StationGiven given, const char* station,
+                       long double interval, const std::optional<CurvePoints>& points) {
+  const Result<Station, StationProblem> read = readStation(station);
+  EXPECT_TRUE(read.ok());
+  const Result<StationPlacement, RouteProblem> placed =
+      placeStations(solve.store, curveTangent(solve), given, read->value);
+  EXPECT_TRUE(placed.ok());
+  const TableRoad road{*placed, read->form, points};
+  auto rows = layoutTableRows(solve.store, LayoutTable::Stations, Real48(interval), {},
+                              ColumnNames::CsvNames, &road);
+  EXPECT_TRUE(rows.ok());
+  return rows.ok() ? heldTable(*rows) : TextTable{};
+}
 
 std::vector<StationRow> rowsOf(const CurveSolve& solve, StationGiven given, const char* station,
                                long double interval, const std::optional<CurvePoints>& points) {
@@ -164,7 +180,7 @@ TEST(UsCurve, StakeoutIsCorrectlyRounded) {
 // chord from the PC, chord from the previous station.
 TEST(UsCurve, StakeoutShowsThePublishedFigures) {
   const std::vector<StationRow> rows = rowsOf(usCurve(), StationGiven::Pc, "50+84.98", 100, {});
-  const TextTable table = stationTexts(rows, {StationStyle::Hundreds, 2}, false, {});
+  const TextTable table = stationTable(usCurve(), StationGiven::Pc, "50+84.98", 100, {});
   const auto cell = [&](std::size_t row, std::size_t column) {
     return table.cells[row * table.columns() + column];
   };
@@ -238,7 +254,7 @@ TEST(MetricCurve, StakeoutIsCorrectlyRoundedAndShowsThePublishedFigures) {
   const std::vector<StationRow> rows = rowsOf(solve, StationGiven::Pi, "1+234.567", 20, *points);
   expectRows(rows, kMetricRows, std::size(kMetricRows));
 
-  const TextTable table = stationTexts(rows, {StationStyle::Thousands, 3}, true, {});
+  const TextTable table = stationTable(solve, StationGiven::Pi, "1+234.567", 20, *points);
   ASSERT_EQ(table.columns(), 8u);
   const auto cell = [&](std::size_t row, std::size_t column) {
     return table.cells[row * table.columns() + column];
@@ -285,7 +301,7 @@ TEST(Stakeout, HoldsOnRandomArcsAndRoads) {
     QuantityStore store;
     store.Radius() = Real48(std::pow(10.0L, 5 * unit(random)));
     store.Angle() = Real48(0.5L + 179 * unit(random));
-    ASSERT_TRUE(solveRadiusAndAngle(store).isAccepted());
+    ASSERT_TRUE(solveRadiusAndAngle(store).ok());
     const std::optional<Real48> tangent = curveData(store).tangent;
     const Real48 pc(std::floor(1e6L * unit(random)) / 100 - 1000);
     const Real48 interval(store.Arc().value() / (1 + 200 * unit(random)));
@@ -341,6 +357,10 @@ struct PlanRow {
   std::size_t rows;
 };
 
+void PrintTo(const PlanRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
 using R = RouteProblem;
 
 const PlanRow kPlans[] = {
@@ -370,7 +390,7 @@ TEST_P(StationPlans, CheckTheArcTheIntervalAndTheRows) {
   QuantityStore store;
   store.Radius() = Real48(row.radius);
   store.Angle() = Real48(row.angle);
-  ASSERT_TRUE(solveRadiusAndAngle(store).isAccepted());
+  ASSERT_TRUE(solveRadiusAndAngle(store).ok());
   const Result<StationPlacement, RouteProblem> placed =
       placeStations(store, curveData(store).tangent, row.given, Real48(row.station));
   if (!placed) {
@@ -402,7 +422,7 @@ TEST(StationPlans, ThePcBeforeZeroIsWrittenNegative) {
   QuantityStore store;
   store.Radius() = Real48(300.0L);
   store.Angle() = Real48(38.25555555556L);
-  ASSERT_TRUE(solveRadiusAndAngle(store).isAccepted());
+  ASSERT_TRUE(solveRadiusAndAngle(store).ok());
   const Result<StationPlacement, RouteProblem> placed =
       placeStations(store, curveData(store).tangent, StationGiven::Pi, Real48(50.0L));
   ASSERT_TRUE(placed.ok());

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -26,6 +27,10 @@ struct AngleRow {
   bool dms;
   AngleTextProblem problem;
 };
+
+void PrintTo(const AngleRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr AngleTextProblem kNone = AngleTextProblem::Blank;  // unused where read
 
@@ -83,6 +88,10 @@ struct BearingRow {
   bool quadrant;
   BearingProblem problem;
 };
+
+void PrintTo(const BearingRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr BearingProblem kRead = BearingProblem::Blank;  // unused where read
 
@@ -167,6 +176,10 @@ struct StationRow {
   int decimals;
   StationProblem problem;
 };
+
+void PrintTo(const StationRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr StationStyle kUs = StationStyle::Hundreds;
 constexpr StationStyle kMetric = StationStyle::Thousands;

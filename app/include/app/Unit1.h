@@ -12,10 +12,12 @@
 #include "solver/quantity.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QMenu;
@@ -62,7 +64,8 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   void MetricFormat();
 
   // The menu of a right-click or of the context-menu key anywhere but in an
-  // enabled edit box, which keeps its own: Copy Values and Layout… (Ctrl+L).
+  // enabled edit box, which keeps its own: Copy Values and Layout… (Ctrl+L),
+  // then one item for each check box, ticked as it is, with its key.
   // Copy Values puts the five boxes on the clipboard as they show them.
   void copyValues();
   // Shows the one Layout window, made the first time.
@@ -75,8 +78,9 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   // A disabled push button keeps its right-clicks from the window, as Qt
   // keeps clicks from going through it; Calc passes them on.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Ctrl+L is handled as a key, not a shortcut: shortcuts wait for the window
-  // to be activated, which a display without a window manager never does.
+  // Ctrl+L and the keys that tick a quantity (calc/tick_keys.h) are handled
+  // as keys, not shortcuts: shortcuts wait for the window to be activated,
+  // which a display without a window manager never does.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -85,11 +89,17 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   void createControls();
   void arrangeTabOrder();
   void connectHandlers();
-  // Every handler runs through here: an error that ends it is reported in the
-  // fault report and never reaches Qt's event loop.
+  // Every handler runs through here, and so does all else the window does
+  // when an event comes (the menu's items, Ctrl+L and Ctrl+1 to Ctrl+5, the
+  // Layout window following a switch of format): an error that ends it is
+  // reported in the fault report and never reaches Qt's event loop.
   void runHandler(Handler handler, QObject* Sender);
+  void runHandler(const std::function<void()>& work);
   void showAboutBox();
   void tickChanged(tolvane::Quantity q);
+  // The quantity's key and menu item: a click on its check box, then the
+  // focus in its edit box, the text selected, if that opened.
+  void toggleKnown(tolvane::Quantity q);
   void moveFormatTabStop();
   bool isBackground(const QPoint& at) const;
   void followInLayout();
@@ -114,5 +124,6 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   // shows, in whichever format is chosen since.
   std::optional<tolvane::QuantityStore> solvedArc_;
   QMenu* contextMenu_ = nullptr;
+  tolvane::PerQuantity<QAction*> knownItems_;
   tolvane::LayoutWindow* layout_ = nullptr;
 };

@@ -44,10 +44,12 @@ class DialogWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The ring and the focus mark, after the focus has moved where no focus
+  // event tells (a window never activated).
+  void repaintPushButtons();
 
  private:
   QList<QPushButton*> pushButtons() const;
-  void repaintPushButtons();
   void centreOnScreen(QMargins frame);
 
   // The frame the first centring counted with. A window manager may tell the

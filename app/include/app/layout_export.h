@@ -22,9 +22,10 @@ enum class PictureType { Svg, Pdf, Png, Unknown };
 // By the file's suffix, in any case: "arc.SVG" is Svg, "arc" Unknown.
 PictureType pictureType(const QString& path);
 
-// Replaces the file with the bytes once they are all written; "" when done,
-// else why not.
-QString writeWholeFile(const QString& path, const QByteArray& bytes);
+// Replaces the file with the bytes, whole or not at all (calc/whole_file.h);
+// "" when done, else what failed and where:
+//   "Could not save \"/proc/nope.svg\": No such file or directory."
+QString saveWholeFile(const QString& path, const QByteArray& bytes);
 
 // The saved picture (layout_picture.h, 800 x 500) as the file's type asks:
 // the SVG text, a PDF page of that size in points, or a PNG at twice the size.

@@ -26,8 +26,9 @@
 #include <QDialog>
 #include <QRect>
 
-#include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -83,10 +84,11 @@ class LayoutWindow : public QDialog {
   };
 
   void createControls();
-  TablePage& createTablePage(LayoutTable kind, const char* name);
+  void createTablePage(const TableDescription& table);
   void refresh();
   void refreshTable(TablePage& page);
   void updateButtons();
+  std::size_t visibleIndex() const;
   TablePage& visibleTable();
   const TablePage& visibleTable() const;
   TextStyle style() const noexcept { return {feetInches_, decimalMark_}; }
@@ -100,7 +102,7 @@ class LayoutWindow : public QDialog {
   const char decimalMark_;
   std::optional<QuantityStore> arc_;
   bool feetInches_ = false;
-  std::array<TablePage, 2> tables_;
+  std::vector<TablePage> tables_;  // one for each table, in the order of the tabs
   QRect lastPlace_;
   bool placed_ = false;
 

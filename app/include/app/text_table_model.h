@@ -2,11 +2,15 @@
 
 // A layout table for a QTableView: the core's texts, right-aligned under
 // their titles, read where they lie, so that a table of 100000 rows costs no
-// more than the strings it already has.
+// more than the strings it already has; and the widths its columns need.
 
 #include "formats/table_text.h"
 
 #include <QAbstractTableModel>
+
+#include <vector>
+
+class QFontMetricsF;
 
 namespace tolvane {
 
@@ -28,5 +32,12 @@ class TextTableModel : public QAbstractTableModel {
  private:
   TextTable table_;
 };
+
+// The width each column needs, the window's and the printed page's alike: its
+// title in the titles' font, and its widest cell. Texts that differ only in
+// their digits are measured once, as the fonts' digits are of one width: a
+// table of 100000 rows has few such shapes.
+std::vector<double> columnWidths(const TextTable& table, const QFontMetricsF& titles,
+                                 const QFontMetricsF& cells);
 
 }  // namespace tolvane

@@ -1,9 +1,10 @@
 #pragma once
 
 // The texts of a curve solved from any two knowns and placed on a road: the
-// curve data with the given knowns as given, the stations and points, and the
-// stations table, aligned for reading or as CSV. Lengths are in the chosen
-// format; stations, coordinates and angles always decimal.
+// curve data with the given knowns as given, and the stations and points (its
+// stations table is one of the layout tables: layout_table.h). Lengths are in
+// the chosen format and precision, coordinates in the chosen precision;
+// stations are written in their given form, bearings in DMS.
 
 #include <array>
 #include <optional>
@@ -12,7 +13,6 @@
 
 #include "calc/layout_report.h"
 #include "formats/station_text.h"
-#include "formats/table_text.h"
 #include "solver/known_pairs.h"
 #include "solver/quantity_store.h"
 #include "solver/route_stations.h"
@@ -47,19 +47,12 @@ inline constexpr std::size_t kRouteNameColumns = 15;
 // fit is "-".
 [[nodiscard]] std::vector<NamedText> routeLines(const RouteTexts& route, TextStyle style);
 
-// The column names of the stations table, for reading and in the CSV.
-inline constexpr std::array<const char*, 6> kStationColumns = {
-    "station", "arc", "deflection", "deflection_dms", "chord", "subchord"};
-inline constexpr std::array<const char*, 2> kStationPointColumns = {"northing", "easting"};
-
-// The rows under their header, without leading blanks; with `points` the
-// northing and easting of each row after the six. "-" where a value is not
-// defined (the sub-chord of the PC).
-[[nodiscard]] TextTable stationTexts(const std::vector<StationRow>& rows, StationForm form,
-                                     bool points, TextStyle style);
-
-// The table as CSV with "." as the decimal mark, lengths in the chosen format.
-[[nodiscard]] std::string stationCsv(const std::vector<StationRow>& rows, StationForm form,
-                                     bool points, bool feetInches);
+// What stands in the place of a curve's stations, points or table that
+// cannot be placed, in the window's words and the command line's:
+//   "Stations need an arc of less than a full turn."
+//   "A PI needs an arc of less than 180 degrees."
+//   "The curve's stations reach 10^13 units or beyond."
+// (the interval's two are the step's: table_step.h, layout_table.h)
+[[nodiscard]] std::string routeProblemMessage(RouteProblem problem);
 
 }  // namespace tolvane

@@ -21,10 +21,14 @@ inline constexpr std::size_t kBatchLineLimit = 1 << 17;
 class BatchSolver {
  public:
   // With `curveData` (--more) each line ends in the seven fields of curve data;
-  // with ArcChoice::Major (--major) each line asks for the major arc.
-  BatchSolver(bool feetInches, char decimalMark, bool curveData = false,
+  // every field is written in `precision`; with ArcChoice::Major (--major)
+  // each line asks for the major arc.
+  BatchSolver(bool feetInches, char decimalMark, bool curveData = false, Precision precision = {},
               ArcChoice choice = ArcChoice::Minor) noexcept
-      : decimalMark_(decimalMark), curveData_(curveData), choice_(choice), host_(feetInches) {}
+      : decimalMark_(decimalMark),
+        curveData_(curveData),
+        choice_(choice),
+        host_(feetInches, precision) {}
 
   // Appends the result line of one input line, given without its newline; a
   // carriage return before the newline is dropped.
@@ -46,7 +50,8 @@ enum class BatchEnd { AllRead, ReadFailed, WriteFailed };
 // Reads `input` to its end in large blocks and writes the result lines to
 // `output` in large blocks, and whenever the input has nothing more ready
 // (a person or a program waiting for the answers) the lines so far at once.
-// A last line without a newline counts as a line.
+// A last line without a newline counts as a line; a UTF-8 byte order mark at
+// the start of the input is skipped.
 BatchEnd runBatch(ByteSource& input, ByteSink& output, BatchSolver& solver);
 
 }  // namespace tolvane::cli

@@ -7,30 +7,32 @@
 //   tolvane-calc [--feet] [--more] [--major] --batch
 //   tolvane-calc --help | --version
 // where TABLE is --ordinates STEP or --stakeout STEP (layout_options.h) and
-// ROAD the station and grid options of route_options.h.
+// ROAD the station and grid options of route_options.h; each form but the
+// last takes --decimals N and, with --feet, --fraction D (precision_options.h).
 
 #include <string>
 
 #include "calc/curve_solve.h"
 #include "cli/layout_options.h"
+#include "cli/precision_options.h"
 #include "cli/route_options.h"
 #include "cli/solve_request.h"
 
 namespace tolvane::cli {
 
-enum class Mode { Solve, Batch, Help, Version, UsageError };
+enum class Mode { Solve, Batch, Help, Version };
 
 struct Command {
   Mode mode = Mode::Solve;
   bool feetInches = false;
   SolveRequest request{};  // for Solve; its texts point into the arguments
   LayoutOptions layout{};
+  Precision precision{};  // the window's unless --decimals or --fraction
   // The knowns and the road: with curveSolve the request is `curve`, solved by
   // route_run.h; otherwise `request`, by the window's Calc.
   RouteOptions route{};
   CurveRequest curve{};
   bool curveSolve = false;
-  std::string reason;  // for UsageError, one line
 };
 
 // Options may stand anywhere before "--", which ends them: every argument
@@ -38,8 +40,11 @@ struct Command {
 // unknown option ends the reading; the NAME=VALUE operands are checked in
 // order once all options are read, and only then their count; the layout
 // options are checked together before them, and STEP is read with
-// `decimalMark` as a length box reads it.
-[[nodiscard]] Command parseCommandLine(int argc, const char* const argv[], char decimalMark);
+// `decimalMark` as a length box reads it. A FILE that begins with "-" is not
+// taken for one (it is an option left without its FILE), unless it is "-"
+// itself, standard output.
+[[nodiscard]] Parsed<Command> parseCommandLine(int argc, const char* const argv[],
+                                               char decimalMark);
 
 // The forms, each on its own line, and what TABLE stands for.
 extern const char kUsageText[];

@@ -6,29 +6,34 @@
 //   --stakeout STEP   the table of stations along the arc, every STEP
 //   --csv             the table alone, as CSV
 //   --svg FILE        the drawing of the arc, written to FILE as SVG
-// One table at most, only for one solve; --csv needs a table and stands
-// without --more. STEP is a length, read as a length box reads its text.
-// One picture, only for one solve, with any of the others.
+// Each table of calc/layout_table.h is such an option, named after it, but for
+// the tables on a road, asked for with the road's options (--interval LENGTH,
+// route_options.h). One table at most, only for one solve; --csv needs a table
+// and stands without --more. STEP is a length, read as the window's Step box
+// reads its text. One picture, only for one solve, with any of the others.
 
+#include <string>
 #include <string_view>
 
+#include "calc/layout_table.h"
+#include "calc/table_step.h"
 #include "cli/parsed.h"
 #include "numeric/real48.h"
 
 namespace tolvane::cli {
 
-enum class LayoutTable { None, Ordinates, Stakeout };
-
 struct LayoutOptions {
   bool curveData = false;
-  LayoutTable table = LayoutTable::None;
-  std::string_view stepText{};  // as given; points into the arguments
-  Real48 step{};                // read from stepText by checkLayoutOptions
+  const TableDescription* table = nullptr;  // none asked for
+  std::string_view stepText{};              // as given; points into the arguments
+  // Read from stepText by checkLayoutOptions; a table on a road's interval by
+  // checkRouteOptions.
+  Real48 step{};
   bool csv = false;
   const char* svgFile = nullptr;  // as given; points into the arguments
 };
 
-// Whether `option` is one of the five above.
+// Whether `option` is one of the options above.
 [[nodiscard]] bool isLayoutOption(std::string_view option) noexcept;
 // Whether it takes the next argument: the STEP of a table, the FILE of --svg.
 [[nodiscard]] bool takesArgument(std::string_view option) noexcept;
@@ -41,11 +46,25 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
                                        const char* argument);
 
 // Checks the options together, once every argument is read and so the format
-// is known, and reads STEP: decimal text with `decimalMark` or ".", or with
-// `feetInches` feet-inches text. It must be a number, at most 255 characters,
-// storable and above 0. Whether it gives too many rows is known only from the
-// solved arc.
+// is known, and reads STEP (readStep, with `decimalMark` or "." and with
+// `feetInches` as feet-inches text). Whether it gives too many rows is known
+// only from the solved arc.
 Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
                                          char decimalMark);
+
+// The reason for a STEP that is no step, worded for the command line:
+//   "the step is 300 characters long; a box holds at most 255"
+//   "the step \"abc\" is not a number"
+//   "the step \"1e39\" is too large to store"
+//   "the step \"1e-39\" is too small to store"
+//   "the step must be above 0"
+//   "the step must be at least 0.00001, the finest step the table shows"
+[[nodiscard]] std::string stepReason(const StepFault& fault, std::string_view text,
+                                     TextStyle style);
+
+// "--ordinates or --stakeout": every table's option, for the reasons that
+// name them all; with `onRoad`, where the curve is placed, the tables on a
+// road too: "--ordinates, --stakeout or --interval".
+[[nodiscard]] std::string tableOptions(bool onRoad = false);
 
 }  // namespace tolvane::cli

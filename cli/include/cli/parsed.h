@@ -1,35 +1,90 @@
 #pragma once
 
 // What a parser of the command line gives back: the value it read, or the
-// reason it could not, one line for a usage error.
-//   Parsed<int> count = Reason{"expected a count"};  if (!count) ... count.reason()
+// usage error that stopped it, as a code with the values it names. Only
+// usageReason words it, in the one line the program prints:
+//   Parsed<KnownText> known = parseKnown("sagitta=2");
+//   // fail(UsageError{UsageCode::UnknownName, "sagitta"})
+//   usageReason(known.error())
+//   // "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine,
+//   //  tangent, external, degree-arc, degree-chord)"
 
-#include <optional>
+#include <cstddef>
 #include <string>
-#include <utility>
+
+#include "calc/layout_report.h"
+#include "calc/table_step.h"
+#include "numeric/result.h"
+#include "solver/known_pairs.h"
 
 namespace tolvane::cli {
 
-struct Reason {
-  std::string text;
+enum class UsageCode {
+  UnknownOption,        // text: the option
+  StandsAlone,          // text: --help or --version, given with more
+  OperandCount,         // count: the NAME=VALUE given
+  BatchOperands,        // --batch with NAME=VALUE
+  NotNameValue,         // text: the field
+  UnknownName,          // text: the name
+  ValueTooLong,         // known, count: its length
+  NameTwice,            // known
+  NeedsStep,            // text: --ordinates or --stakeout
+  OneTable,             // a second table; onRoad: the curve is placed
+  NeedsFile,            // --svg without a FILE, or an empty one
+  OnePicture,           // a second --svg
+  FileLikeOption,       // text: the FILE, which begins with "-"
+  NotInBatch,           // text: the option
+  CsvNeedsTable,        // --csv without a table; onRoad: the curve is placed
+  CsvAlone,             // --csv with --more
+  TwoOnStandardOutput,  // --svg - (or the same file) with --csv
+  BadStep,              // text: the step; step: what is wrong with it; style: as read
+  TooManyRows,          // count: the most rows a table has
+  NeedsPrecision,       // text: --decimals or --fraction, without its N or D
+  PrecisionTwice,       // text: --decimals or --fraction, given again
+  DecimalsNotOffered,   // text: the N given
+  FractionNotOffered,   // text: the D given
+  FractionNeedsFeet,    // --fraction without --feet
+  // The road's knowns and options (route_options.h):
+  BothGiveTheRadius,       // known, other: two of radius, degree-arc and degree-chord
+  MajorNeedsChord,         // --major with a pair that has no major arc
+  RouteNeedsArgument,      // text: --pc, --pi, --interval, --pi-at, --bearing or --turn
+  RouteOptionTwice,        // text: the option given again (--pc or --pi after either)
+  NotATurn,                // text: the word after --turn
+  IntervalNeedsStation,    // --interval without --pc or --pi
+  PointsNeedDirection,     // --pi-at without --bearing and --turn
+  NeedsPiAt,               // text: --bearing or --turn
+  NotAStation,             // text: the STATION
+  StationDigitsAfterPlus,  // text: the STATION
+  StationTooLarge,         // text: the STATION
+  IntervalNotANumber,      // text: the LENGTH
+  IntervalTooLarge,        // text: the LENGTH
+  IntervalNotPositive,     // the LENGTH is 0 or below
+  IntervalTooManyRows,     // count: the most rows a table has
+  NotNorthEast,            // text: the N,E
+  NorthEastTooLarge,       // text: the N,E
+  NotABearing,             // text: the AZIMUTH
+  BearingMinutes,          // text: the AZIMUTH, its minutes 60 or more
+  BearingSeconds,          // text: the AZIMUTH, its seconds 60 or more
+  AzimuthOutOfRange,       // text: the AZIMUTH, not from 0 up to 360
+  QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant bearing past 90 degrees
+};
+
+struct UsageError {
+  UsageCode code;
+  std::string text{};  // from the arguments or the line, quoted when worded
+  std::size_t count = 0;
+  Known known = Known::Angle;
+  StepFault step{};
+  TextStyle style{};
+  Known other = Known::Angle;
+  bool onRoad = false;
 };
 
 template <typename T>
-class [[nodiscard]] Parsed {
- public:
-  // Both convert, so a parser returns either its value or Reason{...}.
-  Parsed(T value) : value_(std::move(value)) {}
-  Parsed(Reason reason) : reason_(std::move(reason.text)) {}
+using Parsed = Result<T, UsageError>;
 
-  explicit operator bool() const noexcept { return value_.has_value(); }
-  const T& operator*() const { return *value_; }
-  const T* operator->() const { return &*value_; }
-  // "" when there is a value.
-  const std::string& reason() const noexcept { return reason_; }
-
- private:
-  std::optional<T> value_;
-  std::string reason_;
-};
+// The error as one line without the program's name: "--csv needs --ordinates
+// or --stakeout". Text from the user is quoted with appendQuoted.
+[[nodiscard]] std::string usageReason(const UsageError& error);
 
 }  // namespace tolvane::cli

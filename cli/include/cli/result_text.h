@@ -10,6 +10,7 @@
 #include "calc/memory_host.h"
 #include "cli/solve.h"
 #include "cli/solve_request.h"
+#include "numeric/real48.h"
 
 namespace tolvane::cli {
 
@@ -35,6 +36,10 @@ void appendFaultReport(std::string& out, const char* fault);
 // The warning for a value that is not a number, without the program's name:
 //   "arc \"abc\" is not a number; read as 0"
 void appendNotANumberWarning(std::string& out, const KnownText& known);
+
+// The warning for a feet-inches value read only in part, without the
+// program's name: "arc \"2.5e-3\" is not feet-inches text; read as 0-3"
+void appendPartlyReadWarning(std::string& out, const KnownText& known, Real48 length);
 
 // One batch line: status word, the five box texts without their leading blanks,
 // and the message or fault report, separated by tabs, then `more` as given (the

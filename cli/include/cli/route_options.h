@@ -13,8 +13,9 @@
 //   --bearing AZIMUTH the back tangent's azimuth or quadrant bearing
 //   --turn left|right which way the curve turns
 // One station, one interval (with a station), and the points only with all
-// three of --pi-at, --bearing and --turn; none of them with --batch.
-// --csv prints the stations table alone when there is one.
+// three of --pi-at, --bearing and --turn; none of them with --batch. The
+// interval asks for the stations table, one of the layout tables
+// (calc/layout_table.h), so --csv prints it alone.
 
 #include <optional>
 #include <string_view>
@@ -46,7 +47,6 @@ struct RouteOptions {
   Real48 interval{};
   NorthEast piAt{};
   Bearing bearing{};
-  bool csv = false;  // the stations table alone
 
   [[nodiscard]] bool placesStations() const noexcept { return given.has_value(); }
   [[nodiscard]] bool placesPoints() const noexcept { return piAtText.has_value(); }
@@ -74,9 +74,8 @@ struct CheckedOptions {
 
 // Checks the options together, once every argument is read, and reads their
 // texts: the station, the interval (decimal, with `decimalMark` or ".", even
-// with --feet, above 0), N,E and the bearing. With an interval --csv moves
-// from the layout options to the route's, so that the layout's check of it
-// sees no table missing.
+// with --feet, above 0), N,E and the bearing. An interval becomes the layout
+// options' table, the stations, with the interval as its step.
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);
 
@@ -93,6 +92,10 @@ Parsed<KnownEntry> parseCurveKnown(std::string_view field);
 // radius and, with --major, must be a chord with a radius or a degree of curve.
 Parsed<CurveRequest> parseCurveRequest(std::string_view first, std::string_view second,
                                        ArcChoice choice);
+
+// The usage error of a pair refused for its names alone (checkPair): a name
+// twice, two that both give the radius, --major without a major arc.
+[[nodiscard]] UsageError pairUsageError(const PairRejection& rejection);
 
 // Whether the request takes the curve solve rather than the window's Calc:
 // a new known, the major arc, an angle written in DMS, or a placed curve.

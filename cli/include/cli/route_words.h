@@ -1,12 +1,13 @@
 #pragma once
 
-// What the command line says for each code of the curve solve and the route.
+// What the command line says for a pair the curve solve refuses, and for a
+// known's text it reads as 0 or only in part.
 
 #include <string>
 
 #include "calc/curve_solve.h"
+#include "numeric/real48.h"
 #include "solver/known_pairs.h"
-#include "solver/route_stations.h"
 
 namespace tolvane::cli {
 
@@ -15,8 +16,8 @@ namespace tolvane::cli {
 //    other value."
 //   "No arc has a Chord of twice its Tangent or more."
 // A case of the five says its own message; the names problems (a name twice,
-// both giving the radius, --major without a chord and a radius) are said as
-// usage reasons.
+// both giving the radius, --major without a chord and a radius) are usage
+// errors, said as usageReason says them.
 [[nodiscard]] std::string pairRejectionText(const PairRejection& rejection);
 
 // The warning for a text read as 0, without the program's name:
@@ -24,13 +25,9 @@ namespace tolvane::cli {
 //   "angle \"45°60'\" has minutes of 60 or more; read as 0"
 [[nodiscard]] std::string knownTextWarning(const KnownEntry& entry, KnownTextProblem problem);
 
-// "Stations need an arc of less than a full turn." and the like; the two of
-// the interval are usage reasons: "the interval must be above 0".
-[[nodiscard]] const char* routeProblemText(RouteProblem problem) noexcept;
-
-// Whether the problem is the interval's, a usage error.
-[[nodiscard]] constexpr bool isIntervalProblem(RouteProblem problem) noexcept {
-  return problem == RouteProblem::IntervalNotPositive || problem == RouteProblem::TooManyRows;
-}
+// The warning for a feet-inches length read only in part, as
+// appendPartlyReadWarning words one of the five:
+//   "tangent \"2.5e-3\" is not feet-inches text; read as 0-3"
+[[nodiscard]] std::string knownPartlyReadWarning(const KnownEntry& entry, Real48 length);
 
 }  // namespace tolvane::cli

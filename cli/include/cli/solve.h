@@ -3,8 +3,11 @@
 // One solve from the start state: a fresh store, the two named quantities
 // ticked with their texts in their boxes, then the window's Calc operation.
 
+#include <optional>
+
 #include "calc/memory_host.h"
 #include "cli/solve_request.h"
+#include "numeric/real48.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane::cli {
@@ -33,5 +36,12 @@ struct SolveResult {
 // "12,5" are not); a feet-inches length is not a number when none of its
 // pieces is one ("abc", "x-y"; "100-abc" reads as 100 and is a number).
 [[nodiscard]] bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark);
+
+// The length a feet-inches value was read as when the reading used only part
+// of its text (formats/feet_inches.h): "2.5e-3" reads as 0-3. Nothing for the
+// angle, a decimal length, a whole feet-inches text, one that is not a number
+// at all, and one whose reading faults.
+[[nodiscard]] std::optional<Real48> partlyReadLength(const KnownText& known, bool feetInches,
+                                                     char decimalMark);
 
 }  // namespace tolvane::cli

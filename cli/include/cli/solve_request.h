@@ -31,10 +31,9 @@ struct SolveRequest {
 
 // Reads one NAME=VALUE field; the value is everything after the first "=" and
 // may be at most as long as a box's text (255 characters, counted in bytes).
-// The reason says what is wrong with the field, the field's text quoted with
-// appendQuoted:
+// The error says what is wrong with the field:
 //   parseKnown("arc=10") -> {Arc, "10"}
-//   parseKnown("sagitta=2") -> "unknown name \"sagitta\" (names: ...)"
+//   parseKnown("sagitta=2") -> UnknownName "sagitta"
 Parsed<KnownText> parseKnown(std::string_view field);
 
 // Reads two fields into a request; the two names must differ.

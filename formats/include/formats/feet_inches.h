@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/precision.h"
 #include "numeric/real48.h"
 
 namespace tolvane {
@@ -25,6 +26,21 @@ namespace tolvane {
 // "Floating point overflow".
 [[nodiscard]] Real48 readFeetInches(std::string_view text, char decimalMark = '.');
 
+// What readFeetInches reads, and whether it used the whole text: every
+// character lies in a piece it read as a number, or is the dash, or is the
+// space or the slash of a fraction it counted. The forms that are used whole
+// are F, F-I, F-I N/D, I N/D and N/D, each of F, I, N and D a decimal number
+// and N and D above 0 (F may be left out before the dash, I after it):
+//   "100-10 5/16", "12", "-5", "10 5/16", "5/16" -> whole
+//   "2.5e-3" -> 0.25 (the dash cuts "2.5e" off as feet that are no number)
+//   "1-2-3" -> 1    " 1-2" -> 1    "100-5/16" -> 100    "1/2/3" -> 0
+// It raises the faults readFeetInches raises.
+struct FeetInchesRead {
+  Real48 length;
+  bool wholeText;
+};
+[[nodiscard]] FeetInchesRead readFeetInchesText(std::string_view text, char decimalMark = '.');
+
 // Whether any of the four pieces readFeetInches cuts from the text is a
 // decimal number, read with the same mark: "abc" and "x-y" have none,
 // "100-abc" and "5/0" have some.
@@ -36,5 +52,13 @@ namespace tolvane {
 // (1e12 -> "1000000000000-0"); a negative length is "-" and the text of its
 // magnitude (-5.5 -> "-5-6"), unless that rounds to "0-0".
 [[nodiscard]] std::string writeFeetInches(Real48 length);
+
+// The same to 1/D inch, D the precision's fraction, halves of 1/D going to
+// the even step; the decimals play no part. D = 32 is the text above.
+//   "13-6 13/32" as read, D 16 -> "13-6 7/16"; D 64 -> "13-6 13/32"
+//   "0-9 53/64" as read (9 53/64 inches exactly), D 64 -> "0-9 53/64",
+//     D 32 -> "0-9 13/16" (26.5 32nds: the even 26), D 2 -> "0-10"
+//   D 2: "0-0 1/4" -> "0-0" and "0-0 3/4" -> "0-1" (halves of a half inch)
+[[nodiscard]] std::string writeFeetInches(Real48 length, Precision precision);
 
 }  // namespace tolvane

@@ -46,10 +46,13 @@ class [[nodiscard]] Result {
 
   // The value; only when ok().
   constexpr const T& value() const& { return std::get<0>(state_); }
+  constexpr T& value() & { return std::get<0>(state_); }
   constexpr T&& value() && { return std::get<0>(std::move(state_)); }
   constexpr const T& operator*() const& { return value(); }
+  constexpr T& operator*() & { return value(); }
   constexpr T&& operator*() && { return std::move(*this).value(); }
   constexpr const T* operator->() const { return &value(); }
+  constexpr T* operator->() { return &value(); }
 
   // What was wrong; only when !ok().
   constexpr const E& error() const& { return std::get<1>(state_); }

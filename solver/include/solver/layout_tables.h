@@ -24,52 +24,61 @@
 // out in extended precision from the station and the stored quantities of the
 // arc's shape (arc_shape.h) and rounded to Real48 as it is stored; a value
 // that does not fit, or means nothing for the store (a radius of 0), is
-// nothing and is shown as "-". Building a table never faults and never makes
-// more than kMaxTableRows rows: the step is checked first.
+// nothing and is shown as "-". Planning a table never faults and never plans
+// more than kMaxTableRows rows: the step is checked first. Its rows are then
+// made one at a time, as they are asked for, so a long table need not be held.
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "numeric/real48.h"
+#include "numeric/result.h"
+#include "solver/arc_shape.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane {
 
 inline constexpr std::size_t kMaxTableRows = 100000;
+// Past a half turn the chord no longer spans the arc's ends from one side.
+inline constexpr std::size_t kMaxOrdinateDegrees = 180;
 
-enum class TableCheck {
-  Ok,
-  StepNotPositive,  // "the step must be above 0"
-  TooManyRows,      // "the step gives more than 100000 rows"
-  ArcPastHalfTurn,  // "Ordinates need an arc of at most 180 degrees."
-  ArcTooLong,       // "The arc is too long to lay out."
+// Why a table cannot be built, with the limit it names. An arc too long for a
+// Real48 only comes of a negative angle on a radius near the largest Real48:
+// its length less a whole turn fits, the whole length does not.
+struct TableFault {
+  enum class Code {
+    StepNotPositive,
+    TooManyRows,      // limit: kMaxTableRows
+    ArcPastHalfTurn,  // limit: kMaxOrdinateDegrees
+    ArcTooLong,
+    // The stations table's own (route_stations.h): no station to start from,
+    // an arc of a full turn or more, a station of 10^13 units or beyond.
+    NoStations,
+    ArcNotBelowFullTurn,
+    StationsTooLarge,
+  };
+  Code code;
+  std::size_t limit = 0;
 };
 
-// The reason shown for a table that cannot be built; "" for Ok. The step's
-// two are usage errors, the arc's two messages about the arc. An arc too long
-// for a Real48 only comes of a negative angle on a radius near the largest
-// Real48: its length less a whole turn fits, the whole length does not.
-[[nodiscard]] const char* tableCheckReason(TableCheck check) noexcept;
+// A table that can be built: the arc's shape, the step, and how many stations
+// k * step (k = 0 .. stations - 1) lie below the end, which is the last row.
+struct TablePlan {
+  ArcShape shape;
+  Real48 step;
+  std::size_t stations;
+  long double end;  // the chord (ordinates) or the arc (stakeout)
 
-// Whether the check is about the step (a usage error) rather than the arc.
-constexpr bool isStepCheck(TableCheck check) noexcept {
-  return check == TableCheck::StepNotPositive || check == TableCheck::TooManyRows;
-}
+  std::size_t rows() const noexcept { return stations + 1; }
+};
 
-// A step above 0 can make a table; any other cannot, whatever the arc.
-[[nodiscard]] TableCheck checkStep(Real48 step) noexcept;
-
-// Whether the table can be built, and how many rows it has (the end included).
 // The step is checked first, then the arc (its angle for the ordinates, its
 // length for the stakeout), then the number of rows.
-struct TablePlan {
-  TableCheck check;
-  std::size_t rows;  // 0 unless check is Ok
-};
-
-[[nodiscard]] TablePlan planOrdinates(const QuantityStore& store, Real48 step) noexcept;
-[[nodiscard]] TablePlan planStakeout(const QuantityStore& store, Real48 step) noexcept;
+[[nodiscard]] Result<TablePlan, TableFault> planOrdinates(const QuantityStore& store,
+                                                          Real48 step) noexcept;
+[[nodiscard]] Result<TablePlan, TableFault> planStakeout(const QuantityStore& store,
+                                                         Real48 step) noexcept;
 
 struct OrdinateRow {
   Real48 offset;
@@ -84,18 +93,15 @@ struct StakeoutRow {
   std::optional<Real48> tangentY;
 };
 
-// The plan and, when it is Ok, its rows in order; no rows otherwise.
-struct OrdinateTable {
-  TablePlan plan;
-  std::vector<OrdinateRow> rows;
-};
+// Row `index` of a planned table: a station for index < stations, the end for
+// index == stations.
+[[nodiscard]] OrdinateRow ordinateRow(const TablePlan& plan, std::size_t index) noexcept;
+[[nodiscard]] StakeoutRow stakeoutRow(const TablePlan& plan, std::size_t index) noexcept;
 
-struct StakeoutTable {
-  TablePlan plan;
-  std::vector<StakeoutRow> rows;
-};
-
-[[nodiscard]] OrdinateTable ordinateTable(const QuantityStore& store, Real48 step);
-[[nodiscard]] StakeoutTable stakeoutTable(const QuantityStore& store, Real48 step);
+// Every row at once, in order.
+[[nodiscard]] Result<std::vector<OrdinateRow>, TableFault> ordinateTable(const QuantityStore& store,
+                                                                         Real48 step);
+[[nodiscard]] Result<std::vector<StakeoutRow>, TableFault> stakeoutTable(const QuantityStore& store,
+                                                                         Real48 step);
 
 }  // namespace tolvane

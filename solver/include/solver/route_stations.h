@@ -26,19 +26,17 @@
 
 #include "numeric/real48.h"
 #include "numeric/result.h"
+#include "solver/layout_tables.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane {
-
-// The most rows a stations table has, as every other table.
-inline constexpr std::size_t kMaxStationRows = 100000;
 
 enum class RouteProblem {
   AngleNotBelowFullTurn,  // stations need an arc of above 0 and below 360 degrees
   NoTangent,              // a PI needs an arc below 180 degrees
   StationsTooLarge,       // a station at 10^13 units or beyond
   IntervalNotPositive,
-  TooManyRows,  // more than kMaxStationRows rows
+  TooManyRows,  // more than kMaxTableRows rows, as every other table
 };
 
 enum class StationGiven { Pc, Pi };
