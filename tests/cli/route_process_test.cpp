@@ -449,6 +449,171 @@ INSTANTIATE_TEST_SUITE_P(
                 "With a Tangent the Angle must be above 0 and below 180 degrees.\n"}),
     caseName);
 
+// The road's texts in the chosen precision: every length, deflection and
+// coordinate; the stations as given, the bearings and DMS angles to
+// hundredths of a second.
+INSTANTIATE_TEST_SUITE_P(
+    RoutePrecision, CalcRuns,
+    ::testing::Values(
+        // Three decimals give the issue's metric figures as published: Tangent
+        // 104.047, the chords 9.480 and 19.996, the last 196.606, the PC
+        // N 4926.428 E 2926.428, the centre N 4714.295 E 3138.560, the PT
+        // N 5012.219 E 3103.327, 1+200.000 at N 4969.456 E 2980.783.
+        RunCase{"metricStakeoutToThreeDecimals",
+                {{"--decimals", "3", "--pi", "1+234.567", "--interval", "20", "--pi-at",
+                  "5000.000,3000.000", "--bearing", "45°00'00\"", "--turn", "right", "radius=300",
+                  "angle=38°15'20\""}},
+                0,
+                "Angle             38.256\n"
+                "Arc              200.306\n"
+                "Radius           300.000\n"
+                "Chord            196.606\n"
+                "Versine           16.563\n"
+                "Tangent          104.047\n"
+                "External          17.531\n"
+                "Segment area    2183.189\n"
+                "Sector area     30045.843\n"
+                "Degree (arc)      19.099\n"
+                "Degree (chord)    19.188\n"
+                "Angle (DMS)     38°15'20.00\"\n"
+                "PI station      1+234.567\n"
+                "PC station      1+130.520\n"
+                "PT station      1+330.825\n"
+                "PI              N 5000.000  E 3000.000\n"
+                "PC              N 4926.428  E 2926.428\n"
+                "PT              N 5012.219  E 3103.327\n"
+                "Centre          N 4714.295  E 3138.560\n"
+                "Mid-curve       N 4984.226  E 3007.650\n"
+                "Back bearing    45°00'00.00\"\n"
+                "Forward bearing 83°15'20.00\"\n"
+                "\n"
+                "  station      arc  deflection  deflection_dms    chord  subchord  northing   "
+                "easting\n"
+                "1+130.520    0.000       0.000     0°00'00.00\"    0.000         -  4926.428  "
+                "2926.428\n"
+                "1+140.000    9.480       0.905     0°54'19.06\"    9.480     9.480  4933.024  "
+                "2933.236\n"
+                "1+160.000   29.480       2.815     2°48'54.56\"   29.468    19.996  4946.216  "
+                "2948.263\n"
+                "1+180.000   49.480       4.725     4°43'30.05\"   49.424    19.996  4958.378  "
+                "2964.136\n"
+                "1+200.000   69.480       6.635     6°38'05.54\"   69.325    19.996  4969.456  "
+                "2980.783\n"
+                "1+220.000   89.480       8.545     8°32'41.04\"   89.149    19.996  4979.399  "
+                "2998.132\n"
+                "1+240.000  109.480      10.455    10°27'16.53\"  108.874    19.996  4988.165  "
+                "3016.104\n"
+                "1+260.000  129.480      12.364    12°21'52.02\"  128.478    19.996  4995.715  "
+                "3034.621\n"
+                "1+280.000  149.480      14.274    14°16'27.52\"  147.939    19.996  5002.014  "
+                "3053.599\n"
+                "1+300.000  169.480      16.184    16°11'03.01\"  167.235    19.996  5007.034  "
+                "3072.955\n"
+                "1+320.000  189.480      18.094    18°05'38.50\"  186.346    19.996  5010.754  "
+                "3092.602\n"
+                "1+330.825  200.306      19.128    19°07'40.00\"  196.606    10.825  5012.219  "
+                "3103.327\n",
+                ""},
+        // The US stakeout to hundredths: the chords 15.02, 114.92 (99.93 from
+        // the previous), 214.37, 599.99 and 622.97 (24.87) as published.
+        RunCase{"usStakeoutCsvToHundredths",
+                {{"--decimals", "2", "--csv", "--pc", "50+84.98", "--interval", "100",
+                  "degree-arc=7°09'43.1\"", "angle=45°49'45\""}},
+                0,
+                "station,arc,deflection,deflection_dms,chord,subchord\r\n"
+                "50+84.98,0.00,0.00,\"0°00'00.00\"\"\",0.00,-\r\n"
+                "51+00.00,15.02,0.54,\"0°32'16.31\"\"\",15.02,15.02\r\n"
+                "52+00.00,115.02,4.12,\"4°07'07.86\"\"\",114.92,99.93\r\n"
+                "53+00.00,215.02,7.70,\"7°41'59.41\"\"\",214.37,99.93\r\n"
+                "54+00.00,315.02,11.28,\"11°16'50.96\"\"\",312.99,99.93\r\n"
+                "55+00.00,415.02,14.86,\"14°51'42.51\"\"\",410.38,99.93\r\n"
+                "56+00.00,515.02,18.44,\"18°26'34.06\"\"\",506.17,99.93\r\n"
+                "57+00.00,615.02,22.02,\"22°01'25.61\"\"\",599.99,99.93\r\n"
+                "57+24.88,639.90,22.91,\"22°54'52.50\"\"\",622.97,24.87\r\n",
+                ""},
+        // Lengths to the chosen fraction; the stations stay decimal.
+        RunCase{"plainStationsInFeetToSixteenths",
+                {{"--feet", "--fraction", "16", "--pc", "100", "--interval", "50", "radius=100-0",
+                  "angle=30"}},
+                0,
+                "Angle            30.00000\n"
+                "Arc            52-4 5/16\n"
+                "Radius         100-0\n"
+                "Chord          51-9 3/16\n"
+                "Versine        3-4 7/8\n"
+                "Tangent        26-9 9/16\n"
+                "External       3-6 5/16\n"
+                "Segment area    117.99388\n"
+                "Sector area    2617.99388\n"
+                "Degree (arc)     57.29578\n"
+                "Degree (chord)   60.00000\n"
+                "Angle (DMS)    30°00'00.00\"\n"
+                "PI station     126.79\n"
+                "PC station     100.00\n"
+                "PT station     152.36\n"
+                "\n"
+                "station        arc  deflection  deflection_dms      chord  subchord\n"
+                " 100.00        0-0     0.00000     0°00'00.00\"        0-0         -\n"
+                " 150.00       50-0    14.32394    14°19'26.20\"   49-5 3/4  49-5 3/4\n"
+                " 152.36  52-4 5/16    15.00000    15°00'00.00\"  51-9 3/16  2-4 5/16\n",
+                ""},
+        // The given tangent shows as given, in the chosen decimals.
+        RunCase{"batchOfANewNameToHundredths",
+                {{"--batch", "--more", "--decimals", "2"}, "tangent=104.04723\tangle=38d15m20s\n"},
+                0,
+                "ok\t38.26\t200.31\t300.00\t196.61\t16.56\t\t104.05\t17.53\t2183.19\t30045."
+                "85\t19.10\t19.19\t38°15'20.00\"\n",
+                ""}),
+    caseName);
+
+// What a solve of the five does, the curve solve does too.
+INSTANTIATE_TEST_SUITE_P(
+    RouteAsTheFive, CalcRuns,
+    ::testing::Values(
+        // A feet-inches length read only in part is said, as for the five.
+        RunCase{"newKnownReadInPart",
+                {{"--feet", "tangent=2.5e-3", "angle=45"}},
+                0,
+                "Angle      45.00000\n"
+                "Arc      0-5 11/16\n"
+                "Radius   0-7 1/4\n"
+                "Chord    0-5 17/32\n"
+                "Versine  0-0 9/16\n",
+                "tolvane-calc: tangent \"2.5e-3\" is not feet-inches text; read as 0-3\n"},
+        RunCase{"placedLengthReadInPart",
+                {{"--feet", "--pc", "0", "arc=2.5e-3", "angle=45"}},
+                0,
+                "Angle            45.00000\n"
+                "Arc            0-3\n"
+                "Radius         0-3 13/16\n"
+                "Chord          0-2 15/16\n"
+                "Versine        0-0 9/32\n"
+                "Tangent        0-1 19/32\n"
+                "External       0-0 5/16\n"
+                "Segment area      0.00397\n"
+                "Sector area       0.03979\n"
+                "Degree (arc)   18000.00000\n"
+                "Degree (chord)          -\n"
+                "Angle (DMS)    45°00'00.00\"\n"
+                "PI station     0.13\n"
+                "PC station     0.00\n"
+                "PT station     0.25\n",
+                "tolvane-calc: arc \"2.5e-3\" is not feet-inches text; read as 0-3\n"},
+        // A run that does not succeed draws no picture, on standard output either.
+        RunCase{"noPictureWithoutStations",
+                {{"--svg", "-", "--pi", "1+00", "radius=10", "angle=200"}},
+                1,
+                "",
+                "A PI needs an arc of less than 180 degrees.\n"},
+        // The curve's stations and the arc's own table each say why they are missing.
+        RunCase{"noStationsAndNoOrdinates",
+                {{"--pi", "1+00", "--ordinates", "1", "--csv", "radius=10", "angle=200"}},
+                1,
+                "",
+                "A PI needs an arc of less than 180 degrees.\n"
+                "Ordinates need an arc of at most 180 degrees.\n"}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     RouteUsageErrors, CalcRuns,
     ::testing::Values(
@@ -554,7 +719,17 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("pointsInABatch", {"--batch", "--pi-at", "0,0"},
                   "--pi-at cannot be used with --batch"),
         usageCase("newValueTooLong", {"tangent=" + std::string(256, '1'), "angle=45"},
-                  "the tangent value is 256 characters long; a box holds at most 255")),
+                  "the tangent value is 256 characters long; a box holds at most 255"),
+        usageCase("stakeoutAfterInterval",
+                  {"--pc", "0", "--interval", "1", "--stakeout", "1", "arc=10", "angle=90"},
+                  "one table at a time: --ordinates, --stakeout or --interval, once"),
+        // Two of the arc's tables are refused as they are read, the road not yet known.
+        usageCase("twoTablesWithAStation",
+                  {"--pc", "0", "--ordinates", "1", "--stakeout", "1", "arc=10", "angle=90"},
+                  "one table at a time: --ordinates or --stakeout, once"),
+        usageCase("intervalCsvWithThePictureOnStandardOutput",
+                  {"--svg", "-", "--pc", "0", "--interval", "1", "--csv", "arc=10", "angle=90"},
+                  "--svg \"-\" and --csv both write to standard output")),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -621,6 +796,17 @@ TEST(RouteSvg, IsThePictureOfTheSolvedStore) {
   EXPECT_EQ(fileText(path), layoutSvg(solve.store, {}));
   unlink(path.c_str());
   rmdir(folder);
+}
+
+// Standard output takes the picture of a placed curve in place of its rows.
+TEST(RouteSvg, StandardOutputTakesThePictureAlone) {
+  const ProcessResult result = runCalc({{"--svg", "-", "--pc", "50+84.98", "--interval", "100",
+                                         "degree-arc=7d09m43.1s", "angle=45d49m45s"}});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  const CurveSolve solve =
+      solveCurve({{Known::DegreeArc, "7d09m43.1s"}, {Known::Angle, "45d49m45s"}}, {});
+  EXPECT_EQ(result.out, layoutSvg(solve.store, {}));
 }
 
 }  // namespace

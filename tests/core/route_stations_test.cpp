@@ -430,6 +430,113 @@ TEST(StationPlans, ThePcBeforeZeroIsWrittenNegative) {
   EXPECT_EQ(stationText(placed->pt, {StationStyle::Hundreds, 2}), "1+46.26");
 }
 
+// The stations table is one of the layout tables: it needs where the curve
+// lies, and has the coordinates' columns only where the curve has its points.
+TEST(StationsTable, NeedsTheRoad) {
+  const CurveSolve solve = metricCurve();
+  const auto rows =
+      layoutTableRows(solve.store, LayoutTable::Stations, Real48(20.0L), {}, ColumnNames::CsvNames);
+  ASSERT_FALSE(rows.ok());
+  EXPECT_EQ(rows.error().code, TableFault::Code::NoStations);
+  EXPECT_EQ(tableFaultMessage(rows.error()), "The stations need the station of the PC or the PI.");
+  EXPECT_TRUE(describe(LayoutTable::Stations).onRoad());
+  EXPECT_FALSE(describe(LayoutTable::Ordinates).onRoad());
+  EXPECT_FALSE(describe(LayoutTable::Stakeout).onRoad());
+}
+
+TEST(StationsTable, HasTheCoordinatesOnlyWithThePoints) {
+  const CurveSolve solve = metricCurve();
+  const StationPlacement placed =
+      *placeStations(solve.store, curveTangent(solve), StationGiven::Pi, Real48(1234.567L));
+  const std::optional<CurvePoints> points =
+      *curvePoints(solve.store, curveTangent(solve), kMetricFrame);
+  const StationForm metric{StationStyle::Thousands, 3};
+  for (const bool withPoints : {false, true}) {
+    SCOPED_TRACE(withPoints);
+    const TableRoad road{placed, metric, withPoints ? points : std::nullopt};
+    auto titles = layoutTableRows(solve.store, LayoutTable::Stations, Real48(20.0L), {},
+                                  ColumnNames::Titles, &road);
+    ASSERT_TRUE(titles.ok());
+    std::vector<std::string> header(titles->header(), titles->header() + titles->columns());
+    std::vector<std::string> expected{"Station", "Arc",       "Deflection", "Deflection (DMS)",
+                                      "Chord",   "Sub-chord", "Northing",   "Easting"};
+    if (!withPoints) expected.resize(6);
+    EXPECT_EQ(header, expected);
+    EXPECT_EQ(titles->rows(), 12u);
+    EXPECT_EQ(titles->row(4)[0], "1+200.000");
+  }
+}
+
+// The lengths, deflections and coordinates in the chosen precision; the
+// stations in their given form.
+TEST(StationsTable, FollowsThePrecision) {
+  const CurveSolve solve = metricCurve();
+  const Result<CurvePoints, RouteProblem> points =
+      curvePoints(solve.store, curveTangent(solve), kMetricFrame);
+  const TableRoad road{
+      *placeStations(solve.store, curveTangent(solve), StationGiven::Pi, Real48(1234.567L)),
+      {StationStyle::Thousands, 3},
+      *points};
+  Precision three;
+  three.decimals = 3;
+  auto rows = layoutTableRows(solve.store, LayoutTable::Stations, Real48(20.0L),
+                              {false, ',', three}, ColumnNames::CsvNames, &road);
+  ASSERT_TRUE(rows.ok());
+  const TextTable table = heldTable(*rows);
+  EXPECT_EQ(table.row(1)[0], "1+140,000");
+  EXPECT_EQ(table.row(1)[1], "9,480");
+  EXPECT_EQ(table.row(1)[2], "0,905");
+  EXPECT_EQ(table.row(1)[3], "0\u00B054'19,06\"");
+  EXPECT_EQ(table.row(2)[5], "19,996");
+  EXPECT_EQ(table.row(4)[6], "4969,456");
+  EXPECT_EQ(table.row(4)[7], "2980,783");
+  EXPECT_EQ(table.row(11)[4], "196,606");
+}
+
+struct TableFaultRow {
+  const char* name;
+  long double angle;  // of the store the table is planned on; the road is of 38 degrees
+  long double interval;
+  TableFault::Code code;
+  const char* message;
+};
+
+void PrintTo(const TableFaultRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+const TableFaultRow kTableFaults[] = {
+    {"NoInterval", 38, 0, TableFault::Code::StepNotPositive, "The step must be a length above 0."},
+    {"TinyInterval", 38, 1e-30L, TableFault::Code::TooManyRows,
+     "The step gives more than 100000 rows."},
+    {"FullTurn", 360, 20, TableFault::Code::ArcNotBelowFullTurn,
+     "Stations need an arc of less than a full turn."},
+};
+
+class StationsTableFaults : public ::testing::TestWithParam<TableFaultRow> {};
+
+TEST_P(StationsTableFaults, AreTheTablesFaults) {
+  const TableFaultRow& row = GetParam();
+  const auto storeOf = [](long double angle) {
+    QuantityStore store;
+    store.Radius() = Real48(300.0L);
+    store.Angle() = Real48(angle);
+    EXPECT_TRUE(solveRadiusAndAngle(store).ok());
+    return store;
+  };
+  const QuantityStore road = storeOf(38);
+  const TableRoad placed{
+      *placeStations(road, curveData(road).tangent, StationGiven::Pc, Real48(0.0L)), {}, {}};
+  const auto rows = layoutTableRows(storeOf(row.angle), LayoutTable::Stations, Real48(row.interval),
+                                    {}, ColumnNames::CsvNames, &placed);
+  ASSERT_FALSE(rows.ok());
+  EXPECT_EQ(rows.error().code, row.code);
+  EXPECT_EQ(tableFaultMessage(rows.error()), row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StationsTableFaults, ::testing::ValuesIn(kTableFaults),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST(RouteStations, NeverFaultWhateverTheStoreHolds) {
   const long double odd[] = {-0x1.fffffffffep126L,
                              -1e30L,
