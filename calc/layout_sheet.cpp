@@ -66,7 +66,7 @@ std::string layoutFileName(const QuantityStore& store, std::string_view extensio
   name += "-a";
   const std::optional<Real48> angle = fitReal48(shape.angle);
   name += withoutTrailingZeros(
-      std::string(withoutLeadingBlanks(FormatDecimal(angle ? angle->value() : 0))));
+      std::string(withoutLeadingBlanks(FormatDecimal(angle ? angle->value() : Extended()))));
   name += '.';
   name += extension;
   return name;

@@ -26,7 +26,7 @@ void writeOrdinateRow(const TableSource& source, std::size_t index, TextStyle st
           lengthOrDash(row.ordinate, style.feetInches, style.decimalMark, style.precision));
 }
 
-long double chordOf(const ArcShape& shape) {
+Extended chordOf(const ArcShape& shape) {
   return shape.chord;
 }
 
@@ -49,7 +49,7 @@ void writeStakeoutRow(const TableSource& source, std::size_t index, TextStyle st
   setCell(cells[5], lengthOrDash(row.tangentY, feet, mark, style.precision));
 }
 
-long double arcOf(const ArcShape& shape) {
+Extended arcOf(const ArcShape& shape) {
   return shape.arc;
 }
 

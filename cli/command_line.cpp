@@ -9,8 +9,10 @@
 namespace tolvane::cli {
 
 const char kUsageText[] =
-    "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE\n"
+    "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE [--size WxH]] "
+    "NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE "
+    "NAME=VALUE\n"
     "       tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE\n"
     "       tolvane-calc [--feet] [--more] [--major] --batch\n"
     "       tolvane-calc --help | --version\n"
@@ -62,6 +64,9 @@ const char kHelpDetails[] =
     "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
     "             is written in place of the rows, and a file whose name begins\n"
     "             with \"-\" is given as ./-name\n"
+    "  --size WxH\n"
+    "             with --svg, the picture's width and height in whole pixels, each\n"
+    "             from 100 to 10000, laid out as the window lays out its drawing\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -88,6 +93,7 @@ const char kHelpDetails[] =
     "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
+    "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 
 }  // namespace
@@ -154,8 +160,9 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   command.route = routed->route;
   command.layout = routed->layout;
 
-  const Parsed<LayoutOptions> layout = checkLayoutOptions(
-      command.layout, command.mode == Mode::Batch, command.feetInches, decimalMark);
+  const Parsed<LayoutOptions> layout =
+      checkLayoutOptions(command.layout, command.mode == Mode::Batch,
+                         {command.feetInches, decimalMark, command.precision});
   if (!layout) return fail(layout.error());
   command.layout = *layout;
 

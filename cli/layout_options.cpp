@@ -37,7 +37,7 @@ bool isLayoutOption(std::string_view option) noexcept {
 }
 
 bool takesArgument(std::string_view option) noexcept {
-  return option == "--svg" || tableOf(option) != nullptr;
+  return option == "--svg" || option == "--size" || tableOf(option) != nullptr;
 }
 
 std::string tableOptions(bool onRoad) {
@@ -63,6 +63,11 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
     if (argument == nullptr || *argument == '\0') return fail(UsageError{UsageCode::NeedsFile});
     if (options.svgFile != nullptr) return fail(UsageError{UsageCode::OnePicture});
     options.svgFile = argument;
+  } else if (option == "--size") {
+    if (argument == nullptr) return fail(UsageError{UsageCode::NeedsSize});
+    if (!options.sizeText.empty()) return fail(UsageError{UsageCode::OneSize});
+    options.sizeText = argument;
+    if (options.sizeText.empty()) return fail(UsageError{UsageCode::NeedsSize});
   } else {
     if (argument == nullptr) return fail(UsageError{UsageCode::NeedsStep, std::string(option)});
     if (options.table != nullptr) return fail(UsageError{UsageCode::OneTable});
@@ -72,17 +77,22 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
   return options;
 }
 
-Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
-                                         char decimalMark) {
+Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, TextStyle style) {
   if (batch && options.table != nullptr) {
     return fail(UsageError{UsageCode::NotInBatch, optionOf(*options.table)});
   }
   if (batch && options.svgFile != nullptr) return fail(UsageError{UsageCode::NotInBatch, "--svg"});
+  if (!options.sizeText.empty()) {
+    if (batch) return fail(UsageError{UsageCode::NotInBatch, "--size"});
+    if (options.svgFile == nullptr) return fail(UsageError{UsageCode::SizeNeedsPicture});
+    const Parsed<PictureSize> size = readPictureSize(options.sizeText);
+    if (!size) return fail(size.error());
+    options.pictureSize = *size;
+  }
   if (options.csv && options.table == nullptr) return fail(UsageError{UsageCode::CsvNeedsTable});
   if (options.csv && options.curveData) return fail(UsageError{UsageCode::CsvAlone});
   // A table on a road has its interval read with the road's options.
   if (options.table == nullptr || options.table->onRoad()) return options;
-  const TextStyle style{feetInches, decimalMark};
   const Result<Real48, StepFault> step = readStep(options.stepText, style);
   if (!step) {
     UsageError error{UsageCode::BadStep, std::string(options.stepText)};

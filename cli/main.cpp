@@ -139,13 +139,15 @@ Exit drawPicture(const SolvePlan& plan) {
     case Picture::None:
       return Exit::Ok;
     case Picture::ToStandardOutput:
-      return writeOut(tolvane::layoutSvg(plan.result.store, style));
+      return writeOut(tolvane::layoutSvg(plan.result.store, style,
+                                         plan.command.layout.pictureSize.width,
+                                         plan.command.layout.pictureSize.height));
     case Picture::ToFile:
       break;
   }
   const char* file = plan.command.layout.svgFile;
   const tolvane::Result<void, tolvane::SaveError> saved =
-      writeSvgFile(file, plan.result.store, style);
+      writeSvgFile(file, plan.result.store, style, plan.command.layout.pictureSize);
   if (saved) return Exit::Ok;
   std::string what = "cannot write ";
   appendQuoted(what, file);

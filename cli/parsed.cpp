@@ -2,6 +2,7 @@
 
 #include "calc/calculator.h"
 #include "cli/layout_options.h"
+#include "cli/picture_size.h"
 #include "cli/quoted_text.h"
 #include "cli/route_options.h"
 #include "cli/solve_request.h"
@@ -94,6 +95,18 @@ std::string usageReason(const UsageError& error) {
       return "--fraction takes D of 2, 4, 8, 16, 32 or 64, not " + quoted(error.text);
     case UsageCode::FractionNeedsFeet:
       return "--fraction needs --feet";
+    case UsageCode::NeedsSize:
+      return "--size needs WxH";
+    case UsageCode::OneSize:
+      return "one size at a time: --size WxH, once";
+    case UsageCode::SizeNeedsPicture:
+      return "--size needs --svg FILE";
+    case UsageCode::SizeNotWxH:
+      return "the size " + quoted(error.text) + " is not WxH, whole pixels as in 800x500";
+    case UsageCode::SizeOutOfRange:
+      return "the size " + quoted(error.text) + " is outside " + std::to_string(kLeastPictureSide) +
+             "x" + std::to_string(kLeastPictureSide) + " to " + std::to_string(kMostPictureSide) +
+             "x" + std::to_string(kMostPictureSide);
     case UsageCode::BothGiveTheRadius:
       return std::string(knownName(error.known)) + " and " + knownName(error.other) +
              " both give the radius: give one of them and one other value.";

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "formats/decimal_text.h"
-#include "formats/dms_text.h"
+#include "formats/internal/dms_text.h"
 
 namespace tolvane {
 

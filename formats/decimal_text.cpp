@@ -1,5 +1,6 @@
 #include "formats/decimal_text.h"
 
+#include "extended_reading.h"
 #include "numeric/extended_bits.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
   text += 'e';
   text += std::to_string(exponent - fractionDigits);
   errno = 0;
-  const long double value = std::strtold(text.c_str(), nullptr);
+  const long double value = strtoldExtended(text.c_str());
   ok = !(errno == ERANGE && std::isinf(value));
   return value;
 }
@@ -175,9 +176,9 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
     result = 0.0L;
     return true;
   } else if (fitsFastPath && power >= 0 && power <= kMaxExactPow10) {
-    value = static_cast<long double>(significand) * kPowers.ten[power];
+    value = Extended(significand) * kPowers.ten[power];
   } else if (fitsFastPath && power < 0 && power >= -kMaxExactPow10) {
-    value = static_cast<long double>(significand) / kPowers.ten[-power];
+    value = Extended(significand) / kPowers.ten[-power];
   } else {
     bool ok;
     value = readLongMantissa(mantissa, exponent, ok);
@@ -354,8 +355,6 @@ namespace {
 
 // The texts of chosen decimals: the exact value rounded once, halves away from
 // zero, at the Nth decimal or at the last held digit, whichever comes first.
-
-constexpr std::uint64_t kHeldLimit = kPow10[kHeldDigits];
 
 std::string paddedTo(std::size_t width, std::string text) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');

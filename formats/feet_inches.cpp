@@ -89,11 +89,11 @@ FeetInchesPieces cutPieces(std::string_view s) {
 
 Real48 readFeetInches(std::string_view s, char decimalMark) {
   const FeetInchesPieces pieces = cutPieces(s);
-  const long double feet = readPiece(pieces.feet, decimalMark);
-  const long double inches = readPiece(pieces.inches, decimalMark);
-  const long double numerator = readPiece(pieces.numerator, decimalMark);
-  const long double denominator = readPiece(pieces.denominator, decimalMark);
-  long double fraction = 0.0L;
+  const Extended feet = readPiece(pieces.feet, decimalMark);
+  const Extended inches = readPiece(pieces.inches, decimalMark);
+  const Extended numerator = readPiece(pieces.numerator, decimalMark);
+  const Extended denominator = readPiece(pieces.denominator, decimalMark);
+  Extended fraction = 0;
   if (denominator > 0 && numerator > 0) fraction = Real48(numerator / denominator).value();
   return Real48((inches + fraction) / 12 + feet);
 }

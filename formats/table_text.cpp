@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "formats/decimal_text.h"
-#include "formats/dms_text.h"
 #include "formats/feet_inches.h"
+#include "formats/internal/dms_text.h"
 
 namespace tolvane {
 

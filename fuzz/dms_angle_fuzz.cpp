@@ -1,6 +1,6 @@
 // readAngle on any text a box can hold, with "." and "," as the mark: it gives
 // a finite angle or a reason; a decimal number reads as ReadDecimal reads it;
-// and the DMS text dmsText writes for an angle reads back to within the half
+// and the DMS text a table writes for an angle reads back to within the half
 // hundredth of a second it was rounded to.
 
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
-#include "formats/dms_text.h"
+#include "formats/table_text.h"
 #include "fuzz_input.h"
 #include "numeric/real48_fit.h"
 
@@ -21,14 +21,15 @@ using tolvane::Real48;
 using tolvane::fuzz::fail;
 using tolvane::fuzz::show;
 
-// Below this many degrees dmsText writes a text (and hundredths of a second
+// Below this many degrees the DMS text is written (and hundredths of a second
 // are still within the extended precision of the angle).
 constexpr long double kWritten = 1e9L;
 
 void checkRoundTrip(long double degrees, char mark) {
   const std::optional<Real48> angle = tolvane::fitReal48(degrees);
   if (!angle || !(std::fabs(angle->value()) < kWritten)) return;
-  const std::string text = tolvane::dmsText(*angle, mark);
+  // A table's DMS cell, as the stations table writes each deflection.
+  const std::string text = tolvane::dmsOrDash(*angle, mark);
   const auto back = tolvane::readAngle(text, mark);
   if (!back) fail("\"" + text + "\", written for " + show(angle->value()) + ", is not read");
   const long double allowed = 0.5L / 360000 * (1 + 1e-9L) + std::fabs(angle->value()) * 1e-18L;

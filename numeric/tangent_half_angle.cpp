@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numeric/constants.h"
-#include "numeric/rising_root.h"
+#include "numeric/internal/rising_root.h"
 
 namespace tolvane {
 

@@ -1,6 +1,11 @@
 # The Debian packages each command needs; sourced by the scripts that build.
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberation2)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+# tolvane-calc alone, without Qt.
+CLI_PACKAGES=(g++ make cmake)
+# The WebAssembly build (preset wasm): Emscripten, Node.js to run it, and
+# GoogleTest's sources to build the tests with.
+WASM_PACKAGES=(emscripten nodejs googletest)
 SCREENSHOT_PACKAGES=(xvfb xauth)
 # What package.sh adds: dpkg-shlibdeps finds the package's dependencies, and
 # CPack asks file which of its files are programs.

@@ -5,8 +5,8 @@
 #include "numeric/checked_math.h"
 #include "numeric/constants.h"
 #include "numeric/tangent_half_angle.h"
+#include "solver/internal/radius_formulas.h"
 #include "solver/pair_cases.h"
-#include "solver/radius_formulas.h"
 
 namespace tolvane {
 

@@ -54,6 +54,9 @@ constexpr const char* kHelpDetails =
     "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
     "             is written in place of the rows, and a file whose name begins\n"
     "             with \"-\" is given as ./-name\n"
+    "  --size WxH\n"
+    "             with --svg, the picture's width and height in whole pixels, each\n"
+    "             from 100 to 10000, laid out as the window lays out its drawing\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -80,6 +83,7 @@ constexpr const char* kHelpDetails =
     "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
+    "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 
 TEST_P(CalcRuns, PrintAndExitAsDocumented) {

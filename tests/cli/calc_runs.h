@@ -16,8 +16,10 @@
 namespace tolvane::cli::testing {
 
 inline constexpr const char* kUsage =
-    "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE\n"
+    "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE [--size WxH]] "
+    "NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE "
+    "NAME=VALUE\n"
     "       tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE\n"
     "       tolvane-calc [--feet] [--more] [--major] --batch\n"
     "       tolvane-calc --help | --version\n"

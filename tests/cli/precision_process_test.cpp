@@ -1,7 +1,7 @@
 // tolvane-calc with --decimals and --fraction, run as a process: every text
 // it prints follows them, and their usage errors. The five rows of arc 1 and
 // angle 45, of arc 1e20 and of "100-10 5/16" are worked out from the exact
-// stored values (tests/core/precision_expected.py); the others are the texts
+// stored values (tests/core/formats/precision_expected.py); the others are the texts
 // of five decimals or 1/64 inch of values far from a halfway point of the
 // coarser places shown here.
 

@@ -67,7 +67,7 @@ struct TableDescription {
   const TableColumn* columns;
   std::size_t columnCount;
   // The length whose tenth, rounded, is the default step: the chord, the arc.
-  long double (*stepLength)(const ArcShape& shape);
+  Extended (*stepLength)(const ArcShape& shape);
   // The plan from the arc alone; a table on a road has none (NoStations).
   Result<TablePlan, TableFault> (*plan)(const QuantityStore& store, Real48 step);
   // The texts of row `index` of the source into `cells` (columnCount of them,

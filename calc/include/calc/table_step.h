@@ -31,9 +31,10 @@ struct StepFault {
   Real48 finest{};
 };
 
-// The finest step the tables show apart, one last place of their lengths:
-// 0.00001 in decimal, 1/32 inch in feet and inches.
-[[nodiscard]] Real48 finestStep(bool feetInches);
+// The finest step the tables show apart, one last place of their lengths in
+// the style's precision: 0.00001 in decimal (0.001 with 3 decimals chosen),
+// 1/32 inch in feet and inches (1/16 with a fraction of 16).
+[[nodiscard]] Real48 finestStep(TextStyle style);
 
 // Reads the step as a length box reads its text (decimal with the style's mark
 // or ".", or feet-inches with that mark), checked in this order: at most 255

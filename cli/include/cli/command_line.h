@@ -1,8 +1,10 @@
 #pragma once
 
 // What the program was asked to do, read from its arguments:
-//   tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE
-//   tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE [--size WxH]]
+//                NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]]
+//                NAME=VALUE NAME=VALUE
 //   tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE
 //   tolvane-calc [--feet] [--more] [--major] --batch
 //   tolvane-calc --help | --version

@@ -44,6 +44,11 @@ enum class UsageCode {
   DecimalsNotOffered,   // text: the N given
   FractionNotOffered,   // text: the D given
   FractionNeedsFeet,    // --fraction without --feet
+  NeedsSize,            // --size without WxH, or an empty one
+  OneSize,              // a second --size
+  SizeNeedsPicture,     // --size without --svg
+  SizeNotWxH,           // text: the size
+  SizeOutOfRange,       // text: the size
   // The road's knowns and options (route_options.h):
   BothGiveTheRadius,       // known, other: two of radius, degree-arc and degree-chord
   MajorNeedsChord,         // --major with a pair that has no major arc

@@ -68,7 +68,7 @@ struct TablePlan {
   ArcShape shape;
   Real48 step;
   std::size_t stations;
-  long double end;  // the chord (ordinates) or the arc (stakeout)
+  Extended end;  // the chord (ordinates) or the arc (stakeout)
 
   std::size_t rows() const noexcept { return stations + 1; }
 };

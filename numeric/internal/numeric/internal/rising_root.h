@@ -4,15 +4,15 @@
 // steps kept inside the bracket: a step that would leave it bisects instead.
 // Every half angle the solver iterates for comes through here.
 
-#include <cmath>
+#include "numeric/extended.h"
 
 namespace tolvane {
 
 // A residual of the equation at one trial, rising through 0 at the root, and
 // its slope there.
 struct Trial {
-  long double value;
-  long double slope;
+  Extended value;
+  Extended slope;
 };
 
 // The root is wanted to far more bits than Real48 keeps, so that a radius
@@ -26,16 +26,16 @@ inline constexpr int kMaxRootSteps = 100;
 // Newton steps from x, each kept inside the bracket (lo, hi) around the root;
 // a step that would leave it bisects instead.
 template <typename Residual>
-long double risingRoot(Residual residual, long double lo, long double hi, long double x) {
+Extended risingRoot(Residual residual, Extended lo, Extended hi, Extended x) {
   for (int step = 0; step < kMaxRootSteps; ++step) {
     const Trial trial = residual(x);
     if (trial.value == 0) return x;
     (trial.value < 0 ? lo : hi) = x;
     if (trial.slope > 0) {
-      const long double newton = x - trial.value / trial.slope;
+      const Extended newton = x - trial.value / trial.slope;
       // A step this small has met the root, even where rounding puts it on
       // the wrong side of a bracket end.
-      if (std::fabs(newton - x) <= kRootResolution * x) return newton;
+      if (x87::fabs(newton - x) <= kRootResolution * x) return newton;
       if (newton > lo && newton < hi) {
         x = newton;
         continue;

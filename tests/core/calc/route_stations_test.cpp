@@ -18,7 +18,6 @@
 #include "calc/curve_solve.h"
 #include "calc/layout_table.h"
 #include "formats/angle_text.h"
-#include "formats/dms_text.h"
 #include "layout_case.h"
 #include "numeric/constants.h"
 #include "solver/curve_data.h"
@@ -71,7 +70,7 @@ std::vector<StationRow> rowsOf(const CurveSolve& solve, StationGiven given, cons
 }
 
 // The rows each value should store, each the exact formula of the stored
-// values before it (tests/core/route_expected.py, mpmath at 60 digits):
+// values before it (tests/core/calc/route_expected.py, mpmath at 60 digits):
 // station, arc, deflection, chord, subchord, northing, easting.
 using ExpectedRow = std::array<std::optional<long double>, 7>;
 

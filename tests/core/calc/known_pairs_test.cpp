@@ -33,7 +33,7 @@ using K = Known;
 
 // The worked examples, typed as the command line takes them: the five
 // boxes and the curve data as shown (the published figures, checked with
-// 40 digits in tests/core/route_expected.py).
+// 40 digits in tests/core/calc/route_expected.py).
 struct ExampleRow {
   const char* name;
   KnownEntry first;
@@ -102,7 +102,7 @@ TEST(Examples, TheTangentGivenShowsAsGiven) {
 
 // Every new pair at three scales: an arc's two knowns, exactly worked out and
 // stored, and the five values each solve step should store, each the exact
-// formula of the values stored before it (tests/core/route_expected.py,
+// formula of the values stored before it (tests/core/calc/route_expected.py,
 // mpmath at 60 digits): Angle, Arc, Radius, Chord, Versine. The small scale
 // of the degree of chord is its smallest radius's neighbourhood, 50.0625;
 // the large Tangent and Versine row gets the flatter of its two arcs.

@@ -102,7 +102,7 @@ TEST(Real48, EveryPatternWidensExactlyAndStoresBackUnchanged) {
     if (bytes[0] == 0) continue;
     const Real48 r = Real48::fromBytes(bytes);
     ASSERT_EQ(Real48(r.value()).bytes(), bytes);
-    ASSERT_TRUE(std::isfinite(r.value()));
+    ASSERT_TRUE(x87::isfinite(r.value()));
   }
 }
 

@@ -1,6 +1,6 @@
 // Decimal texts of chosen decimals against texts worked out from the exact
 // stored values with Python's fractions module, independently of the writer
-// (tests/core/precision_expected.py): rounded once, halves away from zero, at
+// (tests/core/formats/precision_expected.py): rounded once, halves away from zero, at
 // the Nth decimal or the 12th significant digit, whichever comes first.
 
 #include <gtest/gtest.h>

@@ -11,9 +11,10 @@
 namespace tolvane {
 namespace {
 
+// The values as the x87 holds the literals.
 struct ReadCase {
   std::string text;
-  long double value;
+  Extended value;
 };
 
 TEST(ReadDecimal, ReadsWholeNumbersAndGivesZeroForAnythingElse) {
@@ -74,6 +75,28 @@ TEST(ReadDecimal, ReadsWholeNumbersAndGivesZeroForAnythingElse) {
   }
 }
 
+// Texts on and beside a tie of 64 bits, the places where binary128's reading
+// (113 bits) would round once more: the tie goes to the even value, and a
+// text beyond it by far less than binary128 keeps goes away from it.
+TEST(ReadDecimal, RoundsTiesOfSixtyFourBitsToEven) {
+  // 1 + 2^-64, halfway between 1 and the next value, 1 + 2^-63.
+  const std::string tie = "1.0000000000000000000542101086242752217003726400434970855712890625";
+  // 1 + 3 * 2^-64, halfway between 1 + 2^-63 and 1 + 2^-62.
+  const std::string oddTie = "1.0000000000000000001626303258728256651011179201304912567138671875";
+  const std::string far = std::string(60, '0') + "1";
+  const ReadCase cases[] = {
+      {tie, 1.0L},
+      {tie + far, 1.0L + 0x1p-63L},
+      {tie.substr(0, tie.size() - 1) + "49" + far, 1.0L},
+      {oddTie, 1.0L + 0x1p-62L},
+      {oddTie.substr(0, oddTie.size() - 1) + "49" + far, 1.0L + 0x1p-63L},
+      {"-" + tie + far, -1.0L - 0x1p-63L},
+  };
+  for (const ReadCase& c : cases) {
+    EXPECT_EQ(ReadDecimal(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
 TEST(ReadDecimal, TakesTheDecimalMarkAsWellAsThePoint) {
   EXPECT_EQ(ReadDecimal("12,5", ','), 12.5L);
   EXPECT_EQ(ReadDecimal("  12,50000", ','), 12.5L);
@@ -95,7 +118,9 @@ TEST(ReadDecimal, RoundsLikeStrtoldOnRandomTexts) {
       text += static_cast<char>('0' + random() % 10);
     }
     if (random() % 2) text += "e" + std::to_string(exponent(random));
-    ASSERT_EQ(ReadDecimal(text), std::strtold(text.c_str(), nullptr)) << text;
+    // Where long double is binary128, strtold's value rounded to 64 bits:
+    // only a text within 2^-113 of a tie of 64 bits could round otherwise.
+    ASSERT_EQ(ReadDecimal(text), Extended(std::strtold(text.c_str(), nullptr))) << text;
   }
 }
 
@@ -190,7 +215,7 @@ TEST(FormatDecimal, AgreesWithTheTwoRoundingsOnGlibcDigits) {
   std::mt19937_64 random(1987);
   std::uniform_real_distribution<long double> magnitude(-6, 17.9L);
   for (int i = 0; i < 200000; ++i) {
-    long double value = std::pow(10.0L, magnitude(random));
+    Extended value = std::pow(10.0L, magnitude(random));
     if (random() % 2) value = -value;
     if (random() % 4 == 0) value = std::round(value * 1e5L) / 1e5L + 5e-6L;  // near a half
     ASSERT_EQ(FormatDecimal(value), referenceFormat(value)) << static_cast<double>(value);

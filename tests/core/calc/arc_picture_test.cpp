@@ -131,6 +131,26 @@ TEST_P(PictureOfAnArc, FollowsItsCircle) {
   if (picture.centre) {
     EXPECT_TRUE(inBounds(*picture.centre));
   }
+
+  // Each label may also stand along what it names: the arc's polyline on its
+  // circle from end to end, the chord, the versine and the radii as drawn.
+  ASSERT_EQ(picture.labels.size(), kPictureItems);
+  for (const PictureLabel& label : picture.labels) {
+    ASSERT_FALSE(label.along.empty());
+    for (const auto& line : label.along) {
+      ASSERT_FALSE(line.empty());
+      for (const PicturePoint p : line) EXPECT_TRUE(inBounds(p)) << p.x << " " << p.y;
+    }
+  }
+  const auto& arcLine = picture.labels[0].along.front();
+  EXPECT_EQ(arcLine.front().x, picture.arcStart.x);
+  EXPECT_EQ(arcLine.back().x, picture.arc.back().end.x);
+  for (const PicturePoint p : arcLine) {
+    const long double off =
+        std::hypot(static_cast<long double>(p.x), p.y - (versine - radius)) - radius;
+    EXPECT_LE(std::fabs(off), 1e-9L * radius);
+  }
+  EXPECT_EQ(picture.labels[2].along.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,5 +40,22 @@ TEST(SvgText, WritesEachPartOfThePicture) {
             "</svg>\n");
 }
 
+// A label of its own size says so; one of two lines has a line in each half
+// of its box.
+TEST(SvgText, LabelsOfTwoLinesAndOwnSize) {
+  VectorPicture picture;
+  picture.width = 100;
+  picture.height = 100;
+  picture.fontSize = 14;
+  picture.labels = {{10, 20, 60, 40, "Radius\n1 < 2", 10}, {0, 0, 30, 18, "Arc 1", 14}};
+  const std::string svg = svgText(picture);
+  EXPECT_NE(svg.find("<text x=\"40.00\" font-size=\"10.00\">"
+                     "<tspan x=\"40.00\" y=\"33.50\">Radius</tspan>"
+                     "<tspan x=\"40.00\" y=\"53.50\">1 &lt; 2</tspan></text>\n"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<text x=\"15.00\" y=\"13.90\">Arc 1</text>\n"), std::string::npos) << svg;
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -15,7 +15,7 @@ stations the same way: each station, arc, deflection, chord and point the
 exact formula of the stored values before it. The acceptance values of the
 issue are printed too, at 40 digits with an exact pi/180.
 
-Run: python3 tests/core/route_expected.py
+Run: python3 tests/core/calc/route_expected.py
 """
 from fractions import Fraction
 

@@ -64,7 +64,7 @@ TEST(DecimalExponent, IsTheFirstDigitsPowerOfTenExactly) {
     EXPECT_EQ(decimalExponent(power * 9.99L), k) << k;
   }
   // The extended value nearest 10^-k lies above 10^-k for these k, below it
-  // for the others (tests/core/precision_expected.py, exact fractions).
+  // for the others (tests/core/formats/precision_expected.py, exact fractions).
   const int above[] = {-12, -11, -10, -8, -6, -4, -1};
   for (int k = -19; k <= -1; ++k) {
     const long double nearest = std::strtold(("1e" + std::to_string(k)).c_str(), nullptr);

@@ -163,7 +163,7 @@ TEST(TablePlans, NameTheLimitsTheyMiss) {
 }
 
 // Stores a correctly rounded solve would hold, and the exact formulas of them
-// at the station k = 1 (tests/core/layout_expected.py, mpmath at 60 digits).
+// at the station k = 1 (tests/core/calc/layout_expected.py, mpmath at 60 digits).
 // On the flat arc the stakeout's y is 5e-7 where 1 - cos would keep no digit.
 struct ScaleRow {
   const char* name;

@@ -9,7 +9,7 @@
 namespace tolvane {
 
 // a = DegToRad * Angle, worked out afresh from the stored angle in each formula.
-[[nodiscard]] long double radians(const QuantityStore& q);
+[[nodiscard]] Extended radians(const QuantityStore& q);
 
 // Angle := (Arc / Radius) / DegToRad.
 void storeAngleFromArc(QuantityStore& q);

@@ -5,7 +5,7 @@ tests at large and tiny scales (curve_data_test.cpp, layout_tables_test.cpp).
 Each store holds the Real48 values that a correctly rounded solve of the Radius
 and the Angle would store; the expected values are the exact formulas of those
 stored values, worked out with mpmath at 60 digits, independently of the C++
-code. Run: python3 tests/core/layout_expected.py
+code. Run: python3 tests/core/calc/layout_expected.py
 """
 from fractions import Fraction
 

@@ -1,6 +1,6 @@
 // Feet-inches texts to 1/D inch. The table's texts are worked out from the
 // exact stored lengths with Python's fractions module, independently of the
-// writer (tests/core/precision_expected.py): the inches' rest rounded to 1/D,
+// writer (tests/core/formats/precision_expected.py): the inches' rest rounded to 1/D,
 // halves to the even step, then the carries into the inch and the foot.
 
 #include <gtest/gtest.h>

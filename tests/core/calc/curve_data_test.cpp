@@ -98,7 +98,7 @@ TEST(CurveData, WritesLengthsInTheChosenFormatAndTheRestAsDecimalText) {
 }
 
 // Stores a correctly rounded solve would hold, and the exact formulas of them
-// (tests/core/layout_expected.py, mpmath at 60 digits): flat arcs, where the
+// (tests/core/calc/layout_expected.py, mpmath at 60 digits): flat arcs, where the
 // segment area is all in the digits that theta - sin theta by subtraction
 // would lose, and arcs at large and tiny scales.
 struct ScaleCase {
@@ -240,7 +240,8 @@ TEST(CurveData, NeverFaultsWhateverTheStoreHolds) {
 
 TEST(FitReal48, GivesNothingExactlyWhereStoringWouldFault) {
   const long double edge = kRoundsBeyondReal48;
-  const long double below = std::nextafter(edge, 0.0L);
+  // The next extended value below: one unit of its 64th bit less.
+  const long double below = edge - 0x1p63L;
   for (long double sign : {1.0L, -1.0L}) {
     EXPECT_THROW(Real48{sign * edge}, ArithmeticFault);
     EXPECT_FALSE(fitReal48(sign * edge));

@@ -132,7 +132,7 @@ TEST_F(Calc, ReadsTheTwoValuesOfEachPairInItsOrder) {
 TEST(ArithmeticFault, EachCheckedOperationRaisesItsOwnReport) {
   const struct {
     const char* operation;
-    long double (*run)();
+    Extended (*run)();
     FaultKind kind;
     const char* report;
   } cases[] = {
