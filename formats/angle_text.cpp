@@ -73,7 +73,7 @@ Result<AngleReading, AngleTextProblem> readDms(std::string_view text, char decim
   cursor.skipSpaces();
   const bool negative = cursor.take('-');
   if (!negative) cursor.take('+');
-  long double parts[3] = {0, 0, 0};
+  Extended parts[3] = {0, 0, 0};
   int read = 0;
   for (; read < 3; ++read) {
     if (read > 0) {
@@ -102,8 +102,8 @@ Result<AngleReading, AngleTextProblem> readDms(std::string_view text, char decim
   if (!(parts[2] < 60)) return fail(AngleTextProblem::SecondsNotBelow60);
   // Whole degrees, minutes and seconds make an exact count of seconds, so the
   // one rounding is the division: 45°49'45" is 164985 / 3600.
-  const long double seconds = parts[0] * 3600 + parts[1] * 60 + parts[2];
-  long double degrees = std::isfinite(seconds) ? seconds / 3600 : parts[0];
+  const Extended seconds = parts[0] * 3600 + parts[1] * 60 + parts[2];
+  Extended degrees = x87::isfinite(seconds) ? seconds / 3600 : parts[0];
   if (negative) degrees = -degrees;
   return AngleReading{degrees, true};
 }
@@ -125,7 +125,7 @@ char upper(char c) noexcept {
 
 // A hair below a whole turn rounds to 360 when stored; that is north.
 //   "N0.0000000000001W" -> 360 - 1e-13 -> 0
-Real48 storedAzimuth(long double degrees) noexcept {
+Real48 storedAzimuth(Extended degrees) noexcept {
   const Real48 azimuth(degrees);
   return azimuth.value() < 360 ? azimuth : Real48();
 }
@@ -169,11 +169,11 @@ Result<Bearing, BearingProblem> readBearing(std::string_view text, char decimalM
   const std::string_view inner = trimmed(whole.substr(1, whole.size() - 2));
   const Result<AngleReading, AngleTextProblem> angle = readAngle(inner, decimalMark);
   if (!angle) return fail(bearingProblemOf(angle.error()));
-  const long double a = angle->degrees;
+  const Extended a = angle->degrees;
   if (!(a >= 0 && a <= 90)) return fail(BearingProblem::QuadrantOutOfRange);
-  long double azimuth = a;
+  Extended azimuth = a;
   if (from == 'S') azimuth = toward == 'E' ? 180 - a : 180 + a;
-  if (from == 'N' && toward == 'W') azimuth = a == 0 ? 0 : 360 - a;
+  if (from == 'N' && toward == 'W') azimuth = a == 0 ? Extended() : 360 - a;
   return Bearing{storedAzimuth(azimuth), true};
 }
 
@@ -182,11 +182,13 @@ std::string bearingText(Real48 azimuth, bool quadrant, char decimalMark) {
   // one the text shows: 359.9999999 is north, not a hair west of it.
   constexpr long long kTurn = 360LL * 360000;
   constexpr long long kRight = kTurn / 4;
-  long double a = std::fmod(azimuth.value(), 360.0L);
+  // fmod is exact, and the count of hundredths is rounded from the Extended product.
+  Extended a = asExtended(std::fmod(static_cast<long double>(azimuth.value()), 360.0L));
   if (a < 0) a += 360;
-  const long long h = static_cast<long long>(std::round(a * 360000)) % kTurn;
+  const long long h =
+      static_cast<long long>(std::round(static_cast<long double>(a * 360000))) % kTurn;
   const auto angle = [decimalMark](long long hundredths) {
-    return dmsText(Real48(static_cast<long double>(hundredths) / 360000), decimalMark);
+    return dmsText(Real48(Extended(hundredths) / 360000), decimalMark);
   };
   if (!quadrant) return angle(h);
   if (h <= kRight) return "N" + angle(h) + "E";

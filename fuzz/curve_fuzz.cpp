@@ -29,7 +29,7 @@ using tolvane::fuzz::fail;
 
 void checkStoreFinite(const CurveSolve& solve) {
   for (Quantity q : tolvane::kAllQuantities) {
-    if (!std::isfinite(solve.store[q].value())) {
+    if (!tolvane::x87::isfinite(solve.store[q].value())) {
       fail(std::string(tolvane::quantityName(q)) + " holds a value that is not finite");
     }
   }

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (char mark : {'.', ','}) {
     const tolvane::Result<AngleReading, AngleTextProblem> angle = tolvane::readAngle(text, mark);
     if (!angle) continue;
-    if (!std::isfinite(angle->degrees)) fail("\"" + text + "\" reads as " + show(angle->degrees));
+    if (!tolvane::x87::isfinite(angle->degrees))
+      fail("\"" + text + "\" reads as " + show(angle->degrees));
     const std::optional<long double> decimal = tolvane::parseDecimal(text, mark);
     if (decimal && (angle->dms || *decimal != angle->degrees)) {
       fail("\"" + text + "\" is decimal text, read as " + show(angle->degrees));

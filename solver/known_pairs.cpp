@@ -34,7 +34,7 @@ class Pair {
   Pair(KnownValue first, KnownValue second) noexcept : first_(first), second_(second) {}
 
   [[nodiscard]] bool has(Known k) const noexcept { return first_.known == k || second_.known == k; }
-  [[nodiscard]] long double value(Known k) const noexcept {
+  [[nodiscard]] Extended value(Known k) const noexcept {
     return (first_.known == k ? first_ : second_).value.value();
   }
   [[nodiscard]] Known other(Known k) const noexcept {
@@ -51,7 +51,7 @@ class Pair {
 // Each value's own range, in the order given: the angle's depends on the
 // other known, since a tangent or an external needs less than a half circle.
 Solved checkValue(const KnownValue& known, Known other) {
-  const long double v = known.value.value();
+  const Extended v = known.value.value();
   switch (known.known) {
     case Known::Angle:
       if (other == Known::Tangent || other == Known::External) {
@@ -80,7 +80,7 @@ void finishFromRadiusAndAngle(QuantityStore& q, const Pair& pair) {
 }
 
 // The angle of a half angle in radians: (half * 2) / DegToRad, rounded once.
-void storeAngleOfHalf(QuantityStore& q, long double half) {
+void storeAngleOfHalf(QuantityStore& q, Extended half) {
   q.Angle() = Real48(divide(half * 2, DegToRad.value()));
 }
 
@@ -91,9 +91,9 @@ Solved solveWithRadius(QuantityStore& q, const Pair& pair, Known giver, ArcChoic
   if (giver == Known::DegreeArc) {
     q.Radius() = Real48(divide(100, pair.value(giver) * DegToRad.value()));
   } else if (giver == Known::DegreeChord) {
-    q.Radius() = Real48(divide(50, std::sin(DegToRad.value() * pair.value(giver) / 2)));
+    q.Radius() = Real48(divide(50, x87::sin(DegToRad.value() * pair.value(giver) / 2)));
   }
-  const long double radius = q.Radius().value();
+  const Extended radius = q.Radius().value();
   const Known other = pair.other(giver);
   switch (other) {
     case Known::Angle:
@@ -114,12 +114,12 @@ Solved solveWithRadius(QuantityStore& q, const Pair& pair, Known giver, ArcChoic
       if (pair.value(other) > radius) return refused(PairProblem::VersinePastRadius, other, giver);
       return fromCase(solveRadiusAndVersine(q));
     case Known::Tangent:
-      storeAngleOfHalf(q, std::atan2(pair.value(other), radius));
+      storeAngleOfHalf(q, x87::atan2(pair.value(other), radius));
       break;
     case Known::External: {
       // sec(x) = (R + E) / R, so tan(x) = sqrt(E (2R + E)) / R, exact for a small E.
-      const long double e = pair.value(other);
-      storeAngleOfHalf(q, std::atan2(squareRoot(e * (2 * radius + e)), radius));
+      const Extended e = pair.value(other);
+      storeAngleOfHalf(q, x87::atan2(squareRoot(e * (2 * radius + e)), radius));
       break;
     }
     default:
@@ -136,58 +136,58 @@ Solved solveWithoutRadius(QuantityStore& q, const Pair& pair) {
   const bool byTangent = pair.has(Known::Tangent);
   const Known lead = byTangent ? Known::Tangent : Known::External;
   const Known other = pair.other(lead);
-  const long double tangent = byTangent ? pair.value(Known::Tangent) : 0;
-  const long double external = pair.has(Known::External) ? pair.value(Known::External) : 0;
+  const Extended tangent = byTangent ? pair.value(Known::Tangent) : Extended();
+  const Extended external = pair.has(Known::External) ? pair.value(Known::External) : Extended();
 
   if (other == Known::Angle) {
-    const long double a = radians(q);
-    q.Radius() = Real48(byTangent ? divide(tangent, std::tan(a / 2))
-                                  : divide(external, std::tan(a / 2) * std::tan(a / 4)));
+    const Extended a = radians(q);
+    q.Radius() = Real48(byTangent ? divide(tangent, x87::tan(a / 2))
+                                  : divide(external, x87::tan(a / 2) * x87::tan(a / 4)));
   } else if (other == Known::Arc) {
-    const long double arc = q.Arc().value();
+    const Extended arc = q.Arc().value();
     if (byTangent && !(arc < 2 * tangent)) {
       return refused(PairProblem::ArcNotBelowTwiceTangent, other, lead);
     }
-    const long double half =
+    const Extended half =
         byTangent ? tangentArcHalfAngle(arc, tangent) : externalArcHalfAngle(arc, external);
     q.Radius() = Real48(divide(arc, 2 * half));
     // From the half angle, not from Arc / Radius: the radius's rounding would
     // take an arc a hair short of the half circle past it.
     storeAngleOfHalf(q, half);
   } else if (byTangent && other == Known::Chord) {
-    const long double chord = q.Chord().value();
+    const Extended chord = q.Chord().value();
     if (!(chord < 2 * tangent)) return refused(PairProblem::ChordNotBelowTwiceTangent, other, lead);
     // cos x = C / 2T; sqrt((2T - C)(2T + C)) is 2T sin x with every digit.
-    const long double rise = squareRoot((2 * tangent - chord) * (2 * tangent + chord));
+    const Extended rise = squareRoot((2 * tangent - chord) * (2 * tangent + chord));
     q.Radius() = Real48(divide(tangent * chord, rise));
-    storeAngleOfHalf(q, std::atan2(rise, chord));
+    storeAngleOfHalf(q, x87::atan2(rise, chord));
   } else if (byTangent && other == Known::Versine) {
-    const long double versine = q.Versine().value();
+    const Extended versine = q.Versine().value();
     if (!(versine / tangent <= kTopVersinePerTangent)) {
       return refused(PairProblem::VersineTooLargeForTangent, other, lead);
     }
     // R = T / tan x = T (1 - u^2) / (2u).
-    const long double u = tangentVersineHalfTangent(tangent, versine);
+    const Extended u = tangentVersineHalfTangent(tangent, versine);
     q.Radius() = Real48(divide(tangent * ((1 - u) * (1 + u)), 2 * u));
-    storeAngleOfHalf(q, 2 * std::atan(u));
+    storeAngleOfHalf(q, 2 * x87::atan(u));
   } else if (other == Known::External) {
     if (!(external < tangent)) return refused(PairProblem::ExternalNotBelowTangent, other, lead);
     // E = T u, so R = T / tan x = (T - E)(T + E) / (2E).
     q.Radius() = Real48(divide((tangent - external) * (tangent + external), 2 * external));
-    storeAngleOfHalf(q, 2 * std::atan2(external, tangent));
+    storeAngleOfHalf(q, 2 * x87::atan2(external, tangent));
   } else if (other == Known::Chord) {
-    const long double chord = q.Chord().value();
+    const Extended chord = q.Chord().value();
     // R = C / (2 sin x) = C (1 + u^2) / (4u).
-    const long double u = externalChordHalfTangent(external, chord);
+    const Extended u = externalChordHalfTangent(external, chord);
     q.Radius() = Real48(divide(chord * (1 + u * u), 4 * u));
-    storeAngleOfHalf(q, 2 * std::atan(u));
+    storeAngleOfHalf(q, 2 * x87::atan(u));
   } else {  // External and Versine
-    const long double versine = q.Versine().value();
+    const Extended versine = q.Versine().value();
     if (!(versine < external)) return refused(PairProblem::VersineNotBelowExternal, other, lead);
     // cos x = V / E; R = V / (1 - cos x) = V E / (E - V).
     q.Radius() = Real48(divide(versine * external, external - versine));
     storeAngleOfHalf(q,
-                     std::atan2(squareRoot((external - versine) * (external + versine)), versine));
+                     x87::atan2(squareRoot((external - versine) * (external + versine)), versine));
   }
   finishFromRadiusAndAngle(q, pair);
   return {};
@@ -292,17 +292,17 @@ Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownVal
 }
 
 Decision solveChordAndRadiusMajor(QuantityStore& q) {
-  const long double chord = q.Chord().value();
-  const long double radius = q.Radius().value();
+  const Extended chord = q.Chord().value();
+  const Extended radius = q.Radius().value();
   // The half circle is the one arc of its chord.
   if (chord > 0 && chord == radius * 2) return solveChordAndRadius(q);
   if (!(chord > 0 && chord < radius * 2)) {
     return fail("Invalid Input, try again.");
   }
-  const long double halfChord = chord / 2;
-  const long double h = squareRoot((radius - halfChord) * (radius + halfChord));
+  const Extended halfChord = chord / 2;
+  const Extended h = squareRoot((radius - halfChord) * (radius + halfChord));
   q.Versine() = Real48(radius + h);
-  q.Angle() = Real48(360 - divide(std::atan2(halfChord, h) * 2, DegToRad.value()));
+  q.Angle() = Real48(360 - divide(x87::atan2(halfChord, h) * 2, DegToRad.value()));
   storeArcFromRadius(q);
   return {};
 }

@@ -17,10 +17,10 @@ bool isSolvedArc(const ArcShape& shape) noexcept {
 
 // A station as stored, if it stays below the largest a text holds once it is
 // rounded.
-std::optional<Real48> fitStation(long double value) noexcept {
-  if (!(std::fabs(value) < 2 * kLargestFixedValue)) return std::nullopt;
+std::optional<Real48> fitStation(Extended value) noexcept {
+  if (!(x87::fabs(value) < 2 * kLargestFixedValue)) return std::nullopt;
   const Real48 station(value);
-  if (!(std::fabs(station.value()) < kLargestFixedValue)) return std::nullopt;
+  if (!(x87::fabs(station.value()) < kLargestFixedValue)) return std::nullopt;
   return station;
 }
 
@@ -29,30 +29,30 @@ std::optional<Real48> arcOf(const ArcShape& shape) noexcept {
   return fitReal48(shape.arc);
 }
 
-long double turnSign(Turn turn) noexcept {
+Extended turnSign(Turn turn) noexcept {
   return turn == Turn::Right ? 1 : -1;
 }
 
 // From `from`, `length` toward the azimuth `degrees`.
-std::optional<GridPoint> pointToward(const GridPoint& from, long double length,
-                                     long double degrees) noexcept {
-  const long double a = DegToRad.value() * degrees;
-  const std::optional<Real48> north = fitReal48(from.north.value() + length * std::cos(a));
-  const std::optional<Real48> east = fitReal48(from.east.value() + length * std::sin(a));
+std::optional<GridPoint> pointToward(const GridPoint& from, Extended length,
+                                     Extended degrees) noexcept {
+  const Extended a = DegToRad.value() * degrees;
+  const std::optional<Real48> north = fitReal48(from.north.value() + length * x87::cos(a));
+  const std::optional<Real48> east = fitReal48(from.east.value() + length * x87::sin(a));
   if (!north || !east) return std::nullopt;
   return GridPoint{*north, *east};
 }
 
 // The deflection from the back tangent, in degrees, of the point `along` the
 // arc from the PC: exactly half the angle at the PT.
-long double deflectionAt(const ArcShape& shape, Real48 arc, long double along) noexcept {
+Extended deflectionAt(const ArcShape& shape, Real48 arc, Extended along) noexcept {
   return shape.angle / 2 * (along / arc.value());
 }
 
 // The chord of a deflection, as the solve stores the Chord from the angle:
 // sin(DegToRad * angle / 2) * (Radius * 2).
-long double chordOf(const ArcShape& shape, long double deflection) noexcept {
-  return std::sin(DegToRad.value() * deflection) * (shape.radius * 2);
+Extended chordOf(const ArcShape& shape, Extended deflection) noexcept {
+  return x87::sin(DegToRad.value() * deflection) * (shape.radius * 2);
 }
 
 class RowMaker {
@@ -65,11 +65,11 @@ class RowMaker {
                    {},      {},    {}};
     if (row.deflection) row.chord = fitReal48(chordOf(shape_, row.deflection->value()));
     if (previous != nullptr) {
-      const long double step = along.value() - previous->arc.value();
+      const Extended step = along.value() - previous->arc.value();
       row.subchord = fitReal48(chordOf(shape_, deflectionAt(shape_, arc_, step)));
     }
     if (points_ && points_->pc && row.deflection && row.chord) {
-      const long double direction =
+      const Extended direction =
           points_->frame.azimuth.value() + turnSign(points_->frame.turn) * row.deflection->value();
       row.point = pointToward(*points_->pc, row.chord->value(), direction);
     }
@@ -83,18 +83,18 @@ class RowMaker {
 };
 
 // The station k * interval as stored, or nothing where it does not fit.
-std::optional<Real48> multiple(long double k, Real48 interval) noexcept {
+std::optional<Real48> multiple(Extended k, Real48 interval) noexcept {
   return fitReal48(k * interval.value());
 }
 
 // Whether the k-th multiple lies at or before `end` (or beyond every Real48
 // on the near side).
-bool atOrBefore(long double k, Real48 interval, long double end) noexcept {
+bool atOrBefore(Extended k, Real48 interval, Extended end) noexcept {
   const std::optional<Real48> s = multiple(k, interval);
   return s ? s->value() <= end : k < 0;
 }
 
-bool before(long double k, Real48 interval, long double end) noexcept {
+bool before(Extended k, Real48 interval, Extended end) noexcept {
   const std::optional<Real48> s = multiple(k, interval);
   return s ? s->value() < end : k < 0;
 }
@@ -103,17 +103,17 @@ bool before(long double k, Real48 interval, long double end) noexcept {
 // PT. The quotients give them give or take a rounding; only the multiples
 // about them are rounded and compared.
 struct Multiples {
-  long double first;
-  long double last;
+  Extended first;
+  Extended last;
 };
 
-Multiples multiplesBetween(long double pc, long double pt, Real48 interval) noexcept {
-  long double first = std::floor(pc / interval.value());
-  for (int i = 0; i < 4 && atOrBefore(first, interval, pc); ++i) ++first;
-  for (int i = 0; i < 4 && !atOrBefore(first - 1, interval, pc); ++i) --first;
-  long double last = std::floor(pt / interval.value());
-  for (int i = 0; i < 4 && !before(last, interval, pt); ++i) --last;
-  for (int i = 0; i < 4 && before(last + 1, interval, pt); ++i) ++last;
+Multiples multiplesBetween(Extended pc, Extended pt, Real48 interval) noexcept {
+  Extended first = x87::floor(pc / interval.value());
+  for (int i = 0; i < 4 && atOrBefore(first, interval, pc); ++i) first += 1;
+  for (int i = 0; i < 4 && !atOrBefore(first - 1, interval, pc); ++i) first -= 1;
+  Extended last = x87::floor(pt / interval.value());
+  for (int i = 0; i < 4 && !before(last, interval, pt); ++i) last -= 1;
+  for (int i = 0; i < 4 && before(last + 1, interval, pt); ++i) last += 1;
   return {first, last};
 }
 
@@ -153,8 +153,8 @@ Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
   const ArcShape shape = arcShape(store);
   if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
   if (!tangent || !(shape.angle < 180)) return fail(RouteProblem::NoTangent);
-  const long double azimuth = frame.azimuth.value();
-  const long double sign = turnSign(frame.turn);
+  const Extended azimuth = frame.azimuth.value();
+  const Extended sign = turnSign(frame.turn);
 
   CurvePoints points{frame, {}, {}, {}, {}, {}};
   points.pc = pointToward(frame.pi, -tangent->value(), azimuth);
@@ -170,7 +170,9 @@ Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
       if (chord) *place = pointToward(*points.pc, chord->value(), azimuth + sign * stored->value());
     }
   }
-  long double forward = std::fmod(azimuth + sign * shape.angle, 360.0L);
+  // fmod is exact: the turned azimuth keeps its 64 bits.
+  Extended forward =
+      asExtended(std::fmod(static_cast<long double>(azimuth + sign * shape.angle), 360.0L));
   if (forward < 0) forward += 360;
   points.forwardAzimuth = Real48(forward);
   return points;
@@ -185,19 +187,19 @@ Result<std::vector<StationRow>, RouteProblem> stationRows(
   const std::optional<Real48> arc = arcOf(shape);
   if (!arc) return fail(RouteProblem::StationsTooLarge);
 
-  const long double pc = stations.pc.value();
-  const long double pt = stations.pt.value();
+  const Extended pc = stations.pc.value();
+  const Extended pt = stations.pt.value();
   // The rows are the multiples between and the two ends: refuse a table
   // that would have more before counting them one by one.
-  const long double span = (pt - pc) / interval.value();
-  if (!(span < static_cast<long double>(kMaxTableRows)) ||
-      !(std::fabs(pc / interval.value()) < kLargestCount) ||
-      !(std::fabs(pt / interval.value()) < kLargestCount)) {
+  const Extended span = (pt - pc) / interval.value();
+  if (!(span < static_cast<Extended>(kMaxTableRows)) ||
+      !(x87::fabs(pc / interval.value()) < kLargestCount) ||
+      !(x87::fabs(pt / interval.value()) < kLargestCount)) {
     return fail(RouteProblem::TooManyRows);
   }
   const Multiples multiples = multiplesBetween(pc, pt, interval);
-  const long double count = multiples.last - multiples.first + 1;
-  if (count + 2 > static_cast<long double>(kMaxTableRows)) return fail(RouteProblem::TooManyRows);
+  const Extended count = multiples.last - multiples.first + 1;
+  if (count + 2 > static_cast<Extended>(kMaxTableRows)) return fail(RouteProblem::TooManyRows);
 
   const RowMaker maker(shape, *arc, points);
   std::vector<StationRow> rows;
@@ -205,7 +207,7 @@ Result<std::vector<StationRow>, RouteProblem> stationRows(
   rows.push_back(maker.row(stations.pc, Real48(), nullptr));
   const std::optional<std::int64_t> ptText = fixedPlaces(pt, places);
   std::optional<std::int64_t> previousText = fixedPlaces(pc, places);
-  for (long double k = multiples.first; k <= multiples.last; ++k) {
+  for (Extended k = multiples.first; k <= multiples.last; k += 1) {
     const Real48 station = *multiple(k, interval);
     const std::optional<std::int64_t> text = fixedPlaces(station.value(), places);
     if (text == previousText || text == ptText) continue;

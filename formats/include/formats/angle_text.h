@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/extended.h"
 #include "numeric/real48.h"
 #include "numeric/result.h"
 
@@ -20,7 +21,7 @@ enum class AngleTextProblem {
 };
 
 struct AngleReading {
-  long double degrees;
+  Extended degrees;
   bool dms;  // written in degrees, minutes and seconds, not as a decimal number
 };
 

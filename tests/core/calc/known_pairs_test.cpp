@@ -665,7 +665,8 @@ TEST(MajorArc, KeepsTheDigitsThatRetypingTheAngleLoses) {
                              ArcChoice::Minor)
                   .ok());
   char shown[32];
-  std::snprintf(shown, sizeof shown, "%.5Lf", 360 - minor.Angle().value());
+  std::snprintf(shown, sizeof shown, "%.5Lf",
+                static_cast<long double>(360 - minor.Angle().value()));
   QuantityStore retyped;
   retyped.Radius() = Real48(row.radius);
   retyped.Angle() = Real48(std::strtold(shown, nullptr));
@@ -693,7 +694,7 @@ TEST(KnownPairs, TheFivePairsAreTheirOwnCasesUnchanged) {
       calc.selection().tick(pair.second, true);
       for (Quantity q : {pair.first, pair.second}) {
         char text[48];
-        std::snprintf(text, sizeof text, "%.21Lg", arc[q].value());
+        std::snprintf(text, sizeof text, "%.21Lg", static_cast<long double>(arc[q].value()));
         host.box(q) = text;
       }
       const bool solvedByCalc = calc.calculate(host) == CalcOutcome::Solved;

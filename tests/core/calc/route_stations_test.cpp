@@ -185,7 +185,7 @@ TEST(UsCurve, StakeoutShowsThePublishedFigures) {
   };
   const auto hundredths = [](const std::optional<Real48>& length) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2Lf", length->value());
+    std::snprintf(text, sizeof text, "%.2Lf", static_cast<long double>(length->value()));
     return std::string(text);
   };
   const std::vector<std::string> stations = {"50+84.98", "51+00.00", "52+00.00",
@@ -234,7 +234,7 @@ TEST(MetricCurve, PointsAreCorrectlyRoundedAndShowThePublishedFigures) {
   }
   const auto thousandths = [](Real48 value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3Lf", value.value());
+    std::snprintf(text, sizeof text, "%.3Lf", static_cast<long double>(value.value()));
     return std::string(text);
   };
   EXPECT_EQ(thousandths(points->pc->north), "4926.428");
