@@ -15,3 +15,8 @@ PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian man-db)
 # What test.sh --full adds: clang and libFuzzer for the fuzz targets, and the
 # package and its checks.
 FULL_PACKAGES=(clang-14 libclang-rt-14-dev "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}")
+# What scripts/web.sh adds: Emscripten and Node.js for the page's WebAssembly,
+# Python's http.server to serve it; with --test, headless Chromium, its driver
+# and Selenium for the browser tests.
+WEB_PACKAGES=(emscripten nodejs python3)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)

@@ -49,5 +49,8 @@ bash scripts/wasm-compare.sh
 
 bash scripts/fuzz.sh 60
 
+echo "== the web page in headless Chromium"
+bash scripts/web.sh --test
+
 echo "== the Debian package"
 bash scripts/package-check.sh

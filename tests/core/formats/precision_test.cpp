@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <ostream>
@@ -11,6 +12,7 @@
 
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
+#include "numeric/extended_bits.h"
 
 namespace tolvane {
 namespace {
@@ -55,22 +57,48 @@ TEST(Precision, TheWindowsIsFiveDecimalsOfEighteenDigitsAndThirtySeconds) {
   EXPECT_NE(Precision{5}, window);  // five decimals chosen: the held digits only
 }
 
+// The extended value just below x > 0, one unit of its 64-bit significand
+// down, whatever format long double has.
+long double nextBelow(long double x) {
+  ExtendedBits bits = extendedBits(x);
+  if (bits.significand == std::uint64_t{1} << 63) {
+    bits.significand = ~std::uint64_t{0};
+    --bits.signAndExponent;
+  } else {
+    --bits.significand;
+  }
+  return fromExtendedBits(bits);
+}
+
+long double nextAbove(long double x) {
+  ExtendedBits bits = extendedBits(x);
+  if (bits.significand == ~std::uint64_t{0}) {
+    bits.significand = std::uint64_t{1} << 63;
+    ++bits.signAndExponent;
+  } else {
+    ++bits.significand;
+  }
+  return fromExtendedBits(bits);
+}
+
 TEST(DecimalExponent, IsTheFirstDigitsPowerOfTenExactly) {
   // Whole powers of ten are exact up to 10^27: each and the value just below.
   long double power = 1;
   for (int k = 0; k <= 27; ++k, power *= 10) {
     EXPECT_EQ(decimalExponent(power), k);
-    EXPECT_EQ(decimalExponent(std::nextafter(power, 0.0L)), k - 1) << k;
+    EXPECT_EQ(decimalExponent(nextBelow(power)), k - 1) << k;
     EXPECT_EQ(decimalExponent(power * 9.99L), k) << k;
   }
   // The extended value nearest 10^-k lies above 10^-k for these k, below it
   // for the others (tests/core/formats/precision_expected.py, exact fractions).
   const int above[] = {-12, -11, -10, -8, -6, -4, -1};
   for (int k = -19; k <= -1; ++k) {
-    const long double nearest = std::strtold(("1e" + std::to_string(k)).c_str(), nullptr);
+    // The text's nearest extended value: ReadDecimal rounds once to 64 bits,
+    // where strtold may round to another format's width.
+    const long double nearest = ReadDecimal("1e" + std::to_string(k));
     const bool isAbove = std::find(std::begin(above), std::end(above), k) != std::end(above);
     EXPECT_EQ(decimalExponent(nearest), isAbove ? k : k - 1) << k;
-    const long double other = std::nextafter(nearest, isAbove ? 0.0L : 1.0L);
+    const long double other = isAbove ? nextBelow(nearest) : nextAbove(nearest);
     EXPECT_EQ(decimalExponent(other), isAbove ? k - 1 : k) << k;
   }
   EXPECT_EQ(decimalExponent(0x1p-64L), -20);

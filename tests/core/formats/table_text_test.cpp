@@ -105,7 +105,8 @@ class CountedRows : public TableRows {
   }
   const std::string* row(std::size_t index) override {
     ++made;
-    cells_ = {std::to_string(index), std::to_string(index * index)};
+    // Wide enough for the largest square where size_t is 32 bits (WebAssembly).
+    cells_ = {std::to_string(index), std::to_string(std::uint64_t{index} * index)};
     return cells_.data();
   }
   std::size_t made = 0;
