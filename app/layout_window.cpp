@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -125,7 +126,10 @@ LayoutWindow::LayoutWindow(QWidget* owner, char decimalMark)
 // A step box with the focus loses it as the window is destroyed, after this
 // window has stopped being one, and would take its step then.
 LayoutWindow::~LayoutWindow() {
-  for (TablePage& page : tables_) disconnect(page.step, nullptr, this, nullptr);
+  for (TablePage& page : tables_) {
+    disconnect(page.step, nullptr, this, nullptr);
+    if (page.station) disconnect(page.station, nullptr, this, nullptr);
+  }
 }
 
 void LayoutWindow::createControls() {
@@ -167,10 +171,7 @@ void LayoutWindow::createControls() {
   tabs_ = new QTabWidget(laidOut);
   tabs_->setObjectName(QStringLiteral("tabTables"));
   parts->addWidget(tabs_, 2);
-  // The tables on a road need a station as well as an arc: the command line's.
-  for (const TableDescription& table : layoutTables()) {
-    if (!table.onRoad()) createTablePage(table);
-  }
+  for (const TableDescription& table : layoutTables()) createTablePage(table);
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateButtons(); });
 
   auto* buttons = new QHBoxLayout;
@@ -208,7 +209,26 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   auto* layout = new QVBoxLayout(tab);
   auto* stepRow = new QHBoxLayout;
   layout->addLayout(stepRow);
-  auto* stepLabel = new QLabel(QStringLiteral("S&tep:"), tab);
+  // A table on a road starts from a station, the PC's or the PI's, and its
+  // step is the interval of station.
+  if (table.onRoad()) {
+    auto* givenLabel = new QLabel(QStringLiteral("St&ation of the"), tab);
+    page.given = new QComboBox(tab);
+    page.given->setObjectName(QStringLiteral("cbo%1Given").arg(name));
+    page.given->addItems({QStringLiteral("PC"), QStringLiteral("PI")});
+    givenLabel->setBuddy(page.given);
+    page.station = new QLineEdit(tab);
+    page.station->setObjectName(QStringLiteral("txt%1").arg(name));
+    page.station->setAccessibleName(QStringLiteral("Station"));
+    page.station->setMaxLength(static_cast<int>(kBoxTextLimit));
+    page.station->setPlaceholderText(QStringLiteral("50+84.98"));
+    stepRow->addWidget(givenLabel);
+    stepRow->addWidget(page.given);
+    stepRow->addWidget(page.station);
+    stepRow->addSpacing(12);
+  }
+  auto* stepLabel =
+      new QLabel(table.onRoad() ? QStringLiteral("&Interval:") : QStringLiteral("S&tep:"), tab);
   page.step = new QLineEdit(tab);
   page.step->setObjectName(QStringLiteral("txt%1Step").arg(name));
   page.step->setMaxLength(static_cast<int>(kBoxTextLimit));
@@ -239,10 +259,15 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   tabs_->addTab(tab, QLatin1String(table.title));
   // tables_ has room for every page: a page stays where it is made.
   connect(page.step, &QLineEdit::textEdited, this, [&page] { page.stepTyped = true; });
-  connect(page.step, &QLineEdit::editingFinished, this, [this, &page] {
+  const auto retabulate = [this, &page] {
     refreshTable(page);
     updateButtons();
-  });
+  };
+  connect(page.step, &QLineEdit::editingFinished, this, retabulate);
+  if (page.station) {
+    connect(page.station, &QLineEdit::editingFinished, this, retabulate);
+    connect(page.given, &QComboBox::currentIndexChanged, this, retabulate);
+  }
 }
 
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInches) {
@@ -252,7 +277,13 @@ void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInc
   feetInches_ = feetInches;
   if (arc_) {
     for (TablePage& page : tables_) {
-      if (newArc || (newFormat && !page.stepTyped)) {
+      if (page.station) {
+        // An interval of station is decimal in either format.
+        if (!newArc) continue;
+        const TextStyle decimal{false, decimalMark_};
+        page.step->setText(fromUtf8(stepText(defaultStep(*arc_, page.kind, false), decimal)));
+        page.stepTyped = false;
+      } else if (newArc || (newFormat && !page.stepTyped)) {
         page.step->setText(fromUtf8(stepText(defaultStep(*arc_, page.kind, feetInches), style())));
         page.stepTyped = false;
       } else if (newFormat && page.shown.step) {
@@ -289,7 +320,14 @@ void LayoutWindow::refresh() {
 
 void LayoutWindow::refreshTable(TablePage& page) {
   if (!arc_) return;
-  page.shown = layoutTable(*arc_, page.kind, toUtf8(page.step->text()), style());
+  if (page.station) {
+    const StationGiven given =
+        page.given->currentIndex() == 1 ? StationGiven::Pi : StationGiven::Pc;
+    page.shown = stationsTable(*arc_, given, toUtf8(page.station->text()),
+                               toUtf8(page.step->text()), style());
+  } else {
+    page.shown = layoutTable(*arc_, page.kind, toUtf8(page.step->text()), style());
+  }
   if (page.shown.message.empty()) {
     page.model->setTable(page.shown.table);
     fitColumns(page.view, page.shown.table);
@@ -334,7 +372,8 @@ QString LayoutWindow::saveCsv(const QString& path) const {
   if (!arc_ || !page.shown.step || !page.shown.message.empty()) {
     return QStringLiteral("There is no table to save.");
   }
-  const std::string csv = layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_);
+  const TableRoad* road = page.shown.road ? &*page.shown.road : nullptr;
+  const std::string csv = layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_, road);
   return saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
@@ -346,13 +385,14 @@ QString LayoutWindow::savePicture(const QString& path) const {
 bool LayoutWindow::printPage(QPagedPaintDevice& device) const {
   if (!arc_) return false;
   const TablePage& page = visibleTable();
-  LayoutPage content{
-      layoutDataRows(*arc_, style()),
-      *arc_,
-      style(),
-      QStringLiteral("%1, step %2").arg(tabs_->tabText(tabs_->currentIndex()), page.step->text()),
-      page.shown.table,
-      fromUtf8(page.shown.message)};
+  const QString table = tabs_->tabText(tabs_->currentIndex());
+  const QString caption =
+      page.station
+          ? QStringLiteral("%1 from the %2 at %3, interval %4")
+                .arg(table, page.given->currentText(), page.station->text(), page.step->text())
+          : QStringLiteral("%1, step %2").arg(table, page.step->text());
+  LayoutPage content{layoutDataRows(*arc_, style()), *arc_, style(), caption, page.shown.table,
+                     fromUtf8(page.shown.message)};
   return paintLayoutPage(device, content);
 }
 

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "calc/layout_table.h"
-#include "calc/table_step.h"
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
 
@@ -77,11 +75,11 @@ std::string routeProblemMessage(RouteProblem problem) {
     case RouteProblem::StationsTooLarge:
       return "The curve's stations reach 10^13 units or beyond.";
     case RouteProblem::IntervalNotPositive:
-      return stepFaultMessage({StepFault::Code::NotPositive}, {});
+      return "The interval must be above 0.";
     case RouteProblem::TooManyRows:
       break;
   }
-  return tableFaultMessage({TableFault::Code::TooManyRows, kMaxTableRows});
+  return "The interval gives more than " + std::to_string(kMaxTableRows) + " rows.";
 }
 
 }  // namespace tolvane

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "calc/calculator.h"
+#include "calc/table_step.h"
 #include "cli/solve_request.h"
-#include "formats/decimal_text.h"
-#include "numeric/real48_fit.h"
 
 namespace tolvane::cli {
 
@@ -94,13 +93,18 @@ Parsed<Station> readStationOption(std::string_view text, char decimalMark) {
   return fail(usage(UsageCode::NotAStation, text));
 }
 
-Parsed<Real48> readInterval(std::string_view text, char decimalMark) {
-  const std::optional<long double> value = parseDecimal(text, decimalMark);
-  if (!value) return fail(usage(UsageCode::IntervalNotANumber, text));
-  const std::optional<Real48> stored = fitReal48(*value);
-  if (!stored) return fail(usage(UsageCode::IntervalTooLarge, text));
-  if (!(stored->value() > 0)) return fail(usage(UsageCode::IntervalNotPositive));
-  return *stored;
+Parsed<Real48> readIntervalOption(std::string_view text, char decimalMark) {
+  const Result<Real48, IntervalFault> interval = readInterval(text, decimalMark);
+  if (interval) return *interval;
+  switch (interval.error().code) {
+    case IntervalFault::Code::NotANumber:
+      return fail(usage(UsageCode::IntervalNotANumber, text));
+    case IntervalFault::Code::TooLarge:
+      return fail(usage(UsageCode::IntervalTooLarge, text));
+    case IntervalFault::Code::NotPositive:
+      break;
+  }
+  return fail(usage(UsageCode::IntervalNotPositive));
 }
 
 Parsed<NorthEast> readPiAt(std::string_view text, char decimalMark) {
@@ -218,7 +222,7 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     route.station = *station;
   }
   if (route.intervalText) {
-    const Parsed<Real48> interval = readInterval(*route.intervalText, decimalMark);
+    const Parsed<Real48> interval = readIntervalOption(*route.intervalText, decimalMark);
     if (!interval) return fail(interval.error());
     layout.table = &describe(LayoutTable::Stations);
     layout.stepText = *route.intervalText;

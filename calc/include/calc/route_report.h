@@ -52,7 +52,7 @@ inline constexpr std::size_t kRouteNameColumns = 15;
 //   "Stations need an arc of less than a full turn."
 //   "A PI needs an arc of less than 180 degrees."
 //   "The curve's stations reach 10^13 units or beyond."
-// (the interval's two are the step's: table_step.h, layout_table.h)
+//   "The interval must be above 0."   "The interval gives more than 100000 rows."
 [[nodiscard]] std::string routeProblemMessage(RouteProblem problem);
 
 }  // namespace tolvane
