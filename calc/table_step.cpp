@@ -118,6 +118,15 @@ Real48 defaultStep(const QuantityStore& store, LayoutTable table, bool feetInche
   return feetInches ? readFeetInches(text) : Real48(ReadDecimal(text));
 }
 
+Result<Real48, IntervalFault> readInterval(std::string_view text, char decimalMark) {
+  const std::optional<long double> value = parseDecimal(text, decimalMark);
+  if (!value) return fail(IntervalFault{IntervalFault::Code::NotANumber});
+  const std::optional<Real48> stored = fitReal48(*value);
+  if (!stored) return fail(IntervalFault{IntervalFault::Code::TooLarge});
+  if (!(stored->value() > 0)) return fail(IntervalFault{IntervalFault::Code::NotPositive});
+  return *stored;
+}
+
 std::string stepText(Real48 step, TextStyle style) {
   return std::string(withoutLeadingBlanks(
       lengthOrDash(step, style.feetInches, style.decimalMark, style.precision)));

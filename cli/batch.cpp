@@ -5,6 +5,8 @@
 
 #include "cli/layout_text.h"
 #include "cli/result_text.h"
+#include "cli/route_options.h"
+#include "cli/route_run.h"
 #include "cli/solve.h"
 
 namespace tolvane::cli {
@@ -51,6 +53,16 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
   const std::string_view second = line.substr(tab + 1);
   if (second.find('\t') != std::string_view::npos) {
     usageLine("more than two fields", out);
+    return;
+  }
+  const Parsed<CurveRequest> curve = parseCurveRequest(first, second, choice_);
+  if (!curve) {
+    usageLine(usageReason(curve.error()), out);
+    return;
+  }
+  if (takesCurveSolve(*curve, {}, decimalMark_)) {
+    appendCurveBatchLine(out, *curve, {host_.feetInchesChosen(), decimalMark_, host_.precision()},
+                         curveData_);
     return;
   }
   const Parsed<SolveRequest> request = parseRequest(first, second);

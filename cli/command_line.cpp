@@ -9,12 +9,16 @@
 namespace tolvane::cli {
 
 const char kUsageText[] =
-    "usage: tolvane-calc [--feet] [--more] [TABLE] [--svg FILE [--size WxH]] NAME=VALUE "
+    "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE [--size WxH]] "
+    "NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE "
     "NAME=VALUE\n"
-    "       tolvane-calc [--feet] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] [--more] --batch\n"
+    "       tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--more] [--major] --batch\n"
     "       tolvane-calc --help | --version\n"
     "TABLE is --ordinates STEP or --stakeout STEP\n"
+    "ROAD is --pc STATION or --pi STATION, --pi-at N,E --bearing AZIMUTH --turn left|right,\n"
+    "or both\n"
     "Each form but the last takes --decimals N and, with --feet, --fraction D\n";
 
 namespace {
@@ -23,12 +27,13 @@ const char kHelpDetails[] =
     "\n"
     "Solves a circular arc from two of its five quantities and prints all five.\n"
     "\n"
-    "NAME is angle, arc, radius, chord or versine (any case); name two different\n"
-    "ones. VALUE is the text as typed into that quantity's box, at most 255\n"
-    "characters: a decimal number, or with --feet feet-inches text for the four\n"
-    "lengths (\"100-10 5/16\"). The angle is always decimal degrees. A value that\n"
-    "is not a number reads as 0, as in the window; one solve warns about it, and\n"
-    "about feet-inches text read only in part.\n"
+    "NAME is angle, arc, radius, chord or versine (any case), or one of the road's\n"
+    "knowns below; name two different ones. VALUE is the text as typed into that\n"
+    "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
+    "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
+    "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
+    "as in the window; one solve warns about it, and about feet-inches text read\n"
+    "only in part.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
     "  --decimals N\n"
@@ -98,7 +103,7 @@ std::string versionText() {
 }
 
 std::string helpText() {
-  return std::string(kUsageText) + kHelpDetails;
+  return std::string(kUsageText) + kHelpDetails + kRouteHelp;
 }
 
 Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
@@ -116,6 +121,11 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
       command.feetInches = true;
     } else if (arg == "--batch") {
       command.mode = Mode::Batch;
+    } else if (isRouteOption(arg)) {
+      const char* argument = routeTakesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
+      const Parsed<RouteOptions> route = withRouteOption(command.route, arg, argument);
+      if (!route) return fail(route.error());
+      command.route = *route;
     } else if (isLayoutOption(arg)) {
       const char* argument = takesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
       // Most likely an option that left --svg without its FILE; "./-name"
@@ -144,6 +154,12 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   if (!chosen) return fail(chosen.error());
   command.precision = *chosen;
 
+  const Parsed<CheckedOptions> routed =
+      checkRouteOptions(command.route, command.layout, command.mode == Mode::Batch, decimalMark);
+  if (!routed) return fail(routed.error());
+  command.route = routed->route;
+  command.layout = routed->layout;
+
   const Parsed<LayoutOptions> layout =
       checkLayoutOptions(command.layout, command.mode == Mode::Batch,
                          {command.feetInches, decimalMark, command.precision});
@@ -151,7 +167,7 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   command.layout = *layout;
 
   for (std::string_view operand : operands) {
-    const Parsed<KnownText> known = parseKnown(operand);
+    const Parsed<KnownEntry> known = parseCurveKnown(operand);
     if (!known) return fail(known.error());
   }
   if (command.mode == Mode::Batch) {
@@ -161,6 +177,12 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   if (operands.size() != 2) {
     return fail(UsageError{UsageCode::OperandCount, {}, operands.size()});
   }
+  const Parsed<CurveRequest> curve =
+      parseCurveRequest(operands[0], operands[1], command.route.choice());
+  if (!curve) return fail(curve.error());
+  command.curve = *curve;
+  command.curveSolve = takesCurveSolve(*curve, command.route, decimalMark);
+  if (command.curveSolve) return command;
   const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
   if (!request) return fail(request.error());
   command.request = *request;

@@ -1,6 +1,7 @@
 #include "cli/layout_options.h"
 
 #include <utility>
+#include <vector>
 
 #include "cli/quoted_text.h"
 
@@ -12,10 +13,12 @@ std::string optionOf(const TableDescription& table) {
   return std::string("--") + table.option;
 }
 
+// A table on a road is asked for among the road's options (route_options.h),
+// which read its interval.
 const TableDescription* tableOf(std::string_view option) noexcept {
   if (option.substr(0, 2) != "--") return nullptr;
   for (const TableDescription& table : layoutTables()) {
-    if (option.substr(2) == table.option) return &table;
+    if (!table.onRoad() && option.substr(2) == table.option) return &table;
   }
   return nullptr;
 }
@@ -37,12 +40,15 @@ bool takesArgument(std::string_view option) noexcept {
   return option == "--svg" || option == "--size" || tableOf(option) != nullptr;
 }
 
-std::string tableOptions() {
+std::string tableOptions(bool onRoad) {
+  std::vector<std::string> options;
+  for (const TableDescription& table : layoutTables()) {
+    if (onRoad || !table.onRoad()) options.push_back(optionOf(table));
+  }
   std::string names;
-  const auto& tables = layoutTables();
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    if (i > 0) names += i + 1 == tables.size() ? " or " : ", ";
-    names += optionOf(tables[i]);
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (i > 0) names += i + 1 == options.size() ? " or " : ", ";
+    names += options[i];
   }
   return names;
 }
@@ -85,7 +91,8 @@ Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, Text
   }
   if (options.csv && options.table == nullptr) return fail(UsageError{UsageCode::CsvNeedsTable});
   if (options.csv && options.curveData) return fail(UsageError{UsageCode::CsvAlone});
-  if (options.table == nullptr) return options;
+  // A table on a road has its interval read with the road's options.
+  if (options.table == nullptr || options.table->onRoad()) return options;
   const Result<Real48, StepFault> step = readStep(options.stepText, style);
   if (!step) {
     UsageError error{UsageCode::BadStep, std::string(options.stepText)};

@@ -3,49 +3,11 @@
 #include <cmath>
 
 #include "numeric/constants.h"
+#include "numeric/internal/rising_root.h"
 
 namespace tolvane {
 
 namespace {
-
-// A residual of the equation at one trial half angle, rising through 0 at the
-// root, and its slope there.
-struct Trial {
-  Extended value;
-  Extended slope;
-};
-
-// The half angle is wanted to far more bits than Real48 keeps, so that the
-// radius rounds as the exact one would.
-constexpr long double kResolution = 0x1p-60L;
-// A few steps find most roots; the slowest, a versine at the very top of its
-// curve where the root is double and Newton only halves the distance, take
-// about 55. The bound only keeps a runaway from hanging the Calc.
-constexpr int kMaxSteps = 100;
-
-// Newton steps from x, each kept inside the bracket (lo, hi) around the root;
-// a step that would leave it bisects instead.
-template <typename Residual>
-Extended risingRoot(Residual residual, Extended lo, Extended hi, Extended x) {
-  for (int step = 0; step < kMaxSteps; ++step) {
-    const Trial trial = residual(x);
-    if (trial.value == 0) return x;
-    (trial.value < 0 ? lo : hi) = x;
-    if (trial.slope > 0) {
-      const Extended newton = x - trial.value / trial.slope;
-      // A step this small has met the root, even where rounding puts it on
-      // the wrong side of a bracket end.
-      if (x87::fabs(newton - x) <= kResolution * x) return newton;
-      if (newton > lo && newton < hi) {
-        x = newton;
-        continue;
-      }
-    }
-    x = lo + (hi - lo) / 2;
-    if (hi - lo <= kResolution * x) return x;
-  }
-  return x;
-}
 
 // A sine and cosine of the same angle. The library's long double sine and
 // cosine are several times slower beyond pi/4, so they are only ever asked for

@@ -55,6 +55,16 @@ struct StepFault {
 //   Chord 3.3: 0.25 in decimal, 0-3 in feet and inches
 [[nodiscard]] Real48 defaultStep(const QuantityStore& store, LayoutTable table, bool feetInches);
 
+// The interval of the stations table (layout_table.h), a length of station:
+// one decimal number with the decimal mark or ".", also in feet and inches
+// (stations are decimal), stored as a Real48 and above 0.
+//   "20" -> 20   "2,5" with ',' -> 2.5   "5-0" -> NotANumber   "0" -> NotPositive
+struct IntervalFault {
+  enum class Code { NotANumber, TooLarge, NotPositive };
+  Code code;
+};
+[[nodiscard]] Result<Real48, IntervalFault> readInterval(std::string_view text, char decimalMark);
+
 // The step as its box shows it: "1.00000", "0-3".
 [[nodiscard]] std::string stepText(Real48 step, TextStyle style);
 

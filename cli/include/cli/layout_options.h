@@ -6,7 +6,9 @@
 //   --stakeout STEP   the table of stations along the arc, every STEP
 //   --csv             the table alone, as CSV
 //   --svg FILE        the drawing of the arc, written to FILE as SVG
-// Each table of calc/layout_table.h is such an option, named after it, and
+// Each table of calc/layout_table.h is such an option, named after it, but for
+// the tables on a road, asked for with the road's options (--interval LENGTH,
+// route_options.h); and
 //   --size WxH        the drawing's size in pixels (picture_size.h)
 // One table at most, only for one solve; --csv needs a table and stands without
 // --more. STEP is a length, read as the window's Step box reads its text. One
@@ -28,7 +30,9 @@ struct LayoutOptions {
   bool curveData = false;
   const TableDescription* table = nullptr;  // none asked for
   std::string_view stepText{};              // as given; points into the arguments
-  Real48 step{};                            // read from stepText by checkLayoutOptions
+  // Read from stepText by checkLayoutOptions; a table on a road's interval by
+  // checkRouteOptions.
+  Real48 step{};
   bool csv = false;
   const char* svgFile = nullptr;  // as given; points into the arguments
   std::string_view sizeText{};    // as given; points into the arguments
@@ -66,7 +70,8 @@ Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, Text
                                      TextStyle style);
 
 // "--ordinates or --stakeout": every table's option, for the reasons that
-// name them all.
-[[nodiscard]] std::string tableOptions();
+// name them all; with `onRoad`, where the curve is placed, the tables on a
+// road too: "--ordinates, --stakeout or --interval".
+[[nodiscard]] std::string tableOptions(bool onRoad = false);
 
 }  // namespace tolvane::cli

@@ -52,6 +52,11 @@ struct TableFault {
     TooManyRows,      // limit: kMaxTableRows
     ArcPastHalfTurn,  // limit: kMaxOrdinateDegrees
     ArcTooLong,
+    // The stations table's own (route_stations.h): no station to start from,
+    // an arc of a full turn or more, a station of 10^13 units or beyond.
+    NoStations,
+    ArcNotBelowFullTurn,
+    StationsTooLarge,
   };
   Code code;
   std::size_t limit = 0;

@@ -242,5 +242,87 @@ TEST(LayoutSheet, NamesAFileAfterTheArc) {
   }
 }
 
+// The Stations tab: the station and the interval read as tolvane-calc reads
+// --pc or --pi and --interval, the table as --interval gives it.
+TEST(LayoutSheet, StationsFromThePcOrThePi) {
+  // Radius 300 and 38.255555555556 store the angle 38°15'20" does.
+  const QuantityStore store = solved({Q::Radius, "300"}, {Q::Angle, "38.255555555556"});
+  const LayoutTableView fromPi = stationsTable(store, StationGiven::Pi, "1+234.567", "20", {});
+  ASSERT_EQ(fromPi.message, "");
+  EXPECT_EQ(fromPi.table.header,
+            (std::vector<std::string>{"Station", "Arc", "Deflection", "Deflection (DMS)", "Chord",
+                                      "Sub-chord"}));
+  ASSERT_EQ(fromPi.table.rows(), 12u);
+  EXPECT_EQ(std::vector<std::string>(fromPi.table.row(1), fromPi.table.row(1) + 6),
+            (std::vector<std::string>{"1+140.000", "9.48023", "0.90529", "0\u00B054'19.06\"",
+                                      "9.47983", "9.47983"}));
+  EXPECT_EQ(std::vector<std::string>(fromPi.table.row(11), fromPi.table.row(11) + 6),
+            (std::vector<std::string>{"1+330.825", "200.30562", "19.12778", "19\u00B007'40.00\"",
+                                      "196.60559", "10.82481"}));
+  ASSERT_TRUE(fromPi.road && fromPi.step);
+  const std::string csvStart =
+      "station,arc,deflection,deflection_dms,chord,subchord\r\n"
+      "1+130.520,0.00000,0.00000,\"0\u00B000'00.00\"\"\",0.00000,-\r\n";
+  EXPECT_EQ(layoutCsv(store, LayoutTable::Stations, *fromPi.step, false, &*fromPi.road)
+                .substr(0, csvStart.size()),
+            csvStart);
+
+  // From its PC as typed, in feet and inches with a comma: the stations and
+  // the interval stay decimal; 1+140 is 9.48 from it.
+  const LayoutTableView fromPc =
+      stationsTable(store, StationGiven::Pc, "1+130,520", "20", {true, ','});
+  ASSERT_EQ(fromPc.message, "");
+  EXPECT_EQ(fromPc.table.cell(1, 0), "1+140,000");
+  EXPECT_EQ(fromPc.table.cell(1, 1), "9-5 3/4");
+  EXPECT_EQ(fromPc.table.cell(1, 2), "0,90527");
+}
+
+TEST(LayoutSheet, SaysWhyThereAreNoStations) {
+  struct Case {
+    Known first, second;
+    StationGiven given;
+    const char* station;
+    const char* interval;
+    const char* message;
+  };
+  const Known radius{Q::Radius, "300"}, angle{Q::Angle, "38"};
+  const StationGiven pc = StationGiven::Pc;
+  const Case cases[] = {
+      {radius, angle, pc, "", "20", "The stations need the station of the PC or the PI."},
+      {radius, angle, pc, "pc", "20",
+       "The station is not a station: 50+84.98, 1+234.567 or a number."},
+      {radius, angle, pc, "50+8.5", "20",
+       "The station needs two digits after \"+\" (50+84.98) or three (1+234.567)."},
+      {radius, angle, pc, "1e13", "20", "The station is too large: stations stay below 10^13."},
+      {radius, angle, pc, "0", "ten", "The interval is not a number."},
+      {radius, angle, pc, "0", "5-0", "The interval is not a number."},
+      {radius, angle, pc, "0", "1e39", "The interval is too large to store."},
+      {radius, angle, pc, "0", "0", "The interval must be above 0."},
+      {radius, angle, pc, "0", "-20", "The interval must be above 0."},
+      {radius, angle, pc, "0", "0.00001", "The interval gives more than 100000 rows."},
+      {radius,
+       {Q::Angle, "200"},
+       StationGiven::Pi,
+       "1+00",
+       "20",
+       "A PI needs an arc of less than 180 degrees."},
+      {radius, {Q::Angle, "360"}, pc, "0", "20", "Stations need an arc of less than a full turn."},
+      {{Q::Arc, "20000"},
+       {Q::Angle, "10"},
+       pc,
+       "9999999990000",
+       "20",
+       "The curve's stations reach 10^13 units or beyond."},
+      // What does make a table: a station past a half turn from its PC.
+      {radius, {Q::Angle, "200"}, pc, "1+00", "20", ""},
+  };
+  for (const Case& c : cases) {
+    const LayoutTableView view =
+        stationsTable(solved(c.first, c.second), c.given, c.station, c.interval, {});
+    EXPECT_EQ(view.message, c.message) << c.station << " " << c.interval;
+    EXPECT_EQ(view.table.rows() > 0, *c.message == '\0') << c.station << " " << c.interval;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane
