@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -177,7 +178,10 @@ LayoutWindow::LayoutWindow(QWidget* owner, char decimalMark)
 // window has stopped being one, and would take its step then. The program
 // ends with this window open, and without hiding it first.
 LayoutWindow::~LayoutWindow() {
-  for (TablePage& page : tables_) disconnect(page.step, nullptr, this, nullptr);
+  for (TablePage& page : tables_) {
+    disconnect(page.step, nullptr, this, nullptr);
+    if (page.station) disconnect(page.station, nullptr, this, nullptr);
+  }
   if (isVisible()) rememberPlace();
 }
 
@@ -238,6 +242,9 @@ void LayoutWindow::createControls() {
   stepLabel_->setBuddy(tables_[0].step);
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
     steps_->setCurrentIndex(static_cast<int>(visibleIndex()));
+    // A road's step is its interval of station.
+    stepLabel_->setText(visibleTable().station ? QStringLiteral("&Interval:")
+                                               : QStringLiteral("S&tep:"));
     stepLabel_->setBuddy(visibleTable().step);
     updateButtons();
   });
@@ -280,6 +287,25 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   auto* tab = new QWidget(tabs_);
   auto* layout = new QVBoxLayout(tab);
   layout->setContentsMargins(0, 0, 0, 0);
+  // A table on a road starts from a station, the PC's or the PI's, and its
+  // step (the box beside the tabs) is the interval of station.
+  if (table.onRoad()) {
+    auto* stationRow = new QHBoxLayout;
+    layout->addLayout(stationRow);
+    auto* givenLabel = new QLabel(QStringLiteral("St&ation of the"), tab);
+    page.given = new QComboBox(tab);
+    page.given->setObjectName(QStringLiteral("cbo%1Given").arg(name));
+    page.given->addItems({QStringLiteral("PC"), QStringLiteral("PI")});
+    givenLabel->setBuddy(page.given);
+    page.station = new QLineEdit(tab);
+    page.station->setObjectName(QStringLiteral("txt%1").arg(name));
+    page.station->setAccessibleName(QStringLiteral("Station"));
+    page.station->setMaxLength(static_cast<int>(kBoxTextLimit));
+    page.station->setPlaceholderText(QStringLiteral("50+84.98"));
+    stationRow->addWidget(givenLabel);
+    stationRow->addWidget(page.given);
+    stationRow->addWidget(page.station, 1);
+  }
   page.step = new QLineEdit(steps_);
   page.step->setObjectName(QStringLiteral("txt%1Step").arg(name));
   page.step->setMaxLength(static_cast<int>(kBoxTextLimit));
@@ -308,10 +334,15 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   tabs_->addTab(tab, QLatin1String(table.title));
   // tables_ has room for every page: a page stays where it is made.
   connect(page.step, &QLineEdit::textEdited, this, [&page] { page.stepTyped = true; });
-  connect(page.step, &QLineEdit::editingFinished, this, [this, &page] {
+  const auto retabulate = [this, &page] {
     refreshTable(page);
     updateButtons();
-  });
+  };
+  connect(page.step, &QLineEdit::editingFinished, this, retabulate);
+  if (page.station) {
+    connect(page.station, &QLineEdit::editingFinished, this, retabulate);
+    connect(page.given, &QComboBox::currentIndexChanged, this, retabulate);
+  }
 }
 
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInches) {
@@ -321,7 +352,13 @@ void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInc
   feetInches_ = feetInches;
   if (arc_) {
     for (TablePage& page : tables_) {
-      if (newArc || (newFormat && !page.stepTyped)) {
+      if (page.station) {
+        // An interval of station is decimal in either format.
+        if (!newArc) continue;
+        const TextStyle decimal{false, decimalMark_};
+        setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, false), decimal)));
+        page.stepTyped = false;
+      } else if (newArc || (newFormat && !page.stepTyped)) {
         setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, feetInches), style())));
         page.stepTyped = false;
       } else if (newFormat && page.shown.step) {
@@ -366,7 +403,14 @@ void LayoutWindow::refresh() {
 
 void LayoutWindow::refreshTable(TablePage& page) {
   if (!arc_) return;
-  page.shown = layoutTable(*arc_, page.kind, toUtf8(page.step->text()), style());
+  if (page.station) {
+    const StationGiven given =
+        page.given->currentIndex() == 1 ? StationGiven::Pi : StationGiven::Pc;
+    page.shown = stationsTable(*arc_, given, toUtf8(page.station->text()),
+                               toUtf8(page.step->text()), style());
+  } else {
+    page.shown = layoutTable(*arc_, page.kind, toUtf8(page.step->text()), style());
+  }
   if (page.shown.message.empty()) {
     page.model->setTable(page.shown.table);
     measureColumns(page);
@@ -423,8 +467,11 @@ void LayoutWindow::fitTableHeight(TablePage& page) {
   const int titles = std::max(view->horizontalHeader()->sizeHint().height(),
                               view->horizontalHeader()->fontMetrics().height() + 8);
   const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  // A road's station row stands above its table: the tab as a whole needs no
+  // more room than the others, so the window still fits a small screen.
+  const int stationRow = page.station ? page.station->sizeHint().height() : 0;
   view->setMinimumHeight(titles + kLeastTableRows * view->verticalHeader()->defaultSectionSize() +
-                         2 * view->frameWidth() + scrollBar);
+                         2 * view->frameWidth() + scrollBar - stationRow);
 }
 
 // Everything measured from the font, and only from it: the rows' height, the
@@ -539,7 +586,8 @@ QString LayoutWindow::saveCsv(const QString& path) const {
   if (!arc_ || !page.shown.step || !page.shown.message.empty()) {
     return QStringLiteral("There is no table to save.");
   }
-  const std::string csv = layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_);
+  const TableRoad* road = page.shown.road ? &*page.shown.road : nullptr;
+  const std::string csv = layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_, road);
   return saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
@@ -551,13 +599,14 @@ QString LayoutWindow::savePicture(const QString& path) const {
 bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const {
   if (!arc_) return false;
   const TablePage& page = visibleTable();
-  LayoutPage content{
-      layoutDataRows(*arc_, style()),
-      *arc_,
-      style(),
-      QStringLiteral("%1, step %2").arg(tabs_->tabText(tabs_->currentIndex()), page.step->text()),
-      page.shown.table,
-      fromUtf8(page.shown.message)};
+  const QString table = tabs_->tabText(tabs_->currentIndex());
+  const QString caption =
+      page.station
+          ? QStringLiteral("%1 from the %2 at %3, interval %4")
+                .arg(table, page.given->currentText(), page.station->text(), page.step->text())
+          : QStringLiteral("%1, step %2").arg(table, page.step->text());
+  LayoutPage content{layoutDataRows(*arc_, style()), *arc_, style(), caption, page.shown.table,
+                     fromUtf8(page.shown.message)};
   return paintLayoutPages(device, content, range);
 }
 

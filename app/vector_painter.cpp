@@ -36,10 +36,18 @@ PictureColours paperColours() {
 TextMetrics metricsOf(const QFont& font) {
   const QFontMetricsF metrics(font);
   const double pixels = font.pixelSize() > 0 ? font.pixelSize() : metrics.height() / 1.2;
-  return {pixels, std::ceil(metrics.height()) + 2, [metrics](std::string_view text) {
-            return metrics.horizontalAdvance(
-                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-          }};
+  const auto qtText = [](std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  };
+  return {
+      pixels, std::ceil(metrics.height()) + 2,
+      [metrics, qtText](std::string_view text) { return metrics.horizontalAdvance(qtText(text)); },
+      // A smaller label is painted at a whole pixel size; measured so.
+      [font, qtText](std::string_view text, double size) {
+        QFont smaller = font;
+        smaller.setPixelSize(static_cast<int>(std::lround(size)));
+        return QFontMetricsF(smaller).horizontalAdvance(qtText(text));
+      }};
 }
 
 void paintPicture(QPainter& painter, const VectorPicture& picture, const PictureColours& colours,
@@ -63,11 +71,12 @@ void paintPicture(QPainter& painter, const VectorPicture& picture, const Picture
   for (const VectorDot& dot : picture.dots)
     painter.drawEllipse(qt(dot.centre), dot.radius, dot.radius);
 
-  font.setPixelSize(static_cast<int>(std::lround(picture.fontSize)));
-  painter.setFont(font);
   QColor under = colours.page;
   under.setAlpha(kLabelOpacity);
   for (const VectorLabel& label : picture.labels) {
+    // Each label at the size the layout gave it; a "\n" breaks its two lines.
+    font.setPixelSize(static_cast<int>(std::lround(labelFontSize(label, picture.fontSize))));
+    painter.setFont(font);
     const QRectF box(label.left, label.top, label.width, label.height);
     painter.fillRect(box, under);
     painter.setPen(colours.ink);

@@ -1,6 +1,7 @@
 // The batch of tolvane-calc run in memory: line splitting, parsing, the solve
 // and the result lines, against the same solves alone as the baseline, and
-// with --more the curve data of each line too; and
+// with --more the curve data of each line too; with --decimals 12 against the
+// default; and
 // the batch reading a pipe, as the program does, with the check before each
 // read of whether more input is ready. Under the table, each one's time per
 // line against the solves alone.
@@ -85,6 +86,21 @@ void BM_BatchInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchInMemory)->ArgName("more")->Arg(0)->Arg(1);
 
+// The same batch with --decimals N: twelve decimals, so the held digits decide.
+void BM_BatchWithDecimals(benchmark::State& state) {
+  const std::string input = mixedInput();
+  const tolvane::Precision precision{static_cast<int>(state.range(0))};
+  StringSink output;
+  for (auto _ : state) {
+    StringSource source(input);
+    BatchSolver solver(false, '.', false, precision);
+    output.text.clear();
+    benchmark::DoNotOptimize(runBatch(source, output, solver));
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_BatchWithDecimals)->ArgName("decimals")->Arg(12);
+
 void BM_BatchThroughPipe(benchmark::State& state) {
   const std::string input = mixedInput();
   const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -117,6 +133,8 @@ const bool kRatios = [] {
     tolvane::bench::addRatio({measured, "BM_CalcAlone", 0});
   }
   tolvane::bench::addRatio({"BM_BatchInMemory/more:1", "BM_BatchInMemory/more:0", 0});
+  // What twelve decimals cost against the window's five.
+  tolvane::bench::addRatio({"BM_BatchWithDecimals/decimals:12", "BM_BatchInMemory/more:0", 0});
   return true;
 }();
 

@@ -50,6 +50,19 @@ void BM_FormatDecimal(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatDecimal);
 
+// The same values with decimals chosen: twelve, the most on offer.
+void BM_FormatDecimalDecimals12(benchmark::State& state) {
+  std::size_t i = 0;
+  const tolvane::Precision precision{12};
+  for (auto _ : state) {
+    long double value = kDecimalValues[i++ % kBoxCount];
+    benchmark::DoNotOptimize(value);
+    std::string text = tolvane::FormatDecimal(value, '.', precision);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_FormatDecimalDecimals12);
+
 void BM_snprintf(benchmark::State& state) {
   std::size_t i = 0;
   char text[64];
@@ -64,5 +77,7 @@ BENCHMARK(BM_snprintf);
 
 const bool kReadRatio = tolvane::bench::addRatio({"BM_ReadDecimal", "BM_strtold", 1.0});
 const bool kFormatRatio = tolvane::bench::addRatio({"BM_FormatDecimal", "BM_snprintf", 0.5});
+const bool kDecimalsRatio =
+    tolvane::bench::addRatio({"BM_FormatDecimalDecimals12", "BM_FormatDecimal", 0});
 
 }  // namespace

@@ -44,7 +44,23 @@ void BM_writeFeetInches(benchmark::State& state) {
 }
 BENCHMARK(BM_writeFeetInches);
 
+// The same lengths to 1/64 inch.
+void BM_writeFeetInches64(benchmark::State& state) {
+  std::size_t i = 0;
+  tolvane::Precision precision;
+  precision.fraction = 64;
+  for (auto _ : state) {
+    Real48 feet = kLengths[i++ % kBoxCount];
+    benchmark::DoNotOptimize(feet);
+    std::string text = tolvane::writeFeetInches(feet, precision);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_writeFeetInches64);
+
 const bool kReadRatio = tolvane::bench::addRatio({"BM_readFeetInches", "BM_ReadDecimal", 0});
 const bool kWriteRatio = tolvane::bench::addRatio({"BM_writeFeetInches", "BM_FormatDecimal", 0});
+const bool kFractionRatio =
+    tolvane::bench::addRatio({"BM_writeFeetInches64", "BM_writeFeetInches", 0});
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "calc/calculator.h"
+#include "calc/full_size_template.h"
 #include "calc/layout_picture.h"
 #include "calc/layout_report.h"
 #include "calc/layout_table.h"
@@ -254,6 +255,34 @@ void BM_Picture(benchmark::State& state) {
 }
 BENCHMARK(BM_Picture)->Unit(benchmark::kMicrosecond);
 
+// The hardest frame the window's drawing gets: labels of 16 px in 300 x 200,
+// where they break, shrink and the geometry gives up its share.
+void BM_PictureSmallFrame(benchmark::State& state) {
+  const TextMetrics metrics = estimatedMetrics(16);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    QuantityStore store = kStores[i++ % kArcCount];
+    benchmark::DoNotOptimize(store);
+    VectorPicture picture = layoutPicture(store, {}, 300, 200, metrics);
+    benchmark::DoNotOptimize(picture.labels.data());
+  }
+}
+BENCHMARK(BM_PictureSmallFrame)->Unit(benchmark::kMicrosecond);
+
+// The full-size template of the arcs in metres on A4: the count and what each
+// sheet holds. The quarter circle takes 114 sheets and the last arc 110; the
+// other two are counted (6,118 and 3,596 sheets) and refused.
+void BM_FullSizeTemplate(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    QuantityStore store = kStores[i++ % kArcCount];
+    benchmark::DoNotOptimize(store);
+    auto sheets = fullSizeTemplate(store, {}, FullSizeUnit::Metre, {190, 277}, std::nullopt);
+    benchmark::DoNotOptimize(sheets);
+  }
+}
+BENCHMARK(BM_FullSizeTemplate)->Unit(benchmark::kMicrosecond);
+
 void BM_PictureSvg(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
@@ -268,7 +297,8 @@ BENCHMARK(BM_PictureSvg)->Unit(benchmark::kMicrosecond);
 const bool kRatios = [] {
   for (const char* measured :
        {"BM_CurveData", "BM_CurveDataRows", "BM_OrdinateTable", "BM_OrdinateText",
-        "BM_StakeoutTable", "BM_StakeoutText", "BM_StakeoutCsv", "BM_Picture", "BM_PictureSvg"}) {
+        "BM_StakeoutTable", "BM_StakeoutText", "BM_StakeoutCsv", "BM_Picture",
+        "BM_PictureSmallFrame", "BM_PictureSvg", "BM_FullSizeTemplate"}) {
     bench::addRatio({measured, "BM_Calc", 0});
   }
   // Made twice, to be measured first: the time is the price of the memory.

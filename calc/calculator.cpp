@@ -61,13 +61,21 @@ void Calculator::showStored(CalcHost& host) {
     MetricFormat(host);
     return;
   }
-  host.setBoxText(Quantity::Angle, FormatDecimal(store_.Angle().value(), DecimalMark_));
-  for (Quantity q : kLengthOrder) host.setBoxText(q, Convert2(store_[q]));
+  const Precision precision = host.precision();
+  host.setBoxText(Quantity::Angle, FormatDecimal(store_.Angle().value(), DecimalMark_, precision));
+  for (Quantity q : kLengthOrder) host.setBoxText(q, Convert2(store_[q], precision));
 }
 
 void Calculator::MetricFormat(CalcHost& host) {
-  const auto texts = tolvane::MetricFormat(store_.Angle(), store_.Arc(), store_.Chord(),
-                                           store_.Radius(), store_.Versine(), DecimalMark_);
+  // The window's texts by the call they always took: the Calc pays nothing
+  // for the precision it does not choose.
+  const Precision precision = host.precision();
+  const auto texts =
+      precision.decimals
+          ? tolvane::MetricFormat(store_.Angle(), store_.Arc(), store_.Chord(), store_.Radius(),
+                                  store_.Versine(), DecimalMark_, precision)
+          : tolvane::MetricFormat(store_.Angle(), store_.Arc(), store_.Chord(), store_.Radius(),
+                                  store_.Versine(), DecimalMark_);
   for (std::size_t i = 0; i < kQuantityCount; ++i) host.setBoxText(kDisplayOrder[i], texts[i]);
 }
 
@@ -78,6 +86,11 @@ Real48 Calculator::Convert1(std::string_view text) {
 
 const std::string& Calculator::Convert2(Real48 feet) {
   FeetText_ = writeFeetInches(feet);
+  return FeetText_;
+}
+
+const std::string& Calculator::Convert2(Real48 feet, Precision precision) {
+  FeetText_ = writeFeetInches(feet, precision);
   return FeetText_;
 }
 

@@ -9,7 +9,7 @@ void switchToDecimal(Calculator& calc, CalcHost& host) {
 void switchToFeetInches(Calculator& calc, CalcHost& host) {
   for (Quantity q : kLengthOrder) {
     calc.readBox(host, q, false);
-    host.setBoxText(q, calc.Convert2(calc.store()[q]));
+    host.setBoxText(q, calc.Convert2(calc.store()[q], host.precision()));
   }
 }
 

@@ -1,8 +1,11 @@
 #include "calc/layout_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "formats/decimal_text.h"
@@ -14,17 +17,18 @@ namespace tolvane {
 
 namespace {
 
-// Around the geometry and around the labels, between a label's anchor and its
-// box, and around a label's text inside its box, in pixels.
+// Around the geometry at its largest, between a label and the frame's edge,
+// between a label's anchor and its box, and around a label's text inside its
+// box, in pixels.
 constexpr double kMargin = 10;
 constexpr double kLabelMargin = 4;
 constexpr double kLabelGap = 4;
 constexpr double kTextPadding = 3;
 constexpr double kCentreDot = 3;
-// The geometry keeps at least this share of the rectangle, however much room
-// the labels would like.
-constexpr double kLeastShare = 0.25;
-constexpr int kFitRounds = 6;
+// Between a label's box and the middle of a drawn line: half the bold stroke
+// and a pixel more. Between two labels' boxes.
+constexpr double kClearance = 2;
+constexpr double kLabelSpacing = 2;
 
 struct Box {
   double left;
@@ -34,6 +38,9 @@ struct Box {
 
   [[nodiscard]] double right() const noexcept { return left + width; }
   [[nodiscard]] double bottom() const noexcept { return top + height; }
+  [[nodiscard]] Box grown(double by) const noexcept {
+    return {left - by, top - by, width + 2 * by, height + 2 * by};
+  }
 };
 
 bool overlap(const Box& a, const Box& b) noexcept {
@@ -52,107 +59,390 @@ std::string withName(const char* name, const std::string& text) {
   return out;
 }
 
-Box boxAt(const LabelSpot& spot, const PictureFit& fit, double width, double height) {
-  const PicturePoint at = fit.toTarget(spot.anchor);
-  const double centreX = at.x + spot.sideX * (width / 2 + kLabelGap);
-  const double centreY = at.y - spot.sideY * (height / 2 + kLabelGap);
-  return {centreX - width / 2, centreY - height / 2, width, height};
+double distance(PicturePoint a, PicturePoint b) noexcept {
+  return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// Points along the arc in the target, close enough that a label's box cannot
-// cross the arc between two of them.
-std::vector<PicturePoint> arcSamples(const ArcPicture& picture, const PictureFit& fit) {
-  constexpr int kSamplesPerPiece = 64;
-  std::vector<PicturePoint> samples;
-  PicturePoint start = picture.arcStart;
-  for (const BezierPiece& piece : picture.arc) {
-    for (int i = 0; i < kSamplesPerPiece; ++i) {
-      const double t = i / double{kSamplesPerPiece};
-      const double u = 1 - t;
-      const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-      samples.push_back(fit.toTarget(
-          {a * start.x + b * piece.control1.x + c * piece.control2.x + d * piece.end.x,
-           a * start.y + b * piece.control1.y + c * piece.control2.y + d * piece.end.y}));
-    }
-    start = piece.end;
+struct Segment {
+  PicturePoint from;
+  PicturePoint to;
+};
+
+// Whether any point of the segment lies in the box or on its edge (the
+// parametric clip of Liang and Barsky).
+bool meets(const Segment& segment, const Box& box) noexcept {
+  if (std::max(segment.from.x, segment.to.x) < box.left ||
+      std::min(segment.from.x, segment.to.x) > box.right() ||
+      std::max(segment.from.y, segment.to.y) < box.top ||
+      std::min(segment.from.y, segment.to.y) > box.bottom()) {
+    return false;
   }
-  samples.push_back(fit.toTarget(start));
-  return samples;
+  const double dx = segment.to.x - segment.from.x;
+  const double dy = segment.to.y - segment.from.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {segment.from.x - box.left, box.right() - segment.from.x,
+                       segment.from.y - box.top, box.bottom() - segment.from.y};
+  double enter = 0, leave = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      if (t > leave) return false;
+      enter = std::max(enter, t);
+    } else {
+      if (t < enter) return false;
+      leave = std::min(leave, t);
+    }
+  }
+  return true;
 }
 
-bool covers(const Box& box, PicturePoint p) noexcept {
-  return p.x > box.left && p.x < box.right() && p.y > box.top && p.y < box.bottom();
+Box boundsOf(const std::vector<PicturePoint>& points, std::size_t first, std::size_t last) {
+  double left = points[first].x, right = left, top = points[first].y, bottom = top;
+  for (std::size_t i = first + 1; i <= last; ++i) {
+    left = std::min(left, points[i].x);
+    right = std::max(right, points[i].x);
+    top = std::min(top, points[i].y);
+    bottom = std::max(bottom, points[i].y);
+  }
+  return {left, top, right - left, bottom - top};
 }
 
-// Chooses a spot for each label: the fewest overlaps between labels first,
-// then the earliest spots, a spot outside the frame or on the arc counting as
-// a few further down its list. Five labels of at most six spots each are few
-// enough to try every choice.
-class LabelPlacer {
+// Everything drawn, in the target: the arc as the painters draw it (its Bezier
+// pieces, finely sampled), the lines and the centre's dot. A label's box must
+// keep clear of all of it.
+class DrawnParts {
  public:
-  LabelPlacer(const ArcPicture& picture, const std::vector<Box>& sizes, const PictureFit& fit,
-              double width, double height) {
-    const std::vector<PicturePoint> arc = arcSamples(picture, fit);
-    for (std::size_t i = 0; i < picture.labels.size(); ++i) {
-      std::vector<Box> boxes;
-      std::vector<long> costs;
-      for (const LabelSpot& spot : picture.labels[i].spots) {
-        const Box box = boxAt(spot, fit, sizes[i].width, sizes[i].height);
-        const bool outside = box.left < kLabelMargin || box.top < kLabelMargin ||
-                             box.right() > width - kLabelMargin ||
-                             box.bottom() > height - kLabelMargin;
-        const bool onArc =
-            std::any_of(arc.begin(), arc.end(), [&](PicturePoint p) { return covers(box, p); });
-        costs.push_back(static_cast<long>(boxes.size()) + (outside ? kOutsideCost : 0) +
-                        (onArc ? kOnArcCost : 0));
-        boxes.push_back(box);
+  DrawnParts(const ArcPicture& picture, const PictureFit& fit) {
+    constexpr int kSamplesPerPiece = 64;
+    PicturePoint start = picture.arcStart;
+    for (const BezierPiece& piece : picture.arc) {
+      for (int i = 0; i < kSamplesPerPiece; ++i) {
+        const double t = i / double{kSamplesPerPiece};
+        const double u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        arc_.push_back(fit.toTarget(
+            {a * start.x + b * piece.control1.x + c * piece.control2.x + d * piece.end.x,
+             a * start.y + b * piece.control1.y + c * piece.control2.y + d * piece.end.y}));
       }
-      candidates_.push_back(std::move(boxes));
-      costs_.push_back(std::move(costs));
+      start = piece.end;
     }
-    chosen_.resize(candidates_.size());
-    best_.resize(candidates_.size());
+    arc_.push_back(fit.toTarget(start));
+    // Runs of the arc under one bounding box, so a box far from a run skips it.
+    constexpr std::size_t kRun = 8;
+    for (std::size_t first = 0; first + 1 < arc_.size(); first += kRun) {
+      const std::size_t last = std::min(first + kRun, arc_.size() - 1);
+      runs_.push_back({boundsOf(arc_, first, last), first, last});
+    }
+    for (const PictureLine& line : picture.lines) {
+      lines_.push_back({fit.toTarget(line.from), fit.toTarget(line.to)});
+    }
+    if (picture.centre) dot_ = fit.toTarget(*picture.centre);
   }
 
-  std::vector<Box> place() {
-    search(0, 0);
-    std::vector<Box> boxes;
-    for (std::size_t i = 0; i < best_.size(); ++i) boxes.push_back(candidates_[i][best_[i]]);
-    return boxes;
+  [[nodiscard]] bool crosses(const Box& box) const {
+    const Box near = box.grown(kClearance);
+    for (const Segment& line : lines_) {
+      if (meets(line, near)) return true;
+    }
+    for (const Run& run : runs_) {
+      if (!overlap(run.bounds.grown(0.5), near)) continue;
+      for (std::size_t i = run.first; i < run.last; ++i) {
+        if (meets({arc_[i], arc_[i + 1]}, near)) return true;
+      }
+    }
+    // The dot has no stroke around it: half a pixel keeps it clear.
+    if (dot_) {
+      const double dx = std::max({box.left - dot_->x, 0.0, dot_->x - box.right()});
+      const double dy = std::max({box.top - dot_->y, 0.0, dot_->y - box.bottom()});
+      if (std::hypot(dx, dy) <= kCentreDot + 0.5) return true;
+    }
+    return false;
   }
 
  private:
-  static constexpr long kOverlapCost = 10000;
-  // Less than two spots further down the list: a label outside the frame gets
-  // room there when the geometry is fitted again.
-  static constexpr long kOutsideCost = 2;
-  // A label's box hides the part of the arc under it.
-  static constexpr long kOnArcCost = 4;
+  struct Run {
+    Box bounds;
+    std::size_t first;
+    std::size_t last;
+  };
 
-  void search(std::size_t label, long cost) {
-    if (cost >= bestCost_) return;
+  std::vector<PicturePoint> arc_;
+  std::vector<Run> runs_;
+  std::vector<Segment> lines_;
+  std::optional<PicturePoint> dot_;
+};
+
+// One way to write a label: its size, on one line or as name over value, the
+// box that takes, and what it costs against writing it whole on one line.
+struct LabelForm {
+  double fontSize;
+  bool twoLines;
+  double width;
+  double height;
+  double cost;
+};
+
+// Whole on one line; name over value; then each smaller size, name over value
+// first. A smaller size is measured by the front if it can, else scaled from
+// the front's size with a pixel more for the rounding of a smaller font.
+std::vector<LabelForm> formsOf(std::string_view text, const TextMetrics& metrics) {
+  const double size = metrics.fontSize;
+  std::vector<double> sizes{size};
+  if (size > kLeastLabelFontSize) {
+    for (double smaller = std::floor(size * 0.85); smaller >= kLeastLabelFontSize;
+         smaller = std::floor(smaller * 0.85)) {
+      sizes.push_back(smaller);
+    }
+    if (sizes.back() > kLeastLabelFontSize) sizes.push_back(kLeastLabelFontSize);
+  }
+  const std::size_t space = text.find(' ');
+  std::vector<LabelForm> forms;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const double ratio = sizes[i] / size;
+    const auto measure = [&](std::string_view part) {
+      if (i == 0) return metrics.width(part);
+      if (metrics.widthAtSize) return metrics.widthAtSize(part, sizes[i]);
+      return metrics.width(part) * ratio + 1;
+    };
+    const double whole = measure(text);
+    const double broken =
+        space == std::string_view::npos
+            ? 0
+            : std::max(measure(text.substr(0, space)), measure(text.substr(space + 1)));
+    const auto form = [&](bool twoLines, double textWidth, double cost) {
+      forms.push_back({sizes[i], twoLines, textWidth + 2 * kTextPadding,
+                       metrics.lineHeight * ratio * (twoLines ? 2 : 1), cost});
+    };
+    const double sizeCost = i == 0 ? 0 : 15 + 10.0 * static_cast<double>(i);
+    if (i == 0) form(false, whole, 0);
+    if (space != std::string_view::npos) form(true, broken, i == 0 ? 15 : sizeCost);
+    if (i > 0) form(false, whole, sizeCost + 2);
+  }
+  return forms;
+}
+
+// Where a label may stand in the target: beside an anchor on a side, and how
+// far that is from its best place.
+struct LabelPosition {
+  PicturePoint anchor;
+  int sideX;
+  int sideY;
+  bool beyond;  // a label's height farther out, to stand beyond another
+  double cost;
+};
+
+Box boxAt(const LabelPosition& at, double width, double height) noexcept {
+  const double gap = kLabelGap + (at.beyond ? height + kLabelSpacing : 0);
+  const double centreX = at.anchor.x + at.sideX * (width / 2 + gap);
+  const double centreY = at.anchor.y - at.sideY * (height / 2 + gap);
+  return {centreX - width / 2, centreY - height / 2, width, height};
+}
+
+// The label's spots in their order, then every side of points spaced along
+// what it names, the nearer to its first spot the better; and the spots again
+// a label farther out.
+std::vector<LabelPosition> positionsOf(const PictureLabel& label, const PictureFit& fit) {
+  constexpr double kAnchorSpacing = 24;
+  constexpr std::size_t kMostAnchors = 12;
+  std::vector<LabelPosition> positions;
+  for (std::size_t i = 0; i < label.spots.size(); ++i) {
+    const LabelSpot& spot = label.spots[i];
+    const PicturePoint anchor = fit.toTarget(spot.anchor);
+    const auto rank = static_cast<double>(i);
+    positions.push_back({anchor, spot.sideX, spot.sideY, false, rank});
+    positions.push_back({anchor, spot.sideX, spot.sideY, true, 8 + rank});
+  }
+  const PicturePoint best = positions.empty() ? PicturePoint{} : positions.front().anchor;
+  const auto addAnchor = [&](PicturePoint anchor) {
+    for (int sideY = 1; sideY >= -1; --sideY) {
+      for (int sideX = -1; sideX <= 1; ++sideX) {
+        if (sideX == 0 && sideY == 0) continue;
+        const double slant = sideX != 0 && sideY != 0 ? 0.5 : 0;
+        positions.push_back({anchor, sideX, sideY, false, 4 + slant + distance(anchor, best) / 40});
+      }
+    }
+  };
+  for (const std::vector<PicturePoint>& line : label.along) {
+    if (line.empty()) continue;
+    std::vector<PicturePoint> points;
+    std::vector<double> lengths{0};
+    for (const PicturePoint p : line) {
+      points.push_back(fit.toTarget(p));
+      if (points.size() > 1) {
+        lengths.push_back(lengths.back() + distance(points[points.size() - 2], points.back()));
+      }
+    }
+    const double length = lengths.back();
+    const std::size_t anchors = std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::ceil(length / kAnchorSpacing)), 1, kMostAnchors);
+    std::size_t piece = 0;
+    for (std::size_t j = 0; j <= anchors; ++j) {
+      if (points.size() == 1) {
+        addAnchor(points.front());
+        break;
+      }
+      const double along = length * static_cast<double>(j) / static_cast<double>(anchors);
+      while (piece + 2 < lengths.size() && lengths[piece + 1] < along) ++piece;
+      const double span = lengths[piece + 1] - lengths[piece];
+      const double t = span > 0 ? std::clamp((along - lengths[piece]) / span, 0.0, 1.0) : 0;
+      const PicturePoint& a = points[piece];
+      const PicturePoint& b = points[piece + 1];
+      addAnchor({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+    }
+  }
+  std::stable_sort(positions.begin(), positions.end(),
+                   [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
+  return positions;
+}
+
+struct Candidate {
+  Box box;
+  std::size_t form;
+  double cost;
+};
+
+// A label left out costs more than any way of writing it.
+constexpr double kLeftOutCost = 1000;
+
+// The cheapest choice of a candidate (or none) for each label with no two
+// labels' boxes closer than the spacing: a search in order of cost that stops
+// at a bound and after a fixed number of steps, so that any frame is laid out
+// alike and in time.
+class LabelSearch {
+ public:
+  LabelSearch(std::vector<std::vector<Candidate>> candidates, double bound)
+      : candidates_(std::move(candidates)), bestCost_(bound) {
+    least_.assign(candidates_.size() + 1, 0);
+    for (std::size_t i = candidates_.size(); i-- > 0;) {
+      double cheapest = kLeftOutCost;
+      for (const Candidate& c : candidates_[i]) cheapest = std::min(cheapest, c.cost);
+      least_[i] = least_[i + 1] + cheapest;
+    }
+    chosen_.assign(candidates_.size(), nullptr);
+  }
+
+  // Whether a choice cheaper than the bound was found; then best() holds it.
+  bool run() {
+    search(0, 0);
+    return found_;
+  }
+  [[nodiscard]] double bestCost() const noexcept { return bestCost_; }
+  [[nodiscard]] const std::vector<const Candidate*>& best() const noexcept { return best_; }
+
+ private:
+  static constexpr long kMostSteps = 2000;
+
+  void search(std::size_t label, double cost) {
+    if (++steps_ > kMostSteps) return;
+    if (cost + least_[label] >= bestCost_) return;
     if (label == candidates_.size()) {
       bestCost_ = cost;
       best_ = chosen_;
+      found_ = true;
       return;
     }
-    for (std::size_t spot = 0; spot < candidates_[label].size(); ++spot) {
-      const Box& box = candidates_[label][spot];
-      long added = costs_[label][spot];
-      for (std::size_t other = 0; other < label; ++other) {
-        if (overlap(box, candidates_[other][chosen_[other]])) added += kOverlapCost;
-      }
-      chosen_[label] = spot;
-      search(label + 1, cost + added);
+    for (const Candidate& candidate : candidates_[label]) {
+      if (cost + candidate.cost + least_[label + 1] >= bestCost_) break;
+      const Box apart = candidate.box.grown(kLabelSpacing / 2);
+      const bool clear = std::none_of(
+          chosen_.begin(), chosen_.begin() + static_cast<std::ptrdiff_t>(label),
+          [&](const Candidate* other) {
+            return other != nullptr && overlap(apart, other->box.grown(kLabelSpacing / 2));
+          });
+      if (!clear) continue;
+      chosen_[label] = &candidate;
+      search(label + 1, cost + candidate.cost);
+      if (steps_ > kMostSteps) return;
     }
+    chosen_[label] = nullptr;
+    search(label + 1, cost + kLeftOutCost);
   }
 
-  std::vector<std::vector<Box>> candidates_;
-  std::vector<std::vector<long>> costs_;
-  std::vector<std::size_t> chosen_;
-  std::vector<std::size_t> best_;
-  long bestCost_ = std::numeric_limits<long>::max();
+  std::vector<std::vector<Candidate>> candidates_;
+  std::vector<double> least_;
+  std::vector<const Candidate*> chosen_;
+  std::vector<const Candidate*> best_;
+  double bestCost_;
+  bool found_ = false;
+  long steps_ = 0;
 };
+
+// A scale and a place for the geometry, and what it costs against the largest
+// scale, centred.
+struct GeometryFit {
+  PictureFit fit;
+  double cost;
+};
+
+// The largest fit, centred, then smaller ones down to the least share of the
+// frame, each centred or against an edge, in order of cost.
+std::vector<GeometryFit> geometryFits(const PictureBounds& bounds, double width, double height) {
+  const double margin = std::min(kMargin, 0.05 * std::min(width, height));
+  const PictureFit largest =
+      fitPicture(bounds, {margin, margin, width - 2 * margin, height - 2 * margin});
+  const double share = std::max(width > 0 ? bounds.width() * largest.scale / width : 0,
+                                height > 0 ? bounds.height() * largest.scale / height : 0);
+  const double least = share > 0 ? (kLeastGeometryShare + 0.005) / share : 1;
+  std::vector<double> ratios;
+  for (const double ratio : {1.0, 0.9, 0.8, 0.7}) {
+    if (ratio >= least || ratios.empty()) ratios.push_back(ratio);
+  }
+  if (least < ratios.back()) ratios.push_back(least);
+
+  std::vector<GeometryFit> fits;
+  for (const double ratio : ratios) {
+    const double scale = largest.scale * ratio;
+    const double drawnWidth = bounds.width() * scale;
+    const double drawnHeight = bounds.height() * scale;
+    const double roomX = width - 2 * margin - drawnWidth;
+    const double roomY = height - 2 * margin - drawnHeight;
+    for (int placeY = 0; placeY < 3; ++placeY) {
+      for (int placeX = 0; placeX < 3; ++placeX) {
+        // 0 centred, 1 against the left or top edge, 2 against the right or bottom.
+        if ((placeX != 0 && roomX < 1) || (placeY != 0 && roomY < 1)) continue;
+        const double left = margin + (placeX == 0 ? roomX / 2 : placeX == 1 ? 0 : roomX);
+        const double top = margin + (placeY == 0 ? roomY / 2 : placeY == 1 ? 0 : roomY);
+        const PictureFit fit{scale, left - scale * bounds.left, top + scale * bounds.top};
+        fits.push_back({fit, 50 * (1 - ratio) + (placeX != 0 ? 2 : 0) + (placeY != 0 ? 2 : 0)});
+      }
+    }
+  }
+  std::stable_sort(fits.begin(), fits.end(),
+                   [](const GeometryFit& a, const GeometryFit& b) { return a.cost < b.cost; });
+  return fits;
+}
+
+bool insideFrame(const Box& box, double width, double height) noexcept {
+  return box.left >= kLabelMargin && box.top >= kLabelMargin &&
+         box.right() <= width - kLabelMargin && box.bottom() <= height - kLabelMargin;
+}
+
+// The candidates of one label at one fit: for each of its forms the first few
+// positions, in order, inside the frame and clear of the drawing; the smaller
+// forms only while the larger ones found few.
+std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms,
+                                    const std::vector<LabelPosition>& positions,
+                                    const DrawnParts& drawn, double width, double height) {
+  constexpr std::size_t kPerForm = 12;
+  constexpr std::size_t kEnough = 24;
+  std::vector<Candidate> candidates;
+  for (std::size_t f = 0; f < forms.size() && candidates.size() < kEnough; ++f) {
+    std::size_t found = 0;
+    for (const LabelPosition& position : positions) {
+      const Box box = boxAt(position, forms[f].width, forms[f].height);
+      if (!insideFrame(box, width, height) || drawn.crosses(box)) continue;
+      candidates.push_back({box, f, forms[f].cost + position.cost});
+      if (++found == kPerForm) break;
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+  return candidates;
+}
 
 VectorPoint toVector(const PictureFit& fit, PicturePoint p) noexcept {
   const PicturePoint at = fit.toTarget(p);
@@ -163,75 +453,104 @@ VectorStroke strokeOf(PictureLineKind kind) noexcept {
   return kind == PictureLineKind::TowardCentre ? VectorStroke::Dashed : VectorStroke::Thin;
 }
 
-VectorLabel labelIn(const Box& box, std::string text) {
-  return {box.left, box.top, box.width, box.height, std::move(text)};
+// The text as the form writes it: name and value on their own lines.
+std::string formText(std::string_view text, const LabelForm& form) {
+  std::string out(text);
+  if (form.twoLines) out[out.find(' ')] = '\n';
+  return out;
+}
+
+VectorLabel labelIn(const Box& box, std::string_view text, const LabelForm& form) {
+  return {box.left, box.top, box.width, box.height, formText(text, form), form.fontSize};
+}
+
+// A front that measures nothing, or in no size, gets the estimate.
+TextMetrics usable(const TextMetrics& metrics) {
+  const bool sized = std::isfinite(metrics.fontSize) && metrics.fontSize > 0;
+  TextMetrics out =
+      sized && metrics.width ? metrics : estimatedMetrics(sized ? metrics.fontSize : 14);
+  if (!(std::isfinite(out.lineHeight) && out.lineHeight > 0)) out.lineHeight = 1.3 * out.fontSize;
+  return out;
+}
+
+double usableLength(double length) noexcept {
+  return std::isfinite(length) && length > 0 ? std::min(length, 1e7) : 0;
 }
 
 }  // namespace
 
 TextMetrics estimatedMetrics(double fontSize) {
-  return {fontSize, 1.3 * fontSize, [fontSize](std::string_view text) {
+  // Scaled from the estimate at the front's size, as any front without its
+  // own measure of a smaller size.
+  return {fontSize,
+          1.3 * fontSize,
+          [fontSize](std::string_view text) {
             return 0.6 * fontSize * static_cast<double>(codePoints(text));
-          }};
+          },
+          {}};
 }
 
 std::array<std::string, kPictureItems> pictureLabelTexts(const QuantityStore& store,
                                                          TextStyle style) {
   const ArcShape shape = arcShape(store);
   const auto length = [&](long double value) {
-    return lengthOrDash(fitReal48(value), style.feetInches, style.decimalMark);
+    return lengthOrDash(fitReal48(value), style.feetInches, style.decimalMark, style.precision);
   };
+  const std::string angle =
+      decimalOrDash(fitReal48(shape.angle), style.decimalMark, style.precision);
   return {withName("Arc", length(shape.arc)), withName("Chord", length(shape.chord)),
           withName("Radius", length(shape.radius)), withName("Versine", length(shape.versine)),
-          withName("Angle", decimalOrDash(fitReal48(shape.angle), style.decimalMark)) + "°"};
+          withName("Angle", angle) + "°"};
 }
 
 VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double width,
-                            double height, const TextMetrics& metrics) {
+                            double height, const TextMetrics& frontMetrics) {
+  width = usableLength(width);
+  height = usableLength(height);
+  const TextMetrics metrics = usable(frontMetrics);
   VectorPicture out;
   out.width = width;
   out.height = height;
   out.fontSize = metrics.fontSize;
   const ArcPicture picture = arcPicture(store);
-  const auto sized = [&](const std::string& text) {
-    return Box{0, 0, metrics.width(text) + 2 * kTextPadding, metrics.lineHeight};
-  };
   if (picture.empty) {
-    std::string text = "No arc to draw.";
-    const Box size = sized(text);
-    out.labels.push_back(
-        labelIn({(width - size.width) / 2, (height - size.height) / 2, size.width, size.height},
-                std::move(text)));
+    const std::string_view text = "No arc to draw.";
+    for (const LabelForm& form : formsOf(text, metrics)) {
+      const Box box{(width - form.width) / 2, (height - form.height) / 2, form.width, form.height};
+      if (insideFrame(box, width, height)) {
+        out.labels.push_back(labelIn(box, text, form));
+        break;
+      }
+    }
     return out;
   }
 
   const std::array<std::string, kPictureItems> texts = pictureLabelTexts(store, style);
-  std::vector<Box> sizes;
+  std::vector<std::vector<LabelForm>> forms;
   for (const PictureLabel& label : picture.labels) {
-    sizes.push_back(sized(texts[static_cast<std::size_t>(label.item)]));
+    forms.push_back(formsOf(texts[static_cast<std::size_t>(label.item)], metrics));
   }
-  // Fits the geometry, places the labels, and where they stick out of the
-  // frame fits the geometry again with that much more room on that side.
-  double left = kMargin, top = kMargin, right = kMargin, bottom = kMargin;
-  PictureFit fit;
-  std::vector<Box> boxes;
-  for (int round = 0; round < kFitRounds; ++round) {
-    const double innerWidth = std::max(width - left - right, kLeastShare * width);
-    const double innerHeight = std::max(height - top - bottom, kLeastShare * height);
-    fit = fitPicture(picture.bounds, {left, top, innerWidth, innerHeight});
-    boxes = LabelPlacer(picture, sizes, fit, width, height).place();
-    double outLeft = 0, outTop = 0, outRight = 0, outBottom = 0;
-    for (const Box& box : boxes) {
-      outLeft = std::max(outLeft, kLabelMargin - box.left);
-      outTop = std::max(outTop, kLabelMargin - box.top);
-      outRight = std::max(outRight, box.right() - (width - kLabelMargin));
-      outBottom = std::max(outBottom, box.bottom() - (height - kLabelMargin));
+  // Each fit of the geometry in turn, while it could still beat the cheapest
+  // layout found: the labels' candidates at that fit and their best choice.
+  double bestCost = std::numeric_limits<double>::infinity();
+  PictureFit fit = fitPicture(picture.bounds, {0, 0, width, height});
+  std::vector<std::optional<Candidate>> chosen(picture.labels.size());
+  for (const GeometryFit& geometry : geometryFits(picture.bounds, width, height)) {
+    if (geometry.cost >= bestCost) break;
+    const DrawnParts drawn(picture, geometry.fit);
+    std::vector<std::vector<Candidate>> candidates;
+    for (std::size_t i = 0; i < picture.labels.size(); ++i) {
+      candidates.push_back(candidatesOf(forms[i], positionsOf(picture.labels[i], geometry.fit),
+                                        drawn, width, height));
     }
-    if (outLeft + outTop + outRight + outBottom < 0.5) break;
-    left += outLeft;
-    top += outTop;
-    right += outRight;
-    bottom += outBottom;
+    LabelSearch search(std::move(candidates), bestCost - geometry.cost);
+    if (!search.run()) continue;
+    bestCost = geometry.cost + search.bestCost();
+    fit = geometry.fit;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+      const Candidate* candidate = search.best()[i];
+      chosen[i] = candidate ? std::optional<Candidate>(*candidate) : std::nullopt;
+    }
   }
 
   VectorCurve arc{toVector(fit, picture.arcStart), {}, VectorStroke::Bold};
@@ -244,24 +563,22 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
     out.lines.push_back({toVector(fit, line.from), toVector(fit, line.to), strokeOf(line.kind)});
   }
   if (picture.centre) out.dots.push_back({toVector(fit, *picture.centre), kCentreDot});
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    // A frame too small for every label keeps each one inside it, if on top
-    // of another.
-    Box box = boxes[i];
-    box.left = std::max(0.0, std::min(box.left, width - box.width));
-    box.top = std::max(0.0, std::min(box.top, height - box.height));
-    out.labels.push_back(labelIn(box, texts[static_cast<std::size_t>(picture.labels[i].item)]));
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    if (!chosen[i]) continue;
+    out.labels.push_back(labelIn(chosen[i]->box,
+                                 texts[static_cast<std::size_t>(picture.labels[i].item)],
+                                 forms[i][chosen[i]->form]));
   }
   return out;
 }
 
-VectorPicture savedPicture(const QuantityStore& store, TextStyle style) {
-  return layoutPicture(store, style, kSavedPictureWidth, kSavedPictureHeight,
-                       estimatedMetrics(kSavedPictureFontSize));
+VectorPicture savedPicture(const QuantityStore& store, TextStyle style, double width,
+                           double height) {
+  return layoutPicture(store, style, width, height, estimatedMetrics(kSavedPictureFontSize));
 }
 
-std::string layoutSvg(const QuantityStore& store, TextStyle style) {
-  return svgText(savedPicture(store, style));
+std::string layoutSvg(const QuantityStore& store, TextStyle style, double width, double height) {
+  return svgText(savedPicture(store, style, width, height));
 }
 
 }  // namespace tolvane

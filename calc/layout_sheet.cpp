@@ -1,9 +1,12 @@
 #include "calc/layout_sheet.h"
 
 #include "calc/calculator.h"
+#include "calc/route_report.h"
 #include "formats/decimal_text.h"
+#include "formats/station_text.h"
 #include "numeric/real48_fit.h"
 #include "solver/arc_shape.h"
+#include "solver/curve_data.h"
 
 namespace tolvane {
 
@@ -42,9 +45,86 @@ LayoutTableView layoutTable(const QuantityStore& store, LayoutTable table, std::
   return {*step, heldTable(*rows), {}};
 }
 
-std::string layoutCsv(const QuantityStore& store, LayoutTable table, Real48 step, bool feetInches) {
+namespace {
+
+std::string stationMessage(StationProblem problem) {
+  switch (problem) {
+    case StationProblem::Blank:
+      return tableFaultMessage({TableFault::Code::NoStations});
+    case StationProblem::DigitsAfterPlus:
+      return "The station needs two digits after \"+\" (50+84.98) or three (1+234.567).";
+    case StationProblem::TooLarge:
+      return "The station is too large: stations stay below 10^13.";
+    case StationProblem::NotAStation:
+      break;
+  }
+  return "The station is not a station: 50+84.98, 1+234.567 or a number.";
+}
+
+std::string intervalMessage(IntervalFault fault) {
+  switch (fault.code) {
+    case IntervalFault::Code::NotANumber:
+      return "The interval is not a number.";
+    case IntervalFault::Code::TooLarge:
+      return "The interval is too large to store.";
+    case IntervalFault::Code::NotPositive:
+      break;
+  }
+  return routeProblemMessage(RouteProblem::IntervalNotPositive);
+}
+
+// The stations' step is their interval, and said so.
+std::string stationsFaultMessage(const TableFault& fault) {
+  switch (fault.code) {
+    case TableFault::Code::StepNotPositive:
+      return routeProblemMessage(RouteProblem::IntervalNotPositive);
+    case TableFault::Code::TooManyRows:
+      return routeProblemMessage(RouteProblem::TooManyRows);
+    default:
+      return tableFaultMessage(fault);
+  }
+}
+
+}  // namespace
+
+LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
+                              std::string_view stationText, std::string_view intervalText,
+                              TextStyle style) {
+  if (stationText.size() > kBoxTextLimit) stationText = stationText.substr(0, kBoxTextLimit);
+  if (intervalText.size() > kBoxTextLimit) intervalText = intervalText.substr(0, kBoxTextLimit);
+  const Result<Station, StationProblem> station = readStation(stationText, style.decimalMark);
+  const Result<Real48, IntervalFault> interval = readInterval(intervalText, style.decimalMark);
+  LayoutTableView view;
+  if (interval) view.step = *interval;
+  if (!station) {
+    view.message = stationMessage(station.error());
+    return view;
+  }
+  if (!interval) {
+    view.message = intervalMessage(interval.error());
+    return view;
+  }
+  const Result<StationPlacement, RouteProblem> placed =
+      placeStations(store, curveData(store).tangent, given, station->value);
+  if (!placed) {
+    view.message = routeProblemMessage(placed.error());
+    return view;
+  }
+  view.road = TableRoad{*placed, station->form, std::nullopt};
+  Result<LayoutTableRows, TableFault> rows = layoutTableRows(
+      store, LayoutTable::Stations, *interval, style, ColumnNames::Titles, &*view.road);
+  if (!rows) {
+    view.message = stationsFaultMessage(rows.error());
+    return view;
+  }
+  view.table = heldTable(*rows);
+  return view;
+}
+
+std::string layoutCsv(const QuantityStore& store, LayoutTable table, Real48 step, bool feetInches,
+                      const TableRoad* road) {
   Result<LayoutTableRows, TableFault> rows =
-      layoutTableRows(store, table, step, {feetInches, '.'}, ColumnNames::CsvNames);
+      layoutTableRows(store, table, step, {feetInches, '.'}, ColumnNames::CsvNames, road);
   return rows ? tableText(*rows, TableForm::Csv) : std::string();
 }
 
@@ -66,7 +146,7 @@ std::string layoutFileName(const QuantityStore& store, std::string_view extensio
   name += "-a";
   const std::optional<Real48> angle = fitReal48(shape.angle);
   name += withoutTrailingZeros(
-      std::string(withoutLeadingBlanks(FormatDecimal(angle ? angle->value() : 0))));
+      std::string(withoutLeadingBlanks(FormatDecimal(angle ? angle->value() : Extended()))));
   name += '.';
   name += extension;
   return name;

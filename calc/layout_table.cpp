@@ -2,8 +2,11 @@
 
 #include <iterator>
 #include <string_view>
+#include <utility>
 
+#include "calc/route_report.h"
 #include "calc/table_step.h"
+#include "formats/decimal_text.h"
 
 namespace tolvane {
 
@@ -15,14 +18,15 @@ void setCell(std::string& cell, std::string_view text) {
 
 constexpr TableColumn kOrdinateColumns[] = {{"Offset", "offset"}, {"Ordinate", "ordinate"}};
 
-void writeOrdinateRow(const TablePlan& plan, std::size_t index, TextStyle style,
+void writeOrdinateRow(const TableSource& source, std::size_t index, TextStyle style,
                       std::string* cells) {
-  const OrdinateRow row = ordinateRow(plan, index);
-  setCell(cells[0], lengthOrDash(row.offset, style.feetInches, style.decimalMark));
-  setCell(cells[1], lengthOrDash(row.ordinate, style.feetInches, style.decimalMark));
+  const OrdinateRow row = ordinateRow(source.plan, index);
+  setCell(cells[0], lengthOrDash(row.offset, style.feetInches, style.decimalMark, style.precision));
+  setCell(cells[1],
+          lengthOrDash(row.ordinate, style.feetInches, style.decimalMark, style.precision));
 }
 
-long double chordOf(const ArcShape& shape) {
+Extended chordOf(const ArcShape& shape) {
   return shape.chord;
 }
 
@@ -32,21 +36,86 @@ constexpr TableColumn kStakeoutColumns[] = {
     {"Arc", "arc"},     {"Deflection", "deflection"}, {"Deflection (DMS)", "deflection_dms"},
     {"Chord", "chord"}, {"Tangent x", "tangent_x"},   {"Tangent y", "tangent_y"}};
 
-void writeStakeoutRow(const TablePlan& plan, std::size_t index, TextStyle style,
+void writeStakeoutRow(const TableSource& source, std::size_t index, TextStyle style,
                       std::string* cells) {
-  const StakeoutRow row = stakeoutRow(plan, index);
+  const StakeoutRow row = stakeoutRow(source.plan, index);
   const bool feet = style.feetInches;
   const char mark = style.decimalMark;
-  setCell(cells[0], lengthOrDash(row.arc, feet, mark));
-  setCell(cells[1], decimalOrDash(row.deflection, mark));
+  setCell(cells[0], lengthOrDash(row.arc, feet, mark, style.precision));
+  setCell(cells[1], decimalOrDash(row.deflection, mark, style.precision));
   setCell(cells[2], dmsOrDash(row.deflection, mark));
-  setCell(cells[3], lengthOrDash(row.chord, feet, mark));
-  setCell(cells[4], lengthOrDash(row.tangentX, feet, mark));
-  setCell(cells[5], lengthOrDash(row.tangentY, feet, mark));
+  setCell(cells[3], lengthOrDash(row.chord, feet, mark, style.precision));
+  setCell(cells[4], lengthOrDash(row.tangentX, feet, mark, style.precision));
+  setCell(cells[5], lengthOrDash(row.tangentY, feet, mark, style.precision));
 }
 
-long double arcOf(const ArcShape& shape) {
+Extended arcOf(const ArcShape& shape) {
   return shape.arc;
+}
+
+// The station as it was given, the lengths and the deflection as the
+// stakeout's, then with the curve's points each station's northing and easting.
+constexpr TableColumn kStationColumns[] = {
+    {"Station", "station"},       {"Arc", "arc"},
+    {"Deflection", "deflection"}, {"Deflection (DMS)", "deflection_dms"},
+    {"Chord", "chord"},           {"Sub-chord", "subchord"},
+    {"Northing", "northing"},     {"Easting", "easting"}};
+constexpr std::size_t kStationPointColumns = 2;
+
+// Without a road there is no station to start from.
+Result<TablePlan, TableFault> planStationsAlone(const QuantityStore&, Real48) {
+  return fail(TableFault{TableFault::Code::NoStations});
+}
+
+TableFault tableFaultOf(RouteProblem problem) {
+  switch (problem) {
+    case RouteProblem::IntervalNotPositive:
+      return {TableFault::Code::StepNotPositive};
+    case RouteProblem::TooManyRows:
+      return {TableFault::Code::TooManyRows, kMaxTableRows};
+    case RouteProblem::AngleNotBelowFullTurn:
+      return {TableFault::Code::ArcNotBelowFullTurn};
+    case RouteProblem::StationsTooLarge:
+    case RouteProblem::NoTangent:  // the rows take no tangent: only a PI's placement does
+      break;
+  }
+  return {TableFault::Code::StationsTooLarge};
+}
+
+Result<TableSource, TableFault> planStations(const QuantityStore& store, Real48 interval,
+                                             const TableRoad& road) {
+  Result<std::vector<StationRow>, RouteProblem> rows =
+      stationRows(store, road.stations, interval, road.form.decimals, road.points);
+  if (!rows) return fail(tableFaultOf(rows.error()));
+  // The rows are held; the plan counts them as the arc's tables count theirs,
+  // the last being the PT.
+  const ArcShape shape = arcShape(store);
+  TableSource source{TablePlan{shape, interval, rows->size() - 1, shape.arc}, road,
+                     std::move(*rows)};
+  return source;
+}
+
+std::string coordinateOrDash(const std::optional<GridPoint>& point, bool north, TextStyle style) {
+  if (!point) return "-";
+  const Real48 value = north ? point->north : point->east;
+  return FormatDecimal(value.value(), style.decimalMark, style.precision);
+}
+
+void writeStationRow(const TableSource& source, std::size_t index, TextStyle style,
+                     std::string* cells) {
+  const StationRow& row =
+      index < source.plan.stations ? source.stationRows[index] : source.stationRows.back();
+  const bool feet = style.feetInches;
+  const char mark = style.decimalMark;
+  setCell(cells[0], stationText(row.station, source.road->form, mark));
+  setCell(cells[1], lengthOrDash(row.arc, feet, mark, style.precision));
+  setCell(cells[2], decimalOrDash(row.deflection, mark, style.precision));
+  setCell(cells[3], dmsOrDash(row.deflection, mark));
+  setCell(cells[4], lengthOrDash(row.chord, feet, mark, style.precision));
+  setCell(cells[5], lengthOrDash(row.subchord, feet, mark, style.precision));
+  if (!source.road->points) return;
+  setCell(cells[6], coordinateOrDash(row.point, true, style));
+  setCell(cells[7], coordinateOrDash(row.point, false, style));
 }
 
 constexpr std::array<TableDescription, kLayoutTableCount> kTables = {{
@@ -54,6 +123,9 @@ constexpr std::array<TableDescription, kLayoutTableCount> kTables = {{
      std::size(kOrdinateColumns), chordOf, planOrdinates, writeOrdinateRow},
     {LayoutTable::Stakeout, "stakeout", "Stakeout", "Stakeout", kStakeoutColumns,
      std::size(kStakeoutColumns), arcOf, planStakeout, writeStakeoutRow},
+    {LayoutTable::Stations, "interval", "Stations", "Station", kStationColumns,
+     std::size(kStationColumns), arcOf, planStationsAlone, writeStationRow, planStations,
+     kStationPointColumns},
 }};
 
 }  // namespace
@@ -69,37 +141,44 @@ const TableDescription& describe(LayoutTable table) noexcept {
   return kTables.front();
 }
 
-LayoutTableRows::LayoutTableRows(const TableDescription& description, const TablePlan& plan,
+LayoutTableRows::LayoutTableRows(const TableDescription& description, TableSource source,
                                  TextStyle style, ColumnNames names)
     : description_(&description),
-      plan_(plan),
+      source_(std::move(source)),
       style_(style),
-      header_(description.columnCount),
+      header_(description.columnsOf(source_)),
       cells_(description.columnCount) {
-  for (std::size_t column = 0; column < description.columnCount; ++column) {
+  for (std::size_t column = 0; column < header_.size(); ++column) {
     const TableColumn& named = description.columns[column];
     header_[column] = names == ColumnNames::Titles ? named.title : named.csvName;
   }
   // Only the last station can show as the end: the step keeps the others
-  // apart by at least a last place of the text.
-  if (plan_.stations > 0) {
-    const std::string end = row(plan_.stations)[0];
-    if (row(plan_.stations - 1)[0] == end) --plan_.stations;
+  // apart by at least a last place of the text (the stations' rows are kept
+  // apart as they are made).
+  TablePlan& plan = source_.plan;
+  if (plan.stations > 0) {
+    const std::string end = row(plan.stations)[0];
+    if (row(plan.stations - 1)[0] == end) --plan.stations;
   }
 }
 
 const std::string* LayoutTableRows::row(std::size_t index) {
-  description_->writeRow(plan_, index, style_, cells_.data());
+  description_->writeRow(source_, index, style_, cells_.data());
   return cells_.data();
 }
 
 Result<LayoutTableRows, TableFault> layoutTableRows(const QuantityStore& store, LayoutTable table,
-                                                    Real48 step, TextStyle style,
-                                                    ColumnNames names) {
+                                                    Real48 step, TextStyle style, ColumnNames names,
+                                                    const TableRoad* road) {
   const TableDescription& description = describe(table);
+  if (description.onRoad() && road != nullptr) {
+    Result<TableSource, TableFault> source = description.planOnRoad(store, step, *road);
+    if (!source) return fail(source.error());
+    return LayoutTableRows(description, std::move(*source), style, names);
+  }
   const Result<TablePlan, TableFault> plan = description.plan(store, step);
   if (!plan) return fail(plan.error());
-  return LayoutTableRows(description, *plan, style, names);
+  return LayoutTableRows(description, TableSource{*plan}, style, names);
 }
 
 std::string tableFaultMessage(const TableFault& fault) {
@@ -111,9 +190,15 @@ std::string tableFaultMessage(const TableFault& fault) {
     case TableFault::Code::ArcPastHalfTurn:
       return "Ordinates need an arc of at most " + std::to_string(fault.limit) + " degrees.";
     case TableFault::Code::ArcTooLong:
+      return "The arc is too long to lay out.";
+    case TableFault::Code::NoStations:
+      return "The stations need the station of the PC or the PI.";
+    case TableFault::Code::ArcNotBelowFullTurn:
+      return routeProblemMessage(RouteProblem::AngleNotBelowFullTurn);
+    case TableFault::Code::StationsTooLarge:
       break;
   }
-  return "The arc is too long to lay out.";
+  return routeProblemMessage(RouteProblem::StationsTooLarge);
 }
 
 }  // namespace tolvane

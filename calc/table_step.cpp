@@ -8,6 +8,7 @@
 #include "formats/feet_inches.h"
 #include "formats/table_text.h"
 #include "numeric/arithmetic_fault.h"
+#include "numeric/extended.h"
 #include "numeric/real48_fit.h"
 #include "solver/arc_shape.h"
 
@@ -24,23 +25,41 @@ constexpr long double kRoundFactors[] = {1, 2, 2.5L, 5};
 constexpr long double kInchSteps[] = {6, 3, 2, 1, 0.5L, 0.25L, 0.125L, 0.0625L, 0.03125L};
 constexpr long double kSmallestDecimalStep = 0.00001L;
 
-// Of the two, the one nearer to `target` by ratio.
-long double nearer(long double target, long double a, long double b) {
-  return std::fabs(std::log(a / target)) <= std::fabs(std::log(b / target)) ? a : b;
+// How far a is from target > 0 by ratio: at least 1. Plain quotients, not
+// logarithms, so that every platform's choice is the same.
+Extended ratioFrom(Extended target, Extended a) {
+  return a > target ? a / target : target / a;
 }
 
-long double roundStep(long double target, long double smallest) {
-  long double best = smallest;
+// Of the two, the one nearer to `target` by ratio.
+Extended nearer(Extended target, Extended a, Extended b) {
+  return ratioFrom(target, a) <= ratioFrom(target, b) ? a : b;
+}
+
+// The largest power of ten at or below target > 0: 10^-k as 1 / 10^k, each
+// 10^k exact up to 10^27.
+Extended powerOfTenBelow(Extended target) {
+  Extended power = 1;
+  if (target >= 1) {
+    while (power * 10 <= target) power *= 10;
+    return power;
+  }
+  while (1 / power > target) power *= 10;
+  return 1 / power;
+}
+
+Extended roundStep(Extended target, Extended smallest) {
+  Extended best = smallest;
   if (!(target > smallest)) return best;
-  const long double power = std::pow(10.0L, std::floor(std::log10(target)));
+  const Extended power = powerOfTenBelow(target);
   for (const long double factor : kRoundFactors) best = nearer(target, best, factor * power);
   return nearer(target, best, 10 * power);
 }
 
-long double roundFeetStep(long double target) {
+Extended roundFeetStep(Extended target) {
   if (target >= 1) return roundStep(target, 1);
-  long double best = 1;
-  for (const long double inches : kInchSteps) best = nearer(target, best, inches / 12);
+  Extended best = 1;
+  for (const long double inches : kInchSteps) best = nearer(target, best, inches / Extended(12));
   return best;
 }
 
@@ -65,8 +84,8 @@ bool belowSmallest(std::string_view text, TextStyle style) {
 
 }  // namespace
 
-Real48 finestStep(bool feetInches) {
-  return feetInches ? readFeetInches("0-0 1/32") : Real48(kSmallestDecimalStep);
+Real48 finestStep(TextStyle style) {
+  return smallestStep(style.precision, style.feetInches);
 }
 
 Result<Real48, StepFault> readStep(std::string_view text, TextStyle style) {
@@ -82,17 +101,16 @@ Result<Real48, StepFault> readStep(std::string_view text, TextStyle style) {
   }
   if (step->isZero() && belowSmallest(text, style)) return fail(StepFault{Code::TooSmall});
   if (!(step->value() > 0)) return fail(StepFault{Code::NotPositive});
-  const Real48 finest = finestStep(style.feetInches);
+  const Real48 finest = finestStep(style);
   if (step->value() < finest.value()) return fail(StepFault{Code::TooFine, 0, 0, finest});
   return *step;
 }
 
 Real48 defaultStep(const QuantityStore& store, LayoutTable table, bool feetInches) {
-  const long double length = std::fabs(describe(table).stepLength(arcShape(store)));
-  if (!(length > 0) || !std::isfinite(length)) return Real48(1.0L);
-  const long double tenth = length / 10;
-  const long double step =
-      feetInches ? roundFeetStep(tenth) : roundStep(tenth, kSmallestDecimalStep);
+  const Extended length = x87::fabs(describe(table).stepLength(arcShape(store)));
+  if (!(length > 0) || !x87::isfinite(length)) return Real48(1.0L);
+  const Extended tenth = length / 10;
+  const Extended step = feetInches ? roundFeetStep(tenth) : roundStep(tenth, kSmallestDecimalStep);
   // As the box will read it back: whole inches are no exact binary fractions.
   const std::optional<Real48> fitted = fitReal48(step);
   if (!fitted) return Real48(1.0L);
@@ -100,8 +118,18 @@ Real48 defaultStep(const QuantityStore& store, LayoutTable table, bool feetInche
   return feetInches ? readFeetInches(text) : Real48(ReadDecimal(text));
 }
 
+Result<Real48, IntervalFault> readInterval(std::string_view text, char decimalMark) {
+  const std::optional<long double> value = parseDecimal(text, decimalMark);
+  if (!value) return fail(IntervalFault{IntervalFault::Code::NotANumber});
+  const std::optional<Real48> stored = fitReal48(*value);
+  if (!stored) return fail(IntervalFault{IntervalFault::Code::TooLarge});
+  if (!(stored->value() > 0)) return fail(IntervalFault{IntervalFault::Code::NotPositive});
+  return *stored;
+}
+
 std::string stepText(Real48 step, TextStyle style) {
-  return std::string(withoutLeadingBlanks(lengthOrDash(step, style.feetInches, style.decimalMark)));
+  return std::string(withoutLeadingBlanks(
+      lengthOrDash(step, style.feetInches, style.decimalMark, style.precision)));
 }
 
 std::string stepFaultMessage(const StepFault& fault, TextStyle style) {

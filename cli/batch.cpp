@@ -5,6 +5,8 @@
 
 #include "cli/layout_text.h"
 #include "cli/result_text.h"
+#include "cli/route_options.h"
+#include "cli/route_run.h"
 #include "cli/solve.h"
 
 namespace tolvane::cli {
@@ -53,6 +55,16 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
     usageLine("more than two fields", out);
     return;
   }
+  const Parsed<CurveRequest> curve = parseCurveRequest(first, second, choice_);
+  if (!curve) {
+    usageLine(usageReason(curve.error()), out);
+    return;
+  }
+  if (takesCurveSolve(*curve, {}, decimalMark_)) {
+    appendCurveBatchLine(out, *curve, {host_.feetInchesChosen(), decimalMark_, host_.precision()},
+                         curveData_);
+    return;
+  }
   const Parsed<SolveRequest> request = parseRequest(first, second);
   if (!request) {
     usageLine(usageReason(request.error()), out);
@@ -65,7 +77,8 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
     appendBatchLine(out, result, host_, kNoCurveDataFields);
   } else {
     more_.clear();
-    appendCurveDataFields(more_, result.store, {host_.feetInchesChosen(), decimalMark_});
+    appendCurveDataFields(more_, result.store,
+                          {host_.feetInchesChosen(), decimalMark_, host_.precision()});
     appendBatchLine(out, result, host_, more_);
   }
 }

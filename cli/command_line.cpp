@@ -9,11 +9,17 @@
 namespace tolvane::cli {
 
 const char kUsageText[] =
-    "usage: tolvane-calc [--feet] [--more] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] [--more] --batch\n"
+    "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE [--size WxH]] "
+    "NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE "
+    "NAME=VALUE\n"
+    "       tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--more] [--major] --batch\n"
     "       tolvane-calc --help | --version\n"
-    "TABLE is --ordinates STEP or --stakeout STEP\n";
+    "TABLE is --ordinates STEP or --stakeout STEP\n"
+    "ROAD is --pc STATION or --pi STATION, --pi-at N,E --bearing AZIMUTH --turn left|right,\n"
+    "or both\n"
+    "Each form but the last takes --decimals N and, with --feet, --fraction D\n";
 
 namespace {
 
@@ -21,14 +27,22 @@ const char kHelpDetails[] =
     "\n"
     "Solves a circular arc from two of its five quantities and prints all five.\n"
     "\n"
-    "NAME is angle, arc, radius, chord or versine (any case); name two different\n"
-    "ones. VALUE is the text as typed into that quantity's box, at most 255\n"
-    "characters: a decimal number, or with --feet feet-inches text for the four\n"
-    "lengths (\"100-10 5/16\"). The angle is always decimal degrees. A value that\n"
-    "is not a number reads as 0, as in the window; one solve warns about it, and\n"
-    "about feet-inches text read only in part.\n"
+    "NAME is angle, arc, radius, chord or versine (any case), or one of the road's\n"
+    "knowns below; name two different ones. VALUE is the text as typed into that\n"
+    "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
+    "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
+    "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
+    "as in the window; one solve warns about it, and about feet-inches text read\n"
+    "only in part.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
+    "  --decimals N\n"
+    "             write decimal texts with N decimals (0 to 12) instead of 5, and no\n"
+    "             digit past the 12 significant ones a stored value holds (zeros in\n"
+    "             their places); angles in DMS keep hundredths of a second\n"
+    "  --fraction D\n"
+    "             with --feet, write lengths to 1/D inch (D is 2, 4, 8, 16, 32 or\n"
+    "             64) instead of 1/32, halves going to the even step\n"
     "  --more     print the curve data after the five quantities: Tangent,\n"
     "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
     "             and Angle (DMS), \"-\" where a value is not defined\n"
@@ -50,6 +64,9 @@ const char kHelpDetails[] =
     "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
     "             is written in place of the rows, and a file whose name begins\n"
     "             with \"-\" is given as ./-name\n"
+    "  --size WxH\n"
+    "             with --svg, the picture's width and height in whole pixels, each\n"
+    "             from 100 to 10000, laid out as the window lays out its drawing\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -71,9 +88,12 @@ const char kHelpDetails[] =
     "Examples:\n"
     "  tolvane-calc arc=10 angle=90\n"
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+    "  tolvane-calc --decimals 9 arc=1 angle=45\n"
+    "  tolvane-calc --feet --fraction 16 arc=\"100-10 5/16\" angle=90\n"
     "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
+    "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 
 }  // namespace
@@ -83,11 +103,12 @@ std::string versionText() {
 }
 
 std::string helpText() {
-  return std::string(kUsageText) + kHelpDetails;
+  return std::string(kUsageText) + kHelpDetails + kRouteHelp;
 }
 
 Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
   Command command;
+  PrecisionOptions precision;
   std::vector<std::string_view> operands;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
@@ -100,6 +121,11 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
       command.feetInches = true;
     } else if (arg == "--batch") {
       command.mode = Mode::Batch;
+    } else if (isRouteOption(arg)) {
+      const char* argument = routeTakesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
+      const Parsed<RouteOptions> route = withRouteOption(command.route, arg, argument);
+      if (!route) return fail(route.error());
+      command.route = *route;
     } else if (isLayoutOption(arg)) {
       const char* argument = takesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
       // Most likely an option that left --svg without its FILE; "./-name"
@@ -110,6 +136,11 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
       const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
       if (!layout) return fail(layout.error());
       command.layout = *layout;
+    } else if (isPrecisionOption(arg)) {
+      const char* argument = i + 1 < argc ? argv[++i] : nullptr;
+      const Parsed<PrecisionOptions> chosen = withPrecisionOption(precision, arg, argument);
+      if (!chosen) return fail(chosen.error());
+      precision = *chosen;
     } else if (arg == "--help" || arg == "--version") {
       if (argc != 2) return fail(UsageError{UsageCode::StandsAlone, std::string(arg)});
       command.mode = arg == "--help" ? Mode::Help : Mode::Version;
@@ -119,13 +150,24 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
     }
   }
 
-  const Parsed<LayoutOptions> layout = checkLayoutOptions(
-      command.layout, command.mode == Mode::Batch, command.feetInches, decimalMark);
+  const Parsed<Precision> chosen = checkPrecisionOptions(precision, command.feetInches);
+  if (!chosen) return fail(chosen.error());
+  command.precision = *chosen;
+
+  const Parsed<CheckedOptions> routed =
+      checkRouteOptions(command.route, command.layout, command.mode == Mode::Batch, decimalMark);
+  if (!routed) return fail(routed.error());
+  command.route = routed->route;
+  command.layout = routed->layout;
+
+  const Parsed<LayoutOptions> layout =
+      checkLayoutOptions(command.layout, command.mode == Mode::Batch,
+                         {command.feetInches, decimalMark, command.precision});
   if (!layout) return fail(layout.error());
   command.layout = *layout;
 
   for (std::string_view operand : operands) {
-    const Parsed<KnownText> known = parseKnown(operand);
+    const Parsed<KnownEntry> known = parseCurveKnown(operand);
     if (!known) return fail(known.error());
   }
   if (command.mode == Mode::Batch) {
@@ -135,6 +177,12 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   if (operands.size() != 2) {
     return fail(UsageError{UsageCode::OperandCount, {}, operands.size()});
   }
+  const Parsed<CurveRequest> curve =
+      parseCurveRequest(operands[0], operands[1], command.route.choice());
+  if (!curve) return fail(curve.error());
+  command.curve = *curve;
+  command.curveSolve = takesCurveSolve(*curve, command.route, decimalMark);
+  if (command.curveSolve) return command;
   const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
   if (!request) return fail(request.error());
   command.request = *request;

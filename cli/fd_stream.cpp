@@ -13,6 +13,12 @@ namespace {
 // instead of waiting; wait for it here, as a blocking one would. False with
 // errno set when even the wait fails.
 bool waitFor(int fd, short events) {
+#ifdef __EMSCRIPTEN__
+  // Node.js's files have no poll here: try the read or write again.
+  (void)fd;
+  (void)events;
+  return true;
+#endif
   pollfd descriptor{fd, events, 0};
   for (;;) {
     if (::poll(&descriptor, 1, -1) >= 0) return true;
@@ -37,6 +43,10 @@ long FdSource::read(char* buffer, std::size_t size) {
 }
 
 bool FdSource::ready() {
+#ifdef __EMSCRIPTEN__
+  // Nothing to ask (see waitFor): the answers so far go out before each read.
+  return false;
+#endif
   pollfd descriptor{fd_, POLLIN, 0};
   // Data, the end of the input and an error all make poll answer at once. A
   // failed poll counts as nothing ready: that only flushes the output early.

@@ -1,6 +1,7 @@
 #include "cli/layout_options.h"
 
 #include <utility>
+#include <vector>
 
 #include "cli/quoted_text.h"
 
@@ -12,10 +13,12 @@ std::string optionOf(const TableDescription& table) {
   return std::string("--") + table.option;
 }
 
+// A table on a road is asked for among the road's options (route_options.h),
+// which read its interval.
 const TableDescription* tableOf(std::string_view option) noexcept {
   if (option.substr(0, 2) != "--") return nullptr;
   for (const TableDescription& table : layoutTables()) {
-    if (option.substr(2) == table.option) return &table;
+    if (!table.onRoad() && option.substr(2) == table.option) return &table;
   }
   return nullptr;
 }
@@ -34,15 +37,18 @@ bool isLayoutOption(std::string_view option) noexcept {
 }
 
 bool takesArgument(std::string_view option) noexcept {
-  return option == "--svg" || tableOf(option) != nullptr;
+  return option == "--svg" || option == "--size" || tableOf(option) != nullptr;
 }
 
-std::string tableOptions() {
+std::string tableOptions(bool onRoad) {
+  std::vector<std::string> options;
+  for (const TableDescription& table : layoutTables()) {
+    if (onRoad || !table.onRoad()) options.push_back(optionOf(table));
+  }
   std::string names;
-  const auto& tables = layoutTables();
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    if (i > 0) names += i + 1 == tables.size() ? " or " : ", ";
-    names += optionOf(tables[i]);
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (i > 0) names += i + 1 == options.size() ? " or " : ", ";
+    names += options[i];
   }
   return names;
 }
@@ -57,6 +63,11 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
     if (argument == nullptr || *argument == '\0') return fail(UsageError{UsageCode::NeedsFile});
     if (options.svgFile != nullptr) return fail(UsageError{UsageCode::OnePicture});
     options.svgFile = argument;
+  } else if (option == "--size") {
+    if (argument == nullptr) return fail(UsageError{UsageCode::NeedsSize});
+    if (!options.sizeText.empty()) return fail(UsageError{UsageCode::OneSize});
+    options.sizeText = argument;
+    if (options.sizeText.empty()) return fail(UsageError{UsageCode::NeedsSize});
   } else {
     if (argument == nullptr) return fail(UsageError{UsageCode::NeedsStep, std::string(option)});
     if (options.table != nullptr) return fail(UsageError{UsageCode::OneTable});
@@ -66,16 +77,22 @@ Parsed<LayoutOptions> withLayoutOption(LayoutOptions options, std::string_view o
   return options;
 }
 
-Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, bool feetInches,
-                                         char decimalMark) {
+Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, TextStyle style) {
   if (batch && options.table != nullptr) {
     return fail(UsageError{UsageCode::NotInBatch, optionOf(*options.table)});
   }
   if (batch && options.svgFile != nullptr) return fail(UsageError{UsageCode::NotInBatch, "--svg"});
+  if (!options.sizeText.empty()) {
+    if (batch) return fail(UsageError{UsageCode::NotInBatch, "--size"});
+    if (options.svgFile == nullptr) return fail(UsageError{UsageCode::SizeNeedsPicture});
+    const Parsed<PictureSize> size = readPictureSize(options.sizeText);
+    if (!size) return fail(size.error());
+    options.pictureSize = *size;
+  }
   if (options.csv && options.table == nullptr) return fail(UsageError{UsageCode::CsvNeedsTable});
   if (options.csv && options.curveData) return fail(UsageError{UsageCode::CsvAlone});
-  if (options.table == nullptr) return options;
-  const TextStyle style{feetInches, decimalMark};
+  // A table on a road has its interval read with the road's options.
+  if (options.table == nullptr || options.table->onRoad()) return options;
   const Result<Real48, StepFault> step = readStep(options.stepText, style);
   if (!step) {
     UsageError error{UsageCode::BadStep, std::string(options.stepText)};

@@ -22,10 +22,13 @@ bool isUsageFault(const TableFault& fault) noexcept {
          fault.code == TableFault::Code::TooManyRows;
 }
 
-UsageError usageErrorOf(const TableFault& fault) {
+// A table on a road's step is its interval, and said so.
+UsageError usageErrorOf(const TableFault& fault, const TableDescription& table) {
   if (fault.code == TableFault::Code::TooManyRows) {
-    return UsageError{UsageCode::TooManyRows, {}, fault.limit};
+    const UsageCode code = table.onRoad() ? UsageCode::IntervalTooManyRows : UsageCode::TooManyRows;
+    return UsageError{code, {}, fault.limit};
   }
+  if (table.onRoad()) return UsageError{UsageCode::IntervalNotPositive};
   UsageError error{UsageCode::BadStep};
   error.step = StepFault{StepFault::Code::NotPositive};
   return error;
@@ -47,22 +50,10 @@ SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
     if (!layout.csv) appendBoxLines(output.text, host);
     return output;
   }
-  const TextStyle style{host.feetInchesChosen(), decimalMark};
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
   if (layout.table != nullptr) {
-    output.form = layout.csv ? TableForm::Csv : TableForm::Aligned;
-    const TextStyle tableStyle = layout.csv ? TextStyle{style.feetInches, '.'} : style;
-    Result<LayoutTableRows, TableFault> rows = layoutTableRows(
-        result.store, layout.table->table, layout.step, tableStyle, ColumnNames::CsvNames);
-    if (!rows && isUsageFault(rows.error())) {
-      output.usage = usageErrorOf(rows.error());
-      return output;
-    }
-    if (rows) {
-      output.table = std::move(*rows);
-    } else {
-      output.message = tableFaultMessage(rows.error());
-    }
-    if (layout.csv) return output;
+    addLayoutTable(output, layout, result.store, style);
+    if (output.usage || layout.csv) return output;
   }
   const std::size_t nameColumns = layout.curveData ? kCurveDataNameColumns : kBoxNameColumns;
   appendBoxLines(output.text, host, nameColumns);
@@ -73,6 +64,23 @@ SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
   }
   if (output.table) output.text += '\n';
   return output;
+}
+
+void addLayoutTable(SolveOutput& output, const LayoutOptions& layout, const QuantityStore& store,
+                    TextStyle style, const TableRoad* road) {
+  output.form = layout.csv ? TableForm::Csv : TableForm::Aligned;
+  const TextStyle tableStyle =
+      layout.csv ? TextStyle{style.feetInches, '.', style.precision} : style;
+  Result<LayoutTableRows, TableFault> rows = layoutTableRows(
+      store, layout.table->table, layout.step, tableStyle, ColumnNames::CsvNames, road);
+  if (rows) {
+    output.table = std::move(*rows);
+  } else if (isUsageFault(rows.error())) {
+    output.usage = usageErrorOf(rows.error(), *layout.table);
+  } else {
+    if (!output.message.empty()) output.message += '\n';
+    output.message += tableFaultMessage(rows.error());
+  }
 }
 
 bool writeSolveOutput(ByteSink& sink, SolveOutput& output) {

@@ -14,6 +14,7 @@
 #include "cli/layout_text.h"
 #include "cli/quoted_text.h"
 #include "cli/result_text.h"
+#include "cli/route_run.h"
 #include "cli/solve.h"
 #include "cli/svg_file.h"
 #include "formats/decimal_mark.h"
@@ -60,6 +61,7 @@ struct SolvePlan {
   Picture picture;
   MemoryHost host;
   SolveResult result{};
+  std::optional<tolvane::CurveSolve> curve{};  // for a request of the curve solve
   SolveOutput output{};
 };
 
@@ -73,11 +75,29 @@ Parsed<Picture> wherePictureGoes(const Command& command) {
   return Picture::ToStandardOutput;
 }
 
+// The window's Calc, or the curve solve for the road's knowns, DMS angles,
+// the major arc and a placed curve (route_run.h).
+void solve(SolvePlan& plan) {
+  const Command& command = plan.command;
+  if (!command.curveSolve) {
+    plan.result = solveFromStart(command.request, plan.decimalMark, plan.host);
+    return;
+  }
+  plan.curve = solveCurveFromStart(command.curve, plan.decimalMark, plan.host);
+  plan.result = resultOf(*plan.curve);
+}
+
 // The window reads such values without a word; here the user is told. A
 // fault in the first read leaves the second unread, and then it was not read
 // as anything.
 void warnAboutReadings(const SolvePlan& plan) {
   const bool feetInches = plan.command.feetInches;
+  if (plan.curve) {
+    const std::string warnings =
+        readingWarnings(plan.command.curve, *plan.curve, plan.decimalMark, feetInches);
+    if (!warnings.empty()) FdSink(STDERR_FILENO).write(warnings);
+    return;
+  }
   std::string warnings;
   for (const KnownText& known : {plan.command.request.first, plan.command.request.second}) {
     if (!plan.host.wasRead(known.quantity)) continue;
@@ -114,18 +134,20 @@ Exit statusOf(const SolvePlan& plan) {
 // Only a run that succeeds draws, and it draws before the rows are printed,
 // so that a file that cannot be written stops the output.
 Exit drawPicture(const SolvePlan& plan) {
-  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark};
+  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark, plan.command.precision};
   switch (plan.picture) {
     case Picture::None:
       return Exit::Ok;
     case Picture::ToStandardOutput:
-      return writeOut(tolvane::layoutSvg(plan.result.store, style));
+      return writeOut(tolvane::layoutSvg(plan.result.store, style,
+                                         plan.command.layout.pictureSize.width,
+                                         plan.command.layout.pictureSize.height));
     case Picture::ToFile:
       break;
   }
   const char* file = plan.command.layout.svgFile;
   const tolvane::Result<void, tolvane::SaveError> saved =
-      writeSvgFile(file, plan.result.store, style);
+      writeSvgFile(file, plan.result.store, style, plan.command.layout.pictureSize);
   if (saved) return Exit::Ok;
   std::string what = "cannot write ";
   appendQuoted(what, file);
@@ -144,13 +166,14 @@ Exit printRows(SolvePlan& plan) {
 Exit solveOnce(const Command& command, char decimalMark) {
   const Parsed<Picture> picture = wherePictureGoes(command);
   if (!picture) return usageError(picture.error());
-  SolvePlan plan{command, decimalMark, *picture, MemoryHost(command.feetInches)};
-  plan.result = solveFromStart(command.request, decimalMark, plan.host);
+  SolvePlan plan{command, decimalMark, *picture, MemoryHost(command.feetInches, command.precision)};
+  solve(plan);
   warnAboutReadings(plan);
   reportSolve(plan);
   if (plan.result.status == SolveStatus::Fault) return Exit::Fault;
 
-  plan.output = solveOutput(command.layout, plan.result, plan.host, decimalMark);
+  plan.output = plan.curve ? curveOutput(command, *plan.curve, plan.host, decimalMark)
+                           : solveOutput(command.layout, plan.result, plan.host, decimalMark);
   if (plan.output.usage) return usageError(*plan.output.usage);
   const Exit status = statusOf(plan);
   if (status == Exit::Ok) {
@@ -164,7 +187,8 @@ Exit solveOnce(const Command& command, char decimalMark) {
 Exit solveBatch(const Command& command, char decimalMark) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
-  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData);
+  BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData, command.precision,
+                     command.route.choice());
   switch (runBatch(in, out, solver)) {
     case BatchEnd::AllRead:
       return Exit::Ok;

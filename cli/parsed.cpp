@@ -2,7 +2,9 @@
 
 #include "calc/calculator.h"
 #include "cli/layout_options.h"
+#include "cli/picture_size.h"
 #include "cli/quoted_text.h"
+#include "cli/route_options.h"
 #include "cli/solve_request.h"
 
 namespace tolvane::cli {
@@ -20,6 +22,24 @@ std::string tooLong(const std::string& what, std::size_t length) {
          std::to_string(kBoxTextLimit);
 }
 
+// What each of the road's options takes after it.
+std::string routeArgument(const std::string& option) {
+  if (option == "--interval") return "a LENGTH";
+  if (option == "--pi-at") return "N,E";
+  if (option == "--bearing") return "an AZIMUTH";
+  if (option == "--turn") return "left or right";
+  return "a STATION";
+}
+
+// "station at a time: --pc or --pi": what the option gives, and how.
+std::string routeOnce(const std::string& option) {
+  if (option == "--interval") return "interval at a time: --interval LENGTH";
+  if (option == "--pi-at") return "PI point at a time: --pi-at N,E";
+  if (option == "--bearing") return "bearing at a time: --bearing AZIMUTH";
+  if (option == "--turn") return "turn at a time: --turn left or right";
+  return "station at a time: --pc or --pi";
+}
+
 }  // namespace
 
 std::string usageReason(const UsageError& error) {
@@ -35,16 +55,17 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::NotNameValue:
       return "expected NAME=VALUE, got " + quoted(error.text);
     case UsageCode::UnknownName:
-      return "unknown name " + quoted(error.text) + " (names: angle, arc, radius, chord, versine)";
+      return "unknown name " + quoted(error.text) +
+             " (names: angle, arc, radius, chord, versine, tangent, external, degree-arc, "
+             "degree-chord)";
     case UsageCode::ValueTooLong:
-      return tooLong(std::string("the ") + nameOnCommandLine(error.quantity) + " value",
-                     error.count);
+      return tooLong(std::string("the ") + knownOnCommandLine(error.known) + " value", error.count);
     case UsageCode::NameTwice:
-      return std::string("the name \"") + quantityName(error.quantity) + "\" is given twice";
+      return std::string("the name \"") + knownName(error.known) + "\" is given twice";
     case UsageCode::NeedsStep:
       return error.text + " needs a STEP";
     case UsageCode::OneTable:
-      return "one table at a time: " + tableOptions() + ", once";
+      return "one table at a time: " + tableOptions(error.onRoad) + ", once";
     case UsageCode::NeedsFile:
       return "--svg needs a FILE";
     case UsageCode::OnePicture:
@@ -55,7 +76,7 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::NotInBatch:
       return error.text + " cannot be used with --batch";
     case UsageCode::CsvNeedsTable:
-      return "--csv needs " + tableOptions();
+      return "--csv needs " + tableOptions(error.onRoad);
     case UsageCode::CsvAlone:
       return "--csv prints the table alone, not --more";
     case UsageCode::TwoOnStandardOutput:
@@ -64,6 +85,76 @@ std::string usageReason(const UsageError& error) {
       return stepReason(error.step, error.text, error.style);
     case UsageCode::TooManyRows:
       return "the step gives more than " + std::to_string(error.count) + " rows";
+    case UsageCode::NeedsPrecision:
+      return error.text + (error.text == "--decimals" ? " needs N" : " needs D");
+    case UsageCode::PrecisionTwice:
+      return error.text + " may be given once";
+    case UsageCode::DecimalsNotOffered:
+      return "--decimals takes N from 0 to 12, not " + quoted(error.text);
+    case UsageCode::FractionNotOffered:
+      return "--fraction takes D of 2, 4, 8, 16, 32 or 64, not " + quoted(error.text);
+    case UsageCode::FractionNeedsFeet:
+      return "--fraction needs --feet";
+    case UsageCode::NeedsSize:
+      return "--size needs WxH";
+    case UsageCode::OneSize:
+      return "one size at a time: --size WxH, once";
+    case UsageCode::SizeNeedsPicture:
+      return "--size needs --svg FILE";
+    case UsageCode::SizeNotWxH:
+      return "the size " + quoted(error.text) + " is not WxH, whole pixels as in 800x500";
+    case UsageCode::SizeOutOfRange:
+      return "the size " + quoted(error.text) + " is outside " + std::to_string(kLeastPictureSide) +
+             "x" + std::to_string(kLeastPictureSide) + " to " + std::to_string(kMostPictureSide) +
+             "x" + std::to_string(kMostPictureSide);
+    case UsageCode::BothGiveTheRadius:
+      return std::string(knownName(error.known)) + " and " + knownName(error.other) +
+             " both give the radius: give one of them and one other value.";
+    case UsageCode::MajorNeedsChord:
+      return "--major needs a chord with a radius or a degree of curve";
+    case UsageCode::RouteNeedsArgument:
+      return error.text + " needs " + routeArgument(error.text);
+    case UsageCode::RouteOptionTwice:
+      return "one " + routeOnce(error.text) + ", once";
+    case UsageCode::NotATurn:
+      return "--turn needs left or right, got " + quoted(error.text);
+    case UsageCode::IntervalNeedsStation:
+      return "--interval needs --pc or --pi";
+    case UsageCode::PointsNeedDirection:
+      return "--pi-at needs --bearing and --turn";
+    case UsageCode::NeedsPiAt:
+      return error.text + " needs --pi-at";
+    case UsageCode::NotAStation:
+      return "the station " + quoted(error.text) +
+             " is not a station (50+84.98, 1+234.567 or a number)";
+    case UsageCode::StationDigitsAfterPlus:
+      return "the station " + quoted(error.text) +
+             " needs two digits after \"+\" (50+84.98) or three (1+234.567)";
+    case UsageCode::StationTooLarge:
+      return "the station " + quoted(error.text) + " is too large: stations stay below 10^13";
+    case UsageCode::IntervalNotANumber:
+      return "the interval " + quoted(error.text) + " is not a number";
+    case UsageCode::IntervalTooLarge:
+      return "the interval " + quoted(error.text) + " is too large to store";
+    case UsageCode::IntervalNotPositive:
+      return "the interval must be above 0";
+    case UsageCode::IntervalTooManyRows:
+      return "the interval gives more than " + std::to_string(error.count) + " rows";
+    case UsageCode::NotNorthEast:
+      return "--pi-at " + quoted(error.text) + " is not N,E (5000.000,3000.000)";
+    case UsageCode::NorthEastTooLarge:
+      return "--pi-at " + quoted(error.text) + " is too large to store";
+    case UsageCode::NotABearing:
+      return "the bearing " + quoted(error.text) +
+             " is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)";
+    case UsageCode::BearingMinutes:
+      return "the bearing " + quoted(error.text) + " has minutes of 60 or more";
+    case UsageCode::BearingSeconds:
+      return "the bearing " + quoted(error.text) + " has seconds of 60 or more";
+    case UsageCode::AzimuthOutOfRange:
+      return "the bearing " + quoted(error.text) + " must be at least 0 and below 360 degrees";
+    case UsageCode::QuadrantOutOfRange:
+      return "the bearing " + quoted(error.text) + " has a quadrant angle above 90 degrees";
   }
   return {};
 }

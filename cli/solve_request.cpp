@@ -45,7 +45,8 @@ Parsed<KnownText> parseKnown(std::string_view field) {
   const KnownText known{*quantity, field.substr(equals + 1)};
   // The window's box takes no more; a longer value would be cut unseen.
   if (known.text.size() > kBoxTextLimit) {
-    return fail(UsageError{UsageCode::ValueTooLong, {}, known.text.size(), known.quantity});
+    return fail(
+        UsageError{UsageCode::ValueTooLong, {}, known.text.size(), knownOf(known.quantity)});
   }
   return known;
 }
@@ -56,7 +57,7 @@ Parsed<SolveRequest> parseRequest(std::string_view first, std::string_view secon
   const Parsed<KnownText> secondKnown = parseKnown(second);
   if (!secondKnown) return fail(secondKnown.error());
   if (firstKnown->quantity == secondKnown->quantity) {
-    return fail(UsageError{UsageCode::NameTwice, {}, 0, firstKnown->quantity});
+    return fail(UsageError{UsageCode::NameTwice, {}, 0, knownOf(firstKnown->quantity)});
   }
   return SolveRequest{*firstKnown, *secondKnown};
 }

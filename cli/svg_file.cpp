@@ -17,8 +17,9 @@ bool isStandardOutput(const char* file) {
          out.st_dev == named.st_dev && out.st_ino == named.st_ino;
 }
 
-Result<void, SaveError> writeSvgFile(const char* path, const QuantityStore& arc, TextStyle style) {
-  return writeWholeFile(path, layoutSvg(arc, style));
+Result<void, SaveError> writeSvgFile(const char* path, const QuantityStore& arc, TextStyle style,
+                                     PictureSize size) {
+  return writeWholeFile(path, layoutSvg(arc, style, size.width, size.height));
 }
 
 }  // namespace tolvane::cli

@@ -1,7 +1,9 @@
 #include "formats/decimal_text.h"
 
+#include "extended_reading.h"
 #include "numeric/extended_bits.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -91,7 +93,7 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
   text += 'e';
   text += std::to_string(exponent - fractionDigits);
   errno = 0;
-  const long double value = std::strtold(text.c_str(), nullptr);
+  const long double value = strtoldExtended(text.c_str());
   ok = !(errno == ERANGE && std::isinf(value));
   return value;
 }
@@ -174,9 +176,9 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
     result = 0.0L;
     return true;
   } else if (fitsFastPath && power >= 0 && power <= kMaxExactPow10) {
-    value = static_cast<long double>(significand) * kPowers.ten[power];
+    value = Extended(significand) * kPowers.ten[power];
   } else if (fitsFastPath && power < 0 && power >= -kMaxExactPow10) {
-    value = static_cast<long double>(significand) / kPowers.ten[-power];
+    value = Extended(significand) / kPowers.ten[-power];
   } else {
     bool ok;
     value = readLongMantissa(mantissa, exponent, ok);
@@ -347,6 +349,141 @@ std::array<std::string, 5> MetricFormat(Real48 Angle, Real48 Arc, Real48 Chord, 
   return {FormatDecimal(Angle.value(), decimalMark), FormatDecimal(Arc.value(), decimalMark),
           FormatDecimal(Chord.value(), decimalMark), FormatDecimal(Radius.value(), decimalMark),
           FormatDecimal(Versine.value(), decimalMark)};
+}
+
+namespace {
+
+// The texts of chosen decimals: the exact value rounded once, halves away from
+// zero, at the Nth decimal or at the last held digit, whichever comes first.
+
+std::string paddedTo(std::size_t width, std::string text) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+// m * 2^binaryExponent / 10^place rounded to an integer, halves up, for
+// 2^63 <= m < 2^64, -kMaxDecimals <= place <= 7 and a quotient below 2^63.
+std::uint64_t roundedAtPlace(std::uint64_t m, int binaryExponent, int place) {
+  if (place > 0) {
+    // Only magnitudes of 10^12 up come here, so the divisor 5^place *
+    // 2^(place - binaryExponent) stays below 2^48.
+    const u128 divisor = static_cast<u128>(kPowers.five[place]) << (place - binaryExponent);
+    const u128 whole = m / divisor;
+    const u128 rest = m % divisor;
+    return static_cast<std::uint64_t>(whole + (2 * rest >= divisor ? 1 : 0));
+  }
+  // m * 5^j * 2^(binaryExponent + j) with j = -place; m * 5^12 < 2^92.
+  const u128 scaled = static_cast<u128>(m) * kPowers.five[-place];
+  const int drop = -(binaryExponent - place);
+  if (drop > 92) return 0;  // below half a unit
+  const u128 whole = scaled >> drop;
+  const u128 rest = scaled & ((static_cast<u128>(1) << drop) - 1);
+  return static_cast<std::uint64_t>(whole + (rest >= (static_cast<u128>(1) << (drop - 1)) ? 1 : 0));
+}
+
+// digits * 10^place with `decimals` decimals: the digits, zeros for the
+// places above them and for the decimals below them.
+std::string heldFixedText(bool negative, std::uint64_t digits, int place, int decimals,
+                          char decimalMark) {
+  char buffer[48];
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
+  int decimalPlace = -decimals;  // the place of the digit written next
+  const auto put = [&](int digit) { *--p = static_cast<char>('0' + digit); };
+  for (; decimalPlace < place && decimalPlace < 0; ++decimalPlace) put(0);
+  for (; decimalPlace < 0; ++decimalPlace, digits /= 10) put(static_cast<int>(digits % 10));
+  if (decimals > 0) *--p = decimalMark;
+  for (; decimalPlace < place; ++decimalPlace) put(0);
+  do {
+    put(static_cast<int>(digits % 10));
+    digits /= 10;
+  } while (digits != 0);
+  if (negative) *--p = '-';
+  return std::string(p, end);
+}
+
+// 10^18 and beyond: the first 12 digits of the exact integer part, which
+// glibc prints in full ("%.4Lf" is exact from 2^59 on, so it rounds nothing),
+// the 13th deciding.
+std::string heldExponentText(bool negative, long double magnitude, char decimalMark) {
+  char small[64];
+  std::string large;
+  const char* printed = small;
+  const int length = std::snprintf(small, sizeof small, "%.4Lf", magnitude);
+  if (length >= static_cast<int>(sizeof small)) {
+    large.resize(static_cast<std::size_t>(length) + 1);
+    std::snprintf(large.data(), large.size(), "%.4Lf", magnitude);
+    printed = large.c_str();
+  }
+  int integerDigits = 0;
+  while (isDigit(printed[integerDigits])) ++integerDigits;
+  char digits[kHeldDigits + 1];
+  std::memcpy(digits, printed, kHeldDigits);
+  int exponent = integerDigits - 1;
+  if (printed[kHeldDigits] >= '5') {
+    int i = kHeldDigits - 1;
+    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    if (i < 0) {
+      digits[0] = '1';
+      ++exponent;
+    } else {
+      ++digits[i];
+    }
+  }
+  int kept = kHeldDigits;
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+
+  std::string text = negative ? "-" : "";
+  text += digits[0];
+  if (kept > 1) {
+    text += decimalMark;
+    text.append(digits + 1, static_cast<std::size_t>(kept - 1));
+  }
+  text += 'E';
+  text += std::to_string(exponent);
+  return text;
+}
+
+std::string heldDigitsText(long double value, char decimalMark, int decimals) {
+  const std::size_t width = decimalColumns(Precision{decimals});
+  if (std::isnan(value)) return paddedTo(width, "NAN");
+  const bool negative = std::signbit(value);
+  if (std::isinf(value)) return paddedTo(width, negative ? "-INF" : "INF");
+  const long double magnitude = std::fabs(value);
+  const ExtendedBits bits = extendedBits(magnitude);
+  const int binary = bits.exponent();
+  // Below 2^-64 nothing reaches the twelfth decimal; from 2^60 on (above
+  // 10^18) the text is in E form.
+  if (magnitude == 0 || binary < -64) {
+    return paddedTo(width, heldFixedText(false, 0, -decimals, decimals, decimalMark));
+  }
+  if (binary >= 60) return paddedTo(width, heldExponentText(negative, magnitude, decimalMark));
+
+  const int place = std::max(-decimals, decimalExponent(magnitude) - (kHeldDigits - 1));
+  const std::uint64_t digits = roundedAtPlace(bits.significand, binary - 63, place);
+  // Rounded up to 10^18: the E form after all.
+  if (place > 0 && digits >= kPow10[18 - place]) {
+    return paddedTo(width, heldExponentText(negative, magnitude, decimalMark));
+  }
+  return paddedTo(width,
+                  heldFixedText(negative && digits != 0, digits, place, decimals, decimalMark));
+}
+
+}  // namespace
+
+std::string FormatDecimal(long double value, char decimalMark, Precision precision) {
+  if (!precision.decimals) return FormatDecimal(value, decimalMark);
+  return heldDigitsText(value, decimalMark, *precision.decimals);
+}
+
+std::array<std::string, 5> MetricFormat(Real48 Angle, Real48 Arc, Real48 Chord, Real48 Radius,
+                                        Real48 Versine, char decimalMark, Precision precision) {
+  if (!precision.decimals) return MetricFormat(Angle, Arc, Chord, Radius, Versine, decimalMark);
+  return {FormatDecimal(Angle.value(), decimalMark, precision),
+          FormatDecimal(Arc.value(), decimalMark, precision),
+          FormatDecimal(Chord.value(), decimalMark, precision),
+          FormatDecimal(Radius.value(), decimalMark, precision),
+          FormatDecimal(Versine.value(), decimalMark, precision)};
 }
 
 }  // namespace tolvane

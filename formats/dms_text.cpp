@@ -1,4 +1,4 @@
-#include "formats/dms_text.h"
+#include "formats/internal/dms_text.h"
 
 #include <cmath>
 #include <cstdint>

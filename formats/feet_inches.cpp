@@ -89,11 +89,11 @@ FeetInchesPieces cutPieces(std::string_view s) {
 
 Real48 readFeetInches(std::string_view s, char decimalMark) {
   const FeetInchesPieces pieces = cutPieces(s);
-  const long double feet = readPiece(pieces.feet, decimalMark);
-  const long double inches = readPiece(pieces.inches, decimalMark);
-  const long double numerator = readPiece(pieces.numerator, decimalMark);
-  const long double denominator = readPiece(pieces.denominator, decimalMark);
-  long double fraction = 0.0L;
+  const Extended feet = readPiece(pieces.feet, decimalMark);
+  const Extended inches = readPiece(pieces.inches, decimalMark);
+  const Extended numerator = readPiece(pieces.numerator, decimalMark);
+  const Extended denominator = readPiece(pieces.denominator, decimalMark);
+  Extended fraction = 0;
   if (denominator > 0 && numerator > 0) fraction = Real48(numerator / denominator).value();
   return Real48((inches + fraction) / 12 + feet);
 }
@@ -159,7 +159,11 @@ bool hasFeetInchesNumber(std::string_view s, char decimalMark) {
   return false;
 }
 
-std::string writeFeetInches(Real48 length) {
+namespace {
+
+// The writer for any fraction of an inch 1/denominator, a power of two;
+// inlined into each caller so that the window's 1/32 keeps its constant.
+[[gnu::always_inline]] inline std::string writeToFraction(Real48 length, int denominator) {
   const long double x = length.value();
   const bool negative = x < 0;
   // Every stored magnitude is below 2^127, so the whole feet fit.
@@ -169,8 +173,7 @@ std::string writeFeetInches(Real48 length) {
 
   u128 feet = feetSplit.whole;
   auto wholeInches = static_cast<int>(inchesSplit.whole);
-  auto numerator = static_cast<int>(roundHalfToEven(inchesSplit.rest * 32));
-  int denominator = 32;
+  auto numerator = static_cast<int>(roundHalfToEven(inchesSplit.rest * denominator));
   while (numerator != 0 && numerator % 2 == 0) {
     numerator /= 2;
     denominator /= 2;
@@ -201,6 +204,18 @@ std::string writeFeetInches(Real48 length) {
   // A length that rounds to nothing has no sign, as in decimal text.
   if (negative && (feet != 0 || wholeInches != 0 || numerator != 0)) *--start = '-';
   return std::string(start, end);
+}
+
+}  // namespace
+
+std::string writeFeetInches(Real48 length) {
+  return writeToFraction(length, kWindowFraction);
+}
+
+std::string writeFeetInches(Real48 length, Precision precision) {
+  // The window's 1/32 keeps the copy compiled for its constant.
+  if (precision.fraction == kWindowFraction) return writeToFraction(length, kWindowFraction);
+  return writeToFraction(length, precision.fraction);
 }
 
 }  // namespace tolvane

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <string_view>
 
 namespace tolvane {
@@ -12,9 +14,19 @@ namespace {
 void appendNumber(std::string& out, double value) {
   if (!std::isfinite(value) || std::fabs(value) < 0.005) value = 0;
   char buffer[64];
+#ifdef __cpp_lib_to_chars
   const auto written =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
   out.append(buffer, written.ptr);
+#else
+  // A C++ library without the floating-point to_chars (Emscripten's): printf
+  // rounds the exact binary value as well; its point may be the locale's.
+  const int length = std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  for (int i = 0; i < length; ++i) {
+    const char c = buffer[i];
+    out += (c >= '0' && c <= '9') || c == '-' ? c : '.';
+  }
+#endif
 }
 
 void appendAttribute(std::string& out, std::string_view name, double value) {
@@ -61,6 +73,35 @@ void appendStroke(std::string& out, VectorStroke stroke) {
     appendNumber(out, kDashPattern[1]);
     out += '"';
   }
+}
+
+// Each line in the middle of its share of the box, its baseline a third of
+// the font size below that middle.
+void appendLabelText(std::string& out, const VectorLabel& label, double pictureFontSize) {
+  const double size = labelFontSize(label, pictureFontSize);
+  const std::string_view text = label.text;
+  const std::size_t lineBreak = text.find('\n');
+  const int lines = lineBreak == std::string_view::npos ? 1 : 2;
+  const double x = label.left + label.width / 2;
+  const double lineHeight = label.height / lines;
+  out += "<text";
+  appendAttribute(out, "x", x);
+  if (lines == 1) appendAttribute(out, "y", label.top + lineHeight / 2 + size * 0.35);
+  if (size != pictureFontSize) appendAttribute(out, "font-size", size);
+  out += '>';
+  if (lines == 1) {
+    appendEscaped(out, text);
+  } else {
+    for (int i = 0; i < 2; ++i) {
+      out += "<tspan";
+      appendAttribute(out, "x", x);
+      appendAttribute(out, "y", label.top + (i + 0.5) * lineHeight + size * 0.35);
+      out += '>';
+      appendEscaped(out, i == 0 ? text.substr(0, lineBreak) : text.substr(lineBreak + 1));
+      out += "</tspan>";
+    }
+  }
+  out += "</text>\n";
 }
 
 }  // namespace
@@ -118,13 +159,8 @@ std::string svgText(const VectorPicture& picture) {
     appendAttribute(out, "y", label.top);
     appendAttribute(out, "width", label.width);
     appendAttribute(out, "height", label.height);
-    out += " fill=\"white\" fill-opacity=\"0.85\" stroke=\"none\"/>\n<text";
-    appendAttribute(out, "x", label.left + label.width / 2);
-    // The middle of the box, a third of the font size above the baseline.
-    appendAttribute(out, "y", label.top + label.height / 2 + picture.fontSize * 0.35);
-    out += '>';
-    appendEscaped(out, label.text);
-    out += "</text>\n";
+    out += " fill=\"white\" fill-opacity=\"0.85\" stroke=\"none\"/>\n";
+    appendLabelText(out, label, picture.fontSize);
   }
   out += "</g>\n</svg>\n";
   return out;

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "formats/decimal_text.h"
-#include "formats/dms_text.h"
 #include "formats/feet_inches.h"
+#include "formats/internal/dms_text.h"
 
 namespace tolvane {
 
 namespace {
 
-// FormatDecimal's "%10.5f" width: a "-" in its place lines up with the numbers.
-constexpr std::size_t kDecimalColumns = 10;
 constexpr std::string_view kColumnGap = "  ";
 // The text is handed on a block at a time, not a row at a time.
 constexpr std::size_t kBlockSize = 1 << 16;
@@ -103,14 +101,15 @@ class StringSink : public TextSink {
 
 }  // namespace
 
-std::string decimalOrDash(std::optional<Real48> value, char decimalMark) {
-  if (!value) return std::string(kDecimalColumns - 1, ' ') + '-';
-  return FormatDecimal(value->value(), decimalMark);
+std::string decimalOrDash(std::optional<Real48> value, char decimalMark, Precision precision) {
+  if (!value) return std::string(decimalColumns(precision) - 1, ' ') + '-';
+  return FormatDecimal(value->value(), decimalMark, precision);
 }
 
-std::string lengthOrDash(std::optional<Real48> value, bool feetInches, char decimalMark) {
-  if (!feetInches) return decimalOrDash(value, decimalMark);
-  return value ? writeFeetInches(*value) : "-";
+std::string lengthOrDash(std::optional<Real48> value, bool feetInches, char decimalMark,
+                         Precision precision) {
+  if (!feetInches) return decimalOrDash(value, decimalMark, precision);
+  return value ? writeFeetInches(*value, precision) : "-";
 }
 
 std::string dmsOrDash(std::optional<Real48> angle, char decimalMark) {

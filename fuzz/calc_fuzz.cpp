@@ -29,7 +29,7 @@ using tolvane::fuzz::fail;
 
 void checkStoreFinite(const Calculator& calc) {
   for (Quantity q : tolvane::kAllQuantities) {
-    if (!std::isfinite(calc.store()[q].value())) {
+    if (!tolvane::x87::isfinite(calc.store()[q].value())) {
       fail(std::string(tolvane::quantityName(q)) + " holds a value that is not finite");
     }
   }

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   calc.FeetValue() = previous;
   try {
     const Real48 feet = calc.Convert1(text);
-    if (!std::isfinite(feet.value()) || feet.bytes() != calc.FeetValue().bytes()) {
+    if (!tolvane::x87::isfinite(feet.value()) || feet.bytes() != calc.FeetValue().bytes()) {
       fail("\"" + text + "\" gives " + show(feet.value()));
     }
     checkPlainFeet(text, feet);

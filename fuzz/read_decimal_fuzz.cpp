@@ -44,7 +44,9 @@ void checkRoundTrip(long double value, char mark) {
 void checkAgainstStrtold(const std::string& text, long double value) {
   if (value == 0 || text.find('$') != std::string::npos) return;
   char* end = nullptr;
-  const long double expected = std::strtold(text.c_str(), &end);
+  // To 64 bits where long double is wider: a text within 2^-113 of a tie
+  // of 64 bits is a case of its own (decimal_text_test.cpp).
+  const long double expected = tolvane::Extended(std::strtold(text.c_str(), &end));
   if (*end != '\0' || expected != value) {
     fail("\"" + text + "\" reads as " + show(value) + ", strtold gives " + show(expected));
   }

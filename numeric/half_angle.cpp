@@ -3,60 +3,22 @@
 #include <cmath>
 
 #include "numeric/constants.h"
+#include "numeric/internal/rising_root.h"
 
 namespace tolvane {
 
 namespace {
 
-// A residual of the equation at one trial half angle, rising through 0 at the
-// root, and its slope there.
-struct Trial {
-  long double value;
-  long double slope;
-};
-
-// The half angle is wanted to far more bits than Real48 keeps, so that the
-// radius rounds as the exact one would.
-constexpr long double kResolution = 0x1p-60L;
-// A few steps find most roots; the slowest, a versine at the very top of its
-// curve where the root is double and Newton only halves the distance, take
-// about 55. The bound only keeps a runaway from hanging the Calc.
-constexpr int kMaxSteps = 100;
-
-// Newton steps from x, each kept inside the bracket (lo, hi) around the root;
-// a step that would leave it bisects instead.
-template <typename Residual>
-long double risingRoot(Residual residual, long double lo, long double hi, long double x) {
-  for (int step = 0; step < kMaxSteps; ++step) {
-    const Trial trial = residual(x);
-    if (trial.value == 0) return x;
-    (trial.value < 0 ? lo : hi) = x;
-    if (trial.slope > 0) {
-      const long double newton = x - trial.value / trial.slope;
-      // A step this small has met the root, even where rounding puts it on
-      // the wrong side of a bracket end.
-      if (std::fabs(newton - x) <= kResolution * x) return newton;
-      if (newton > lo && newton < hi) {
-        x = newton;
-        continue;
-      }
-    }
-    x = lo + (hi - lo) / 2;
-    if (hi - lo <= kResolution * x) return x;
-  }
-  return x;
-}
-
 // A sine and cosine of the same angle. The library's long double sine and
 // cosine are several times slower beyond pi/4, so they are only ever asked for
 // x/4 < pi/4 and the half or whole angle is built up from that.
 struct SineCosine {
-  long double sine;
-  long double cosine;
+  Extended sine;
+  Extended cosine;
 };
 
-SineCosine quarterAngle(long double x) {
-  return {std::sin(x / 4), std::cos(x / 4)};
+SineCosine quarterAngle(Extended x) {
+  return {x87::sin(x / 4), x87::cos(x / 4)};
 }
 
 // The double angle: (c - s)(c + s) keeps the cosine's digits near a right angle.
@@ -66,12 +28,12 @@ SineCosine doubled(SineCosine a) {
 
 // 1 - sin(x) / x and its slope for 0 < x < 1, summed from the series
 // x^2/3! - x^4/5! + x^6/7! - ... so that a nearly flat arc loses no digits.
-Trial chordShortfall(long double x) {
-  const long double x2 = x * x;
-  long double value = 0;
-  long double slope = 0;
-  long double term = x2 / 6;  // (-1)^(k+1) x^(2k) / (2k+1)!
-  for (int k = 1; std::fabs(term) > 0x1p-66L * value; ++k) {
+Trial chordShortfall(Extended x) {
+  const Extended x2 = x * x;
+  Extended value = 0;
+  Extended slope = 0;
+  Extended term = x2 / 6;  // (-1)^(k+1) x^(2k) / (2k+1)!
+  for (int k = 1; x87::fabs(term) > 0x1p-66L * value; ++k) {
     value += term;
     slope += term * (2 * k) / x;
     term *= -x2 / ((2 * k + 2) * (2 * k + 3));
@@ -81,12 +43,12 @@ Trial chordShortfall(long double x) {
 
 }  // namespace
 
-long double chordHalfAngle(long double arc, long double chord, std::optional<long double> start) {
+Extended chordHalfAngle(Extended arc, Extended chord, std::optional<Extended> start) {
   // Both differences from 1 are kept: (Arc - Chord) is exact, Chord / Arc is
   // read directly, so neither side of the root loses digits.
-  const long double ratio = chord / arc;
-  const long double shortfall = (arc - chord) / arc;
-  const auto residual = [ratio, shortfall](long double x) -> Trial {
+  const Extended ratio = chord / arc;
+  const Extended shortfall = (arc - chord) / arc;
+  const auto residual = [ratio, shortfall](Extended x) -> Trial {
     if (x < 1) {
       const Trial flat = chordShortfall(x);
       return {flat.value - shortfall, flat.slope};
@@ -97,14 +59,13 @@ long double chordHalfAngle(long double arc, long double chord, std::optional<lon
   // 1 - sin(x) / x never exceeds x^2 / 6, so sqrt(6 * shortfall) is at or
   // below the root.
   const bool startInside = start && *start > 0 && *start < kPi;
-  return risingRoot(residual, 0, kPi, startInside ? *start : std::sqrt(6 * shortfall));
+  return risingRoot(residual, 0, kPi, startInside ? *start : x87::sqrt(6 * shortfall));
 }
 
-long double versineHalfAngle(long double arc, long double versine,
-                             std::optional<long double> start) {
-  const long double ratio = versine / arc;
+Extended versineHalfAngle(Extended arc, Extended versine, std::optional<Extended> start) {
+  const Extended ratio = versine / arc;
   // (1 - cos x) / (2x) = sin(x/2)^2 / x, which keeps its digits for small x.
-  const auto residual = [ratio](long double x) -> Trial {
+  const auto residual = [ratio](Extended x) -> Trial {
     const SineCosine half = doubled(quarterAngle(x));
     return {half.sine * half.sine / x - ratio, half.sine * (x * half.cosine - half.sine) / (x * x)};
   };

@@ -2,6 +2,11 @@
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberation2)
 # poppler-utils: pdftotext and pdftoppm read the printed pages back.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+# tolvane-calc alone, without Qt.
+CLI_PACKAGES=(g++ make cmake)
+# The WebAssembly build (preset wasm): Emscripten, Node.js to run it, and
+# GoogleTest's sources to build the tests with.
+WASM_PACKAGES=(emscripten nodejs googletest)
 SCREENSHOT_PACKAGES=(xvfb xauth)
 # What package.sh adds: dpkg-shlibdeps finds the package's dependencies, and
 # CPack asks file which of its files are programs.
@@ -11,3 +16,8 @@ PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian man-db)
 # What test.sh --full adds: clang and libFuzzer for the fuzz targets, and the
 # package and its checks.
 FULL_PACKAGES=(clang-14 libclang-rt-14-dev "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}")
+# What scripts/web.sh adds: Emscripten and Node.js for the page's WebAssembly,
+# Python's http.server to serve it; with --test, headless Chromium, its driver
+# and Selenium for the browser tests.
+WEB_PACKAGES=(emscripten nodejs python3)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)

@@ -1,9 +1,9 @@
-#include "solver/angle_check.h"
+#include "solver/internal/angle_check.h"
 
 namespace tolvane {
 
 Decision AngVer(Real48 angle) noexcept {
-  const long double a = angle.value();
+  const Extended a = angle.value();
   if (a <= 0.0L || a > 360.0L) return fail("Invalid Angle, try again.");
   return {};
 }

@@ -6,7 +6,7 @@
 #include "numeric/checked_math.h"
 #include "numeric/half_angle.h"
 #include "numeric/real48_fit.h"
-#include "solver/radius_formulas.h"
+#include "solver/internal/radius_formulas.h"
 
 namespace tolvane {
 
@@ -26,18 +26,18 @@ constexpr int kTrialPasses = 20;
 // the versine, where no arc can have that versine, or meets a trial too large
 // to store, which is no estimate (the bracketed solve needs none). Each trial
 // is checked before it is stored, so the loop never raises the overflow.
-std::optional<Real48> trialRadiusFromVersine(long double arc, long double versine) noexcept {
+std::optional<Real48> trialRadiusFromVersine(Extended arc, Extended versine) noexcept {
   Real48 TrialRadius(kStartRadius);
   for (int pass = 0; pass < kTrialPasses; ++pass) {
-    const long double radius = TrialRadius.value();
+    const Extended radius = TrialRadius.value();
     if (radius < versine / 2) return std::nullopt;
-    const long double trialVersine = radius - std::cos((arc / radius) / 2) * radius;
+    const Extended trialVersine = radius - x87::cos((arc / radius) / 2) * radius;
     if (!fitsReal48(trialVersine)) return std::nullopt;
     const Real48 TrialVersine(trialVersine);
-    const long double nextRadius = (TrialVersine.value() * radius) / versine;
+    const Extended nextRadius = (TrialVersine.value() * radius) / versine;
     if (!fitsReal48(nextRadius)) return std::nullopt;
     TrialRadius = Real48(nextRadius);
-    if (std::fabs(TrialVersine.value() - versine) < kTolerance) {
+    if (x87::fabs(TrialVersine.value() - versine) < kTolerance) {
       if (TrialRadius.isZero()) return std::nullopt;
       return TrialRadius;
     }
@@ -49,26 +49,25 @@ std::optional<Real48> trialRadiusFromVersine(long double arc, long double versin
 // nothing when it does not settle within its passes, meets a trial chord of 0,
 // turns negative (a radius -r has the trial chord of r, not the arc) or meets
 // a trial too large to store.
-std::optional<Real48> trialRadiusFromChord(long double arc, long double chord) noexcept {
+std::optional<Real48> trialRadiusFromChord(Extended arc, Extended chord) noexcept {
   Real48 TrialRadius(kStartRadius);
   for (int pass = 0; pass < kTrialPasses; ++pass) {
-    const long double radius = TrialRadius.value();
-    const long double trialChord = std::sin((arc / radius) / 2) * (radius * 2);
+    const Extended radius = TrialRadius.value();
+    const Extended trialChord = x87::sin((arc / radius) / 2) * (radius * 2);
     if (!fitsReal48(trialChord)) return std::nullopt;
     const Real48 TrialChord(trialChord);
     if (TrialChord.isZero()) return std::nullopt;
-    const long double nextRadius = (chord * radius) / TrialChord.value();
+    const Extended nextRadius = (chord * radius) / TrialChord.value();
     if (!fitsReal48(nextRadius)) return std::nullopt;
     TrialRadius = Real48(nextRadius);
     if (!(TrialRadius.value() > 0)) return std::nullopt;
-    if (std::fabs(TrialChord.value() - chord) < kTolerance) return TrialRadius;
+    if (x87::fabs(TrialChord.value() - chord) < kTolerance) return TrialRadius;
   }
   return std::nullopt;
 }
 
 // The half angle Arc / (2 TrialRadius) of an estimate, the first trial of the solve.
-std::optional<long double> halfAngleOf(long double arc,
-                                       std::optional<Real48> TrialRadius) noexcept {
+std::optional<Extended> halfAngleOf(Extended arc, std::optional<Real48> TrialRadius) noexcept {
   if (!TrialRadius) return std::nullopt;
   return arc / (2 * TrialRadius->value());
 }
@@ -76,12 +75,12 @@ std::optional<long double> halfAngleOf(long double arc,
 }  // namespace
 
 Decision solveArcAndVersine(QuantityStore& q) {
-  const long double arc = q.Arc().value();
-  const long double versine = q.Versine().value();
+  const Extended arc = q.Arc().value();
+  const Extended versine = q.Versine().value();
   if (!(versine > 0) || !(arc > versine) || versine / arc > kTopVersineRatio) {
     return fail("Invalid Input, try again.");
   }
-  const long double x =
+  const Extended x =
       versineHalfAngle(arc, versine, halfAngleOf(arc, trialRadiusFromVersine(arc, versine)));
   q.Radius() = Real48(divide(arc, 2 * x));
   storeAngleFromArc(q);
@@ -90,13 +89,12 @@ Decision solveArcAndVersine(QuantityStore& q) {
 }
 
 Decision solveArcAndChord(QuantityStore& q) {
-  const long double arc = q.Arc().value();
-  const long double chord = q.Chord().value();
+  const Extended arc = q.Arc().value();
+  const Extended chord = q.Chord().value();
   if (!(chord > 0) || !(chord < arc)) {
     return fail("Invalid Input, try again.");
   }
-  const long double x =
-      chordHalfAngle(arc, chord, halfAngleOf(arc, trialRadiusFromChord(arc, chord)));
+  const Extended x = chordHalfAngle(arc, chord, halfAngleOf(arc, trialRadiusFromChord(arc, chord)));
   q.Radius() = Real48(divide(arc, 2 * x));
   storeAngleFromArc(q);
   storeVersineFromRadius(q);

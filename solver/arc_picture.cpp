@@ -127,41 +127,75 @@ class PictureBuilder {
     }
   }
 
-  void addLabel(PictureItem item, std::vector<LabelSpot> spots) {
-    picture_.labels.push_back({item, std::move(spots)});
+  void addLabel(PictureItem item, std::vector<LabelSpot> spots,
+                std::vector<std::vector<PicturePoint>> along) {
+    picture_.labels.push_back({item, std::move(spots), std::move(along)});
+  }
+
+  // The arc as a polyline, its ends exactly on the chord: the layout slides a
+  // label along it, so a few points to a quarter turn are enough.
+  std::vector<PicturePoint> arcPolyline() const {
+    constexpr int kPoints = 32;
+    std::vector<PicturePoint> points{point(-c_ / 2, 0)};
+    for (int i = 1; i < kPoints && v_ > 0; ++i) {
+      const Extended p = onArc(-half_ + 2 * half_ * i / kPoints);
+      points.push_back(point(p.x, p.y));
+    }
+    points.push_back(point(c_ / 2, 0));
+    return points;
+  }
+
+  std::vector<std::vector<PicturePoint>> linesAlong(PictureLineKind kind) const {
+    std::vector<std::vector<PicturePoint>> along;
+    for (const PictureLine& line : picture_.lines) {
+      if (line.kind == kind) along.push_back({line.from, line.to});
+    }
+    return along;
   }
 
   void addLabels(bool centreDrawn) {
     const PicturePoint top = point(0, v_);
     const PicturePoint middle = point(0, 0);
     const PicturePoint halfway = point(0, v_ / 2);
-    addLabel(PictureItem::Arc, {{top, 0, 1}, {top, -1, 1}, {top, 1, 1}});
-    addLabel(PictureItem::Chord, {{middle, 0, -1}, {middle, -1, -1}, {middle, 1, -1}});
-    addLabel(PictureItem::Radius, centreDrawn ? radiusSpots() : towardCentreSpots());
-    addLabel(PictureItem::Versine, {{halfway, 1, 0},
-                                    {halfway, -1, 0},
-                                    {top, 1, 1},
-                                    {top, -1, 1},
-                                    {middle, 1, -1},
-                                    {middle, -1, -1}});
+    const PictureLineKind radii =
+        centreDrawn ? PictureLineKind::Radius : PictureLineKind::TowardCentre;
+    addLabel(PictureItem::Arc, {{top, 0, 1}, {top, -1, 1}, {top, 1, 1}}, {arcPolyline()});
+    addLabel(PictureItem::Chord, {{middle, 0, -1}, {middle, -1, -1}, {middle, 1, -1}},
+             {{point(-c_ / 2, 0), point(c_ / 2, 0)}});
+    addLabel(PictureItem::Radius, centreDrawn ? radiusSpots() : towardCentreSpots(),
+             linesAlong(radii));
+    addLabel(PictureItem::Versine,
+             {{halfway, 1, 0},
+              {halfway, -1, 0},
+              {top, 1, 1},
+              {top, -1, 1},
+              {middle, 1, -1},
+              {middle, -1, -1}},
+             {{middle, top}});
     if (!centreDrawn) {
       // Where the radii stop, between them: the angle they meet at lies beyond.
-      const PicturePoint below = point(0, endTowardCentre(1).y);
-      addLabel(PictureItem::Angle, {{below, 0, -1}, {below, 0, 1}});
+      const Extended leftEnd = endTowardCentre(-1);
+      const Extended rightEnd = endTowardCentre(1);
+      const PicturePoint below = point(0, rightEnd.y);
+      addLabel(PictureItem::Angle, {{below, 0, -1}, {below, 0, 1}},
+               {{point(leftEnd.x, leftEnd.y), point(rightEnd.x, rightEnd.y)}});
     } else if (half_ <= kQuarterTurn) {
       // Up to a half turn everything drawn lies above the centre.
       const PicturePoint centre = *picture_.centre;
       addLabel(
           PictureItem::Angle,
-          {{centre, 0, -1}, {centre, -1, -1}, {centre, 1, -1}, {centre, -1, 1}, {centre, 1, 1}});
+          {{centre, 0, -1}, {centre, -1, -1}, {centre, 1, -1}, {centre, -1, 1}, {centre, 1, 1}},
+          {{centre}});
     } else {
       const PicturePoint centre = *picture_.centre;
-      addLabel(PictureItem::Angle, {{centre, -1, 0},
-                                    {centre, 1, 0},
-                                    {centre, -1, 1},
-                                    {centre, 1, 1},
-                                    {centre, -1, -1},
-                                    {centre, 1, -1}});
+      addLabel(PictureItem::Angle,
+               {{centre, -1, 0},
+                {centre, 1, 0},
+                {centre, -1, 1},
+                {centre, 1, 1},
+                {centre, -1, -1},
+                {centre, 1, -1}},
+               {{centre}});
     }
   }
 

@@ -18,14 +18,14 @@ constexpr int kSeriesTerms = 10;
 
 }  // namespace
 
-long double thetaLessSine(long double theta) noexcept {
-  if (!(std::fabs(theta) < kSeriesBelow)) return theta - std::sin(theta);
+Extended thetaLessSine(Extended theta) noexcept {
+  if (!(x87::fabs(theta) < kSeriesBelow)) return theta - x87::sin(theta);
   // theta^3/3! - theta^5/5! + ... as theta^3/6 (1 - t/(4*5) (1 - t/(6*7) (1 - ...))),
   // t = theta^2, nested so that each step divides by exact integers.
-  const long double square = theta * theta;
-  long double nested = 1;
+  const Extended square = theta * theta;
+  Extended nested = 1;
   for (int k = kSeriesTerms - 1; k >= 0; --k) {
-    const long double divisor = static_cast<long double>((2 * k + 4) * (2 * k + 5));
+    const Extended divisor = static_cast<Extended>((2 * k + 4) * (2 * k + 5));
     nested = 1 - square * nested / divisor;
   }
   return theta * square / 6 * nested;
@@ -33,19 +33,19 @@ long double thetaLessSine(long double theta) noexcept {
 
 CurveData curveData(const QuantityStore& store) noexcept {
   const ArcShape shape = arcShape(store);
-  const long double radius = shape.radius;
-  const long double theta = DegToRad.value() * shape.angle;
+  const Extended radius = shape.radius;
+  const Extended theta = DegToRad.value() * shape.angle;
   CurveData data;
   if (shape.angle >= 0 && shape.angle < 180) {
-    const long double tangent = radius * std::tan(theta / 2);
+    const Extended tangent = radius * x87::tan(theta / 2);
     data.tangent = fitReal48(tangent);
-    data.external = fitReal48(tangent * std::tan(theta / 4));
+    data.external = fitReal48(tangent * x87::tan(theta / 4));
   }
-  const long double radiusSquared = radius * radius;
+  const Extended radiusSquared = radius * radius;
   data.segmentArea = fitReal48(radiusSquared * thetaLessSine(theta) / 2);
   data.sectorArea = fitReal48(radiusSquared * theta / 2);
   if (radius > 0) data.degreeOfArc = fitReal48(100 / radius / DegToRad.value());
-  if (radius >= 50) data.degreeOfChord = fitReal48(2 * std::asin(50 / radius) / DegToRad.value());
+  if (radius >= 50) data.degreeOfChord = fitReal48(2 * x87::asin(50 / radius) / DegToRad.value());
   data.angle = fitReal48(shape.angle);
   return data;
 }

@@ -4,15 +4,15 @@
 
 #include "numeric/checked_math.h"
 #include "numeric/constants.h"
-#include "solver/angle_check.h"
-#include "solver/radius_formulas.h"
+#include "solver/internal/angle_check.h"
+#include "solver/internal/radius_formulas.h"
 
 namespace tolvane {
 
 Decision solveArcAndAngle(QuantityStore& q) {
   // Every angle up to a full turn is computed as typed: an arc of 270 degrees
   // is not the arc of 90 degrees.
-  const long double angle = q.Angle().value();
+  const Extended angle = q.Angle().value();
   if (!(q.Arc().value() > 0 && angle > 0 && angle <= 360)) {
     return fail("Input a valid Arc and Angle.");
   }
@@ -24,7 +24,7 @@ Decision solveArcAndAngle(QuantityStore& q) {
 
 Decision solveArcAndRadius(QuantityStore& q) {
   // A negative arc has no arc to lay out; an arc of 0 gives zeros.
-  const long double radius = q.Radius().value();
+  const Extended radius = q.Radius().value();
   if (!(radius > 0) || q.Arc().value() > radius * kTwoPi || q.Arc().value() < 0) {
     return fail("Input a valid Arc and Radius.");
   }
@@ -52,7 +52,7 @@ Decision solveVersineAndAngle(QuantityStore& q) {
   }
   // The radius comes from the versine itself, V = 2R sin^2(a/4), and the chord
   // from the radius: a full turn has a chord of 0 and still a radius of V / 2.
-  const long double quarter = std::sin(radians(q) / 4);
+  const Extended quarter = x87::sin(radians(q) / 4);
   q.Radius() = Real48(divide(q.Versine().value(), quarter * (quarter * 2)));
   storeChordFromRadius(q);
   storeArcFromRadius(q);
@@ -68,9 +68,9 @@ Decision solveChordAndAngle(QuantityStore& q) {
   if (!(q.Chord().value() > 0)) {
     return fail("Enter the Chord.");
   }
-  const long double a = radians(q);
-  q.Versine() = Real48(divide(std::sin(a / 4), std::cos(a / 4)) * (q.Chord().value() / 2));
-  q.Radius() = Real48(divide(q.Chord().value() / 2, std::sin(radians(q) / 2)));
+  const Extended a = radians(q);
+  q.Versine() = Real48(divide(x87::sin(a / 4), x87::cos(a / 4)) * (q.Chord().value() / 2));
+  q.Radius() = Real48(divide(q.Chord().value() / 2, x87::sin(radians(q) / 2)));
   storeArcFromRadius(q);
   return {};
 }

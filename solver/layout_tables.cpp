@@ -16,14 +16,14 @@ using Code = TableFault::Code;
 // kMaxTableRows rows. The quotient end / step is the count give or take a
 // rounding: one well past the limit is refused at once, and otherwise only
 // the station or two about it are rounded and compared with the end.
-std::optional<std::size_t> stationsBelow(long double end, Real48 step) noexcept {
+std::optional<std::size_t> stationsBelow(Extended end, Real48 step) noexcept {
   if (!(end > 0)) return 0;
-  const long double stepValue = step.value();
-  const long double quotient = end / stepValue;
-  if (!(quotient < static_cast<long double>(kMaxTableRows + 2))) return std::nullopt;
+  const Extended stepValue = step.value();
+  const Extended quotient = end / stepValue;
+  if (!(quotient < static_cast<Extended>(kMaxTableRows + 2))) return std::nullopt;
   // k * step has at most 17 + 40 significant bits: exact before its one rounding.
   const auto isBelow = [&](std::size_t k) {
-    const std::optional<Real48> station = fitReal48(static_cast<long double>(k) * stepValue);
+    const std::optional<Real48> station = fitReal48(static_cast<Extended>(k) * stepValue);
     return station && station->value() < end;
   };
   auto last = static_cast<std::size_t>(quotient);
@@ -33,30 +33,28 @@ std::optional<std::size_t> stationsBelow(long double end, Real48 step) noexcept 
   return last + 1;
 }
 
-Result<TablePlan, TableFault> planRows(const ArcShape& shape, long double end,
-                                       Real48 step) noexcept {
+Result<TablePlan, TableFault> planRows(const ArcShape& shape, Extended end, Real48 step) noexcept {
   const std::optional<std::size_t> stations = stationsBelow(end, step);
   if (!stations) return fail(TableFault{Code::TooManyRows, kMaxTableRows});
   return TablePlan{shape, step, *stations, end};
 }
 
-std::optional<Real48> ordinateAt(long double x, const ArcShape& shape) noexcept {
-  const long double rise = x * (shape.chord - x);
+std::optional<Real48> ordinateAt(Extended x, const ArcShape& shape) noexcept {
+  const Extended rise = x * (shape.chord - x);
   // Both ends, and no 0/0 at the ends of a half circle, where R - V is 0.
   if (rise == 0) return Real48();
-  const long double fromMiddle = std::fabs(x - shape.chord / 2);
+  const Extended fromMiddle = x87::fabs(x - shape.chord / 2);
   // (R - d)(R + d), not R^2 - d^2: near the ends of a half circle d is
   // nearly R and the squares would cancel.
-  const long double halfWidth =
-      std::sqrt((shape.radius - fromMiddle) * (shape.radius + fromMiddle));
+  const Extended halfWidth = x87::sqrt((shape.radius - fromMiddle) * (shape.radius + fromMiddle));
   return fitReal48(rise / (halfWidth + (shape.radius - shape.versine)));
 }
 
-StakeoutRow stationAt(Real48 station, long double radius) noexcept {
-  const long double delta = station.value() / (2 * radius);
-  const long double sine = std::sin(delta);
-  const long double cosine = std::cos(delta);
-  const long double diameter = 2 * radius;
+StakeoutRow stationAt(Real48 station, Extended radius) noexcept {
+  const Extended delta = station.value() / (2 * radius);
+  const Extended sine = x87::sin(delta);
+  const Extended cosine = x87::cos(delta);
+  const Extended diameter = 2 * radius;
   StakeoutRow row{station, fitReal48(delta / DegToRad.value()), fitReal48(diameter * sine),
                   // R sin 2 delta and 2R sin^2 delta: no 1 - cos for short stations.
                   fitReal48(diameter * sine * cosine), fitReal48(diameter * sine * sine)};
@@ -67,7 +65,7 @@ StakeoutRow stationAt(Real48 station, long double radius) noexcept {
 // plan was refused otherwise.
 Real48 stationOf(const TablePlan& plan, std::size_t index) noexcept {
   if (index >= plan.stations) return Real48(plan.end);
-  return Real48(static_cast<long double>(index) * plan.step.value());
+  return Real48(static_cast<Extended>(index) * plan.step.value());
 }
 
 template <typename Row, typename MakeRow>

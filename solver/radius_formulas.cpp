@@ -1,4 +1,4 @@
-#include "solver/radius_formulas.h"
+#include "solver/internal/radius_formulas.h"
 #include "numeric/constants.h"
 
 #include <cmath>
@@ -7,7 +7,7 @@
 
 namespace tolvane {
 
-long double radians(const QuantityStore& q) {
+Extended radians(const QuantityStore& q) {
   return DegToRad.value() * q.Angle().value();
 }
 
@@ -20,12 +20,12 @@ void storeArcFromRadius(QuantityStore& q) {
 }
 
 void storeChordFromRadius(QuantityStore& q) {
-  const long double chord = std::sin(radians(q) / 2) * (q.Radius().value() * 2);
-  q.Chord() = Real48(chord < 0 ? 0.0L : chord);
+  const Extended chord = x87::sin(radians(q) / 2) * (q.Radius().value() * 2);
+  q.Chord() = Real48(chord < 0 ? Extended() : chord);
 }
 
 void storeVersineFromRadius(QuantityStore& q) {
-  const long double quarter = std::sin(radians(q) / 4);
+  const Extended quarter = x87::sin(radians(q) / 4);
   q.Versine() = Real48(quarter * (quarter * (q.Radius().value() * 2)));
 }
 

@@ -4,22 +4,22 @@
 
 #include "numeric/checked_math.h"
 #include "numeric/constants.h"
-#include "solver/radius_formulas.h"
+#include "solver/internal/radius_formulas.h"
 
 namespace tolvane {
 
 namespace {
 
 // (arctan(tangent) * 2) / DegToRad: an angle in (-180, 180) degrees.
-long double angleOfHalfTangent(Real48 tangent) {
-  return divide(std::atan(tangent.value()) * 2, DegToRad.value());
+Extended angleOfHalfTangent(Real48 tangent) {
+  return divide(x87::atan(tangent.value()) * 2, DegToRad.value());
 }
 
 }  // namespace
 
 Decision solveRadiusAndVersine(QuantityStore& q) {
-  const long double radius = q.Radius().value();
-  const long double versine = q.Versine().value();
+  const Extended radius = q.Radius().value();
+  const Extended versine = q.Versine().value();
   if (radius > 0 && versine > 0 && radius == versine) {
     q.Chord() = Real48(radius * 2);
     q.Angle() = Real48(180.0L);
@@ -33,15 +33,15 @@ Decision solveRadiusAndVersine(QuantityStore& q) {
   // The half angle from the half chord and the centre's distance to the chord,
   // Radius - Versine, exact near the half circle: a half sine (Chord / 2) /
   // Radius held in 40 bits would round to 1 well before it.
-  const long double halfAngle = std::atan2(q.Chord().value() / 2, radius - versine);
+  const Extended halfAngle = x87::atan2(q.Chord().value() / 2, radius - versine);
   q.Arc() = Real48(halfAngle * (radius * 2));
   storeAngleFromArc(q);
   return {};
 }
 
 Decision solveChordAndRadius(QuantityStore& q) {
-  const long double chord = q.Chord().value();
-  const long double radius = q.Radius().value();
+  const Extended chord = q.Chord().value();
+  const Extended radius = q.Radius().value();
   if (chord > 0 && chord == radius * 2) {
     q.Versine() = q.Radius();
     q.Angle() = Real48(180.0L);
@@ -54,17 +54,17 @@ Decision solveChordAndRadius(QuantityStore& q) {
   // The centre's distance to the chord, kept in extended precision: the
   // factors (R - C/2)(R + C/2) neither overflow nor underflow where 4R^2 - C^2
   // would, and the versine (C/2)^2 / (R + h) does not cancel on a short chord.
-  const long double halfChord = chord / 2;
-  const long double h = squareRoot((radius - halfChord) * (radius + halfChord));
+  const Extended halfChord = chord / 2;
+  const Extended h = squareRoot((radius - halfChord) * (radius + halfChord));
   q.Versine() = Real48(divide(halfChord * halfChord, radius + h));
-  q.Angle() = Real48(divide(std::atan2(halfChord, h) * 2, DegToRad.value()));
+  q.Angle() = Real48(divide(x87::atan2(halfChord, h) * 2, DegToRad.value()));
   storeArcFromRadius(q);
   return {};
 }
 
 Decision solveVersineAndChord(QuantityStore& q) {
-  const long double versine = q.Versine().value();
-  const long double chord = q.Chord().value();
+  const Extended versine = q.Versine().value();
+  const Extended chord = q.Chord().value();
   if (!(versine > 0) || !(chord > 0) || !(versine < chord)) {
     return fail("Invalid input, enter the Versine and Chord.");
   }
@@ -75,7 +75,7 @@ Decision solveVersineAndChord(QuantityStore& q) {
     const Real48 HalfTangent(divide(chord / 2, q.Radius().value() - versine));
     // A negative half tangent puts the centre on the arc's side of the chord:
     // the arc is the major one, its angle past 180, rounded only once.
-    const long double angle = angleOfHalfTangent(HalfTangent);
+    const Extended angle = angleOfHalfTangent(HalfTangent);
     q.Angle() = Real48(HalfTangent.value() < 0 ? angle + 360 : angle);
   }
   storeArcFromRadius(q);

@@ -8,10 +8,12 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -441,6 +443,74 @@ class LayoutWindowTest : public MainWindowTest {
     press(Qt::Key_Tab);
     QCOMPARE(findControl<QLabel>(*window, "lblStakeoutMessage")->text(),
              QStringLiteral("The step must be a length above 0."));
+    QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+  }
+
+  // The Stations tab: the table as tolvane-calc --pi 1+234.567 --interval 20
+  // gives it for the same arc, copied, saved and printed as the other tabs'.
+  void stationsTab() {
+    solve("Radius", "300", "Angle", "38.255555555556");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Stations"));
+    tabs->setCurrentIndex(2);
+    // A tenth of the arc of 200.3, decimal; no station yet.
+    auto* interval = findControl<QLineEdit>(*window, "txtStationStep");
+    QCOMPARE(interval->text(), QStringLiteral("20.00000"));
+    QCOMPARE(findControl<QLabel>(*window, "lblStationMessage")->text(),
+             QStringLiteral("The stations need the station of the PC or the PI."));
+    QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+
+    findControl<QComboBox>(*window, "cboStationGiven")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "1+234.567");
+    press(Qt::Key_Return);
+    auto* stations = findControl<QTableView>(*window, "tblStations");
+    QCOMPARE(stations->model()->rowCount(), 12);
+    QCOMPARE(cell(*stations, 4, 0), QStringLiteral("1+200.000"));
+    QCOMPARE(cell(*stations, 11, 3), QStringLiteral("19°07'40.00\""));
+    QCOMPARE(cell(*stations, 11, 4), QStringLiteral("196.60559"));
+
+    click(findControl<QWidget>(*window, "cmdCopy"));
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 14);  // the header, twelve rows and the end of the last
+    QCOMPARE(lines[0],
+             QStringLiteral("Station\tArc\tDeflection\tDeflection (DMS)\tChord\tSub-chord"));
+    QCOMPARE(lines[2],
+             QStringLiteral("1+140.000\t9.48023\t0.90529\t0°54'19.06\"\t9.47983\t9.47983"));
+
+    QTemporaryDir folder;
+    const QString csvPath = folder.filePath(QStringLiteral("stations.csv"));
+    QCOMPARE(window->saveCsv(csvPath), QString());
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray written = csv.readAll();
+    QVERIFY(
+        written.startsWith("station,arc,deflection,deflection_dms,chord,subchord\r\n"
+                           "1+130.520,0.00000,0.00000,\"0\xC2\xB0"
+                           "00'00.00\"\"\",0.00000,-\r\n"));
+    QVERIFY(
+        written.endsWith("1+330.825,200.30562,19.12778,\"19\xC2\xB0"
+                         "07'40.00\"\"\","
+                         "196.60559,10.82481\r\n"));
+    const QString pagePath = folder.filePath(QStringLiteral("page.pdf"));
+    {
+      QPdfWriter page(pagePath);
+      QVERIFY(window->printPages(page));
+    }
+    QVERIFY(QFileInfo(pagePath).size() > 1000);
+
+    // Feet and inches: the lengths follow, the interval and the stations stay.
+    click(findControl<QWidget>(*form, "rdoUs"));
+    QCOMPARE(interval->text(), QStringLiteral("20.00000"));
+    QCOMPARE(cell(*stations, 1, 0), QStringLiteral("1+140.000"));
+    QCOMPARE(cell(*stations, 1, 1), QStringLiteral("9-5 3/4"));
+
+    typeInto(interval, "0");
+    press(Qt::Key_Tab);
+    QCOMPARE(findControl<QLabel>(*window, "lblStationMessage")->text(),
+             QStringLiteral("The interval must be above 0."));
     QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
   }
 

@@ -46,7 +46,7 @@ TEST(Batch, SkipsAByteOrderMarkAtTheStartOnly) {
                         std::string::npos),
             std::string(kNoTab) +
                 "usage\t\t\t\t\t\tunknown name \"\\u{FEFF}arc\" (names: angle, arc, radius, "
-                "chord, versine)\n");
+                "chord, versine, tangent, external, degree-arc, degree-chord)\n");
 }
 
 TEST(Batch, SkipsALineTooLongToHoldAndGoesOn) {

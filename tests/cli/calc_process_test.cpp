@@ -17,14 +17,22 @@ constexpr const char* kHelpDetails =
     "\n"
     "Solves a circular arc from two of its five quantities and prints all five.\n"
     "\n"
-    "NAME is angle, arc, radius, chord or versine (any case); name two different\n"
-    "ones. VALUE is the text as typed into that quantity's box, at most 255\n"
-    "characters: a decimal number, or with --feet feet-inches text for the four\n"
-    "lengths (\"100-10 5/16\"). The angle is always decimal degrees. A value that\n"
-    "is not a number reads as 0, as in the window; one solve warns about it, and\n"
-    "about feet-inches text read only in part.\n"
+    "NAME is angle, arc, radius, chord or versine (any case), or one of the road's\n"
+    "knowns below; name two different ones. VALUE is the text as typed into that\n"
+    "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
+    "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
+    "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
+    "as in the window; one solve warns about it, and about feet-inches text read\n"
+    "only in part.\n"
     "\n"
     "  --feet     read and show lengths as feet-inches text\n"
+    "  --decimals N\n"
+    "             write decimal texts with N decimals (0 to 12) instead of 5, and no\n"
+    "             digit past the 12 significant ones a stored value holds (zeros in\n"
+    "             their places); angles in DMS keep hundredths of a second\n"
+    "  --fraction D\n"
+    "             with --feet, write lengths to 1/D inch (D is 2, 4, 8, 16, 32 or\n"
+    "             64) instead of 1/32, halves going to the even step\n"
     "  --more     print the curve data after the five quantities: Tangent,\n"
     "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
     "             and Angle (DMS), \"-\" where a value is not defined\n"
@@ -46,6 +54,9 @@ constexpr const char* kHelpDetails =
     "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
     "             is written in place of the rows, and a file whose name begins\n"
     "             with \"-\" is given as ./-name\n"
+    "  --size WxH\n"
+    "             with --svg, the picture's width and height in whole pixels, each\n"
+    "             from 100 to 10000, laid out as the window lays out its drawing\n"
     "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
     "             write one line for each: status (ok, message, fault or usage),\n"
     "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
@@ -67,9 +78,12 @@ constexpr const char* kHelpDetails =
     "Examples:\n"
     "  tolvane-calc arc=10 angle=90\n"
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+    "  tolvane-calc --decimals 9 arc=1 angle=45\n"
+    "  tolvane-calc --feet --fraction 16 arc=\"100-10 5/16\" angle=90\n"
     "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
+    "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
     "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 
 TEST_P(CalcRuns, PrintAndExitAsDocumented) {
@@ -219,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
     UsageErrors, CalcRuns,
     ::testing::Values(
         usageCase("unknownName", {"arc=10", "sagitta=2"},
-                  "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine)"),
+                  "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine, tangent, "
+                  "external, degree-arc, degree-chord)"),
         usageCase("nameTwice", {"arc=10", "ARC=2"}, "the name \"Arc\" is given twice"),
         usageCase("noNames", {}, "expected two NAME=VALUE, got 0"),
         usageCase("oneName", {"arc=10"}, "expected two NAME=VALUE, got 1"),
@@ -232,10 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "--batch reads its solves from standard input only"),
         usageCase("loneDash", {"-", "arc=10"}, "expected NAME=VALUE, got \"-\""),
         usageCase("prefixOfAName", {"ar=10", "angle=90"},
-                  "unknown name \"ar\" (names: angle, arc, radius, chord, versine)"),
+                  "unknown name \"ar\" (names: angle, arc, radius, chord, versine, tangent, "
+                  "external, degree-arc, degree-chord)"),
         // The operands are checked before their count.
         usageCase("unknownNameAndWrongCount", {"sagitta=2"},
-                  "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine)"),
+                  "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine, tangent, "
+                  "external, degree-arc, degree-chord)"),
         // One character more than a box holds.
         usageCase("valueTooLong", {"arc=" + std::string(254, '0') + "10", "angle=90"},
                   "the arc value is 256 characters long; a box holds at most 255"),
@@ -251,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"arc=10",
                    "\xe2\x80\xae"
                    "elgna=90"},
-                  "unknown name \"\\u{202E}elgna\" (names: angle, arc, radius, chord, versine)"),
+                  "unknown name \"\\u{202E}elgna\" (names: angle, arc, radius, chord, versine, "
+                  "tangent, external, degree-arc, degree-chord)"),
         usageCase("hostileBytes", {"--\x1b[31m\x7f\xc2\x9b\xff\xc3\xa9\xc3", "arc=10"},
                   "unknown option \"--\\x1B[31m\\x7F\\xC2\\x9B\\xFF\xc3\xa9\\xC3\"")),
     caseName);
@@ -295,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "usage\t\t\t\t\t\tmore than two fields\n"
                 "usage\t\t\t\t\t\tthe arc value is 256 characters long; a box holds at most 255\n"
                 "usage\t\t\t\t\t\tunknown name \"a\\x00b\" (names: angle, arc, radius, chord, "
-                "versine)\n",
+                "versine, tangent, external, degree-arc, degree-chord)\n",
                 ""}),
     caseName);
 
@@ -303,7 +321,7 @@ TEST(CalcHelp, ShowsTheUsageTheRulesAndAnExampleOfEachForm) {
   const ProcessResult result = runCalc({{"--help"}});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, std::string(kUsage) + kHelpDetails);
+  EXPECT_EQ(result.out, std::string(kUsage) + kHelpDetails + kRouteHelpDetails);
 }
 
 constexpr const char* kArcAngleLine = "ok\t90.00000\t10.00000\t6.36620\t9.00316\t1.86462\t\n";

@@ -48,5 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "pointFeetInches", {"--feet", "--ordinates", "0-6.5"}, '.', 6.5L / 12}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// --interval asks for the stations table, its LENGTH read with the locale's
+// mark as its step, decimal also with --feet.
+TEST(IntervalReading, GivesTheStationsTableItsStep) {
+  for (const char* feet : {"--more", "--feet"}) {
+    const char* argv[] = {"tolvane-calc", feet,  "--pc",   "0",
+                          "--interval",   "2,5", "arc=10", "angle=90"};
+    const Parsed<Command> command = parseCommandLine(8, argv, ',');
+    ASSERT_TRUE(command) << usageReason(command.error());
+    ASSERT_NE(command->layout.table, nullptr);
+    EXPECT_EQ(command->layout.table->table, LayoutTable::Stations);
+    EXPECT_EQ(command->layout.step, Real48(2.5L));
+  }
+}
+
 }  // namespace
 }  // namespace tolvane::cli

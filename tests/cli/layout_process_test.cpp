@@ -232,6 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
         usageCase("feetStepFinerThanTheTableShows",
                   {"--feet", "--stakeout", "0-0 1/64", "arc=10", "angle=90"},
                   "the step must be at least 0-0 1/32, the finest step the table shows"),
+        // The finest step follows the chosen precision: one unit of its last place.
+        usageCase("stepFinerThanTheChosenDecimals",
+                  {"--decimals", "3", "--ordinates", "0.0001", "arc=10", "angle=90"},
+                  "the step must be at least 0.001, the finest step the table shows"),
+        usageCase("stepFinerThanTheChosenFraction",
+                  {"--feet", "--fraction", "16", "--stakeout", "0-0 1/32", "arc=10", "angle=90"},
+                  "the step must be at least 0-0 1/16, the finest step the table shows"),
         // 900,317 offsets along the chord of 9.00316.
         usageCase("tooManyRows", {"--ordinates", "0.00001", "arc=10", "angle=90"},
                   "the step gives more than 100000 rows"),
@@ -256,7 +263,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "that name"),
         usageCase("svgAndCsvOnStandardOutput",
                   {"--svg", "-", "--ordinates", "1", "--csv", "arc=10", "angle=90"},
-                  "--svg \"-\" and --csv both write to standard output")),
+                  "--svg \"-\" and --csv both write to standard output"),
+        usageCase("sizeWithoutSvg", {"--size", "1200x750", "arc=10", "angle=90"},
+                  "--size needs --svg FILE"),
+        usageCase("sizeWithoutWxH", {"--svg", "a.svg", "arc=10", "angle=90", "--size"},
+                  "--size needs WxH"),
+        usageCase("sizeEmpty", {"--svg", "a.svg", "--size", "", "arc=10", "angle=90"},
+                  "--size needs WxH"),
+        usageCase("sizeTwice",
+                  {"--svg", "a.svg", "--size", "900x600", "--size", "900x600", "arc=10",
+                   "angle=90"},
+                  "one size at a time: --size WxH, once"),
+        usageCase("sizeNotWxH", {"--svg", "a.svg", "--size", "800*500", "arc=10", "angle=90"},
+                  "the size \"800*500\" is not WxH, whole pixels as in 800x500"),
+        usageCase("sizeNotWhole", {"--svg", "a.svg", "--size", "800.5x500", "arc=10", "angle=90"},
+                  "the size \"800.5x500\" is not WxH, whole pixels as in 800x500"),
+        usageCase("sizeBelowTheLeast", {"--svg", "a.svg", "--size", "99x500", "arc=10", "angle=90"},
+                  "the size \"99x500\" is outside 100x100 to 10000x10000"),
+        usageCase("sizeAboveTheMost",
+                  {"--svg", "a.svg", "--size", "800x10001", "arc=10", "angle=90"},
+                  "the size \"800x10001\" is outside 100x100 to 10000x10000"),
+        usageCase("sizeFarAboveTheMost",
+                  {"--svg", "a.svg", "--size", "99999999999999999999x500", "arc=10", "angle=90"},
+                  "the size \"99999999999999999999x500\" is outside 100x100 to 10000x10000"),
+        usageCase("sizeInABatch", {"--batch", "--size", "800x500"},
+                  "--size cannot be used with --batch")),
     caseName);
 
 std::string fileText(const std::string& path) {
@@ -267,10 +298,11 @@ std::string fileText(const std::string& path) {
 }
 
 // The picture that the window's Layout saves for the same solve.
-std::string layoutSvgOf(KnownText first, KnownText second, bool feetInches) {
+std::string layoutSvgOf(KnownText first, KnownText second, bool feetInches,
+                        double width = kSavedPictureWidth, double height = kSavedPictureHeight) {
   MemoryHost host(feetInches);
   const SolveResult result = solveFromStart({first, second}, '.', host);
-  return layoutSvg(result.store, {feetInches, '.'});
+  return layoutSvg(result.store, {feetInches, '.'}, width, height);
 }
 
 class SvgFile : public ::testing::Test {
@@ -354,6 +386,39 @@ TEST_F(SvgFile, StandardOutputTakesThePictureAlone) {
     EXPECT_EQ(runCalc(run).status, 0) << file;
     EXPECT_EQ(inodeOf(path_), redirected) << file;
     EXPECT_EQ(fileText(path_), expected) << file;
+  }
+}
+
+// --size lays the same picture out at that size; the smallest and the largest
+// are allowed, and an X stands for the x.
+TEST_F(SvgFile, AtTheSizeAsked) {
+  struct Sized {
+    const char* text;
+    double width;
+    double height;
+  };
+  for (const Sized size : {Sized{"1200x750", 1200, 750}, Sized{"100X100", 100, 100},
+                           Sized{"10000x10000", 10000, 10000}, Sized{"0300x200", 300, 200}}) {
+    const ProcessResult drawn =
+        runCalc({{"--svg", path_, "--size", size.text, "arc=1e10", "radius=1e20"}});
+    EXPECT_EQ(drawn.status, 0) << size.text;
+    EXPECT_EQ(drawn.err, "");
+    const std::string svg = fileText(path_);
+    EXPECT_EQ(svg, layoutSvgOf({Quantity::Arc, "1e10"}, {Quantity::Radius, "1e20"}, false,
+                               size.width, size.height))
+        << size.text;
+    EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(static_cast<int>(size.width)) + ".00 " +
+                       std::to_string(static_cast<int>(size.height)) + ".00\""),
+              std::string::npos)
+        << size.text;
+  }
+}
+
+TEST_F(SvgFile, NoneForARejectedSolveOrAFault) {
+  for (const char* arc : {"", "1e39"}) {
+    const ProcessResult result = runCalc({{"--svg", path_, std::string("arc=") + arc, "angle=90"}});
+    EXPECT_NE(result.status, 0) << arc;
+    EXPECT_NE(access(path_.c_str(), F_OK), 0) << arc;
   }
 }
 

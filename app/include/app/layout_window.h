@@ -3,7 +3,9 @@
 // The Layout window, "Tolvane Layout": the arc of the main window's last Calc
 // that solved, laid out. The curve data, the drawing to scale, the tables of
 // ordinates and of stakeout with their steps, and buttons to copy the table,
-// save it as CSV, save the picture and print the page. Before the first such
+// save it as CSV, save the picture and print the page; and the Stations tab,
+// the stakeout of the arc from the station of its PC or PI every interval of
+// station, as tolvane-calc --interval prints it. Before the first such
 // Calc it says "Calculate an arc first." in place of all that.
 //
 // It is not modal: the main window works on while it is open, and it follows
@@ -24,7 +26,8 @@
 //
 // A new arc gives each table its default step (layout_sheet.h). A switch of
 // format shows a step the user typed in the new format, and gives an untouched
-// one the new format's default.
+// one the new format's default. The stations' interval is decimal in either
+// format, and the station is the user's alone.
 
 #include "app/layout_export.h"
 #include "calc/layout_sheet.h"
@@ -37,6 +40,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
@@ -85,6 +89,9 @@ class LayoutWindow : public QDialog {
  private:
   struct TablePage {
     LayoutTable kind;
+    // A table on a road's station, the PC's or the PI's; its step is the interval.
+    QComboBox* given = nullptr;
+    QLineEdit* station = nullptr;
     QLineEdit* step = nullptr;
     QStackedWidget* stack = nullptr;
     QTableView* view = nullptr;

@@ -10,6 +10,7 @@
 
 #include "calc/calc_host.h"
 #include "calc/selection.h"
+#include "numeric/precision.h"
 #include "solver/quantity.h"
 #include "solver/quantity_store.h"
 
@@ -45,14 +46,17 @@ class Calculator {
   // layout) whether the store now holds one.
   CalcOutcome calculate(CalcHost& host);
 
-  // Writes the five stored quantities into their boxes in the chosen format.
+  // Writes the five stored quantities into their boxes in the chosen format,
+  // as finely as the host's precision says.
   void showStored(CalcHost& host);
   // Writes the five stored quantities into their boxes as decimal text.
   void MetricFormat(CalcHost& host);
 
   // The feet-inches conversions; each call overwrites its result cell.
+  // Convert2 writes to 1/32 inch, or to the precision's fraction.
   Real48 Convert1(std::string_view text);
   const std::string& Convert2(Real48 feet);
+  const std::string& Convert2(Real48 feet, Precision precision);
 
   // Reads one box into its quantity: the angle always as decimal text, a length
   // as the chosen format says. The store changes only if the value can be held.

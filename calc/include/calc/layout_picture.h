@@ -23,6 +23,9 @@ struct TextMetrics {
   double fontSize = 14;
   double lineHeight = 18;  // the height of a label's box
   std::function<double(std::string_view)> width;
+  // The width at a smaller size, for a front whose hinted fonts do not scale
+  // evenly; without it the width at fontSize is scaled.
+  std::function<double(std::string_view, double)> widthAtSize;
 };
 
 // For a painter that cannot measure text (an SVG file is drawn by whoever
@@ -38,23 +41,37 @@ struct TextMetrics {
 [[nodiscard]] std::array<std::string, kPictureItems> pictureLabelTexts(const QuantityStore& store,
                                                                        TextStyle style);
 
-// The picture in a width x height rectangle: the arc and its lines as large as
-// they fit, centred, with room left for the labels; each label at the first of
-// its spots that keeps it clear of the other labels and inside the rectangle,
-// as far as the rectangle has room. The arc is bold, the radii toward a centre
-// that is not drawn dashed, the other lines thin, the centre a dot. An arc with
-// nothing to draw gets the one label "No arc to draw." in the middle.
+// The picture in a width x height rectangle. The arc and its lines take at
+// least 60 % of the width or of the height, as much more as leaves the labels
+// room; each label stands beside what it names, inside the rectangle, clear of
+// every drawn line and of the other labels. A label with no such room breaks
+// into its name and its value on two lines, then is written smaller, down to
+// 8 pixels, and only then is left out: its value is in the table beside. The
+// labels' sizes come from `metrics`, measured at its font size and scaled for a
+// smaller one. The arc is bold, the radii toward a centre that is not drawn
+// dashed, the other lines thin, the centre a dot. An arc with nothing to draw
+// gets the one label "No arc to draw." in the middle.
 [[nodiscard]] VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double width,
                                           double height, const TextMetrics& metrics);
+
+// The smallest size a label is written in, in pixels, unless the front's own
+// size is smaller still.
+inline constexpr double kLeastLabelFontSize = 8;
+// The share of the width or of the height the arc and its lines take at least.
+inline constexpr double kLeastGeometryShare = 0.6;
 
 // The saved picture's size: what the SVG, PDF and PNG files hold.
 inline constexpr double kSavedPictureWidth = 800;
 inline constexpr double kSavedPictureHeight = 500;
 inline constexpr double kSavedPictureFontSize = 14;
 
-// layoutPicture at the saved size with estimated metrics.
-[[nodiscard]] VectorPicture savedPicture(const QuantityStore& store, TextStyle style);
+// layoutPicture at the saved size, or at another, with estimated metrics.
+[[nodiscard]] VectorPicture savedPicture(const QuantityStore& store, TextStyle style,
+                                         double width = kSavedPictureWidth,
+                                         double height = kSavedPictureHeight);
 // The SVG text of the saved picture.
-[[nodiscard]] std::string layoutSvg(const QuantityStore& store, TextStyle style);
+[[nodiscard]] std::string layoutSvg(const QuantityStore& store, TextStyle style,
+                                    double width = kSavedPictureWidth,
+                                    double height = kSavedPictureHeight);
 
 }  // namespace tolvane

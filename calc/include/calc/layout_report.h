@@ -13,13 +13,17 @@
 #include <string>
 
 #include "formats/table_text.h"
+#include "numeric/precision.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane {
 
+// How a front writes values: the format, the decimal mark, and how finely
+// (Precision{} is the main window's five decimals and 1/32 inch).
 struct TextStyle {
   bool feetInches = false;
   char decimalMark = '.';
+  Precision precision{};
 };
 
 struct NamedText {

@@ -18,6 +18,7 @@
 #include "formats/table_text.h"
 #include "numeric/real48.h"
 #include "solver/quantity_store.h"
+#include "solver/route_stations.h"
 
 namespace tolvane {
 
@@ -32,9 +33,10 @@ inline constexpr std::size_t kLayoutDataRows = kQuantityCount + kCurveDataRows;
 // A table ready to show: the step read from its box, and the table under its
 // titles, or the message that stands in its place.
 struct LayoutTableView {
-  std::optional<Real48> step;  // the step read, if it is one
-  TextTable table;             // empty when there is a message
-  std::string message;         // "" when there is a table
+  std::optional<Real48> step;       // the step read, if it is one
+  TextTable table;                  // empty when there is a message
+  std::string message;              // "" when there is a table
+  std::optional<TableRoad> road{};  // where the curve lies, for the stations
 };
 
 // Reads the step from the first 255 characters of its text, as the box holds
@@ -44,10 +46,22 @@ struct LayoutTableView {
 [[nodiscard]] LayoutTableView layoutTable(const QuantityStore& store, LayoutTable table,
                                           std::string_view stepText, TextStyle style);
 
+// The stations table as the Stations tab shows it: the station of the PC, or
+// of the PI (`given`), read as tolvane-calc reads --pc or --pi, the interval as
+// it reads --interval (its step), the curve placed by the tangent of its curve
+// data, and the table as --interval gives it, under the window's titles; or
+// the message in its place:
+//   "The stations need the station of the PC or the PI." (a blank station)
+//   "The station is not a station: 50+84.98, 1+234.567 or a number."
+//   "The interval is not a number."   "A PI needs an arc of less than 180 degrees."
+[[nodiscard]] LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
+                                            std::string_view station, std::string_view interval,
+                                            TextStyle style);
+
 // The table at that step as tolvane-calc --csv writes it, with "." as the
-// mark; "" for a step that gives no table.
+// mark; "" for a step that gives no table. A table on a road is laid on `road`.
 [[nodiscard]] std::string layoutCsv(const QuantityStore& store, LayoutTable table, Real48 step,
-                                    bool feetInches);
+                                    bool feetInches, const TableRoad* road = nullptr);
 
 // The five boxes as the host shows them, one line each in the window's order,
 // the name and the text without its leading blanks separated by a tab:

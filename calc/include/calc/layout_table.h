@@ -9,24 +9,30 @@
 //   auto rows = layoutTableRows(store, LayoutTable::Stakeout, step, style,
 //                               ColumnNames::CsvNames);
 //   if (rows) writeTable(*rows, TableForm::Csv, sink);
+//
+// The stations table lies on a road: its step is the interval of station, and
+// it is planned from where the curve lies (TableRoad) as well as from the arc.
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/layout_report.h"
+#include "formats/station_text.h"
 #include "formats/table_text.h"
 #include "numeric/real48.h"
 #include "numeric/result.h"
 #include "solver/arc_shape.h"
 #include "solver/layout_tables.h"
 #include "solver/quantity_store.h"
+#include "solver/route_stations.h"
 
 namespace tolvane {
 
-enum class LayoutTable { Ordinates, Stakeout };
-inline constexpr std::size_t kLayoutTableCount = 2;
+enum class LayoutTable { Ordinates, Stakeout, Stations };
+inline constexpr std::size_t kLayoutTableCount = 3;
 
 struct TableColumn {
   const char* title;    // as the window, its copy and the printed page show it: "Offset"
@@ -34,6 +40,24 @@ struct TableColumn {
 };
 
 enum class ColumnNames { Titles, CsvNames };
+
+// Where the curve lies on its road, which a table of stations needs besides
+// the arc and its interval: the PC and the PT, the form the stations are
+// written in (as the given one was), and with coordinates the curve's points.
+struct TableRoad {
+  StationPlacement stations;
+  StationForm form;
+  std::optional<CurvePoints> points;
+};
+
+// What a table's rows are written from: the plan along the arc and, for a
+// table on a road, the road and its rows (stationRows), made when it is
+// planned, as each row's sub-chord comes of the row before it.
+struct TableSource {
+  TablePlan plan;
+  std::optional<TableRoad> road{};
+  std::vector<StationRow> stationRows{};
+};
 
 struct TableDescription {
   LayoutTable table;
@@ -43,11 +67,26 @@ struct TableDescription {
   const TableColumn* columns;
   std::size_t columnCount;
   // The length whose tenth, rounded, is the default step: the chord, the arc.
-  long double (*stepLength)(const ArcShape& shape);
+  Extended (*stepLength)(const ArcShape& shape);
+  // The plan from the arc alone; a table on a road has none (NoStations).
   Result<TablePlan, TableFault> (*plan)(const QuantityStore& store, Real48 step);
-  // The texts of row `index` of the plan into `cells` (columnCount of them),
-  // without leading blanks; the first column is the station.
-  void (*writeRow)(const TablePlan& plan, std::size_t index, TextStyle style, std::string* cells);
+  // The texts of row `index` of the source into `cells` (columnCount of them,
+  // or fewer: below), without leading blanks; the first column is the station.
+  void (*writeRow)(const TableSource& source, std::size_t index, TextStyle style,
+                   std::string* cells);
+  // A table on a road is planned with the road by this; the arc's tables,
+  // which need only an arc and a step, leave it out.
+  Result<TableSource, TableFault> (*planOnRoad)(const QuantityStore& store, Real48 step,
+                                                const TableRoad& road) = nullptr;
+  // Its last columns, written only on a road with the curve's points: the
+  // northing and the easting.
+  std::size_t pointColumns = 0;
+
+  [[nodiscard]] bool onRoad() const noexcept { return planOnRoad != nullptr; }
+  // The columns a table from `source` has.
+  [[nodiscard]] std::size_t columnsOf(const TableSource& source) const noexcept {
+    return source.road && !source.road->points ? columnCount - pointColumns : columnCount;
+  }
 };
 
 // Every table, in the order of the window's tabs.
@@ -60,27 +99,30 @@ struct TableDescription {
 // apart: table_step.h).
 class LayoutTableRows final : public TableRows {
  public:
-  LayoutTableRows(const TableDescription& description, const TablePlan& plan, TextStyle style,
+  LayoutTableRows(const TableDescription& description, TableSource source, TextStyle style,
                   ColumnNames names);
 
-  std::size_t columns() const override { return description_->columnCount; }
-  std::size_t rows() const override { return plan_.rows(); }
+  std::size_t columns() const override { return header_.size(); }
+  std::size_t rows() const override { return source_.plan.rows(); }
   const std::string* header() override { return header_.data(); }
   const std::string* row(std::size_t index) override;
 
  private:
   const TableDescription* description_;
-  TablePlan plan_;
+  TableSource source_;
   TextStyle style_;
   std::vector<std::string> header_;
   std::vector<std::string> cells_;
 };
 
-// The table, or why the arc has none at that step.
+// The table, or why the arc has none at that step. A table on a road is
+// planned with `road`, and has none without it; the others take no notice of
+// it.
 [[nodiscard]] Result<LayoutTableRows, TableFault> layoutTableRows(const QuantityStore& store,
                                                                   LayoutTable table, Real48 step,
                                                                   TextStyle style,
-                                                                  ColumnNames names);
+                                                                  ColumnNames names,
+                                                                  const TableRoad* road = nullptr);
 
 // What stands in the place of a table that cannot be built, in the window and
 // (for the arc's two) on the command line:
@@ -88,6 +130,7 @@ class LayoutTableRows final : public TableRows {
 //   "The step gives more than 100000 rows."
 //   "Ordinates need an arc of at most 180 degrees."
 //   "The arc is too long to lay out."
+//   "Stations need an arc of less than a full turn."
 [[nodiscard]] std::string tableFaultMessage(const TableFault& fault);
 
 }  // namespace tolvane

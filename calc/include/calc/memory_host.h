@@ -18,7 +18,10 @@ inline constexpr std::string_view kStartText = "   0.00000";
 
 class MemoryHost : public CalcHost {
  public:
-  explicit MemoryHost(bool feetInches = false) : feetInches_(feetInches) { clear(); }
+  explicit MemoryHost(bool feetInches = false, Precision precision = {})
+      : feetInches_(feetInches), precision_(precision) {
+    clear();
+  }
 
   [[nodiscard]] std::string boxText(Quantity q) const override {
     read_[q] = true;
@@ -26,6 +29,7 @@ class MemoryHost : public CalcHost {
   }
   void setBoxText(Quantity q, const std::string& text) override { boxes_[q] = text; }
   [[nodiscard]] bool feetInchesChosen() const override { return feetInches_; }
+  [[nodiscard]] Precision precision() const override { return precision_; }
   void showMessage(std::string_view text) override { messages_.emplace_back(text); }
 
   // Every box kStartText, no box read and no messages, as the window starts.
@@ -49,6 +53,7 @@ class MemoryHost : public CalcHost {
 
  private:
   bool feetInches_;
+  Precision precision_;
   PerQuantity<std::string> boxes_;
   mutable PerQuantity<bool> read_;
   std::vector<std::string> messages_;

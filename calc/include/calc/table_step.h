@@ -31,9 +31,10 @@ struct StepFault {
   Real48 finest{};
 };
 
-// The finest step the tables show apart, one last place of their lengths:
-// 0.00001 in decimal, 1/32 inch in feet and inches.
-[[nodiscard]] Real48 finestStep(bool feetInches);
+// The finest step the tables show apart, one last place of their lengths in
+// the style's precision: 0.00001 in decimal (0.001 with 3 decimals chosen),
+// 1/32 inch in feet and inches (1/16 with a fraction of 16).
+[[nodiscard]] Real48 finestStep(TextStyle style);
 
 // Reads the step as a length box reads its text (decimal with the style's mark
 // or ".", or feet-inches with that mark), checked in this order: at most 255
@@ -53,6 +54,16 @@ struct StepFault {
 //   Radius 100, Angle 30, feet: ordinates 5-0 (chord 51.76381), stakeout 5-0
 //   Chord 3.3: 0.25 in decimal, 0-3 in feet and inches
 [[nodiscard]] Real48 defaultStep(const QuantityStore& store, LayoutTable table, bool feetInches);
+
+// The interval of the stations table (layout_table.h), a length of station:
+// one decimal number with the decimal mark or ".", also in feet and inches
+// (stations are decimal), stored as a Real48 and above 0.
+//   "20" -> 20   "2,5" with ',' -> 2.5   "5-0" -> NotANumber   "0" -> NotPositive
+struct IntervalFault {
+  enum class Code { NotANumber, TooLarge, NotPositive };
+  Code code;
+};
+[[nodiscard]] Result<Real48, IntervalFault> readInterval(std::string_view text, char decimalMark);
 
 // The step as its box shows it: "1.00000", "0-3".
 [[nodiscard]] std::string stepText(Real48 step, TextStyle style);

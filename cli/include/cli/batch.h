@@ -1,15 +1,17 @@
 #pragma once
 
 // The batch: each input line is one solve from the start state, written
-// NAME=VALUE<tab>NAME=VALUE; each gives one tab-separated result line (see
-// result_text.h). A line that names no solve gives a "usage" line and the
-// batch goes on.
+// NAME=VALUE<tab>NAME=VALUE with any of the nine names (the new ones and DMS
+// angles take the curve solve, route_run.h); each gives one tab-separated
+// result line (see result_text.h). A line that names no solve gives a
+// "usage" line and the batch goes on.
 
 #include <string>
 #include <string_view>
 
 #include "calc/memory_host.h"
 #include "cli/byte_stream.h"
+#include "solver/known_pairs.h"
 
 namespace tolvane::cli {
 
@@ -18,9 +20,15 @@ inline constexpr std::size_t kBatchLineLimit = 1 << 17;
 
 class BatchSolver {
  public:
-  // With `curveData` (--more) each line ends in the seven fields of curve data.
-  BatchSolver(bool feetInches, char decimalMark, bool curveData = false) noexcept
-      : decimalMark_(decimalMark), curveData_(curveData), host_(feetInches) {}
+  // With `curveData` (--more) each line ends in the seven fields of curve data;
+  // every field is written in `precision`; with ArcChoice::Major (--major)
+  // each line asks for the major arc.
+  BatchSolver(bool feetInches, char decimalMark, bool curveData = false, Precision precision = {},
+              ArcChoice choice = ArcChoice::Minor) noexcept
+      : decimalMark_(decimalMark),
+        curveData_(curveData),
+        choice_(choice),
+        host_(feetInches, precision) {}
 
   // Appends the result line of one input line, given without its newline; a
   // carriage return before the newline is dropped.
@@ -32,6 +40,7 @@ class BatchSolver {
  private:
   char decimalMark_;
   bool curveData_;
+  ArcChoice choice_;
   MemoryHost host_;
   std::string more_;  // the fields --more adds to a solved line
 };

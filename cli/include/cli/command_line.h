@@ -1,15 +1,23 @@
 #pragma once
 
 // What the program was asked to do, read from its arguments:
-//   tolvane-calc [--feet] [--more] [TABLE] [--svg FILE] NAME=VALUE NAME=VALUE
-//   tolvane-calc [--feet] TABLE --csv [--svg FILE] NAME=VALUE NAME=VALUE
-//   tolvane-calc [--feet] [--more] --batch
+//   tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE [--size WxH]]
+//                NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]]
+//                NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE
+//   tolvane-calc [--feet] [--more] [--major] --batch
 //   tolvane-calc --help | --version
-// where TABLE is --ordinates STEP or --stakeout STEP (layout_options.h).
+// where TABLE is --ordinates STEP or --stakeout STEP (layout_options.h) and
+// ROAD the station and grid options of route_options.h; each form but the
+// last takes --decimals N and, with --feet, --fraction D (precision_options.h).
 
 #include <string>
 
+#include "calc/curve_solve.h"
 #include "cli/layout_options.h"
+#include "cli/precision_options.h"
+#include "cli/route_options.h"
 #include "cli/solve_request.h"
 
 namespace tolvane::cli {
@@ -21,6 +29,12 @@ struct Command {
   bool feetInches = false;
   SolveRequest request{};  // for Solve; its texts point into the arguments
   LayoutOptions layout{};
+  Precision precision{};  // the window's unless --decimals or --fraction
+  // The knowns and the road: with curveSolve the request is `curve`, solved by
+  // route_run.h; otherwise `request`, by the window's Calc.
+  RouteOptions route{};
+  CurveRequest curve{};
+  bool curveSolve = false;
 };
 
 // Options may stand anywhere before "--", which ends them: every argument

@@ -36,7 +36,7 @@ struct SolveOutput {
   TableForm form = TableForm::Aligned;
   // Why the table asked for is missing: a usage error for a step that gives
   // too many rows (nothing is printed then), or a message about the arc (for
-  // standard error, and the run does not succeed).
+  // standard error, a line or more, and the run does not succeed).
   std::optional<UsageError> usage;
   std::string message;
 };
@@ -49,6 +49,14 @@ struct SolveOutput {
 // --csv; its store is no arc to lay out.
 [[nodiscard]] SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
                                       const MemoryHost& host, char decimalMark);
+
+// The table the layout options ask for (there is one) into `output`: its rows
+// to be written (aligned, or CSV with "." as the mark, under the CSV names),
+// or the usage error for a step that gives too many rows, or the message
+// about the arc added to any message before it. A table on a road is planned
+// with `road`.
+void addLayoutTable(SolveOutput& output, const LayoutOptions& layout, const QuantityStore& store,
+                    TextStyle style, const TableRoad* road = nullptr);
 
 // Writes the output's text and then its table, a block at a time; false when
 // the sink failed.

@@ -6,7 +6,8 @@
 //   Parsed<KnownText> known = parseKnown("sagitta=2");
 //   // fail(UsageError{UsageCode::UnknownName, "sagitta"})
 //   usageReason(known.error())
-//   // "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine)"
+//   // "unknown name \"sagitta\" (names: angle, arc, radius, chord, versine,
+//   //  tangent, external, degree-arc, degree-chord)"
 
 #include <cstddef>
 #include <string>
@@ -14,7 +15,7 @@
 #include "calc/layout_report.h"
 #include "calc/table_step.h"
 #include "numeric/result.h"
-#include "solver/quantity.h"
+#include "solver/known_pairs.h"
 
 namespace tolvane::cli {
 
@@ -25,28 +26,63 @@ enum class UsageCode {
   BatchOperands,        // --batch with NAME=VALUE
   NotNameValue,         // text: the field
   UnknownName,          // text: the name
-  ValueTooLong,         // quantity, count: its length
-  NameTwice,            // quantity
+  ValueTooLong,         // known, count: its length
+  NameTwice,            // known
   NeedsStep,            // text: --ordinates or --stakeout
-  OneTable,             // a second table
+  OneTable,             // a second table; onRoad: the curve is placed
   NeedsFile,            // --svg without a FILE, or an empty one
   OnePicture,           // a second --svg
   FileLikeOption,       // text: the FILE, which begins with "-"
   NotInBatch,           // text: the option
-  CsvNeedsTable,        // --csv without a table
+  CsvNeedsTable,        // --csv without a table; onRoad: the curve is placed
   CsvAlone,             // --csv with --more
   TwoOnStandardOutput,  // --svg - (or the same file) with --csv
   BadStep,              // text: the step; step: what is wrong with it; style: as read
   TooManyRows,          // count: the most rows a table has
+  NeedsPrecision,       // text: --decimals or --fraction, without its N or D
+  PrecisionTwice,       // text: --decimals or --fraction, given again
+  DecimalsNotOffered,   // text: the N given
+  FractionNotOffered,   // text: the D given
+  FractionNeedsFeet,    // --fraction without --feet
+  NeedsSize,            // --size without WxH, or an empty one
+  OneSize,              // a second --size
+  SizeNeedsPicture,     // --size without --svg
+  SizeNotWxH,           // text: the size
+  SizeOutOfRange,       // text: the size
+  // The road's knowns and options (route_options.h):
+  BothGiveTheRadius,       // known, other: two of radius, degree-arc and degree-chord
+  MajorNeedsChord,         // --major with a pair that has no major arc
+  RouteNeedsArgument,      // text: --pc, --pi, --interval, --pi-at, --bearing or --turn
+  RouteOptionTwice,        // text: the option given again (--pc or --pi after either)
+  NotATurn,                // text: the word after --turn
+  IntervalNeedsStation,    // --interval without --pc or --pi
+  PointsNeedDirection,     // --pi-at without --bearing and --turn
+  NeedsPiAt,               // text: --bearing or --turn
+  NotAStation,             // text: the STATION
+  StationDigitsAfterPlus,  // text: the STATION
+  StationTooLarge,         // text: the STATION
+  IntervalNotANumber,      // text: the LENGTH
+  IntervalTooLarge,        // text: the LENGTH
+  IntervalNotPositive,     // the LENGTH is 0 or below
+  IntervalTooManyRows,     // count: the most rows a table has
+  NotNorthEast,            // text: the N,E
+  NorthEastTooLarge,       // text: the N,E
+  NotABearing,             // text: the AZIMUTH
+  BearingMinutes,          // text: the AZIMUTH, its minutes 60 or more
+  BearingSeconds,          // text: the AZIMUTH, its seconds 60 or more
+  AzimuthOutOfRange,       // text: the AZIMUTH, not from 0 up to 360
+  QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant bearing past 90 degrees
 };
 
 struct UsageError {
   UsageCode code;
   std::string text{};  // from the arguments or the line, quoted when worded
   std::size_t count = 0;
-  Quantity quantity = Quantity::Angle;
+  Known known = Known::Angle;
   StepFault step{};
   TextStyle style{};
+  Known other = Known::Angle;
+  bool onRoad = false;
 };
 
 template <typename T>

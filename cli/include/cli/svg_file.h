@@ -5,6 +5,7 @@
 
 #include "calc/layout_report.h"
 #include "calc/whole_file.h"
+#include "cli/picture_size.h"
 #include "numeric/result.h"
 #include "solver/quantity_store.h"
 
@@ -18,6 +19,6 @@ namespace tolvane::cli {
 // Creates or replaces the file with the SVG text of the solved arc, whole or
 // not at all (calc/whole_file.h).
 [[nodiscard]] Result<void, SaveError> writeSvgFile(const char* path, const QuantityStore& arc,
-                                                   TextStyle style);
+                                                   TextStyle style, PictureSize size = {});
 
 }  // namespace tolvane::cli

@@ -4,10 +4,12 @@
 // the decimal format is chosen.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "numeric/precision.h"
 #include "numeric/real48.h"
 
 namespace tolvane {
@@ -41,10 +43,32 @@ namespace tolvane {
 //   FormatDecimal(0x1p60L) -> "1.15292150460684698E18"
 [[nodiscard]] std::string FormatDecimal(long double value, char decimalMark = '.');
 
+// The same text in a precision (numeric/precision.h). Without chosen decimals
+// it is the text above, whatever the fraction. With N decimals chosen: the
+// exact value rounded once, halves away from zero, at the Nth decimal or at
+// the 12th significant digit, whichever comes first, and zeros in the places
+// after it; no mark and no decimals for N = 0; right-aligned in N + 5 columns,
+// as five decimals are in ten. A rounded magnitude of 10^18 or more is written
+// in exponent form with at most 12 significant digits.
+//   {decimals 9}:  0.063460604 -> "   0.063460604"   1e-30 -> "   0.000000000"
+//   {decimals 0}:  2.5 -> "    3"   -2.5 -> "   -3"   0.4 -> "    0"
+//   {decimals 12}: 123456.789 -> "123456.789000000000" (12 digits, then zeros)
+//   {decimals 1}:  1e20 (stored: 99999999999948619776) -> "9.99999999999E19"
+[[nodiscard]] std::string FormatDecimal(long double value, char decimalMark, Precision precision);
+
+// The columns FormatDecimal right-aligns its text in: "%10.5f" has four before
+// its five decimals, and so have N decimals: N + 5, ten for the window's.
+[[nodiscard]] constexpr std::size_t decimalColumns(Precision precision) noexcept {
+  return static_cast<std::size_t>(precision.shownDecimals() + 5);
+}
+
 // The five texts of the stored quantities, in parameter order: Angle, Arc,
-// Chord, Radius, Versine.
+// Chord, Radius, Versine; with a precision, FormatDecimal's texts in it.
 [[nodiscard]] std::array<std::string, 5> MetricFormat(Real48 Angle, Real48 Arc, Real48 Chord,
                                                       Real48 Radius, Real48 Versine,
                                                       char decimalMark = '.');
+[[nodiscard]] std::array<std::string, 5> MetricFormat(Real48 Angle, Real48 Arc, Real48 Chord,
+                                                      Real48 Radius, Real48 Versine,
+                                                      char decimalMark, Precision precision);
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/precision.h"
 #include "numeric/real48.h"
 
 namespace tolvane {
@@ -51,5 +52,13 @@ struct FeetInchesRead {
 // (1e12 -> "1000000000000-0"); a negative length is "-" and the text of its
 // magnitude (-5.5 -> "-5-6"), unless that rounds to "0-0".
 [[nodiscard]] std::string writeFeetInches(Real48 length);
+
+// The same to 1/D inch, D the precision's fraction, halves of 1/D going to
+// the even step; the decimals play no part. D = 32 is the text above.
+//   "13-6 13/32" as read, D 16 -> "13-6 7/16"; D 64 -> "13-6 13/32"
+//   "0-9 53/64" as read (9 53/64 inches exactly), D 64 -> "0-9 53/64",
+//     D 32 -> "0-9 13/16" (26.5 32nds: the even 26), D 2 -> "0-10"
+//   D 2: "0-0 1/4" -> "0-0" and "0-0 3/4" -> "0-1" (halves of a half inch)
+[[nodiscard]] std::string writeFeetInches(Real48 length, Precision precision);
 
 }  // namespace tolvane

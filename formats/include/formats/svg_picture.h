@@ -47,19 +47,27 @@ struct VectorDot {
 };
 
 // A text centred in its box; the box is filled with the page's colour first,
-// so that a line under the label does not cross its text.
+// so that a line under the label does not cross its text. A text of two lines
+// has a "\n" between them, each line centred in its half of the box.
 struct VectorLabel {
   double left;
   double top;
   double width;
   double height;
-  std::string text;  // UTF-8
+  std::string text;     // UTF-8
+  double fontSize = 0;  // pixels; 0 for the picture's
 };
+
+// The size the label is written in.
+[[nodiscard]] constexpr double labelFontSize(const VectorLabel& label,
+                                             double pictureFontSize) noexcept {
+  return label.fontSize > 0 ? label.fontSize : pictureFontSize;
+}
 
 struct VectorPicture {
   double width = 0;
   double height = 0;
-  double fontSize = 14;  // pixels
+  double fontSize = 14;  // pixels, of the labels that give none
   std::vector<VectorLine> lines;
   std::vector<VectorCurve> curves;
   std::vector<VectorDot> dots;

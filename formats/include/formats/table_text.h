@@ -9,19 +9,23 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/precision.h"
 #include "numeric/real48.h"
 
 namespace tolvane {
 
-// FormatDecimal's text of the value, or "-" right-aligned in the same ten
-// columns when there is no value.
+// FormatDecimal's text of the value in the precision, or "-" right-aligned in
+// the same columns (ten, or N + 5 with N decimals chosen) when there is none.
 //   decimalOrDash(2.5) -> "   2.50000"   decimalOrDash(nothing) -> "         -"
-[[nodiscard]] std::string decimalOrDash(std::optional<Real48> value, char decimalMark = '.');
+//   decimalOrDash(nothing, '.', {decimals 0}) -> "    -"
+[[nodiscard]] std::string decimalOrDash(std::optional<Real48> value, char decimalMark = '.',
+                                        Precision precision = {});
 
 // A length in the chosen format: decimalOrDash's text, or the feet-inches
-// text of writeFeetInches ("9-0 1/32"), or "-" with no padding.
+// text of writeFeetInches to the precision's fraction ("9-0 1/32"), or "-"
+// with no padding.
 [[nodiscard]] std::string lengthOrDash(std::optional<Real48> value, bool feetInches,
-                                       char decimalMark = '.');
+                                       char decimalMark = '.', Precision precision = {});
 
 // dmsText's text of the angle, or "-".
 [[nodiscard]] std::string dmsOrDash(std::optional<Real48> angle, char decimalMark = '.');

@@ -4,25 +4,23 @@
 // producing an infinity or a NaN, as the arithmetic unit does with its faults
 // unmasked.
 
-#include <cmath>
-
 #include "numeric/arithmetic_fault.h"
+#include "numeric/extended.h"
 
 namespace tolvane {
 
 // divide(1, 0) raises DivisionByZero; divide(0, 0) raises InvalidOperation.
-[[nodiscard]] inline long double divide(long double numerator, long double denominator) {
-  if (denominator == 0.0L) {
-    throw ArithmeticFault(numerator == 0.0L ? FaultKind::InvalidOperation
-                                            : FaultKind::DivisionByZero);
+[[nodiscard]] inline Extended divide(Extended numerator, Extended denominator) {
+  if (denominator == 0) {
+    throw ArithmeticFault(numerator == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
   }
   return numerator / denominator;
 }
 
 // squareRoot(-1) raises InvalidOperation.
-[[nodiscard]] inline long double squareRoot(long double x) {
-  if (x < 0.0L) throw ArithmeticFault(FaultKind::InvalidOperation);
-  return std::sqrt(x);
+[[nodiscard]] inline Extended squareRoot(Extended x) {
+  if (x < 0) throw ArithmeticFault(FaultKind::InvalidOperation);
+  return x87::sqrt(x);
 }
 
 }  // namespace tolvane

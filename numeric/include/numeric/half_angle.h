@@ -14,6 +14,8 @@
 
 #include <optional>
 
+#include "numeric/extended.h"
+
 namespace tolvane {
 
 // Where x sin x = 1 - cos x: the half angle (about 133.56 degrees) of the arc
@@ -23,12 +25,11 @@ inline constexpr long double kTopHalfAngle = 2.331122370414422613667835955917121
 inline constexpr long double kTopVersineRatio = 0.362305676888354237869495226762815892L;
 
 // Needs 0 < chord < arc. A start inside (0, pi) is taken as the first trial.
-[[nodiscard]] long double chordHalfAngle(long double arc, long double chord,
-                                         std::optional<long double> start);
+[[nodiscard]] Extended chordHalfAngle(Extended arc, Extended chord, std::optional<Extended> start);
 
 // Needs versine > 0 and versine / arc <= kTopVersineRatio. A start inside
 // (0, kTopHalfAngle) is taken as the first trial.
-[[nodiscard]] long double versineHalfAngle(long double arc, long double versine,
-                                           std::optional<long double> start);
+[[nodiscard]] Extended versineHalfAngle(Extended arc, Extended versine,
+                                        std::optional<Extended> start);
 
 }  // namespace tolvane

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "numeric/extended.h"
 #include "numeric/extended_bits.h"
 
 namespace tolvane {
@@ -35,13 +36,13 @@ class Real48 {
   // largest value, or a value that is not finite, raises ArithmeticFault
   // "Floating point overflow".
   //   Real48(0.1L).value() == 0x1.999999999ap-4L (0.1 + 1.8e-14)
-  explicit Real48(long double x) { storeRounded(x); }
+  explicit Real48(Extended x) { storeRounded(x); }
 
   static constexpr Real48 fromBytes(const Bytes& bytes) noexcept { return Real48(bytes); }
   constexpr const Bytes& bytes() const noexcept { return bytes_; }
 
   // The stored value, widened to extended without any change.
-  [[nodiscard]] inline long double value() const noexcept;
+  [[nodiscard]] inline Extended value() const noexcept;
 
   constexpr bool isZero() const noexcept { return bytes_[0] == 0; }
 
@@ -51,7 +52,7 @@ class Real48 {
 
  private:
   constexpr explicit Real48(const Bytes& bytes) noexcept : bytes_(bytes) {}
-  inline void storeRounded(long double x);
+  inline void storeRounded(Extended x);
 
   // No default initializer: the rounding constructor writes all six bytes at
   // once, and a first zeroing would cost it a second pair of stores.
@@ -73,7 +74,7 @@ inline constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << (kKeptBits -
 // The six bytes of the Real48 nearest to x, in the low 48 bits in memory
 // order (x87 hosts are little-endian), composed in a register so that they
 // are stored at once.
-inline std::uint64_t roundedBytes(long double x) {
+inline std::uint64_t roundedBytes(Extended x) {
   const ExtendedBits bits = extendedBits(x);
   const std::uint64_t significand = bits.significand;
   if (bits.biasedExponent() == kExtendedExponentMask) throwOverflow();
@@ -97,13 +98,13 @@ inline std::uint64_t roundedBytes(long double x) {
 
 }  // namespace real48_bits
 
-inline void Real48::storeRounded(long double x) {
+inline void Real48::storeRounded(Extended x) {
   const std::uint64_t bytes = real48_bits::roundedBytes(x);
   std::memcpy(bytes_.data(), &bytes, bytes_.size());
 }
 
-inline long double Real48::value() const noexcept {
-  if (bytes_[0] == 0) return 0.0L;
+inline Extended Real48::value() const noexcept {
+  if (bytes_[0] == 0) return Extended();
   std::uint64_t fraction = 0;
   for (std::size_t i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
   fraction &= real48_bits::kFractionMask;
@@ -112,7 +113,7 @@ inline long double Real48::value() const noexcept {
   const int sign = (bytes_[5] & 0x80) ? kExtendedSignBit : 0;
   bits.signAndExponent =
       static_cast<std::uint16_t>(sign | (bytes_[0] - real48_bits::kRealBias + kExtendedBias));
-  return fromExtendedBits(bits);
+  return asExtended(fromExtendedBits(bits));
 }
 
 }  // namespace tolvane

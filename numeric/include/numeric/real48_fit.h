@@ -16,7 +16,7 @@ inline constexpr long double kRoundsBeyondReal48 = 0x1.ffffffffffp126L;
 
 // Whether Real48(x) stores a value rather than raising the overflow: false
 // for x not finite, or rounding beyond the largest value.
-[[nodiscard]] inline bool fitsReal48(long double x) noexcept {
+[[nodiscard]] inline bool fitsReal48(Extended x) noexcept {
   return std::fabs(x) < kRoundsBeyondReal48;
 }
 
@@ -24,7 +24,7 @@ inline constexpr long double kRoundsBeyondReal48 = 0x1.ffffffffffp126L;
 // the overflow.
 //   fitReal48(1e38L) -> 1e38 (rounded)   fitReal48(1e39L) -> nothing
 //   fitReal48(1e-40L) -> 0               fitReal48(NAN) -> nothing
-[[nodiscard]] inline std::optional<Real48> fitReal48(long double x) noexcept {
+[[nodiscard]] inline std::optional<Real48> fitReal48(Extended x) noexcept {
   if (!fitsReal48(x)) return std::nullopt;
   return Real48(x);
 }

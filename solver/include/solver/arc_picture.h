@@ -70,10 +70,14 @@ struct LabelSpot {
   int sideY;
 };
 
-// The places a label may take, the best first.
+// The places a label may take, the best first; and where its spots have no
+// room, anywhere beside what it names: each polyline of `along` runs along a
+// drawn part (the arc, the chord, a radius, the versine) or, for the angle, the
+// room between the radii.
 struct PictureLabel {
   PictureItem item;
   std::vector<LabelSpot> spots;
+  std::vector<std::vector<PicturePoint>> along;
 };
 
 struct PictureBounds {

@@ -25,11 +25,11 @@ namespace tolvane {
 // Extended values: the signs turned exactly, the angle + 360 rounded only to
 // extended precision.
 struct ArcShape {
-  long double radius;
-  long double angle;  // degrees
-  long double arc;
-  long double chord;
-  long double versine;
+  Extended radius;
+  Extended angle;  // degrees
+  Extended arc;
+  Extended chord;
+  Extended versine;
 };
 
 [[nodiscard]] ArcShape arcShape(const QuantityStore& store) noexcept;

@@ -51,6 +51,6 @@ struct CurveData {
 
 // theta - sin theta with every digit kept for small theta, where the
 // subtraction would cancel them (a series below 1 radian).
-[[nodiscard]] long double thetaLessSine(long double theta) noexcept;
+[[nodiscard]] Extended thetaLessSine(Extended theta) noexcept;
 
 }  // namespace tolvane

@@ -52,6 +52,11 @@ struct TableFault {
     TooManyRows,      // limit: kMaxTableRows
     ArcPastHalfTurn,  // limit: kMaxOrdinateDegrees
     ArcTooLong,
+    // The stations table's own (route_stations.h): no station to start from,
+    // an arc of a full turn or more, a station of 10^13 units or beyond.
+    NoStations,
+    ArcNotBelowFullTurn,
+    StationsTooLarge,
   };
   Code code;
   std::size_t limit = 0;
@@ -63,7 +68,7 @@ struct TablePlan {
   ArcShape shape;
   Real48 step;
   std::size_t stations;
-  long double end;  // the chord (ordinates) or the arc (stakeout)
+  Extended end;  // the chord (ordinates) or the arc (stakeout)
 
   std::size_t rows() const noexcept { return stations + 1; }
 };

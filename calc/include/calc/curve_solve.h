@@ -1,0 +1,78 @@
+#pragma once
+
+// One solve of any two knowns (known_pairs.h) from their texts: each text read
+// as a box reads it, then the pair solved from a fresh store. The command line
+// takes this road for the new knowns, for angles in degrees, minutes and
+// seconds and for the major arc; a pair of the five with a decimal angle goes
+// through the window's Calc as before.
+
+#include <optional>
+#include <string_view>
+
+#include "calc/layout_report.h"
+#include "numeric/real48.h"
+#include "solver/known_pairs.h"
+#include "solver/quantity_store.h"
+
+namespace tolvane {
+
+struct KnownEntry {
+  Known known;
+  std::string_view text;
+};
+
+struct CurveRequest {
+  KnownEntry first;
+  KnownEntry second;
+  ArcChoice choice = ArcChoice::Minor;
+};
+
+enum class KnownTextProblem {
+  NotANumber,         // a length that is no number
+  NotAnAngle,         // an angle that is no decimal number and no DMS text
+  MinutesNotBelow60,  // DMS text with minutes of 60 or more
+  SecondsNotBelow60,  // DMS text with seconds of 60 or more
+};
+
+// The value read and stored, and why it is 0 when its text could not be read.
+struct KnownReading {
+  Real48 value;
+  std::optional<KnownTextProblem> problem;
+};
+
+// A length as a length box reads it in the chosen format (ReadDecimal, or
+// feet-inches text); an angle (the Angle and the two degrees of curve) as
+// readAngle reads it, decimal degrees or DMS. A text that cannot be read is 0
+// with its reason, as a box reads it; a blank text is 0 without one. A value
+// too large to store raises the overflow, as a box does.
+//   readKnown({Angle, "45°49'45\""}) -> 45.82917
+//   readKnown({Tangent, "abc"}) -> 0, NotANumber
+[[nodiscard]] KnownReading readKnown(KnownEntry entry, TextStyle style);
+
+// Whether the angle's text is degrees, minutes and seconds, read or not (its
+// minutes or seconds of 60 or more): text that only this reading takes.
+[[nodiscard]] bool isDmsText(std::string_view text, char decimalMark) noexcept;
+
+enum class CurveStatus { Solved, Rejected, Fault };
+
+struct CurveSolve {
+  CurveStatus status = CurveStatus::Solved;
+  const char* fault = nullptr;  // the fault's text without the full stop, for Fault
+  QuantityStore store;          // the solved arc, or what was stored before the refusal
+  GivenKnowns given;
+  std::optional<PairRejection> rejection;  // for Rejected
+  // In the request's order; the second is nothing where a fault in reading
+  // the first left it unread.
+  std::optional<KnownReading> first;
+  std::optional<KnownReading> second;
+};
+
+// Reads the first text, then the second, then solves the pair. An arithmetic
+// fault ends it where it happens and is returned as the Fault status.
+[[nodiscard]] CurveSolve solveCurve(const CurveRequest& request, TextStyle style);
+
+// The tangent the stations and points use: as given, or as the curve data
+// works it out; nothing from 180 degrees on.
+[[nodiscard]] std::optional<Real48> curveTangent(const CurveSolve& solve) noexcept;
+
+}  // namespace tolvane

@@ -1,0 +1,85 @@
+#include "calc/route_report.h"
+
+#include <cstring>
+
+#include "formats/angle_text.h"
+#include "formats/decimal_text.h"
+
+namespace tolvane {
+
+namespace {
+
+void showGiven(NamedText& row, const char* name, std::optional<Real48> given, std::string text) {
+  if (given && std::strcmp(row.name, name) == 0) row.text = std::move(text);
+}
+
+std::string decimalText(Real48 value, TextStyle style) {
+  return std::string(
+      withoutLeadingBlanks(FormatDecimal(value.value(), style.decimalMark, style.precision)));
+}
+
+std::string pointText(const std::optional<GridPoint>& point, TextStyle style) {
+  if (!point) return "-";
+  return "N " + decimalText(point->north, style) + "  E " + decimalText(point->east, style);
+}
+
+}  // namespace
+
+std::array<NamedText, kCurveDataRows> givenCurveDataRows(const QuantityStore& store,
+                                                         const GivenKnowns& given,
+                                                         TextStyle style) {
+  std::array<NamedText, kCurveDataRows> rows = curveDataRows(store, style);
+  const bool feet = style.feetInches;
+  const char mark = style.decimalMark;
+  const Precision precision = style.precision;
+  for (NamedText& row : rows) {
+    showGiven(row, "Tangent", given.tangent, lengthOrDash(given.tangent, feet, mark, precision));
+    showGiven(row, "External", given.external, lengthOrDash(given.external, feet, mark, precision));
+    showGiven(row, "Degree (arc)", given.degreeArc,
+              decimalOrDash(given.degreeArc, mark, precision));
+    showGiven(row, "Degree (chord)", given.degreeChord,
+              decimalOrDash(given.degreeChord, mark, precision));
+  }
+  return rows;
+}
+
+std::vector<NamedText> routeLines(const RouteTexts& route, TextStyle style) {
+  const char mark = style.decimalMark;
+  std::vector<NamedText> lines;
+  if (route.stations) {
+    if (route.stations->pi) {
+      lines.push_back({"PI station", stationText(*route.stations->pi, route.form, mark)});
+    }
+    lines.push_back({"PC station", stationText(route.stations->pc, route.form, mark)});
+    lines.push_back({"PT station", stationText(route.stations->pt, route.form, mark)});
+  }
+  if (route.points) {
+    const CurvePoints& points = *route.points;
+    lines.push_back({"PI", pointText(points.frame.pi, style)});
+    lines.push_back({"PC", pointText(points.pc, style)});
+    lines.push_back({"PT", pointText(points.pt, style)});
+    lines.push_back({"Centre", pointText(points.centre, style)});
+    lines.push_back({"Mid-curve", pointText(points.midCurve, style)});
+    lines.push_back({"Back bearing", bearingText(points.frame.azimuth, route.quadrant, mark)});
+    lines.push_back({"Forward bearing", bearingText(points.forwardAzimuth, route.quadrant, mark)});
+  }
+  return lines;
+}
+
+std::string routeProblemMessage(RouteProblem problem) {
+  switch (problem) {
+    case RouteProblem::AngleNotBelowFullTurn:
+      return "Stations need an arc of less than a full turn.";
+    case RouteProblem::NoTangent:
+      return "A PI needs an arc of less than 180 degrees.";
+    case RouteProblem::StationsTooLarge:
+      return "The curve's stations reach 10^13 units or beyond.";
+    case RouteProblem::IntervalNotPositive:
+      return "The interval must be above 0.";
+    case RouteProblem::TooManyRows:
+      break;
+  }
+  return "The interval gives more than " + std::to_string(kMaxTableRows) + " rows.";
+}
+
+}  // namespace tolvane

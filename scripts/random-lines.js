@@ -1,0 +1,155 @@
+// Random batch lines for tolvane-calc (NAME=VALUE, a tab, NAME=VALUE), the
+// same for the same seed: ordinary arcs and the values where two platforms
+// could part: tiny and huge, near half circles and full turns, and texts that
+// lie on or next to a rounding tie (of the 6-byte store, of the 64-bit
+// extended reading, of the fifth decimal and of the 1/32 inch).
+//   node scripts/random-lines.js decimal|feet COUNT SEED > lines.txt
+"use strict";
+
+const [format, countText, seedText] = process.argv.slice(2);
+if (!["decimal", "feet"].includes(format) || !/^\d+$/.test(countText || "")) {
+  process.stderr.write("usage: node scripts/random-lines.js decimal|feet COUNT [SEED]\n");
+  process.exit(2);
+}
+const count = Number(countText);
+const feet = format === "feet";
+
+// splitmix32: small, fast, and the same on every Node.js.
+let state = (Number(seedText || 1) ^ (feet ? 0x5bd1e995 : 0)) >>> 0;
+function next32() {
+  state = (state + 0x9e3779b9) >>> 0;
+  let z = state;
+  z = Math.imul(z ^ (z >>> 16), 0x85ebca6b) >>> 0;
+  z = Math.imul(z ^ (z >>> 13), 0xc2b2ae35) >>> 0;
+  return (z ^ (z >>> 16)) >>> 0;
+}
+const random = () => next32() / 4294967296;
+const below = (n) => Math.floor(random() * n);
+const pick = (items) => items[below(items.length)];
+const digits = (n) => Array.from({ length: n }, () => below(10)).join("");
+const randomBig = (bits) => {
+  let value = 0n;
+  for (let i = 0; i < bits; i += 32) value = (value << 32n) | BigInt(next32());
+  return value & ((1n << BigInt(bits)) - 1n);
+};
+
+// n / 2^shift written exactly as decimal text (n >= 0).
+function exactDecimal(n, shift) {
+  if (shift <= 0) return (n << BigInt(-shift)).toString();
+  const text = (n * 5n ** BigInt(shift)).toString().padStart(shift + 1, "0");
+  const whole = text.slice(0, text.length - shift);
+  const fraction = text.slice(text.length - shift).replace(/0+$/, "");
+  return fraction ? `${whole}.${fraction}` : whole;
+}
+
+// Texts on and about a tie of the 6-byte store: a 41-bit odd significand
+// (halfway between two 40-bit ones) times a power of two, moved by nothing,
+// by half a 64-bit unit (a tie of the extended reading), by a quarter of one
+// or by far less, either way.
+function storeTieText(lowPower, highPower) {
+  const power = lowPower + below(highPower - lowPower);  // of the leading bit
+  const tie = (1n << 40n) | (randomBig(40) | 1n);  // 41 bits, odd
+  const scale = 128;  // extra bits below the 64th, for the offsets
+  let n = tie << BigInt(64 - 41 + scale);
+  const offset = pick([0n, 0n, 1n << 127n, 1n << 126n, 1n << 60n, 1n, 3n << 127n]);
+  n += random() < 0.5 ? offset : -offset;
+  const text = exactDecimal(n, 63 + scale - power);
+  // A box holds 255 characters; the digits past that would only be cut.
+  return text.length <= 255 ? text : text.slice(0, 255);
+}
+
+// Texts on and about a tie of the fifth decimal (n + odd/64 is one exactly).
+function fifthDecimalTieText() {
+  const whole = pick(["0", "1", "12", "123", String(below(100000))]);
+  const sixtyFourths = (2 * below(32) + 1) / 64;  // exact in 6 decimals
+  const text = whole + sixtyFourths.toFixed(6).slice(1);
+  return pick([text, text, text + "0000000000000000000001", text.slice(0, -1) + "49999999999999"]);
+}
+
+const plain = () => {
+  const magnitude = below(9) - 3;
+  const whole = magnitude < 0 ? "0" : String(1 + below(9)) + digits(magnitude);
+  const fraction = digits(below(9));
+  return fraction ? `${whole}.${fraction}` : whole;
+};
+const tiny = () => `${1 + below(9)}.${digits(below(6))}e-${30 + below(12)}`;
+const huge = () => `${1 + below(9)}.${digits(below(6))}e${30 + below(10)}`;
+const odd = () =>
+  pick(["", " ", "0", "-0", ".", "abc", "12,5", "1e4999", "1e-4999", "1E$A", "+5", "-", "1.7014118346e38",
+        "1.70141183461e38", "1.7014118347e38", "2.9387358771e-39", "2.93873587705e-39", "1e-39",
+        "3e-39", "12.5 ", "0.00000499999", "0.000005", "99999.999995"]);
+
+// An angle in decimal degrees, near the places where the formulas change.
+function angleText() {
+  const r = random();
+  if (r < 0.35) return (random() * 360).toFixed(below(12));
+  if (r < 0.65) {
+    const base = pick(["180", "360", "90", "270", "0", "1", "359"]);
+    const k = 1 + below(14);
+    return pick([
+      base,
+      `${base}.${"0".repeat(k)}${1 + below(9)}`,
+      `${Number(base) - 1}.${"9".repeat(k)}`,
+      `${Number(base) - 1}.${"9".repeat(k)}${below(10)}`,
+      `${base}.0`,
+      "133.56",
+    ]);
+  }
+  if (r < 0.75) return storeTieText(-8, 9);
+  if (r < 0.8) return fifthDecimalTieText();
+  if (r < 0.9) return pick([tiny(), huge(), `-${plain()}`, odd()]);
+  return plain();
+}
+
+// A decimal length.
+function lengthNumber() {
+  const r = random();
+  if (r < 0.45) return plain();
+  if (r < 0.6) return storeTieText(-30, 40);
+  if (r < 0.68) return fifthDecimalTieText();
+  if (r < 0.76) return tiny();
+  if (r < 0.84) return huge();
+  if (r < 0.92) return odd();
+  return `-${plain()}`;
+}
+
+// A feet-inches text: its pieces, cut at the first dash, space and slash.
+function feetText() {
+  const r = random();
+  if (r < 0.15) return lengthNumber();
+  const feetPiece = random() < 0.8 ? pick([plain(), String(below(1000)), lengthNumber()]) : "";
+  const inches = pick([String(below(12)), String(below(13)), (random() * 12).toFixed(3), "0", "11"]);
+  const fraction = pick(["1/2", "5/16", "31/32", "1/64", "3/64", "1/3", "7/0", "0/5", "63/64",
+                         `${1 + below(31)}/32`, `${1 + below(127)}/128`, "1e30/3"]);
+  if (r < 0.5) return `${feetPiece}-${inches} ${fraction}`;
+  if (r < 0.65) return `${feetPiece}-${inches}`;
+  if (r < 0.72) return `${inches} ${fraction}`;
+  if (r < 0.78) return `-${inches}`;
+  if (r < 0.84) return `${feetPiece}-${fraction}`;
+  // Decimal feet exactly halfway between two 32nds of an inch: odd/256 feet.
+  if (r < 0.94) return String(below(100000)) + ((2 * below(128) + 1) / 256).toFixed(8).slice(1);
+  return pick(["1e5000-6", "x-y", "100-abc", "5/0", "-5-6", "1e38", "1e38-0", "0-0 1/64", "0-11 63/64"]);
+}
+
+const names = ["angle", "arc", "radius", "chord", "versine"];
+const pairs = [];
+for (let i = 0; i < names.length; ++i) {
+  for (let j = i + 1; j < names.length; ++j) pairs.push([names[i], names[j]]);
+}
+
+function valueText(name) {
+  if (name === "angle") return angleText();
+  return feet ? feetText() : lengthNumber();
+}
+
+const out = [];
+for (let i = 0; i < count; ++i) {
+  const pair = pairs[i % pairs.length];
+  const [first, second] = random() < 0.5 ? pair : [pair[1], pair[0]];
+  out.push(`${first}=${valueText(first)}\t${second}=${valueText(second)}`);
+  if (out.length === 4096) {
+    process.stdout.write(out.join("\n") + "\n");
+    out.length = 0;
+  }
+}
+if (out.length > 0) process.stdout.write(out.join("\n") + "\n");

@@ -1,0 +1,110 @@
+#pragma once
+
+// A solved arc placed on a road: its stations, where it lies on the survey's
+// grid, and the stakeout rows a crew sets it out from.
+//
+// The arc runs from the PC (point of curvature) to the PT (point of tangency);
+// its end tangents meet at the PI. Stations: PC = PI - Tangent, PT = PC + Arc.
+// On the grid: the back tangent runs from the PC toward the PI at the azimuth
+// (degrees clockwise from north), the curve turns left or right by the Angle,
+// and every point of it is reached from the PC by a chord 2R sin(delta) at
+// the deflection delta = (Angle / 2) (l / Arc) from the back tangent, l being
+// the arc from the PC. So the PT's deflection is half the Angle and its chord
+// is the Chord, worked out exactly as the solve stores it.
+//   Radius 300, Angle 38°15'20", PI at 1+234.567, N 5000, E 3000, bearing 45,
+//   right: PC 1+130.520 at N 4926.42750 E 2926.42750, centre N 4714.29547
+//   E 3138.55954, PT 1+330.825 at N 5012.21942 E 3103.32720
+//
+// Every value is worked out in extended precision from stored values (the
+// store's arc, the stations, the tangent as given or as the curve data gives
+// it) and rounded to Real48 as it is stored. Nothing here faults: a point
+// that does not fit a Real48 is nothing, and the stations are checked first.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "numeric/real48.h"
+#include "numeric/result.h"
+#include "solver/layout_tables.h"
+#include "solver/quantity_store.h"
+
+namespace tolvane {
+
+enum class RouteProblem {
+  AngleNotBelowFullTurn,  // stations need an arc of above 0 and below 360 degrees
+  NoTangent,              // a PI needs an arc below 180 degrees
+  StationsTooLarge,       // a station at 10^13 units or beyond
+  IntervalNotPositive,
+  TooManyRows,  // more than kMaxTableRows rows, as every other table
+};
+
+enum class StationGiven { Pc, Pi };
+
+struct StationPlacement {
+  std::optional<Real48> pi;  // nothing for an arc of 180 degrees or more
+  Real48 pc;
+  Real48 pt;
+};
+
+// The stations of the arc from its PC or its PI. `tangent` is the curve's
+// (nothing from 180 degrees on, where the end tangents do not meet ahead).
+[[nodiscard]] Result<StationPlacement, RouteProblem> placeStations(const QuantityStore& store,
+                                                                   std::optional<Real48> tangent,
+                                                                   StationGiven given,
+                                                                   Real48 station) noexcept;
+
+enum class Turn { Left, Right };
+
+struct GridPoint {
+  Real48 north;
+  Real48 east;
+};
+
+// Where the curve lies: its PI, the azimuth of the back tangent (PC toward PI)
+// and the way it turns.
+struct RouteFrame {
+  GridPoint pi;
+  Real48 azimuth;
+  Turn turn;
+};
+
+struct CurvePoints {
+  RouteFrame frame;
+  std::optional<GridPoint> pc;
+  std::optional<GridPoint> pt;
+  std::optional<GridPoint> centre;
+  std::optional<GridPoint> midCurve;
+  // The azimuth of the forward tangent, PT onward: the back one turned by the
+  // Angle, taken into 0 up to 360.
+  Real48 forwardAzimuth;
+};
+
+// The curve's points from its PI; needs an arc below 180 degrees, whose
+// tangent is given.
+[[nodiscard]] Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
+                                                            std::optional<Real48> tangent,
+                                                            const RouteFrame& frame) noexcept;
+
+struct StationRow {
+  Real48 station;
+  Real48 arc;                        // from the PC
+  std::optional<Real48> deflection;  // degrees, from the back tangent
+  std::optional<Real48> chord;       // from the PC
+  std::optional<Real48> subchord;    // from the previous row; nothing at the PC
+  std::optional<GridPoint> point;    // with the curve's points
+};
+
+// The stakeout: the PC, every whole multiple of `interval` strictly between
+// the PC and the PT, and the PT. A multiple is left out where its station,
+// rounded to `places` decimals as its text is, is the previous row's or the
+// PT's, so no text is written twice; the PC and the PT are always rows. The
+// interval is checked first, then the arc, then the number of rows.
+//   PC 50+84.98, interval 100 on Radius 800.00002, Angle 45°49'45":
+//   50+84.98, 51+00.00 (arc 15.02, deflection 0°32'16.31"), 52+00.00, ...,
+//   57+00.00, 57+24.88 (deflection 22°54'52.50", chord 622.97347)
+[[nodiscard]] Result<std::vector<StationRow>, RouteProblem> stationRows(
+    const QuantityStore& store, const StationPlacement& stations, Real48 interval, int places,
+    const std::optional<CurvePoints>& points);
+
+}  // namespace tolvane

@@ -1,0 +1,310 @@
+#include "solver/known_pairs.h"
+
+#include <cmath>
+
+#include "numeric/checked_math.h"
+#include "numeric/constants.h"
+#include "numeric/tangent_half_angle.h"
+#include "solver/internal/radius_formulas.h"
+#include "solver/pair_cases.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* kNames[kKnownCount] = {"Angle",    "Arc",          "Radius",
+                                             "Chord",    "Versine",      "Tangent",
+                                             "External", "Degree (arc)", "Degree (chord)"};
+
+using Solved = Result<void, PairRejection>;
+
+Failure<PairRejection> refused(PairProblem problem, Known subject, Known other) {
+  return fail(PairRejection{problem, subject, other});
+}
+
+Solved fromCase(Decision decision) {
+  if (decision) return {};
+  return fail(PairRejection{PairProblem::CaseMessage, Known::Angle, Known::Angle,
+                            decision.error().message});
+}
+
+// The two knowns by name.
+class Pair {
+ public:
+  Pair(KnownValue first, KnownValue second) noexcept : first_(first), second_(second) {}
+
+  [[nodiscard]] bool has(Known k) const noexcept { return first_.known == k || second_.known == k; }
+  [[nodiscard]] Extended value(Known k) const noexcept {
+    return (first_.known == k ? first_ : second_).value.value();
+  }
+  [[nodiscard]] Known other(Known k) const noexcept {
+    return first_.known == k ? second_.known : first_.known;
+  }
+  [[nodiscard]] const KnownValue& first() const noexcept { return first_; }
+  [[nodiscard]] const KnownValue& second() const noexcept { return second_; }
+
+ private:
+  KnownValue first_;
+  KnownValue second_;
+};
+
+// Each value's own range, in the order given: the angle's depends on the
+// other known, since a tangent or an external needs less than a half circle.
+Solved checkValue(const KnownValue& known, Known other) {
+  const Extended v = known.value.value();
+  switch (known.known) {
+    case Known::Angle:
+      if (other == Known::Tangent || other == Known::External) {
+        if (!(v > 0 && v < 180))
+          return refused(PairProblem::AngleNotBelowHalfTurn, known.known, other);
+      } else if (!(v > 0 && v <= 360)) {
+        return refused(PairProblem::AngleOutOfRange, known.known, other);
+      }
+      return {};
+    case Known::DegreeChord:
+      if (!(v > 0 && v <= 180))
+        return refused(PairProblem::DegreeChordOutOfRange, known.known, other);
+      return {};
+    default:
+      if (!(v > 0)) return refused(PairProblem::NotAboveZero, known.known, other);
+      return {};
+  }
+}
+
+// Once the Radius and the Angle are stored: each of the arc, chord and
+// versine that was not given, from them, as Radius and Angle finish.
+void finishFromRadiusAndAngle(QuantityStore& q, const Pair& pair) {
+  if (!pair.has(Known::Arc)) storeArcFromRadius(q);
+  if (!pair.has(Known::Chord)) storeChordFromRadius(q);
+  if (!pair.has(Known::Versine)) storeVersineFromRadius(q);
+}
+
+// The angle of a half angle in radians: (half * 2) / DegToRad, rounded once.
+void storeAngleOfHalf(QuantityStore& q, Extended half) {
+  q.Angle() = Real48(divide(half * 2, DegToRad.value()));
+}
+
+// A radius giver with any other known. The Radius comes first, worked out
+// from a degree of curve as the curve data inverts it; the five's own case
+// then finishes the arc where the other is one of the five.
+Solved solveWithRadius(QuantityStore& q, const Pair& pair, Known giver, ArcChoice choice) {
+  if (giver == Known::DegreeArc) {
+    q.Radius() = Real48(divide(100, pair.value(giver) * DegToRad.value()));
+  } else if (giver == Known::DegreeChord) {
+    q.Radius() = Real48(divide(50, x87::sin(DegToRad.value() * pair.value(giver) / 2)));
+  }
+  const Extended radius = q.Radius().value();
+  const Known other = pair.other(giver);
+  switch (other) {
+    case Known::Angle:
+      return fromCase(solveRadiusAndAngle(q));
+    case Known::Arc:
+      if (pair.value(other) > radius * kTwoPi) {
+        return refused(PairProblem::ArcPastFullCircle, other, giver);
+      }
+      return fromCase(solveArcAndRadius(q));
+    case Known::Chord:
+      if (pair.value(other) > radius * 2) {
+        return refused(PairProblem::ChordPastDiameter, other, giver);
+      }
+      return fromCase(choice == ArcChoice::Major ? solveChordAndRadiusMajor(q)
+                                                 : solveChordAndRadius(q));
+    case Known::Versine:
+      // The five's Radius and Versine takes arcs up to the half circle.
+      if (pair.value(other) > radius) return refused(PairProblem::VersinePastRadius, other, giver);
+      return fromCase(solveRadiusAndVersine(q));
+    case Known::Tangent:
+      storeAngleOfHalf(q, x87::atan2(pair.value(other), radius));
+      break;
+    case Known::External: {
+      // sec(x) = (R + E) / R, so tan(x) = sqrt(E (2R + E)) / R, exact for a small E.
+      const Extended e = pair.value(other);
+      storeAngleOfHalf(q, x87::atan2(squareRoot(e * (2 * radius + e)), radius));
+      break;
+    }
+    default:
+      break;
+  }
+  finishFromRadiusAndAngle(q, pair);
+  return {};
+}
+
+// A tangent or an external with one of the five that is not a radius, or
+// with each other.
+Solved solveWithoutRadius(QuantityStore& q, const Pair& pair) {
+  // x is the half angle and u = tan(x / 2); T, E, C, V the lengths given.
+  const bool byTangent = pair.has(Known::Tangent);
+  const Known lead = byTangent ? Known::Tangent : Known::External;
+  const Known other = pair.other(lead);
+  const Extended tangent = byTangent ? pair.value(Known::Tangent) : Extended();
+  const Extended external = pair.has(Known::External) ? pair.value(Known::External) : Extended();
+
+  if (other == Known::Angle) {
+    const Extended a = radians(q);
+    q.Radius() = Real48(byTangent ? divide(tangent, x87::tan(a / 2))
+                                  : divide(external, x87::tan(a / 2) * x87::tan(a / 4)));
+  } else if (other == Known::Arc) {
+    const Extended arc = q.Arc().value();
+    if (byTangent && !(arc < 2 * tangent)) {
+      return refused(PairProblem::ArcNotBelowTwiceTangent, other, lead);
+    }
+    const Extended half =
+        byTangent ? tangentArcHalfAngle(arc, tangent) : externalArcHalfAngle(arc, external);
+    q.Radius() = Real48(divide(arc, 2 * half));
+    // From the half angle, not from Arc / Radius: the radius's rounding would
+    // take an arc a hair short of the half circle past it.
+    storeAngleOfHalf(q, half);
+  } else if (byTangent && other == Known::Chord) {
+    const Extended chord = q.Chord().value();
+    if (!(chord < 2 * tangent)) return refused(PairProblem::ChordNotBelowTwiceTangent, other, lead);
+    // cos x = C / 2T; sqrt((2T - C)(2T + C)) is 2T sin x with every digit.
+    const Extended rise = squareRoot((2 * tangent - chord) * (2 * tangent + chord));
+    q.Radius() = Real48(divide(tangent * chord, rise));
+    storeAngleOfHalf(q, x87::atan2(rise, chord));
+  } else if (byTangent && other == Known::Versine) {
+    const Extended versine = q.Versine().value();
+    if (!(versine / tangent <= kTopVersinePerTangent)) {
+      return refused(PairProblem::VersineTooLargeForTangent, other, lead);
+    }
+    // R = T / tan x = T (1 - u^2) / (2u).
+    const Extended u = tangentVersineHalfTangent(tangent, versine);
+    q.Radius() = Real48(divide(tangent * ((1 - u) * (1 + u)), 2 * u));
+    storeAngleOfHalf(q, 2 * x87::atan(u));
+  } else if (other == Known::External) {
+    if (!(external < tangent)) return refused(PairProblem::ExternalNotBelowTangent, other, lead);
+    // E = T u, so R = T / tan x = (T - E)(T + E) / (2E).
+    q.Radius() = Real48(divide((tangent - external) * (tangent + external), 2 * external));
+    storeAngleOfHalf(q, 2 * x87::atan2(external, tangent));
+  } else if (other == Known::Chord) {
+    const Extended chord = q.Chord().value();
+    // R = C / (2 sin x) = C (1 + u^2) / (4u).
+    const Extended u = externalChordHalfTangent(external, chord);
+    q.Radius() = Real48(divide(chord * (1 + u * u), 4 * u));
+    storeAngleOfHalf(q, 2 * x87::atan(u));
+  } else {  // External and Versine
+    const Extended versine = q.Versine().value();
+    if (!(versine < external)) return refused(PairProblem::VersineNotBelowExternal, other, lead);
+    // cos x = V / E; R = V / (1 - cos x) = V E / (E - V).
+    q.Radius() = Real48(divide(versine * external, external - versine));
+    storeAngleOfHalf(q,
+                     x87::atan2(squareRoot((external - versine) * (external + versine)), versine));
+  }
+  finishFromRadiusAndAngle(q, pair);
+  return {};
+}
+
+const PairCase* fivePairCase(Quantity a, Quantity b) noexcept {
+  for (const PairCase& pair : kPairCases) {
+    if ((pair.first == a && pair.second == b) || (pair.first == b && pair.second == a)) {
+      return &pair;
+    }
+  }
+  return nullptr;
+}
+
+GivenKnowns givenKnowns(const Pair& pair) {
+  GivenKnowns given;
+  for (const KnownValue& known : {pair.first(), pair.second()}) {
+    switch (known.known) {
+      case Known::Tangent:
+        given.tangent = known.value;
+        break;
+      case Known::External:
+        given.external = known.value;
+        break;
+      case Known::DegreeArc:
+        given.degreeArc = known.value;
+        break;
+      case Known::DegreeChord:
+        given.degreeChord = known.value;
+        break;
+      default:
+        break;
+    }
+  }
+  return given;
+}
+
+}  // namespace
+
+std::optional<Quantity> storedQuantity(Known known) noexcept {
+  const auto index = static_cast<std::size_t>(known);
+  if (index >= kQuantityCount) return std::nullopt;
+  return kAllQuantities[index];
+}
+
+const char* knownName(Known known) noexcept {
+  return kNames[static_cast<std::size_t>(known)];
+}
+
+bool hasMajorArc(Known first, Known second) noexcept {
+  return (first == Known::Chord && givesRadius(second)) ||
+         (second == Known::Chord && givesRadius(first));
+}
+
+Result<void, PairRejection> checkPair(Known first, Known second, ArcChoice choice) noexcept {
+  if (first == second) return refused(PairProblem::SameKnownTwice, first, second);
+  if (givesRadius(first) && givesRadius(second)) {
+    return refused(PairProblem::BothGiveTheRadius, first, second);
+  }
+  if (choice == ArcChoice::Major && !hasMajorArc(first, second)) {
+    return refused(PairProblem::MajorNeedsChordAndRadius, first, second);
+  }
+  return {};
+}
+
+Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownValue first,
+                                                  KnownValue second, ArcChoice choice) {
+  if (Result<void, PairRejection> names = checkPair(first.known, second.known, choice); !names) {
+    return fail(names.error());
+  }
+  const Pair pair(first, second);
+  for (const KnownValue& known : {first, second}) {
+    if (const std::optional<Quantity> q = storedQuantity(known.known)) store[*q] = known.value;
+  }
+
+  const std::optional<Quantity> a = storedQuantity(first.known);
+  const std::optional<Quantity> b = storedQuantity(second.known);
+  if (a && b) {
+    if (choice == ArcChoice::Major) {
+      if (Solved solved = fromCase(solveChordAndRadiusMajor(store)); !solved) {
+        return fail(solved.error());
+      }
+      return GivenKnowns{};
+    }
+    if (Solved solved = fromCase(fivePairCase(*a, *b)->solve(store)); !solved) {
+      return fail(solved.error());
+    }
+    return GivenKnowns{};
+  }
+
+  for (const KnownValue& known : {first, second}) {
+    if (Solved checked = checkValue(known, pair.other(known.known)); !checked) {
+      return fail(checked.error());
+    }
+  }
+  const bool withRadius = givesRadius(first.known) || givesRadius(second.known);
+  const Known giver = givesRadius(first.known) ? first.known : second.known;
+  const Solved solved =
+      withRadius ? solveWithRadius(store, pair, giver, choice) : solveWithoutRadius(store, pair);
+  if (!solved) return fail(solved.error());
+  return givenKnowns(pair);
+}
+
+Decision solveChordAndRadiusMajor(QuantityStore& q) {
+  const Extended chord = q.Chord().value();
+  const Extended radius = q.Radius().value();
+  // The half circle is the one arc of its chord.
+  if (chord > 0 && chord == radius * 2) return solveChordAndRadius(q);
+  if (!(chord > 0 && chord < radius * 2)) {
+    return fail("Invalid Input, try again.");
+  }
+  const Extended halfChord = chord / 2;
+  const Extended h = squareRoot((radius - halfChord) * (radius + halfChord));
+  q.Versine() = Real48(radius + h);
+  q.Angle() = Real48(360 - divide(x87::atan2(halfChord, h) * 2, DegToRad.value()));
+  storeArcFromRadius(q);
+  return {};
+}
+
+}  // namespace tolvane

@@ -1,0 +1,221 @@
+#include "solver/route_stations.h"
+
+#include <cmath>
+
+#include "numeric/constants.h"
+#include "numeric/fixed_places.h"
+#include "numeric/real48_fit.h"
+#include "solver/arc_shape.h"
+
+namespace tolvane {
+
+namespace {
+
+bool isSolvedArc(const ArcShape& shape) noexcept {
+  return shape.angle > 0 && shape.angle < 360 && shape.radius > 0;
+}
+
+// A station as stored, if it stays below the largest a text holds once it is
+// rounded.
+std::optional<Real48> fitStation(Extended value) noexcept {
+  if (!(x87::fabs(value) < 2 * kLargestFixedValue)) return std::nullopt;
+  const Real48 station(value);
+  if (!(x87::fabs(station.value()) < kLargestFixedValue)) return std::nullopt;
+  return station;
+}
+
+// The arc as the stations run along it: the store's Arc for an arc as it lies.
+std::optional<Real48> arcOf(const ArcShape& shape) noexcept {
+  return fitReal48(shape.arc);
+}
+
+Extended turnSign(Turn turn) noexcept {
+  return turn == Turn::Right ? 1 : -1;
+}
+
+// From `from`, `length` toward the azimuth `degrees`.
+std::optional<GridPoint> pointToward(const GridPoint& from, Extended length,
+                                     Extended degrees) noexcept {
+  const Extended a = DegToRad.value() * degrees;
+  const std::optional<Real48> north = fitReal48(from.north.value() + length * x87::cos(a));
+  const std::optional<Real48> east = fitReal48(from.east.value() + length * x87::sin(a));
+  if (!north || !east) return std::nullopt;
+  return GridPoint{*north, *east};
+}
+
+// The deflection from the back tangent, in degrees, of the point `along` the
+// arc from the PC: exactly half the angle at the PT.
+Extended deflectionAt(const ArcShape& shape, Real48 arc, Extended along) noexcept {
+  return shape.angle / 2 * (along / arc.value());
+}
+
+// The chord of a deflection, as the solve stores the Chord from the angle:
+// sin(DegToRad * angle / 2) * (Radius * 2).
+Extended chordOf(const ArcShape& shape, Extended deflection) noexcept {
+  return x87::sin(DegToRad.value() * deflection) * (shape.radius * 2);
+}
+
+class RowMaker {
+ public:
+  RowMaker(const ArcShape& shape, Real48 arc, const std::optional<CurvePoints>& points) noexcept
+      : shape_(shape), arc_(arc), points_(points) {}
+
+  StationRow row(Real48 station, Real48 along, const StationRow* previous) const noexcept {
+    StationRow row{station, along, fitReal48(deflectionAt(shape_, arc_, along.value())),
+                   {},      {},    {}};
+    if (row.deflection) row.chord = fitReal48(chordOf(shape_, row.deflection->value()));
+    if (previous != nullptr) {
+      const Extended step = along.value() - previous->arc.value();
+      row.subchord = fitReal48(chordOf(shape_, deflectionAt(shape_, arc_, step)));
+    }
+    if (points_ && points_->pc && row.deflection && row.chord) {
+      const Extended direction =
+          points_->frame.azimuth.value() + turnSign(points_->frame.turn) * row.deflection->value();
+      row.point = pointToward(*points_->pc, row.chord->value(), direction);
+    }
+    return row;
+  }
+
+ private:
+  const ArcShape& shape_;
+  Real48 arc_;
+  const std::optional<CurvePoints>& points_;
+};
+
+// The station k * interval as stored, or nothing where it does not fit.
+std::optional<Real48> multiple(Extended k, Real48 interval) noexcept {
+  return fitReal48(k * interval.value());
+}
+
+// Whether the k-th multiple lies at or before `end` (or beyond every Real48
+// on the near side).
+bool atOrBefore(Extended k, Real48 interval, Extended end) noexcept {
+  const std::optional<Real48> s = multiple(k, interval);
+  return s ? s->value() <= end : k < 0;
+}
+
+bool before(Extended k, Real48 interval, Extended end) noexcept {
+  const std::optional<Real48> s = multiple(k, interval);
+  return s ? s->value() < end : k < 0;
+}
+
+// The first and last k whose multiples lie strictly between the PC and the
+// PT. The quotients give them give or take a rounding; only the multiples
+// about them are rounded and compared.
+struct Multiples {
+  Extended first;
+  Extended last;
+};
+
+Multiples multiplesBetween(Extended pc, Extended pt, Real48 interval) noexcept {
+  Extended first = x87::floor(pc / interval.value());
+  for (int i = 0; i < 4 && atOrBefore(first, interval, pc); ++i) first += 1;
+  for (int i = 0; i < 4 && !atOrBefore(first - 1, interval, pc); ++i) first -= 1;
+  Extended last = x87::floor(pt / interval.value());
+  for (int i = 0; i < 4 && !before(last, interval, pt); ++i) last -= 1;
+  for (int i = 0; i < 4 && before(last + 1, interval, pt); ++i) last += 1;
+  return {first, last};
+}
+
+// Counts of 2^62 and more have no whole neighbours in extended precision.
+constexpr long double kLargestCount = 0x1p62L;
+
+}  // namespace
+
+Result<StationPlacement, RouteProblem> placeStations(const QuantityStore& store,
+                                                     std::optional<Real48> tangent,
+                                                     StationGiven given, Real48 station) noexcept {
+  const ArcShape shape = arcShape(store);
+  if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
+  if (given == StationGiven::Pi && !tangent) return fail(RouteProblem::NoTangent);
+  const std::optional<Real48> arc = arcOf(shape);
+  if (!arc || !fitStation(station.value())) return fail(RouteProblem::StationsTooLarge);
+
+  StationPlacement placement{{}, station, station};
+  if (given == StationGiven::Pi) {
+    placement.pi = station;
+    const std::optional<Real48> pc = fitStation(station.value() - tangent->value());
+    if (!pc) return fail(RouteProblem::StationsTooLarge);
+    placement.pc = *pc;
+  } else if (tangent) {
+    placement.pi = fitStation(station.value() + tangent->value());
+    if (!placement.pi) return fail(RouteProblem::StationsTooLarge);
+  }
+  const std::optional<Real48> pt = fitStation(placement.pc.value() + arc->value());
+  if (!pt) return fail(RouteProblem::StationsTooLarge);
+  placement.pt = *pt;
+  return placement;
+}
+
+Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
+                                              std::optional<Real48> tangent,
+                                              const RouteFrame& frame) noexcept {
+  const ArcShape shape = arcShape(store);
+  if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
+  if (!tangent || !(shape.angle < 180)) return fail(RouteProblem::NoTangent);
+  const Extended azimuth = frame.azimuth.value();
+  const Extended sign = turnSign(frame.turn);
+
+  CurvePoints points{frame, {}, {}, {}, {}, {}};
+  points.pc = pointToward(frame.pi, -tangent->value(), azimuth);
+  if (points.pc) {
+    points.centre = pointToward(*points.pc, shape.radius, azimuth + sign * 90);
+    // The PT and the mid-curve point as the stations reach them, by their
+    // stored chords.
+    for (const auto& [place, deflection] :
+         {std::pair{&points.pt, shape.angle / 2}, std::pair{&points.midCurve, shape.angle / 4}}) {
+      const std::optional<Real48> stored = fitReal48(deflection);
+      const std::optional<Real48> chord =
+          stored ? fitReal48(chordOf(shape, stored->value())) : std::nullopt;
+      if (chord) *place = pointToward(*points.pc, chord->value(), azimuth + sign * stored->value());
+    }
+  }
+  // fmod is exact: the turned azimuth keeps its 64 bits.
+  Extended forward =
+      asExtended(std::fmod(static_cast<long double>(azimuth + sign * shape.angle), 360.0L));
+  if (forward < 0) forward += 360;
+  points.forwardAzimuth = Real48(forward);
+  return points;
+}
+
+Result<std::vector<StationRow>, RouteProblem> stationRows(
+    const QuantityStore& store, const StationPlacement& stations, Real48 interval, int places,
+    const std::optional<CurvePoints>& points) {
+  if (!(interval.value() > 0)) return fail(RouteProblem::IntervalNotPositive);
+  const ArcShape shape = arcShape(store);
+  if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
+  const std::optional<Real48> arc = arcOf(shape);
+  if (!arc) return fail(RouteProblem::StationsTooLarge);
+
+  const Extended pc = stations.pc.value();
+  const Extended pt = stations.pt.value();
+  // The rows are the multiples between and the two ends: refuse a table
+  // that would have more before counting them one by one.
+  const Extended span = (pt - pc) / interval.value();
+  if (!(span < static_cast<Extended>(kMaxTableRows)) ||
+      !(x87::fabs(pc / interval.value()) < kLargestCount) ||
+      !(x87::fabs(pt / interval.value()) < kLargestCount)) {
+    return fail(RouteProblem::TooManyRows);
+  }
+  const Multiples multiples = multiplesBetween(pc, pt, interval);
+  const Extended count = multiples.last - multiples.first + 1;
+  if (count + 2 > static_cast<Extended>(kMaxTableRows)) return fail(RouteProblem::TooManyRows);
+
+  const RowMaker maker(shape, *arc, points);
+  std::vector<StationRow> rows;
+  rows.reserve(count > 0 ? static_cast<std::size_t>(count) + 2 : 2);
+  rows.push_back(maker.row(stations.pc, Real48(), nullptr));
+  const std::optional<std::int64_t> ptText = fixedPlaces(pt, places);
+  std::optional<std::int64_t> previousText = fixedPlaces(pc, places);
+  for (Extended k = multiples.first; k <= multiples.last; k += 1) {
+    const Real48 station = *multiple(k, interval);
+    const std::optional<std::int64_t> text = fixedPlaces(station.value(), places);
+    if (text == previousText || text == ptText) continue;
+    previousText = text;
+    rows.push_back(maker.row(station, Real48(station.value() - pc), &rows.back()));
+  }
+  rows.push_back(maker.row(stations.pt, *arc, &rows.back()));
+  return rows;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,328 @@
+#include "calc/layout_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layout_case.h"
+#include "solver/layout_tables.h"
+
+namespace tolvane {
+namespace {
+
+using test::Known;
+using Q = Quantity;
+
+QuantityStore solved(const Known& first, const Known& second) {
+  return test::solvedStore(first, second);
+}
+
+TEST(LayoutSheet, ListsTheFiveQuantitiesThenTheCurveData) {
+  const auto rows = layoutDataRows(solved({Q::Arc, "10"}, {Q::Angle, "90"}), {});
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Angle", "  90.00000"},          {"Arc", "  10.00000"},
+      {"Radius", "   6.36620"},         {"Chord", "   9.00316"},
+      {"Versine", "   1.86462"},        {"Tangent", "   6.36620"},
+      {"External", "   2.63697"},       {"Segment area", "  11.56675"},
+      {"Sector area", "  31.83099"},    {"Degree (arc)", " 900.00000"},
+      {"Degree (chord)", "         -"}, {"Angle (DMS)", "90°00'00.00\""}};
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].name, expected[i].first);
+    EXPECT_EQ(rows[i].text, expected[i].second);
+  }
+  const auto feet = layoutDataRows(solved({Q::Arc, "10"}, {Q::Angle, "90"}), {true, ','});
+  EXPECT_EQ(feet[0].text, "  90,00000");
+  EXPECT_EQ(feet[2].text, "6-4 13/32");
+  EXPECT_EQ(feet[7].text, "  11,56675");
+}
+
+// The default step of each table: a round number near a tenth of the chord or
+// the arc, one that makes a table.
+TEST(LayoutSheet, DefaultStepIsARoundTenth) {
+  struct Case {
+    Known first, second;
+    bool feetInches;
+    const char* ordinates;
+    const char* stakeout;
+  };
+  const Case cases[] = {
+      {{Q::Arc, "10"}, {Q::Angle, "90"}, false, "1.00000", "1.00000"},
+      {{Q::Arc, "10"}, {Q::Angle, "90"}, true, "1-0", "1-0"},
+      {{Q::Radius, "100"}, {Q::Angle, "30"}, true, "5-0", "5-0"},
+      // Chord 3.3 (a tenth 0.33), arc 3.3146: 0.25 is nearer than 0.5 by ratio.
+      {{Q::Chord, "3.3"}, {Q::Radius, "10"}, false, "0.25000", "0.25000"},
+      {{Q::Chord, "3.3"}, {Q::Radius, "10"}, true, "0-3", "0-3"},
+      {{Q::Radius, "10"}, {Q::Angle, "270"}, false, "1.00000", "5.00000"},
+      {{Q::Radius, "1000"}, {Q::Angle, "90"}, true, "100-0", "200-0"},
+      {{Q::Radius, "0.7"}, {Q::Angle, "90"}, true, "0-1", "0-1"},
+      // A tenth of 1.5 and of 1.67 feet: 2 is nearer than 1 or 2.5 by ratio.
+      {{Q::Chord, "15"}, {Q::Angle, "90"}, true, "2-0", "2-0"},
+      // The smallest steps each text shows.
+      {{Q::Arc, "1e-9"}, {Q::Angle, "90"}, false, "0.00001", "0.00001"},
+      {{Q::Arc, "1e-9"}, {Q::Angle, "90"}, true, "0-0 1/32", "0-0 1/32"},
+      // 2e36 as a Real48 holds it.
+      {{Q::Radius, "1e37"},
+       {Q::Angle, "90"},
+       false,
+       "1.99999999999993309E36",
+       "1.99999999999993309E36"},
+      // A full turn has no chord; an arc of 0 no length either.
+      {{Q::Versine, "5"}, {Q::Angle, "360"}, false, "1.00000", "2.00000"},
+      {{Q::Arc, "0"}, {Q::Radius, "5"}, false, "1.00000", "1.00000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first.text + " " + c.second.text);
+    const QuantityStore store = solved(c.first, c.second);
+    const TextStyle style{c.feetInches, '.'};
+    const Real48 ordinates = defaultStep(store, LayoutTable::Ordinates, c.feetInches);
+    const Real48 stakeout = defaultStep(store, LayoutTable::Stakeout, c.feetInches);
+    EXPECT_EQ(stepText(ordinates, style), c.ordinates);
+    EXPECT_EQ(stepText(stakeout, style), c.stakeout);
+    // The box reads its text back to the very step.
+    EXPECT_EQ(layoutTable(store, LayoutTable::Stakeout, c.stakeout, style).step, stakeout);
+    EXPECT_TRUE(planStakeout(store, stakeout));
+    const auto ordinatePlan = planOrdinates(store, ordinates);
+    EXPECT_TRUE(ordinatePlan || ordinatePlan.error().code == TableFault::Code::ArcPastHalfTurn);
+  }
+}
+
+TEST(LayoutSheet, BuildsTheTableUnderItsTitles) {
+  const QuantityStore store = solved({Q::Arc, "10"}, {Q::Angle, "90"});
+  const LayoutTableView ordinates = layoutTable(store, LayoutTable::Ordinates, "1", {});
+  EXPECT_EQ(ordinates.message, "");
+  EXPECT_EQ(ordinates.table.header, (std::vector<std::string>{"Offset", "Ordinate"}));
+  ASSERT_EQ(ordinates.table.rows(), 11u);
+  EXPECT_EQ(ordinates.table.cell(1, 0), "1.00000");
+  EXPECT_EQ(ordinates.table.cell(1, 1), "0.81513");
+  EXPECT_EQ(ordinates.table.cell(10, 0), "9.00316");
+
+  const LayoutTableView stakeout = layoutTable(store, LayoutTable::Stakeout, "2-6", {true, ','});
+  EXPECT_EQ(stakeout.table.header,
+            (std::vector<std::string>{"Arc", "Deflection", "Deflection (DMS)", "Chord", "Tangent x",
+                                      "Tangent y"}));
+  ASSERT_EQ(stakeout.table.rows(), 5u);
+  EXPECT_EQ(std::vector<std::string>(stakeout.table.row(1), stakeout.table.row(1) + 6),
+            (std::vector<std::string>{"2-6", "11,25000", "11°15'00,00\"", "2-5 13/16", "2-5 1/4",
+                                      "0-5 13/16"}));
+  // The saved CSV keeps the command line's names and the point.
+  EXPECT_EQ(layoutCsv(store, LayoutTable::Ordinates, *ordinates.step, false).substr(0, 51),
+            "offset,ordinate\r\n0.00000,0.00000\r\n1.00000,0.81513\r\n");
+}
+
+TEST(LayoutSheet, SaysWhyThereIsNoTable) {
+  struct Case {
+    Known first, second;
+    LayoutTable table;
+    const char* step;
+    TextStyle style;
+    const char* message;
+  };
+  const Known arc{Q::Arc, "10"}, angle{Q::Angle, "90"};
+  const char* const notPositive = "The step must be a length above 0.";
+  const char* const notANumber = "The step is not a number.";
+  const char* const finerThanDecimal =
+      "The step must be at least 0.00001, the finest step the table shows.";
+  const Case cases[] = {
+      {arc, angle, LayoutTable::Ordinates, "abc", {}, notANumber},
+      {arc, angle, LayoutTable::Ordinates, "", {}, notPositive},
+      {arc, angle, LayoutTable::Ordinates, "   ", {true, '.'}, notPositive},
+      {arc, angle, LayoutTable::Stakeout, "0", {}, notPositive},
+      {arc, angle, LayoutTable::Stakeout, "-1", {}, notPositive},
+      {arc, angle, LayoutTable::Stakeout, "0,5", {}, notANumber},
+      {arc, angle, LayoutTable::Stakeout, "x-y", {true, '.'}, notANumber},
+      {arc, angle, LayoutTable::Stakeout, "1e39", {}, "The step is too large to store."},
+      {arc, angle, LayoutTable::Stakeout, "1e39-0", {true, '.'}, "The step is too large to store."},
+      {arc, angle, LayoutTable::Stakeout, "1e-39", {}, "The step is too small to store."},
+      {arc, angle, LayoutTable::Stakeout, "-1e-39", {}, notPositive},
+      // The finest step the text shows apart, named as the box shows it.
+      {arc, angle, LayoutTable::Ordinates, "0.000009", {}, finerThanDecimal},
+      {arc,
+       angle,
+       LayoutTable::Ordinates,
+       "0,000009",
+       {false, ','},
+       "The step must be at least 0,00001, the finest step the table shows."},
+      {arc,
+       angle,
+       LayoutTable::Stakeout,
+       "0-0 1/64",
+       {true, '.'},
+       "The step must be at least 0-0 1/32, the finest step the table shows."},
+      {arc,
+       angle,
+       LayoutTable::Stakeout,
+       "0.0026",
+       {true, '.'},
+       "The step must be at least 0-0 1/32, the finest step the table shows."},
+      {arc, angle, LayoutTable::Ordinates, "0.00001", {}, "The step gives more than 100000 rows."},
+      {{Q::Radius, "10"},
+       {Q::Angle, "270"},
+       LayoutTable::Ordinates,
+       "1",
+       {},
+       "Ordinates need an arc of at most 180 degrees."},
+      // What does make a table.
+      {arc, angle, LayoutTable::Stakeout, "0.001", {}, ""},
+      {arc, angle, LayoutTable::Stakeout, "0-0 1/32", {true, '.'}, ""},
+      {arc, angle, LayoutTable::Stakeout, "1-1,5", {true, ','}, ""},
+      {arc, angle, LayoutTable::Stakeout, "0,5", {false, ','}, ""},
+      {arc, angle, LayoutTable::Stakeout, "0.5", {false, ','}, ""},
+      {arc, angle, LayoutTable::Stakeout, "-6", {true, '.'}, ""},
+      {{Q::Radius, "10"}, {Q::Angle, "270"}, LayoutTable::Stakeout, "1", {}, ""},
+  };
+  for (const Case& c : cases) {
+    const LayoutTableView view = layoutTable(solved(c.first, c.second), c.table, c.step, c.style);
+    EXPECT_EQ(view.message, c.message) << c.step;
+    EXPECT_EQ(view.table.rows() > 0, *c.message == '\0') << c.step;
+  }
+}
+
+// The last station lies within a last place of the end: it is left out, and
+// the end stays.
+TEST(LayoutSheet, ShowsNoStationTwice) {
+  const QuantityStore quarter = solved({Q::Arc, "1"}, {Q::Angle, "90"});
+  const QuantityStore overOne = solved({Q::Chord, "1.0000001"}, {Q::Angle, "90"});
+  struct Case {
+    const QuantityStore& store;
+    LayoutTable table;
+    const char* step;
+    TextStyle style;
+    std::vector<std::string> lastStations;
+  };
+  const Case cases[] = {
+      {quarter, LayoutTable::Stakeout, "0.2499999999", {}, {"0.50000", "0.75000", "1.00000"}},
+      // 384 32nds of an inch stored a hair short of a foot.
+      {quarter,
+       LayoutTable::Stakeout,
+       "0-0 1/32",
+       {true, '.'},
+       {"0-11 15/16", "0-11 31/32", "1-0"}},
+      {overOne, LayoutTable::Ordinates, "0.5", {}, {"0.00000", "0.50000", "1.00000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    const LayoutTableView view = layoutTable(c.store, c.table, c.step, c.style);
+    ASSERT_GE(view.table.rows(), 3u);
+    std::vector<std::string> last;
+    for (std::size_t row = view.table.rows() - 3; row < view.table.rows(); ++row) {
+      last.push_back(view.table.cell(row, 0));
+    }
+    EXPECT_EQ(last, c.lastStations);
+  }
+}
+
+TEST(LayoutSheet, CopiesTheBoxesAsShown) {
+  Calculator calc;
+  MemoryHost host;
+  test::solve(calc, host, {Q::Arc, "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(copiedValues(host),
+            "Angle\t90.00000\nArc\t10.00000\nRadius\t6.36620\nChord\t9.00316\nVersine\t1.86462\n");
+  host.box(Q::Arc) = "100-10 5/16";
+  host.box(Q::Chord) = "";
+  EXPECT_EQ(copiedValues(host),
+            "Angle\t90.00000\nArc\t100-10 5/16\nRadius\t6.36620\nChord\t\nVersine\t1.86462\n");
+}
+
+TEST(LayoutSheet, NamesAFileAfterTheArc) {
+  struct Case {
+    Known first, second;
+    const char* extension;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{Q::Arc, "10"}, {Q::Angle, "90"}, "csv", "arc-r6.36620-a90.csv"},
+      {{Q::Radius, "10"}, {Q::Angle, "22.5"}, "svg", "arc-r10.00000-a22.5.svg"},
+      {{Q::Versine, "8"}, {Q::Chord, "10"}, "pdf", "arc-r5.56250-a231.97847.pdf"},
+      {{Q::Radius, "1e20"}, {Q::Angle, "0.000001"}, "png", "arc-r9.99999999999486198E19-a0.png"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(layoutFileName(solved(c.first, c.second), c.extension), c.name);
+  }
+}
+
+// The Stations tab: the station and the interval read as tolvane-calc reads
+// --pc or --pi and --interval, the table as --interval gives it.
+TEST(LayoutSheet, StationsFromThePcOrThePi) {
+  // Radius 300 and 38.255555555556 store the angle 38°15'20" does.
+  const QuantityStore store = solved({Q::Radius, "300"}, {Q::Angle, "38.255555555556"});
+  const LayoutTableView fromPi = stationsTable(store, StationGiven::Pi, "1+234.567", "20", {});
+  ASSERT_EQ(fromPi.message, "");
+  EXPECT_EQ(fromPi.table.header,
+            (std::vector<std::string>{"Station", "Arc", "Deflection", "Deflection (DMS)", "Chord",
+                                      "Sub-chord"}));
+  ASSERT_EQ(fromPi.table.rows(), 12u);
+  EXPECT_EQ(std::vector<std::string>(fromPi.table.row(1), fromPi.table.row(1) + 6),
+            (std::vector<std::string>{"1+140.000", "9.48023", "0.90529", "0\u00B054'19.06\"",
+                                      "9.47983", "9.47983"}));
+  EXPECT_EQ(std::vector<std::string>(fromPi.table.row(11), fromPi.table.row(11) + 6),
+            (std::vector<std::string>{"1+330.825", "200.30562", "19.12778", "19\u00B007'40.00\"",
+                                      "196.60559", "10.82481"}));
+  ASSERT_TRUE(fromPi.road && fromPi.step);
+  const std::string csvStart =
+      "station,arc,deflection,deflection_dms,chord,subchord\r\n"
+      "1+130.520,0.00000,0.00000,\"0\u00B000'00.00\"\"\",0.00000,-\r\n";
+  EXPECT_EQ(layoutCsv(store, LayoutTable::Stations, *fromPi.step, false, &*fromPi.road)
+                .substr(0, csvStart.size()),
+            csvStart);
+
+  // From its PC as typed, in feet and inches with a comma: the stations and
+  // the interval stay decimal; 1+140 is 9.48 from it.
+  const LayoutTableView fromPc =
+      stationsTable(store, StationGiven::Pc, "1+130,520", "20", {true, ','});
+  ASSERT_EQ(fromPc.message, "");
+  EXPECT_EQ(fromPc.table.cell(1, 0), "1+140,000");
+  EXPECT_EQ(fromPc.table.cell(1, 1), "9-5 3/4");
+  EXPECT_EQ(fromPc.table.cell(1, 2), "0,90527");
+}
+
+TEST(LayoutSheet, SaysWhyThereAreNoStations) {
+  struct Case {
+    Known first, second;
+    StationGiven given;
+    const char* station;
+    const char* interval;
+    const char* message;
+  };
+  const Known radius{Q::Radius, "300"}, angle{Q::Angle, "38"};
+  const StationGiven pc = StationGiven::Pc;
+  const Case cases[] = {
+      {radius, angle, pc, "", "20", "The stations need the station of the PC or the PI."},
+      {radius, angle, pc, "pc", "20",
+       "The station is not a station: 50+84.98, 1+234.567 or a number."},
+      {radius, angle, pc, "50+8.5", "20",
+       "The station needs two digits after \"+\" (50+84.98) or three (1+234.567)."},
+      {radius, angle, pc, "1e13", "20", "The station is too large: stations stay below 10^13."},
+      {radius, angle, pc, "0", "ten", "The interval is not a number."},
+      {radius, angle, pc, "0", "5-0", "The interval is not a number."},
+      {radius, angle, pc, "0", "1e39", "The interval is too large to store."},
+      {radius, angle, pc, "0", "0", "The interval must be above 0."},
+      {radius, angle, pc, "0", "-20", "The interval must be above 0."},
+      {radius, angle, pc, "0", "0.00001", "The interval gives more than 100000 rows."},
+      {radius,
+       {Q::Angle, "200"},
+       StationGiven::Pi,
+       "1+00",
+       "20",
+       "A PI needs an arc of less than 180 degrees."},
+      {radius, {Q::Angle, "360"}, pc, "0", "20", "Stations need an arc of less than a full turn."},
+      {{Q::Arc, "20000"},
+       {Q::Angle, "10"},
+       pc,
+       "9999999990000",
+       "20",
+       "The curve's stations reach 10^13 units or beyond."},
+      // What does make a table: a station past a half turn from its PC.
+      {radius, {Q::Angle, "200"}, pc, "1+00", "20", ""},
+  };
+  for (const Case& c : cases) {
+    const LayoutTableView view =
+        stationsTable(solved(c.first, c.second), c.given, c.station, c.interval, {});
+    EXPECT_EQ(view.message, c.message) << c.station << " " << c.interval;
+    EXPECT_EQ(view.table.rows() > 0, *c.message == '\0') << c.station << " " << c.interval;
+  }
+}
+
+}  // namespace
+}  // namespace tolvane

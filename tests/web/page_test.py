@@ -1,0 +1,697 @@
+#!/usr/bin/env python3
+"""The web page in a real browser: headless Chromium driven through
+chromedriver, against the page served from 127.0.0.1 as scripts/web.sh serves
+it. What the page shows must be what tolvane-calc prints for the same input.
+
+  python3 tests/web/page_test.py --page build/web/web/page \\
+      --calc build/cli/cli/tolvane-calc [--screenshots DIR] [unittest options]
+"""
+
+import argparse
+import csv
+import functools
+import gzip
+import http.server
+import io
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+try:
+    from selenium import webdriver
+    from selenium.common.exceptions import TimeoutException
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import WebDriverWait
+except ImportError:  # reported as a skip below
+    webdriver = None
+
+ARGS = None
+NAMES = ['angle', 'arc', 'radius', 'chord', 'versine']  # the rows, top to bottom
+PHONE = (360, 740)
+DESKTOP = (1280, 800)
+
+# Each case: the format, the two known quantities as NAME=VALUE, as typed.
+# All ten pairs in both formats, rejected input, a fault, texts that are no
+# numbers and values too long for their box.
+CASES = [
+    (False, 'arc=10', 'angle=90'),
+    (False, 'arc=10', 'radius=5'),
+    (False, 'arc=10', 'chord=9'),
+    (False, 'arc=1000000', 'chord=900000'),
+    (False, 'arc=10', 'versine=2'),
+    (False, 'angle=45', 'radius=10'),
+    (False, 'angle=30', 'chord=5'),
+    (False, 'angle=270', 'versine=3'),
+    (False, 'radius=10', 'chord=12'),
+    (False, 'radius=10000', 'versine=9999.99'),
+    (False, 'chord=10', 'versine=8'),
+    (False, 'arc=123456789012', 'angle=90'),
+    (False, 'arc=abc', 'radius=10'),
+    (False, 'radius=0', 'angle=45'),
+    (False, 'arc=10', 'versine=5'),
+    (False, 'radius=10', 'angle=400'),
+    (False, 'chord=5', 'versine=6'),
+    (False, 'versine=1e38', 'angle=1e-30'),
+    (True, 'arc=100-10 5/16', 'angle=90'),
+    (True, 'arc=100-10 5/16', 'radius=64-2 1/2'),
+    (True, 'arc=30-0', 'chord=25-6'),
+    (True, 'arc=10-0', 'versine=1-6'),
+    (True, 'angle=22.5', 'radius=100-0'),
+    (True, 'angle=120', 'chord=0-3 1/2'),
+    (True, 'angle=90', 'versine=5/16'),
+    (True, 'radius=64-2 1/2', 'chord=90-9 21/32'),
+    (True, 'radius=12-0', 'versine=2-6'),
+    (True, 'chord=10-6', 'versine=0-3 1/2'),
+    (True, 'arc=1e38', 'angle=90'),
+    (True, 'radius=0', 'angle=45'),
+]
+
+
+def run_calc(*args, stdin=None):
+    env = dict(os.environ, LC_ALL='C.UTF-8')
+    done = subprocess.run([ARGS.calc, *args], input=stdin, capture_output=True, env=env)
+    return done.stdout.decode('utf-8')
+
+
+def expected_lines():
+    """tolvane-calc --batch --more's fields for every case, in CASES' order."""
+    answers = {}
+    for feet in (False, True):
+        cases = [c for c in CASES if c[0] == feet]
+        lines = ''.join(f'{a}\t{b}\n' for _, a, b in cases)
+        out = run_calc(*(['--feet'] if feet else []), '--batch', '--more', stdin=lines.encode())
+        for case, line in zip(cases, out.splitlines()):
+            answers[case] = line.split('\t')
+    return [answers[c] for c in CASES]
+
+
+def case_name(case):
+    feet, a, b = case
+    return ('feet ' if feet else '') + f'{a} {b}'
+
+
+class PageServer:
+    """The page's folder served by Python's http.server on 127.0.0.1."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self.url = f'http://127.0.0.1:{self.server.server_address[1]}/'
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def make_browser(size, phone=False, lang=None, downloads=None):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    # No sandbox: CI runs as root, where Chromium's sandbox cannot start.
+    for arg in ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
+                '--no-first-run', '--window-size=1400,1000']:
+        options.add_argument(arg)
+    prefs = {}
+    if lang:
+        options.add_argument(f'--lang={lang}')
+        prefs['intl.accept_languages'] = lang
+    if downloads:
+        prefs.update({'download.default_directory': downloads,
+                      'download.prompt_for_download': False})
+    if prefs:
+        options.add_experimental_option('prefs', prefs)
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    browser = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    width, height = size
+    browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': width, 'height': height, 'deviceScaleFactor': 2 if phone else 1,
+        'mobile': phone})
+    if phone:
+        browser.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                {'enabled': True, 'maxTouchPoints': 5})
+    if downloads:
+        browser.execute_cdp_cmd('Page.setDownloadBehavior',
+                                {'behavior': 'allow', 'downloadPath': downloads})
+    return browser
+
+
+class Browsing:
+    """What a user does on the page, through one browser."""
+
+    def open(self, url=None):
+        self.browser.get(url or self.server.url)
+        WebDriverWait(self.browser, 20).until(
+            lambda b: b.execute_script("return document.body.classList.contains('ready')"))
+
+    def find(self, element_id):
+        return self.browser.find_element(By.ID, element_id)
+
+    def box(self, name):
+        return self.find(f'box-{NAMES.index(name)}')
+
+    def box_texts(self):
+        return [self.box(n).get_attribute('value') for n in NAMES]
+
+    def choose_feet(self, feet):
+        value = 'feet' if feet else 'decimal'
+        self.browser.find_element(By.CSS_SELECTOR, f'input[name=format][value={value}]').click()
+
+    def type_known(self, known, enter=False):
+        """Ticks the boxes of the NAME=VALUE pairs (and unticks any other), types
+        over each one's text, and presses Calc: a tap on it, or Enter in the last box."""
+        wanted = [pair.split('=', 1) for pair in known]
+        for i, name in enumerate(NAMES):
+            tick = self.find(f'known-{i}')
+            if tick.is_selected() != (name in dict(wanted)):
+                tick.click()
+        for name, value in wanted:
+            box = self.box(name)
+            box.click()
+            box.send_keys(Keys.CONTROL, 'a')
+            box.send_keys(value)
+        if enter:
+            box.send_keys(Keys.ENTER)
+        else:
+            self.find('calc').click()
+
+    def message(self):
+        """The message box's title and text, or None while none is open."""
+        if not self.find('message').get_attribute('open'):
+            return None
+        return (self.find('message-title').text, self.find('message-text').text)
+
+    def close_message(self):
+        self.find('message-ok').click()
+
+    def table(self, tab):
+        """The header and the rows shown on a tab."""
+        panel = self.find(f'panel-{tab}')
+        header = [th.text for th in panel.find_elements(By.CSS_SELECTOR, 'thead th')]
+        rows = self.browser.execute_script(
+            'return [...arguments[0].querySelectorAll("tbody tr")]'
+            '.map((r) => [...r.cells].map((c) => c.textContent));', panel)
+        return header, rows
+
+    def curve_data(self):
+        return self.browser.execute_script(
+            'return [...document.querySelectorAll("#curve-data tr")]'
+            '.map((r) => [r.cells[0].textContent, r.cells[1].textContent]);')
+
+    def severe_logs(self):
+        return [e for e in self.browser.get_log('browser') if e['level'] == 'SEVERE']
+
+
+def setUpModule():
+    if webdriver is None:
+        raise unittest.SkipTest('python3-selenium is not installed')
+    if not os.path.exists(os.path.join(ARGS.page, 'tolvane.wasm')):
+        raise unittest.SkipTest(f'no page built in {ARGS.page} (bash scripts/web.sh --build)')
+    for tool in ('/usr/bin/chromium', '/usr/bin/chromedriver', ARGS.calc):
+        if not os.path.exists(tool):
+            raise unittest.SkipTest(f'{tool} is missing')
+
+
+class SizeTests(Browsing):
+    """The same user at one screen size; the subclasses choose it."""
+    size = None
+    phone = False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(ARGS.page)
+        cls.downloads = tempfile.mkdtemp()
+        cls.browser = make_browser(cls.size, cls.phone, downloads=cls.downloads)
+        cls.expected = expected_lines()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+
+    def test_every_case_shows_what_tolvane_calc_prints(self):
+        for case, fields in zip(CASES, self.expected):
+            with self.subTest(case_name(case)):
+                feet, a, b = case
+                self.open()
+                if feet:
+                    self.choose_feet(True)
+                # Enter on a desktop, a tap on Calc on a phone.
+                self.type_known([a, b], enter=not self.phone)
+                status = fields[0]
+                if status == 'fault':
+                    self.assertEqual(self.message(), ('Tolvane', fields[6]))
+                    continue
+                self.assertEqual(self.box_texts(), fields[1:6])
+                if status == 'message':
+                    self.assertEqual(self.message(), ('Information', fields[6]))
+                    self.close_message()
+                    self.assertTrue(self.find('no-arc').is_displayed())
+                    continue
+                self.assertIsNone(self.message())
+                names = ['Tangent', 'External', 'Segment area', 'Sector area', 'Degree (arc)',
+                         'Degree (chord)', 'Angle (DMS)']
+                self.assertEqual(self.curve_data(), [list(r) for r in zip(names, fields[7:14])])
+                WebDriverWait(self.browser, 5).until(
+                    lambda b: self.find('status').get_attribute('textContent'))
+                self.assertEqual(self.find('status').get_attribute('textContent'),
+                                 ', '.join(f'{n.capitalize()} {t}'
+                                           for n, t in zip(NAMES, fields[1:6])))
+
+    def test_the_rejected_input_shows_the_windows_message_and_keeps_the_arc(self):
+        self.open()
+        self.type_known(['arc=10', 'angle=90'])
+        drawing = self.find('drawing').get_attribute('aria-label')
+        steps = [self.find(f'step-{t}').get_attribute('value') for t in (0, 1)]
+        self.type_known(['arc=10', 'versine=5'])
+        self.assertEqual(self.message(), ('Information', 'Invalid Input, try again.'))
+        self.close_message()
+        self.assertIsNone(self.message())
+        # The layout keeps the last arc that solved.
+        self.assertEqual(self.find('drawing').get_attribute('aria-label'), drawing)
+        self.assertEqual([self.find(f'step-{t}').get_attribute('value') for t in (0, 1)], steps)
+        # Three ticked: Calc is off, and Enter does nothing.
+        self.find('known-0').click()
+        self.assertFalse(self.find('calc').is_enabled())
+        self.box('arc').send_keys(Keys.ENTER)
+        self.assertIsNone(self.message())
+
+    def test_tables_drawing_and_files_are_tolvane_calcs(self):
+        self.open()
+        self.type_known(['arc=10', 'angle=90'])
+        # The default step, a tenth of the chord rounded, then one typed.
+        self.assertEqual(self.find('step-0').get_attribute('value'), '1.00000')
+        ordinates = list(csv.reader(io.StringIO(
+            run_calc('--ordinates', '1', '--csv', 'arc=10', 'angle=90'))))
+        self.assertEqual(self.table(0), (['Offset', 'Ordinate'], ordinates[1:]))
+        self.find('tab-1').click()
+        step = self.find('step-1')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('2.5', Keys.ENTER)
+        stakeout_csv = run_calc('--stakeout', '2.5', '--csv', 'arc=10', 'angle=90')
+        stakeout = list(csv.reader(io.StringIO(stakeout_csv)))
+        self.assertEqual(self.table(1), (['Arc', 'Deflection', 'Deflection (DMS)', 'Chord',
+                                          'Tangent x', 'Tangent y'], stakeout[1:]))
+
+        # The drawing's labels are the saved picture's.
+        svg_file = os.path.join(self.downloads, 'expected.svg')
+        run_calc('--svg', svg_file, 'arc=10', 'angle=90')
+        with open(svg_file, encoding='utf-8') as f:
+            saved_svg = f.read()
+        labels = re.findall(r'<text[^>]*>([^<]*)</text>', saved_svg)
+        self.assertEqual(labels, ['Arc 10.00000', 'Chord 9.00316', 'Radius 6.36620',
+                                  'Versine 1.86462', 'Angle 90.00000°'])
+        shown = self.browser.execute_script(
+            'return [...document.querySelectorAll("#drawing svg text")].map((t) => t.textContent);')
+        self.assertEqual(shown, labels)
+
+        # Save CSV and Save SVG give tolvane-calc's bytes, under the window's names.
+        self.browser.find_element(By.CSS_SELECTOR, '#panel-1 .save-csv').click()
+        self.assertEqual(self.downloaded('arc-r6.36620-a90.csv'), stakeout_csv.encode())
+        self.find('save-svg').click()
+        self.assertEqual(self.downloaded('arc-r6.36620-a90.svg'), saved_svg.encode())
+
+        # Copy: the values and the table, cells separated by tabs.
+        self.browser.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': self.server.url.rstrip('/'),
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        self.browser.find_element(By.CSS_SELECTOR, '#panel-1 .copy-table').click()
+        copied = ['\t'.join(row) for row in [self.table(1)[0]] + stakeout[1:]]
+        self.assertEqual(self.clipboard(), '\n'.join(copied) + '\n')
+        self.find('copy-values').click()
+        self.assertEqual(self.clipboard(), 'Angle\t90.00000\nArc\t10.00000\nRadius\t6.36620\n'
+                                           'Chord\t9.00316\nVersine\t1.86462\n')
+
+    def test_a_table_that_cannot_be_shown_says_why(self):
+        self.open()
+        self.type_known(['arc=10', 'angle=270'])
+        panel = self.find('panel-0')
+        self.assertEqual(panel.find_element(By.CLASS_NAME, 'table-message').text,
+                         'Ordinates need an arc of at most 180 degrees.')
+        self.assertFalse(panel.find_element(By.CLASS_NAME, 'copy-table').is_enabled())
+        self.find('tab-1').click()
+        step = self.find('step-1')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('0', Keys.TAB)  # taken on leaving the box
+        self.assertEqual(self.find('panel-1').find_element(By.CLASS_NAME, 'table-message').text,
+                         'The step must be a length above 0.')
+        self.assertFalse(self.find('panel-1').find_element(By.CLASS_NAME, 'save-csv').is_enabled())
+
+    def test_the_format_switch_reshows_boxes_tables_and_drawing(self):
+        self.open()
+        self.type_known(['arc=100', 'angle=90'])
+        self.choose_feet(True)
+        expected = run_calc('--feet', '--batch', stdin=b'arc=100-0\tangle=90\n').split('\t')
+        self.assertEqual(self.box_texts(), expected[1:6])
+        self.assertEqual(self.find('step-0').get_attribute('value'), '10-0')
+        labels = self.browser.execute_script(
+            'return [...document.querySelectorAll("#drawing svg text")].map((t) => t.textContent);')
+        self.assertIn('Arc 100-0', labels)
+        self.assertEqual(self.severe_logs(), [])
+
+    def test_every_target_is_large_enough_to_touch(self):
+        self.open()
+        self.type_known(['arc=10', 'angle=90'])
+        small = self.browser.execute_script('''
+            const targets = document.querySelectorAll(
+              'button, input[type=text], label.known, label.choice, [role=tab]');
+            return [...targets].filter((e) => e.getClientRects().length > 0).map((e) => {
+              const r = e.getBoundingClientRect();
+              return [e.id || e.className || e.textContent, r.width, r.height];
+            }).filter(([, w, h]) => w < 44 || h < 44);''')
+        self.assertEqual(small, [])
+        # Nothing is wider than the screen.
+        self.assertLessEqual(self.browser.execute_script(
+            'return document.documentElement.scrollWidth;'), self.size[0])
+
+    def downloaded(self, name):
+        path = os.path.join(self.downloads, name)
+        for _ in range(100):
+            if os.path.exists(path):
+                with open(path, 'rb') as f:
+                    data = f.read()
+                # Gone, so that the next file of that name is saved as it is.
+                os.remove(path)
+                return data
+            time.sleep(0.05)
+        self.fail(f'{name} was not downloaded')
+
+    def clipboard(self):
+        return self.browser.execute_async_script(
+            'navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]("" + e));')
+
+
+class PhoneTests(SizeTests, unittest.TestCase):
+    size = PHONE
+    phone = True
+
+
+class DesktopTests(SizeTests, unittest.TestCase):
+    size = DESKTOP
+
+    def test_keyboard_alone(self):
+        self.open()
+
+        def press(*k):
+            ActionChains(self.browser).send_keys(*k).perform()
+
+        def select_all():
+            ActionChains(self.browser).key_down(Keys.CONTROL).send_keys('a').key_up(
+                Keys.CONTROL).perform()
+
+        def focused():
+            return self.browser.execute_script('return document.activeElement.id || '
+                                               'document.activeElement.value;')
+        # The format first, then each tick followed by the box it opens.
+        press(Keys.TAB)
+        self.assertEqual(focused(), 'decimal')
+        press(Keys.TAB)
+        self.assertEqual(focused(), 'known-0')
+        press(Keys.SPACE, Keys.TAB)
+        self.assertEqual(focused(), 'box-0')
+        select_all()
+        press('90', Keys.TAB)
+        self.assertEqual(focused(), 'known-1')
+        press(Keys.SPACE, Keys.TAB)
+        self.assertEqual(focused(), 'box-1')
+        select_all()
+        press('10', Keys.ENTER)
+        self.assertEqual(self.box_texts(),
+                         ['90.00000', '10.00000', '6.36620', '9.00316', '1.86462'])
+        # A message box takes the focus, Enter closes it, and the focus comes back.
+        select_all()
+        press('-1', Keys.ENTER)
+        self.assertEqual(self.message(), ('Information', 'Input a valid Arc and Angle.'))
+        self.assertEqual(focused(), 'message-ok')
+        press(Keys.ENTER)
+        self.assertIsNone(self.message())
+        self.assertEqual(focused(), 'box-1')
+
+    def test_a_long_table_shows_its_first_rows_and_saves_them_all(self):
+        self.open()
+        self.type_known(['arc=10', 'angle=90'])
+        step = self.find('step-0')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('0.0005', Keys.ENTER)
+        header, rows = self.table(0)
+        expected_csv = run_calc('--ordinates', '0.0005', '--csv', 'arc=10', 'angle=90')
+        expected = list(csv.reader(io.StringIO(expected_csv)))[1:]
+        self.assertEqual(len(expected), 18008)
+        self.assertEqual(rows, expected[:1000])
+        self.assertEqual(self.find('panel-0').find_element(By.CLASS_NAME, 'table-more').text,
+                         'The first 1000 of 18008 rows; Copy and Save CSV take them all.')
+        self.browser.find_element(By.CSS_SELECTOR, '#panel-0 .save-csv').click()
+        self.assertEqual(self.downloaded('arc-r6.36620-a90.csv'), expected_csv.encode())
+
+    def test_every_control_has_a_name_and_results_are_announced(self):
+        self.open()
+        self.type_known(['arc=10', 'angle=90'])
+        nodes = self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        roles = {'textbox', 'checkbox', 'radio', 'button', 'tab', 'tabpanel', 'table', 'image'}
+        unnamed = []
+        live = []
+        for node in nodes:
+            if node.get('ignored'):
+                continue
+            role = node.get('role', {}).get('value')
+            name = node.get('name', {}).get('value', '')
+            if role in roles and not name.strip():
+                unnamed.append(role)
+            if role == 'status':
+                live.append(node)
+        self.assertEqual(unnamed, [])
+        names = {n.get('name', {}).get('value') for n in nodes}
+        for name in ['Angle', 'Arc known', 'Metric or US (Decimal)', 'US (Feet and Inches)',
+                     'Calc', 'Copy Values', 'Step:', 'Ordinates', 'Stakeout']:
+            self.assertIn(name, names)
+        self.assertEqual(len(live), 1)
+        self.assertEqual(self.find('status').get_attribute('role'), 'status')
+
+
+class OfflineTests(Browsing, unittest.TestCase):
+    """Once opened, the page can be installed and works with the server gone."""
+
+    def test_a_reload_without_the_server_still_calculates(self):
+        self.server = PageServer(ARGS.page)
+        self.browser = make_browser(PHONE, phone=True)
+        try:
+            self.open()
+            self.browser.set_script_timeout(20)
+            self.assertTrue(self.browser.execute_async_script('''
+                const done = arguments[0];
+                navigator.serviceWorker.ready.then(() => {
+                  if (navigator.serviceWorker.controller) return done(true);
+                  navigator.serviceWorker.addEventListener('controllerchange', () => done(true));
+                });'''))
+            # Installable: a manifest with its icons and a worker that serves the page.
+            self.assertEqual(self.browser.execute_cdp_cmd(
+                'Page.getInstallabilityErrors', {})['installabilityErrors'], [])
+            self.server.stop()
+            self.browser.refresh()
+            self.open(self.browser.current_url)
+            self.type_known(['arc=10', 'angle=90'])
+            self.assertEqual(self.box_texts(),
+                             ['90.00000', '10.00000', '6.36620', '9.00316', '1.86462'])
+            self.assertTrue(self.find('drawing').find_elements(By.TAG_NAME, 'svg'))
+        finally:
+            self.browser.quit()
+            self.server.stop()
+
+
+class PolicyTests(Browsing, unittest.TestCase):
+    """Nothing but the page's own files, and no eval."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(ARGS.page)
+        cls.browser = make_browser(DESKTOP)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def test_only_the_pages_own_files_are_loaded(self):
+        self.open()
+        self.type_known(['arc=10', 'angle=90'])
+        urls = self.browser.execute_script(
+            'return performance.getEntriesByType("resource").map((e) => e.name);')
+        self.assertTrue(any(u.endswith('tolvane.wasm') for u in urls))
+        self.assertEqual([u for u in urls if not u.startswith(self.server.url)], [])
+        self.assertEqual(self.severe_logs(), [])
+
+    def test_the_whole_page_compresses_to_under_300_kb(self):
+        total = 0
+        for name in os.listdir(ARGS.page):
+            with open(os.path.join(ARGS.page, name), 'rb') as f:
+                total += len(gzip.compress(f.read(), 9))
+        self.assertLess(total, 300_000)
+
+    def test_the_policy_allows_webassembly_and_no_eval(self):
+        with open(os.path.join(ARGS.page, 'index.html'), encoding='utf-8') as f:
+            html = f.read()
+        policy = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', html)[1]
+        self.assertNotIn("'unsafe-eval'", policy)
+        self.assertNotIn("'unsafe-inline'", policy)
+        self.assertNotIn('http', policy)
+        # Without 'wasm-unsafe-eval' the browser refuses to compile the module.
+        copy = tempfile.mkdtemp()
+        try:
+            shutil.copytree(ARGS.page, copy, dirs_exist_ok=True)
+            with open(os.path.join(copy, 'index.html'), 'w', encoding='utf-8') as f:
+                f.write(html.replace(" 'wasm-unsafe-eval'", ''))
+            os.remove(os.path.join(copy, 'sw.js'))
+            strict = PageServer(copy)
+            try:
+                self.browser.get(strict.url)
+                WebDriverWait(self.browser, 20).until(
+                    lambda b: self.find('loading').text != 'Loading…')
+                self.assertEqual(self.find('loading').text, 'Tolvane could not be loaded.')
+            finally:
+                strict.stop()
+        finally:
+            shutil.rmtree(copy, ignore_errors=True)
+
+
+class LanguageTests(Browsing, unittest.TestCase):
+    """The decimal mark follows the browser's language; "." is read too."""
+
+    def test_a_german_browser_writes_and_reads_the_comma(self):
+        self.server = PageServer(ARGS.page)
+        self.browser = make_browser(DESKTOP, lang='de-DE')
+        try:
+            self.open()
+            self.type_known(['arc=10,5', 'angle=90'])
+            expected = run_calc('--batch', stdin=b'arc=10.5\tangle=90\n').split('\t')[1:6]
+            self.assertEqual(self.box_texts(), [t.replace('.', ',') for t in expected])
+            self.find('known-1').click()
+            self.find('known-1').click()
+            self.box('arc').send_keys(Keys.CONTROL, 'a')
+            self.box('arc').send_keys('10.5', Keys.ENTER)
+            self.assertEqual(self.box_texts(), [t.replace('.', ',') for t in expected])
+        finally:
+            self.browser.quit()
+            self.server.stop()
+
+
+class ContrastTests(Browsing, unittest.TestCase):
+    """Every text at least 4.5:1 on what is behind it, light and dark."""
+
+    CONTRASTS = '''
+        const channel = (v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; };
+        const parse = (c) => c.match(/[\\d.]+/g).map(Number);
+        const light = ([r, g, b]) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+        function behind(e) {
+          for (; e; e = e.parentElement) {
+            const c = parse(getComputedStyle(e).backgroundColor);
+            if (c.length < 4 || c[3] > 0) return c;
+          }
+          return parse(getComputedStyle(document.documentElement).backgroundColor);
+        }
+        const low = [];
+        for (const e of document.querySelectorAll('body *')) {
+          if (e.closest('svg') || !e.getClientRects().length) continue;
+          const own = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+          const value = e.matches('input[type=text]') && e.value;
+          if (!own && !value) continue;
+          const style = getComputedStyle(e);
+          if (style.visibility === 'hidden' || e.closest('.visually-hidden')) continue;
+          const a = light(parse(style.color)), b = light(behind(e));
+          const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+          if (ratio < 4.5) low.push([e.id || e.tagName, e.textContent.trim().slice(0, 20), ratio]);
+        }
+        return low;'''
+
+    def test_light_and_dark(self):
+        self.server = PageServer(ARGS.page)
+        self.browser = make_browser(DESKTOP)
+        try:
+            for scheme in ('light', 'dark'):
+                with self.subTest(scheme):
+                    self.browser.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+                        'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
+                    self.open()
+                    self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])
+                    self.type_known(['arc=10', 'angle=90'])
+                    self.find('tab-1').click()
+                    self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])
+                    self.find('known-2').click()  # three ticked: Calc disabled
+                    self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])
+                    self.type_known(['radius=0', 'angle=90'])
+                    self.assertEqual(self.message(), ('Information', 'Enter the Radius.'))
+                    self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])
+        finally:
+            self.browser.quit()
+            self.server.stop()
+
+
+class Screenshots(Browsing, unittest.TestCase):
+    """The README's pictures of the page, at a phone's size and a desktop's."""
+
+    def test_take_screenshots(self):
+        if not ARGS.screenshots:
+            self.skipTest('no --screenshots folder given')
+        os.makedirs(ARGS.screenshots, exist_ok=True)
+        self.server = PageServer(ARGS.page)
+        # Each: the file, the size, a phone or not, the scheme, the case, the
+        # element scrolled to the top and the tab shown.
+        shots = [('web-phone.png', PHONE, True, 'light', (True, 'arc=100-10 5/16', 'angle=90'),
+                  None, 0),
+                 ('web-phone-layout.png', PHONE, True, 'light', (False, 'radius=20', 'angle=60'),
+                  'drawing-title', 1),
+                 ('web-desktop-dark.png', DESKTOP, False, 'dark', (False, 'arc=10', 'angle=90'),
+                  None, 0)]
+        try:
+            for name, size, phone, scheme, (feet, a, b), top, tab in shots:
+                self.browser = make_browser(size, phone)
+                try:
+                    self.browser.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+                        'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
+                    self.open()
+                    if feet:
+                        self.choose_feet(True)
+                    self.type_known([a, b])
+                    self.find(f'tab-{tab}').click()
+                    self.browser.execute_script(
+                        'document.activeElement.blur();'
+                        'const top = arguments[0] && document.getElementById(arguments[0]);'
+                        'scrollTo(0, top ? top.getBoundingClientRect().top + scrollY - 8 : 0);',
+                        top)
+                    self.browser.save_screenshot(os.path.join(ARGS.screenshots, name))
+                finally:
+                    self.browser.quit()
+        finally:
+            self.server.stop()
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--page', required=True)
+    parser.add_argument('--calc', required=True)
+    parser.add_argument('--screenshots')
+    ARGS, rest = parser.parse_known_args()
+    ARGS.page = os.path.abspath(ARGS.page)
+    ARGS.calc = os.path.abspath(ARGS.calc)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == '__main__':
+    main()

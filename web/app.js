@@ -1,0 +1,323 @@
+// The page's side of Tolvane: it hands what the user typed to the core (the
+// WebAssembly module, one session as the window keeps it) and shows the texts
+// the core gives back. No value is worked out or written here.
+'use strict';
+
+// Rows shown of a long table; Copy and Save CSV still take every row.
+const SHOWN_ROWS = 1000;
+
+const $ = (id) => document.getElementById(id);
+
+// The decimal mark of the browser's language, as the desktop takes its locale's;
+// the core decides whether it can use it.
+function browserDecimalMark() {
+  try {
+    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+      .find((p) => p.type === 'decimal');
+    return part ? part.value : '.';
+  } catch (e) {
+    return '.';
+  }
+}
+
+class Page {
+  constructor(module) {
+    this.module = module;
+    this.boxes = [];
+    this.ticks = [];
+    this.tab = 0;
+    this.layout = null;
+    this.state = this.call('tv_start', [browserDecimalMark()]);
+    this.buildRows();
+    this.wire();
+    this.show(this.state);
+    $('loading').hidden = true;
+    document.body.classList.add('ready');
+  }
+
+  call(name, args = [], returns = 'string') {
+    const types = args.map((a) => (typeof a === 'number' ? 'number' : 'string'));
+    const text = this.module.ccall(name, returns, types, args);
+    if (returns !== 'string') return text;
+    return text.startsWith('{') ? JSON.parse(text) : text;
+  }
+
+  // One row for each quantity, named and ordered by the core.
+  buildRows() {
+    const rows = $('quantities');
+    this.state.names.forEach((name, i) => {
+      const row = document.createElement('div');
+      row.className = 'quantity';
+      const label = document.createElement('label');
+      label.htmlFor = `box-${i}`;
+      label.textContent = name;
+      const box = document.createElement('input');
+      box.id = `box-${i}`;
+      box.type = 'text';
+      box.maxLength = this.state.boxLimit;
+      box.spellcheck = false;
+      box.setAttribute('autocapitalize', 'off');
+      const tickLabel = document.createElement('label');
+      tickLabel.className = 'known';
+      const tick = document.createElement('input');
+      tick.type = 'checkbox';
+      tick.id = `known-${i}`;
+      // Its caption is short; a screen reader says the whole name, as the window's does.
+      tick.setAttribute('aria-label', `${name} known`);
+      tickLabel.append(tick, document.createTextNode(' known'));
+      // The tick first, so that Tab goes from it to the box it opens; it is drawn at the right.
+      row.append(tickLabel, label, box);
+      rows.append(row);
+      this.boxes.push(box);
+      this.ticks.push(tick);
+    });
+  }
+
+  wire() {
+    this.ticks.forEach((tick, i) => {
+      // A tick leaves every box's text as it is, typed or not.
+      tick.addEventListener('change', () => {
+        this.show(this.call('tv_tick', [i, tick.checked ? 1 : 0]), false);
+      });
+    });
+    $('boxes').addEventListener('submit', (event) => {
+      event.preventDefault();
+      if (!$('calc').disabled) this.calc();
+    });
+    document.querySelectorAll('input[name=format]').forEach((radio) => {
+      radio.addEventListener('change', () => {
+        if (!radio.checked) return;
+        this.sendBoxes();
+        this.show(this.call('tv_format', [radio.value === 'feet' ? 1 : 0]));
+        this.showLayout();
+      });
+    });
+    $('copy-values').addEventListener('click', () => {
+      this.sendBoxes();
+      this.copy(this.call('tv_values'));
+    });
+    $('message-ok').addEventListener('click', () => $('message').close());
+    $('message').addEventListener('close', () => {
+      if (this.returnFocus) this.returnFocus.focus();
+      this.returnFocus = null;
+    });
+    $('save-svg').addEventListener('click', () => {
+      this.save(this.call('tv_saved_svg'), this.layout.svgName, 'image/svg+xml');
+    });
+    [0, 1].forEach((t) => {
+      const panel = $(`panel-${t}`);
+      const step = $(`step-${t}`);
+      // Taken on Enter or on leaving the box, as the Layout window's step box.
+      step.addEventListener('change', () => this.takeStep(t));
+      step.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') this.takeStep(t);
+      });
+      panel.querySelector('.copy-table').addEventListener('click', () => {
+        this.copy(this.call('tv_table_text', [t]));
+      });
+      panel.querySelector('.save-csv').addEventListener('click', () => {
+        this.save(this.call('tv_table_csv', [t]), this.layout.csvName, 'text/csv');
+      });
+      $(`tab-${t}`).addEventListener('click', () => this.selectTab(t));
+      $(`tab-${t}`).addEventListener('keydown', (event) => {
+        const next = {ArrowRight: 1, ArrowLeft: 1, Home: 0, End: 1}[event.key];
+        if (next === undefined) return;
+        event.preventDefault();
+        const to = event.key === 'Home' ? 0 : event.key === 'End' ? 1 : 1 - t;
+        this.selectTab(to);
+        $(`tab-${to}`).focus();
+      });
+    });
+    let resizing = 0;
+    window.addEventListener('resize', () => {
+      clearTimeout(resizing);
+      resizing = setTimeout(() => this.showDrawing(), 100);
+    });
+  }
+
+  sendBoxes() {
+    this.boxes.forEach((box, i) => this.call('tv_set_box', [i, box.value], null));
+  }
+
+  calc() {
+    this.sendBoxes();
+    const state = this.call('tv_calc');
+    this.show(state);
+    this.showLayout();
+    if (!state.fault && state.messages.length === 0) this.announce(state.values);
+  }
+
+  // The boxes, ticks and Calc as the core's session holds them, then its message
+  // or fault report, as the window's message boxes show them.
+  show(state, rewrite = true) {
+    this.state = state;
+    state.boxes.forEach((text, i) => {
+      const box = this.boxes[i];
+      if (rewrite) box.value = text;
+      const ticked = state.ticked[i];
+      this.ticks[i].checked = ticked;
+      box.readOnly = !ticked;
+      // Boxes that only show results are passed by Tab, as the window's disabled ones.
+      box.tabIndex = ticked ? 0 : -1;
+      const lengthInFeet = state.feetInches && i !== 0;
+      box.inputMode = lengthInFeet ? 'text' : 'decimal';
+    });
+    $('calc').disabled = !state.calc;
+    if (state.fault) {
+      this.tell('Tolvane', state.fault);
+    } else if (state.messages.length > 0) {
+      this.tell('Information', state.messages.join('\n'));
+    }
+  }
+
+  tell(title, text) {
+    $('message-title').textContent = title;
+    $('message-text').textContent = text;
+    const dialog = $('message');
+    if (!dialog.open) {
+      this.returnFocus = document.activeElement;
+      dialog.showModal();
+    }
+    $('message-ok').focus();
+  }
+
+  showLayout() {
+    this.layout = this.call('tv_layout', [SHOWN_ROWS]);
+    const layout = this.layout;
+    $('no-arc').hidden = layout.arc;
+    $('laid-out').hidden = !layout.arc;
+    if (!layout.arc) return;
+    const body = $('curve-data').tBodies[0];
+    body.replaceChildren(...layout.curveData.map(([name, text]) => {
+      const row = document.createElement('tr');
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = name;
+      const td = document.createElement('td');
+      td.textContent = text;
+      row.append(th, td);
+      return row;
+    }));
+    layout.tables.forEach((table, t) => this.showTable(t, table));
+    this.showDrawing();
+  }
+
+  showTable(t, table) {
+    const panel = $(`panel-${t}`);
+    $(`step-${t}`).value = table.step;
+    const element = panel.querySelector('table');
+    const hasTable = table.message === '';
+    panel.querySelector('.table-frame').hidden = !hasTable;
+    panel.querySelector('.table-message').textContent = table.message;
+    panel.querySelectorAll('.copy-table, .save-csv').forEach((b) => { b.disabled = !hasTable; });
+    const shown = table.cells.length / Math.max(1, table.header.length);
+    panel.querySelector('.table-more').textContent = hasTable && shown < table.rows
+      ? `The first ${shown} of ${table.rows} rows; Copy and Save CSV take them all.` : '';
+    if (!hasTable) {
+      element.replaceChildren();
+      return;
+    }
+    const head = document.createElement('thead');
+    const titles = document.createElement('tr');
+    for (const title of table.header) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = title;
+      titles.append(th);
+    }
+    head.append(titles);
+    const body = document.createElement('tbody');
+    const columns = table.header.length;
+    for (let r = 0; r < shown; r++) {
+      const row = document.createElement('tr');
+      for (let c = 0; c < columns; c++) {
+        const td = document.createElement('td');
+        td.textContent = table.cells[r * columns + c];
+        row.append(td);
+      }
+      body.append(row);
+    }
+    element.replaceChildren(head, body);
+  }
+
+  // The core draws the arc for the space the figure has, its labels at the page's size.
+  showDrawing() {
+    const figure = $('drawing');
+    if (!this.layout || !this.layout.arc) return;
+    const width = Math.max(240, Math.round(figure.clientWidth));
+    const height = Math.round(Math.min(width * 0.65, 500));
+    const fontSize = parseFloat(getComputedStyle(figure).fontSize) || 14;
+    const text = this.call('tv_drawing', [width, height, fontSize]);
+    const svg = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+    svg.setAttribute('aria-hidden', 'true');
+    figure.replaceChildren(document.importNode(svg, true));
+    // What a screen reader reads for the picture: its labels, as drawn.
+    const labels = [...svg.querySelectorAll('text')].map((t) => t.textContent);
+    figure.setAttribute('aria-label', `Drawing: ${labels.join(', ')}`);
+    figure.removeAttribute('aria-labelledby');
+  }
+
+  takeStep(t) {
+    const step = $(`step-${t}`);
+    // Enter and the change that follows it take the step once.
+    if (!this.layout || !this.layout.arc || step.value === this.layout.tables[t].step) return;
+    this.show(this.call('tv_step', [t, step.value]), false);
+    this.layout = this.call('tv_layout', [SHOWN_ROWS]);
+    this.showTable(t, this.layout.tables[t]);
+  }
+
+  selectTab(t) {
+    this.tab = t;
+    [0, 1].forEach((i) => {
+      const selected = i === t;
+      $(`tab-${i}`).setAttribute('aria-selected', String(selected));
+      $(`tab-${i}`).tabIndex = selected ? 0 : -1;
+      $(`panel-${i}`).hidden = !selected;
+    });
+  }
+
+  announce(text) {
+    // A change of text is what a screen reader announces.
+    const status = $('status');
+    status.textContent = '';
+    setTimeout(() => { status.textContent = text.trim().replace(/\t/g, ' ').replace(/\n/g, ', '); }, 50);
+  }
+
+  async copy(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch (e) {
+      // Where the clipboard is not offered to scripts: a selection and the copy command.
+      const area = document.createElement('textarea');
+      area.value = text;
+      document.body.append(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+    }
+    this.announce('Copied.');
+  }
+
+  save(text, name, type) {
+    if (!text) return;
+    const url = URL.createObjectURL(new Blob([text], {type: `${type};charset=utf-8`}));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
+}
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+createTolvane().then((module) => {
+  // The tests and the benchmark reach the page through this.
+  window.tolvanePage = new Page(module);
+}, () => {
+  $('loading').textContent = 'Tolvane could not be loaded.';
+});

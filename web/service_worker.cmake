@@ -1,0 +1,16 @@
+# Writes PAGE/sw.js from TEMPLATE: the list of the page's files and a cache
+# name from a digest of all of them.
+file(GLOB files RELATIVE ${PAGE} ${PAGE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(digests "")
+set(list "  './',\n")
+foreach(file IN LISTS files)
+  file(SHA256 ${PAGE}/${file} digest)
+  string(APPEND digests "${file} ${digest}\n")
+  string(APPEND list "  './${file}',\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 CACHE_VERSION)
+set(PAGE_FILES "${list}")
+configure_file(${TEMPLATE} ${PAGE}/sw.js @ONLY)
