@@ -2,6 +2,7 @@
 
 #include "app/application_setup.h"
 #include "app/arc_view.h"
+#include "app/full_size_export.h"
 #include "app/program_icon.h"
 #include "app/proportional_font.h"
 #include "app/text_table_model.h"
@@ -9,6 +10,8 @@
 #include "calc/layout_picture.h"
 #include "calc/window_place.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -22,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QPrintDialog>
@@ -73,6 +77,7 @@ constexpr int kFramedAfter[] = {200, 1000};
 
 const QLatin1String kPlaceKey("LayoutWindow/place");
 const QLatin1String kFolderKey("LayoutWindow/saveFolder");
+const QLatin1String kUnitKey("LayoutWindow/fullSizeUnit");
 
 void compactRows(QTableView* table) {
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -136,9 +141,15 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent) {
   return control;
 }
 
-// A save dialog that starts at `path`; the file chosen, or "" if none.
-QString chooseFile(QWidget* parent, const QString& title, const QString& path,
-                   const QStringList& filters, const QStringList& suffixes) {
+// The file a save dialog chose ("" if none), and the index of its filter.
+struct ChosenFile {
+  QString path;
+  int filter = 0;
+};
+
+// A save dialog that starts at `path`.
+ChosenFile chooseFile(QWidget* parent, const QString& title, const QString& path,
+                      const QStringList& filters, const QStringList& suffixes) {
   QFileDialog dialog(parent, title);
   dialog.setObjectName(QStringLiteral("dlgSave"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -152,7 +163,12 @@ QString chooseFile(QWidget* parent, const QString& title, const QString& path,
   dialog.setDirectory(start.absolutePath());
   dialog.selectFile(start.fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
+  return {dialog.selectedFiles().front(),
+          static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+QString paperName(const QPageSize& paper) {
+  return paper.name();
 }
 
 }  // namespace
@@ -255,9 +271,14 @@ void LayoutWindow::createControls() {
   saveCsv_ = button(QStringLiteral("&Save CSV…"), "cmdSaveCsv", this);
   savePicture_ = button(QStringLiteral("Save &Picture…"), "cmdSavePicture", this);
   print_ = button(QStringLiteral("P&rint…"), "cmdPrint", this);
-  preview_ = button(QStringLiteral("Print Pre&view…"), "cmdPrintPreview", this);
+  preview_ = button(QStringLiteral("Pre&view…"), "cmdPrintPreview", this);
+  preview_->setToolTip(QStringLiteral("Print Preview"));
+  fullSize_ = button(QStringLiteral("F&ull Size"), "cmdFullSize", this);
   close_ = button(QStringLiteral("Close"), "cmdClose", this);
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_}) buttons->addWidget(b);
+  createFullSizeMenu();
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_}) {
+    buttons->addWidget(b);
+  }
   buttons->addStretch(1);
   buttons->addWidget(close_);
   connect(copy_, &QPushButton::clicked, this, [this] { copyTable(); });
@@ -267,7 +288,7 @@ void LayoutWindow::createControls() {
   connect(preview_, &QPushButton::clicked, this, [this] { preview(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   // No default button: QDialog would press it on Enter in the step box.
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, close_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
     b->setAutoDefault(false);
   }
   tables_[0].step->setFocus();
@@ -278,6 +299,54 @@ void LayoutWindow::createControls() {
           [this] { print_->animateClick(); });
 
   // The controls were made in the order Tab visits them.
+}
+
+// The full-size template's two commands and the unit of a decimal length, on
+// the Full Size button and, with Save Picture… and Print…, on the drawing's
+// right-click menu.
+void LayoutWindow::createFullSizeMenu() {
+  printFullSize_ = new QAction(QStringLiteral("Print &Full Size…"), this);
+  printFullSize_->setObjectName(QStringLiteral("actPrintFullSize"));
+  saveFullSize_ = new QAction(QStringLiteral("Save Full-Size P&DF…"), this);
+  saveFullSize_->setObjectName(QStringLiteral("actSaveFullSizePdf"));
+  connect(printFullSize_, &QAction::triggered, this, [this] { printFullSize(); });
+  connect(saveFullSize_, &QAction::triggered, this, [this] { chooseFullSizePdf(); });
+
+  const std::optional<FullSizeUnit> remembered =
+      unitOfSymbol(QSettings(programId()).value(kUnitKey).toString().toStdString());
+  unit_ = remembered.value_or(FullSizeUnit::Millimetre);
+  units_ = new QMenu(QStringLiteral("&Unit"), this);
+  units_->setObjectName(QStringLiteral("mnuFullSizeUnit"));
+  auto* group = new QActionGroup(units_);
+  for (const FullSizeUnit unit : kFullSizeUnits) {
+    QAction* item = units_->addAction(QLatin1String(unitSymbol(unit)));
+    item->setObjectName(QStringLiteral("actUnit_%1").arg(QLatin1String(unitSymbol(unit))));
+    item->setCheckable(true);
+    item->setChecked(unit == unit_);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, unit] {
+      unit_ = unit;
+      QSettings(programId()).setValue(kUnitKey, QLatin1String(unitSymbol(unit)));
+    });
+  }
+
+  auto* menu = new QMenu(fullSize_);
+  menu->setObjectName(QStringLiteral("mnuFullSize"));
+  menu->addAction(printFullSize_);
+  menu->addAction(saveFullSize_);
+  menu->addSeparator();
+  menu->addMenu(units_);
+  fullSize_->setMenu(menu);
+
+  auto* savePicture = new QAction(QStringLiteral("Save &Picture…"), this);
+  connect(savePicture, &QAction::triggered, this, [this] { savePicture_->click(); });
+  auto* print = new QAction(QStringLiteral("P&rint…"), this);
+  connect(print, &QAction::triggered, this, [this] { print_->click(); });
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  drawing_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  drawing_->addActions(
+      {savePicture, print, separator, printFullSize_, saveFullSize_, units_->menuAction()});
 }
 
 void LayoutWindow::createTablePage(const TableDescription& table) {
@@ -479,10 +548,12 @@ void LayoutWindow::fitTableHeight(TablePage& page) {
 void LayoutWindow::fitToFont() {
   // A narrow window may shrink its buttons to their captions, below the
   // style's least width, so that it still fits beside the main window.
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, close_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
     const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+    const int indicator =
+        b->menu() ? b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b) : 0;
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + kButtonSides);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + indicator + kButtonSides);
   }
   compactRows(curveData_);
   const QFontMetrics metrics(curveData_->font());
@@ -559,6 +630,11 @@ void LayoutWindow::updateButtons() {
   savePicture_->setEnabled(arc_.has_value());
   print_->setEnabled(arc_.has_value());
   preview_->setEnabled(arc_.has_value());
+  fullSize_->setEnabled(arc_.has_value());
+  printFullSize_->setEnabled(arc_.has_value());
+  saveFullSize_->setEnabled(arc_.has_value());
+  // Feet-inches lengths are drawn in feet.
+  units_->setEnabled(!feetInches_);
 }
 
 // The tabs stand in the order of tables_.
@@ -625,7 +701,8 @@ void LayoutWindow::chooseCsvFile() {
   const QString path =
       chooseFile(this, QStringLiteral("Save CSV"), suggestedPath("csv"),
                  {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")},
-                 {QStringLiteral("csv"), QStringLiteral("csv")});
+                 {QStringLiteral("csv"), QStringLiteral("csv")})
+          .path;
   if (!path.isEmpty()) saved(path, saveCsv(path));
 }
 
@@ -635,7 +712,8 @@ void LayoutWindow::choosePictureFile() {
       chooseFile(this, QStringLiteral("Save Picture"), suggestedPath("svg"),
                  {QStringLiteral("SVG pictures (*.svg)"), QStringLiteral("PDF documents (*.pdf)"),
                   QStringLiteral("PNG images (*.png)")},
-                 suffixes);
+                 suffixes)
+          .path;
   if (path.isEmpty()) return;
   saved(path, savePicture(path));
 }
@@ -653,6 +731,75 @@ void LayoutWindow::print() {
              static_cast<std::size_t>(printer.toPage())};
   }
   if (!printPages(printer, range)) report(QStringLiteral("The pages could not be printed."));
+}
+
+Result<FullSizeSheets, TemplateRefusal> LayoutWindow::fullSizeSheets(PaperSize paper) const {
+  if (!arc_) return fail(TemplateRefusal{TemplateProblem::NothingToDraw});
+  // The ordinate stations of the Ordinates tab, at the step it shows.
+  std::optional<Real48> step;
+  for (const TablePage& page : tables_) {
+    if (page.kind == LayoutTable::Ordinates && page.shown.message.empty()) step = page.shown.step;
+  }
+  Result<FullSizeTemplate, TemplateRefusal> tiled =
+      fullSizeTemplate(*arc_, style(), unit_, paper, step);
+  if (!tiled) return fail(tiled.error());
+  return FullSizeSheets{std::move(*tiled), layoutDataRows(*arc_, style())};
+}
+
+QString LayoutWindow::saveFullSizePdf(const QString& path, QPageSize::PageSizeId paper) const {
+  const Result<FullSizeSheets, TemplateRefusal> sheets = fullSizeSheets(pdfPrintableArea(paper));
+  if (!sheets) return refusalText(sheets.error());
+  return tolvane::saveFullSizePdf(path, *sheets, paper);
+}
+
+// Says how many sheets it takes, or why it cannot be made; true to go on.
+bool LayoutWindow::confirmSheets(const Result<FullSizeSheets, TemplateRefusal>& sheets,
+                                 const QString& paper, const QString& action) {
+  if (!sheets) {
+    report(refusalText(sheets.error()));
+    return false;
+  }
+  QMessageBox box(QMessageBox::Question, windowTitle(),
+                  sheetCountText(sheets->tiled.sheets.size(), paper), QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("msgFullSizeSheets"));
+  QPushButton* go = box.addButton(action, QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(go);
+  box.exec();
+  return box.clickedButton() == go;
+}
+
+void LayoutWindow::printFullSize() {
+  if (!arc_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Tolvane full-size template"));
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("dlgPrintFullSize"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const Result<FullSizeSheets, TemplateRefusal> sheets = fullSizeSheets(printableArea(printer));
+  if (!confirmSheets(sheets, paperName(printer.pageLayout().pageSize()), QStringLiteral("Print"))) {
+    return;
+  }
+  if (!paintFullSize(printer, *sheets)) report(QStringLiteral("The sheets could not be printed."));
+}
+
+void LayoutWindow::chooseFullSizePdf() {
+  if (!arc_) return;
+  // The locale's paper first.
+  std::vector<QPageSize::PageSizeId> papers{QPageSize::A4, QPageSize::Letter};
+  if (localPaper() == QPageSize::Letter) std::swap(papers[0], papers[1]);
+  QStringList filters;
+  for (const QPageSize::PageSizeId paper : papers) {
+    filters << QStringLiteral("PDF on %1 paper (*.pdf)").arg(QPageSize(paper).name());
+  }
+  const ChosenFile chosen =
+      chooseFile(this, QStringLiteral("Save Full-Size PDF"), suggestedPath("pdf"), filters,
+                 {QStringLiteral("pdf"), QStringLiteral("pdf")});
+  if (chosen.path.isEmpty()) return;
+  const QPageSize::PageSizeId paper = papers[static_cast<std::size_t>(chosen.filter)];
+  const Result<FullSizeSheets, TemplateRefusal> sheets = fullSizeSheets(pdfPrintableArea(paper));
+  if (!confirmSheets(sheets, QPageSize(paper).name(), QStringLiteral("Save"))) return;
+  saved(chosen.path, tolvane::saveFullSizePdf(chosen.path, *sheets, paper));
 }
 
 void LayoutWindow::preview() {

@@ -3,6 +3,7 @@
 // format, its tables and steps, and what it copies, saves and prints.
 
 #include "app/layout_window.h"
+#include "app/full_size_export.h"
 #include "calc/layout_picture.h"
 #include "window_driver.h"
 
@@ -47,6 +48,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 using namespace tolvane::apptest;
@@ -115,6 +117,52 @@ QPalette airyPalette() {
     palette.setColor(group, QPalette::AlternateBase, QColor(92, 91, 90));
   }
   return palette;
+}
+
+// The lengths of a page's solid bars: runs of dark pixels at least 500 long
+// that repeat, at the same start and length within a pixel, over at least 10
+// rows.
+QList<int> barLengths(const QImage& page) {
+  struct Run {
+    int start;
+    int length;
+    int rows;
+    int lastRow;
+  };
+  QList<Run> runs;
+  for (int y = 0; y < page.height(); ++y) {
+    const uchar* row = page.constScanLine(y);
+    const bool gray = page.format() == QImage::Format_Grayscale8;
+    for (int x = 0; x < page.width();) {
+      const auto dark = [&](int at) {
+        return gray ? row[at] < 128 : qGray(page.pixel(at, y)) < 128;
+      };
+      if (!dark(x)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < page.width() && dark(x)) ++x;
+      const int length = x - start;
+      if (length < 500) continue;
+      bool joined = false;
+      for (Run& run : runs) {
+        if (run.lastRow == y - 1 && std::abs(run.start - start) <= 1 &&
+            std::abs(run.length - length) <= 1) {
+          ++run.rows;
+          run.lastRow = y;
+          joined = true;
+          break;
+        }
+      }
+      if (!joined) runs.append({start, length, 1, y});
+    }
+  }
+  QList<int> lengths;
+  for (const Run& run : runs) {
+    if (run.rows >= 10) lengths << run.length;
+  }
+  return lengths;
 }
 
 // What pdftotext (poppler-utils) makes of a PDF, with the options given.
@@ -1168,6 +1216,118 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(preview.seen().caption.isEmpty(), false);
     QVERIFY(pages.size() >= 10);
     QCOMPARE(previewed, pages.size());
+  }
+
+  // Radius 1000 mm, Angle 90 on A4 takes 14 sheets and the assembly sheet;
+  // rendered at 300 dpi every page's 100 mm bar is 1181 pixels long (100 /
+  // 25.4 * 300 = 1181.1) and its 4 in bar 1200.
+  void fullSizePdfKeepsTheScale() {
+    solve("Radius", "1000", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("template.pdf"));
+    QCOMPARE(window->saveFullSizePdf(path, QPageSize::A4), QString());
+    const auto counted = tolvane::fullSizeSheetCount(form->calculator().store(), {},
+                                                     tolvane::FullSizeUnit::Millimetre,
+                                                     tolvane::pdfPrintableArea(QPageSize::A4));
+    QVERIFY(counted.ok());
+    QCOMPARE(*counted, std::size_t{14});
+
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), path,
+                  folder.filePath(QStringLiteral("page"))});
+    QVERIFY(render.waitForFinished(120000));
+    QCOMPARE(render.exitCode(), 0);
+    QStringList pages = QDir(folder.path()).entryList({QStringLiteral("page*.pgm")});
+    QCOMPARE(pages.size(), static_cast<int>(*counted) + 1);
+    for (const QString& name : pages) {
+      const QList<int> bars = barLengths(QImage(folder.filePath(name)));
+      const auto near = [&bars](int length) {
+        return std::any_of(bars.begin(), bars.end(),
+                           [length](int bar) { return std::abs(bar - length) <= 2; });
+      };
+      QVERIFY2(near(1181) && near(1200),
+               qPrintable(name + QLatin1String(": ") + QString::number(bars.size()) +
+                          QLatin1String(" bars")));
+    }
+  }
+
+  // The unit is chosen on the Full Size button's menu, kept between runs,
+  // and not chosen for feet-inches lengths, which are feet; the drawing's
+  // right-click menu has the template's commands too. Before saving it says
+  // how many sheets it takes, and above 500 it refuses with the number.
+  void fullSizeThroughItsMenus() {
+    solve("Radius", "1000", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* fullSize = findControl<QPushButton>(*window, "cmdFullSize");
+    QVERIFY(fullSize->menu());
+    QStringList items;
+    for (const QAction* action : fullSize->menu()->actions()) items << action->text();
+    QCOMPARE(items, QStringList({"Print &Full Size…", "Save Full-Size P&DF…", "", "&Unit"}));
+    QStringList onDrawing;
+    for (const QAction* action : findControl<QWidget>(*window, "arcView")->actions()) {
+      onDrawing << action->text();
+    }
+    QCOMPARE(onDrawing, QStringList({"Save &Picture…", "P&rint…", "", "Print &Full Size…",
+                                     "Save Full-Size P&DF…", "&Unit"}));
+    auto* units = findControl<QMenu>(*window, "mnuFullSizeUnit");
+    QStringList symbols;
+    for (const QAction* action : units->actions()) symbols << action->text();
+    QCOMPARE(symbols, QStringList({"mm", "cm", "m", "in", "ft"}));
+    QVERIFY(findControl<QAction>(*window, "actUnit_mm")->isChecked());
+
+    QTemporaryDir folder;
+    QString offered;
+    std::optional<ModalAnswer> confirm;
+    ModalAnswer file([&](QWidget& box) {
+      confirm.emplace(pressing(Qt::Key_Return));
+      savingIn(folder.path(), offered)(box);
+    });
+    findControl<QAction>(*window, "actSaveFullSizePdf")->trigger();
+    QVERIFY(file.answered());
+    QTRY_VERIFY(confirm && confirm->answered());
+    QVERIFY2(confirm->seen().text.contains(QLatin1String("14 sheets of A4")) ||
+                 confirm->seen().text.contains(QLatin1String("14 sheets of US Letter")),
+             qPrintable(confirm->seen().text));
+    const QString saved = QDir(folder.path()).filePath(QFileInfo(offered).fileName());
+    QVERIFY2(QFile::exists(saved), qPrintable(saved));
+    QCOMPARE(QFileInfo(offered).suffix(), QStringLiteral("pdf"));
+
+    // A chord of 100 m on A4 takes 556 sheets.
+    findControl<QAction>(*window, "actUnit_m")->trigger();
+    solve("Chord", "100", "Versine", "0.2");
+    const QString refused = window->saveFullSizePdf(folder.filePath("long.pdf"), QPageSize::A4);
+    QVERIFY2(
+        refused.contains(QLatin1String("556 sheets")) && refused.contains(QLatin1String("500")),
+        qPrintable(refused));
+    QVERIFY(!QFile::exists(folder.filePath("long.pdf")));
+    // Print Full Size… says so once the print dialog has named the paper.
+    std::optional<ModalAnswer> refusal;
+    ModalAnswer printDialog([&refusal](QWidget& box) {
+      refusal.emplace(pressing(Qt::Key_Return));
+      // The printer as it is, without the dialog's checks of a file to print to.
+      static_cast<QDialog&>(box).done(QDialog::Accepted);
+    });
+    findControl<QAction>(*window, "actPrintFullSize")->trigger();
+    QVERIFY(printDialog.answered());
+    QVERIFY(refusal && refusal->answered());
+    QVERIFY2(refusal->seen().text.contains(QLatin1String("sheets, more than 500")),
+             qPrintable(refusal->seen().text));
+
+    // The next run keeps metres; feet and inches are drawn in feet.
+    form.reset();
+    form = startMainWindow();
+    QVERIFY(form);
+    window = openLayout();
+    QVERIFY(window);
+    QVERIFY(findControl<QAction>(*window, "actUnit_m")->isChecked());
+    solve("Radius", "10", "Angle", "90");
+    QVERIFY(findControl<QMenu>(*window, "mnuFullSizeUnit")->isEnabled());
+    click(findControl<QWidget>(*form, "rdoUs"));
+    QVERIFY(!findControl<QMenu>(*window, "mnuFullSizeUnit")->isEnabled());
   }
 
   // As the program's main runs it: the event loop ends with the main window.

@@ -3,9 +3,11 @@
 // The Layout window, "Tolvane Layout": the arc of the main window's last Calc
 // that solved, laid out. The curve data, the drawing to scale, the tables of
 // ordinates and of stakeout with their steps, and buttons to copy the table,
-// save it as CSV, save the picture and print the page; and the Stations tab,
-// the stakeout of the arc from the station of its PC or PI every interval of
-// station, as tolvane-calc --interval prints it. Before the first such
+// save it as CSV, save the picture, print and preview the pages, and print or
+// save the full-size template (full_size_export.h) in the unit chosen on the
+// Full Size menu, which the drawing's right-click menu has too; and the
+// Stations tab, the stakeout of the arc from the station of its PC or PI every
+// interval of station, as tolvane-calc --interval prints it. Before the first such
 // Calc it says "Calculate an arc first." in place of all that.
 //
 // It is not modal: the main window works on while it is open, and it follows
@@ -29,20 +31,24 @@
 // one the new format's default. The stations' interval is decimal in either
 // format, and the station is the user's alone.
 
+#include "app/full_size_export.h"
 #include "app/layout_export.h"
 #include "calc/layout_sheet.h"
 #include "calc/table_fit.h"
 #include "solver/quantity_store.h"
 
 #include <QDialog>
+#include <QPageSize>
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPagedPaintDevice;
 class QPushButton;
 class QStackedWidget;
@@ -77,6 +83,10 @@ class LayoutWindow : public QDialog {
   // documents folder (or home, if there is none), and a name from the arc,
   // "arc-r6.36620-a90.csv".
   QString suggestedPath(const char* extension) const;
+  // The full-size template on that paper as Save Full-Size PDF… writes it,
+  // in the unit chosen; "" when done, else why not (the refusal's words for
+  // more than 500 sheets).
+  QString saveFullSizePdf(const QString& path, QPageSize::PageSizeId paper) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -122,6 +132,12 @@ class LayoutWindow : public QDialog {
   void choosePictureFile();
   void print();
   void preview();
+  void createFullSizeMenu();
+  Result<FullSizeSheets, TemplateRefusal> fullSizeSheets(PaperSize paper) const;
+  bool confirmSheets(const Result<FullSizeSheets, TemplateRefusal>& sheets, const QString& paper,
+                     const QString& action);
+  void printFullSize();
+  void chooseFullSizePdf();
   void place();
   int narrowestBeside() const;
   void rememberPlace() const;
@@ -146,6 +162,11 @@ class LayoutWindow : public QDialog {
   QPushButton* savePicture_ = nullptr;
   QPushButton* print_ = nullptr;
   QPushButton* preview_ = nullptr;
+  QPushButton* fullSize_ = nullptr;
+  QAction* printFullSize_ = nullptr;
+  QAction* saveFullSize_ = nullptr;
+  QMenu* units_ = nullptr;
+  FullSizeUnit unit_ = FullSizeUnit::Millimetre;  // remembered between runs
   QPushButton* close_ = nullptr;
 };
 
