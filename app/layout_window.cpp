@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -37,6 +38,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
@@ -78,6 +80,22 @@ constexpr int kFramedAfter[] = {200, 1000};
 const QLatin1String kPlaceKey("LayoutWindow/place");
 const QLatin1String kFolderKey("LayoutWindow/saveFolder");
 const QLatin1String kUnitKey("LayoutWindow/fullSizeUnit");
+const QLatin1String kDecimalsKey("LayoutWindow/decimals");
+const QLatin1String kFractionKey("LayoutWindow/fraction");
+// The Decimals box's value for no decimals chosen: the main window's texts.
+constexpr int kStandardDecimals = -1;
+
+// What the settings hold, or Precision{} where they hold nothing on offer.
+Precision rememberedPrecision() {
+  const QSettings settings(programId());
+  Precision precision;
+  if (const auto chosen = withDecimals(precision, settings.value(kDecimalsKey, -1).toInt())) {
+    precision = *chosen;
+  }
+  const int fraction = settings.value(kFractionKey, kWindowFraction).toInt();
+  if (const auto chosen = withFraction(precision, fraction)) precision = *chosen;
+  return precision;
+}
 
 void compactRows(QTableView* table) {
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -174,7 +192,7 @@ QString paperName(const QPageSize& paper) {
 }  // namespace
 
 LayoutWindow::LayoutWindow(QWidget* owner, char decimalMark)
-    : QDialog(owner, Qt::Window), decimalMark_(decimalMark) {
+    : QDialog(owner, Qt::Window), decimalMark_(decimalMark), precision_(rememberedPrecision()) {
   setObjectName(QStringLiteral("LayoutWindow"));
   setWindowTitle(QStringLiteral("Tolvane Layout"));
   setWindowIcon(programIcon());
@@ -233,7 +251,26 @@ void LayoutWindow::createControls() {
   curveData_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   curveData_->setTextElideMode(Qt::ElideRight);
   curveData_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-  top->addWidget(curveData_);
+  // The precision under the curve data it words.
+  auto* dataColumn = new QVBoxLayout;
+  dataColumn->addWidget(curveData_, 1);
+  auto* choices = new QFormLayout;
+  choices->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  decimals_ = new QSpinBox(laidOut);
+  decimals_->setObjectName(QStringLiteral("spnDecimals"));
+  decimals_->setRange(kStandardDecimals, kMaxDecimals);
+  decimals_->setSpecialValueText(QStringLiteral("Standard"));
+  decimals_->setValue(precision_.decimals.value_or(kStandardDecimals));
+  fraction_ = new QComboBox(laidOut);
+  fraction_->setObjectName(QStringLiteral("cboFraction"));
+  for (const int d : kInchFractions) fraction_->addItem(QStringLiteral("1/%1 inch").arg(d), d);
+  fraction_->setCurrentIndex(fraction_->findData(precision_.fraction));
+  choices->addRow(QStringLiteral("&Decimals:"), decimals_);
+  choices->addRow(QStringLiteral("&Fraction:"), fraction_);
+  dataColumn->addLayout(choices);
+  top->addLayout(dataColumn);
+  connect(decimals_, &QSpinBox::valueChanged, this, [this] { choosePrecision(); });
+  connect(fraction_, &QComboBox::currentIndexChanged, this, [this] { choosePrecision(); });
 
   drawing_ = new ArcView(laidOut);
   drawing_->setObjectName(QStringLiteral("arcView"));
@@ -419,22 +456,40 @@ void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInc
   const bool newFormat = feetInches != feetInches_;
   arc_ = arc;
   feetInches_ = feetInches;
-  if (arc_) {
-    for (TablePage& page : tables_) {
-      if (page.station) {
-        // An interval of station is decimal in either format.
-        if (!newArc) continue;
-        const TextStyle decimal{false, decimalMark_};
-        setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, false), decimal)));
-        page.stepTyped = false;
-      } else if (newArc || (newFormat && !page.stepTyped)) {
-        setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, feetInches), style())));
-        page.stepTyped = false;
-      } else if (newFormat && page.shown.step) {
-        setStep(page, fromUtf8(stepText(*page.shown.step, style())));
-      }
+  restep(newArc, newFormat);
+  refresh();
+}
+
+// A new arc gives every step its default; a new format or precision shows a
+// typed step anew and gives an untouched one the new default.
+void LayoutWindow::restep(bool newArc, bool newStyle) {
+  if (!arc_) return;
+  for (TablePage& page : tables_) {
+    if (page.station) {
+      // An interval of station is decimal in either format.
+      if (!newArc) continue;
+      const TextStyle decimal{false, decimalMark_, precision_};
+      setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, false), decimal)));
+      page.stepTyped = false;
+    } else if (newArc || (newStyle && !page.stepTyped)) {
+      setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, feetInches_), style())));
+      page.stepTyped = false;
+    } else if (newStyle && page.shown.step) {
+      setStep(page, fromUtf8(stepText(*page.shown.step, style())));
     }
   }
+}
+
+void LayoutWindow::choosePrecision() {
+  Precision chosen;
+  if (const auto d = withDecimals(chosen, decimals_->value())) chosen = *d;
+  if (const auto f = withFraction(chosen, fraction_->currentData().toInt())) chosen = *f;
+  if (chosen == precision_) return;
+  precision_ = chosen;
+  QSettings settings(programId());
+  settings.setValue(kDecimalsKey, decimals_->value());
+  settings.setValue(kFractionKey, precision_.fraction);
+  restep(false, true);
   refresh();
 }
 
@@ -564,6 +619,10 @@ void LayoutWindow::fitToFont() {
   }
   curveData_->setColumnWidth(0, names + padding);
   curveData_->setColumnWidth(1, metrics.horizontalAdvance(QLatin1String(kValueRoom)) + padding);
+  // Two rows in sight at least: with the precision under it, the curve data
+  // stands no taller than the drawing's least height, as on a short screen.
+  curveData_->setMinimumHeight(2 * curveData_->verticalHeader()->defaultSectionSize() +
+                               2 * curveData_->frameWidth());
   // Room for a scroll bar, which a short window needs.
   curveData_->setFixedWidth(
       curveData_->columnWidth(0) + curveData_->columnWidth(1) + 2 * curveData_->frameWidth() +
@@ -624,6 +683,7 @@ bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LayoutWindow::updateButtons() {
+  fraction_->setEnabled(feetInches_);
   const bool table = arc_ && visibleTable().shown.message.empty();
   copy_->setEnabled(table);
   saveCsv_->setEnabled(table);
@@ -663,7 +723,8 @@ QString LayoutWindow::saveCsv(const QString& path) const {
     return QStringLiteral("There is no table to save.");
   }
   const TableRoad* road = page.shown.road ? &*page.shown.road : nullptr;
-  const std::string csv = layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_, road);
+  const std::string csv =
+      layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_, road, precision_);
   return saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 

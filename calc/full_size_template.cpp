@@ -312,8 +312,8 @@ PagePoint onTemplate(Point p) {
 }
 
 std::string lengthText(std::optional<Real48> value, TextStyle style) {
-  return std::string(
-      withoutLeadingBlanks(lengthOrDash(value, style.feetInches, style.decimalMark)));
+  return std::string(withoutLeadingBlanks(
+      lengthOrDash(value, style.feetInches, style.decimalMark, style.precision)));
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ std::array<NamedText, kLayoutDataRows> layoutDataRows(const QuantityStore& store
   std::array<NamedText, kLayoutDataRows> rows;
   std::size_t next = 0;
   for (const Quantity q : kAllQuantities) {
-    const std::string text = q == Quantity::Angle
-                                 ? FormatDecimal(store[q].value(), style.decimalMark)
-                                 : lengthOrDash(store[q], style.feetInches, style.decimalMark);
+    const std::string text =
+        q == Quantity::Angle
+            ? FormatDecimal(store[q].value(), style.decimalMark, style.precision)
+            : lengthOrDash(store[q], style.feetInches, style.decimalMark, style.precision);
     rows[next++] = {quantityName(q), text};
   }
   for (NamedText& row : curveDataRows(store, style)) rows[next++] = std::move(row);
@@ -122,9 +123,9 @@ LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
 }
 
 std::string layoutCsv(const QuantityStore& store, LayoutTable table, Real48 step, bool feetInches,
-                      const TableRoad* road) {
-  Result<LayoutTableRows, TableFault> rows =
-      layoutTableRows(store, table, step, {feetInches, '.'}, ColumnNames::CsvNames, road);
+                      const TableRoad* road, Precision precision) {
+  Result<LayoutTableRows, TableFault> rows = layoutTableRows(
+      store, table, step, {feetInches, '.', precision}, ColumnNames::CsvNames, road);
   return rows ? tableText(*rows, TableForm::Csv) : std::string();
 }
 

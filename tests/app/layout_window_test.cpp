@@ -35,6 +35,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -937,6 +938,63 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(offered, QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90.svg")));
     QVERIFY(QSettings(tolvane::programId()).fileName().startsWith(QDir::tempPath()));
     QVERIFY(!QSettings(tolvane::programId()).fileName().startsWith(QDir::homePath()));
+  }
+
+  // The chosen decimals show in the curve data, the tables and the CSV, the
+  // fraction in feet and inches; the choice outlives the window, and the main
+  // window's boxes keep five decimals and 1/32 inch.
+  void precisionIsChosenAndRemembered() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* decimals = findControl<QSpinBox>(*window, "spnDecimals");
+    auto* fraction = findControl<QComboBox>(*window, "cboFraction");
+    QCOMPARE(decimals->text(), QStringLiteral("Standard"));
+    QCOMPARE(fraction->currentText(), QStringLiteral("1/32 inch"));
+    QVERIFY(!fraction->isEnabled());
+    decimals->setValue(9);
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    // The radius is 20 / pi, 6.3661977236758...
+    QCOMPARE(texts(*data, 1).mid(0, 3),
+             QStringList({"90.000000000", "10.000000000", "6.366197724"}));
+    // The ordinate 1 from the chord's end, sqrt(r^2 - (r sin 45 - 1)^2) - r cos 45,
+    // is 0.8151279175826... (mpmath, 30 digits); 9.7815 in, 12.5046 sixteenths.
+    auto* ordinates = findControl<QTableView>(*window, "tblOrdinates");
+    QCOMPARE(findControl<QLineEdit>(*window, "txtOrdinateStep")->text(),
+             QStringLiteral("1.000000000"));
+    QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0.815127918"));
+    QTemporaryDir folder;
+    const QString csvPath = folder.filePath(QStringLiteral("ordinates.csv"));
+    QCOMPARE(window->saveCsv(csvPath), QString());
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray written = csv.readAll();
+    QVERIFY2(written.contains("\r\n1.000000000,0.815127918"), written.constData());
+    QCOMPARE(findEdit(*form, tolvane::Quantity::Radius)->text().trimmed(),
+             QStringLiteral("6.36620"));
+
+    click(findControl<QWidget>(*form, "rdoUs"));
+    QVERIFY(fraction->isEnabled());
+    fraction->setCurrentIndex(fraction->findText(QStringLiteral("1/16 inch")));
+    QCOMPARE(texts(*data, 1).mid(0, 6),
+             QStringList({"90.000000000", "10-0", "6-4 3/8", "9-0 1/16", "1-10 3/8", "6-4 3/8"}));
+    QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0-9 13/16"));
+    QCOMPARE(findEdit(*form, tolvane::Quantity::Radius)->text().trimmed(),
+             QStringLiteral("6-4 13/32"));
+
+    // Made anew, as at the next start.
+    form.reset();
+    form = startMainWindow();
+    QVERIFY(form);
+    click(findControl<QWidget>(*form, "rdoUs"));
+    solve("Arc", "10", "Angle", "90");
+    window = openLayout();
+    QVERIFY(window);
+    QCOMPARE(findControl<QSpinBox>(*window, "spnDecimals")->value(), 9);
+    QCOMPARE(findControl<QComboBox>(*window, "cboFraction")->currentText(),
+             QStringLiteral("1/16 inch"));
+    QCOMPARE(texts(*findControl<QTableWidget>(*window, "tblCurveData"), 1).mid(0, 3),
+             QStringList({"90.000000000", "10-0", "6-4 3/8"}));
   }
 
   // Left partly past the screen's edge, it opens inside it again.

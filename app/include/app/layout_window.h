@@ -19,8 +19,10 @@
 // long for the curve data is cut short with "…" and whole in its tool tip,
 // and the tables show at least eight rows. Escape closes it.
 //
-// It keeps its place and size and the folder of the last save in the
-// program's settings (programId()), and reads them when it is made.
+// It keeps its place and size, the folder of the last save and the chosen
+// precision in the program's settings (programId()), and reads them when it
+// is made. The Decimals box at "Standard" shows the main window's five
+// decimals; the Fraction, 1/2 to 1/64 inch, counts in feet and inches only.
 //
 // Enter presses the push button that has the focus, and nothing else: in the
 // step box it only takes the step. The window opens with the focus in the
@@ -51,6 +53,7 @@ class QLineEdit;
 class QMenu;
 class QPagedPaintDevice;
 class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
 class QTableView;
@@ -122,11 +125,13 @@ class LayoutWindow : public QDialog {
   void fitTableHeight(TablePage& page);
   void followPalette();
   void setStep(TablePage& page, const QString& text);
+  void restep(bool newArc, bool newStyle);
+  void choosePrecision();
   void updateButtons();
   std::size_t visibleIndex() const;
   TablePage& visibleTable();
   const TablePage& visibleTable() const;
-  TextStyle style() const noexcept { return {feetInches_, decimalMark_}; }
+  TextStyle style() const noexcept { return {feetInches_, decimalMark_, precision_}; }
   void copyTable();
   void chooseCsvFile();
   void choosePictureFile();
@@ -148,11 +153,14 @@ class LayoutWindow : public QDialog {
   const char decimalMark_;
   std::optional<QuantityStore> arc_;
   bool feetInches_ = false;
+  Precision precision_;
   bool settling_ = false;          // just shown: the window manager may still move it
   std::vector<TablePage> tables_;  // one for each table, in the order of the tabs
 
   QStackedWidget* contents_ = nullptr;
   QTableWidget* curveData_ = nullptr;
+  QSpinBox* decimals_ = nullptr;
+  QComboBox* fraction_ = nullptr;
   ArcView* drawing_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QLabel* stepLabel_ = nullptr;

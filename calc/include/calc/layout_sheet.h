@@ -16,6 +16,7 @@
 #include "calc/layout_table.h"
 #include "calc/table_step.h"
 #include "formats/table_text.h"
+#include "numeric/precision.h"
 #include "numeric/real48.h"
 #include "solver/quantity_store.h"
 #include "solver/route_stations.h"
@@ -59,9 +60,11 @@ struct LayoutTableView {
                                             TextStyle style);
 
 // The table at that step as tolvane-calc --csv writes it, with "." as the
-// mark; "" for a step that gives no table. A table on a road is laid on `road`.
+// mark; "" for a step that gives no table. A table on a road is laid on `road`;
+// its texts are written to `precision`, as --decimals and --fraction choose.
 [[nodiscard]] std::string layoutCsv(const QuantityStore& store, LayoutTable table, Real48 step,
-                                    bool feetInches, const TableRoad* road = nullptr);
+                                    bool feetInches, const TableRoad* road = nullptr,
+                                    Precision precision = {});
 
 // The five boxes as the host shows them, one line each in the window's order,
 // the name and the text without its leading blanks separated by a tab:

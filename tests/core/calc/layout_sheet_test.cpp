@@ -111,6 +111,25 @@ TEST(LayoutSheet, BuildsTheTableUnderItsTitles) {
             "offset,ordinate\r\n0.00000,0.00000\r\n1.00000,0.81513\r\n");
 }
 
+// The radius 20 / pi is 6.36619772367581..., 6 ft 4.394373 in; the ordinate 1
+// from the chord's end 0.8151279175826..., 9.78154 in (mpmath, 30 digits).
+TEST(LayoutSheet, TheFiveQuantitiesAndTheCsvFollowThePrecision) {
+  const QuantityStore store = solved({Q::Arc, "10"}, {Q::Angle, "90"});
+  const auto nine = layoutDataRows(store, {false, '.', Precision{9, 32}});
+  EXPECT_EQ(nine[0].text, "  90.000000000");
+  EXPECT_EQ(nine[2].text, "   6.366197724");
+  const auto sixteenths = layoutDataRows(store, {true, '.', Precision{std::nullopt, 16}});
+  EXPECT_EQ(sixteenths[2].text, "6-4 3/8");
+  EXPECT_EQ(sixteenths[3].text, "9-0 1/16");
+  EXPECT_EQ(
+      layoutCsv(store, LayoutTable::Ordinates, Real48(1.0L), false, nullptr, {9, 32}).substr(0, 67),
+      "offset,ordinate\r\n0.000000000,0.000000000\r\n1.000000000,0.815127918\r\n");
+  EXPECT_EQ(
+      layoutCsv(store, LayoutTable::Ordinates, Real48(1.0L), true, nullptr, {std::nullopt, 16})
+          .substr(0, 41),
+      "offset,ordinate\r\n0-0,0-0\r\n1-0,0-9 13/16\r\n");
+}
+
 TEST(LayoutSheet, SaysWhyThereIsNoTable) {
   struct Case {
     Known first, second;
