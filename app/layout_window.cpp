@@ -146,11 +146,7 @@ std::string toUtf8(const QString& text) {
 
 bool sameArc(const std::optional<QuantityStore>& a, const std::optional<QuantityStore>& b) {
   if (a.has_value() != b.has_value()) return false;
-  if (!a) return true;
-  for (const Quantity q : kAllQuantities) {
-    if ((*a)[q].bytes() != (*b)[q].bytes()) return false;
-  }
-  return true;
+  return !a || tolvane::sameArc(*a, *b);
 }
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
@@ -460,23 +456,14 @@ void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInc
   refresh();
 }
 
-// A new arc gives every step its default; a new format or precision shows a
-// typed step anew and gives an untouched one the new default.
+// The Step boxes follow a new arc, format or precision as the core's rule says.
 void LayoutWindow::restep(bool newArc, bool newStyle) {
   if (!arc_) return;
   for (TablePage& page : tables_) {
-    if (page.station) {
-      // An interval of station is decimal in either format.
-      if (!newArc) continue;
-      const TextStyle decimal{false, decimalMark_, precision_};
-      setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, false), decimal)));
-      page.stepTyped = false;
-    } else if (newArc || (newStyle && !page.stepTyped)) {
-      setStep(page, fromUtf8(stepText(defaultStep(*arc_, page.kind, feetInches_), style())));
-      page.stepTyped = false;
-    } else if (newStyle && page.shown.step) {
-      setStep(page, fromUtf8(stepText(*page.shown.step, style())));
-    }
+    StepBox box{toUtf8(page.step->text()), page.stepTyped};
+    if (!followLayout(box, *arc_, page.kind, newArc, newStyle, page.shown.step, style())) continue;
+    setStep(page, fromUtf8(box.text));
+    page.stepTyped = box.typed;
   }
 }
 

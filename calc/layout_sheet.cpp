@@ -35,6 +35,40 @@ std::array<NamedText, kLayoutDataRows> layoutDataRows(const QuantityStore& store
   return rows;
 }
 
+std::array<NamedText, kLayoutDataRows> layoutDataRows(const QuantityStore& store,
+                                                      const GivenKnowns& given, TextStyle style) {
+  std::array<NamedText, kLayoutDataRows> rows = layoutDataRows(store, style);
+  std::size_t next = kQuantityCount;
+  for (NamedText& row : givenCurveDataRows(store, given, style)) rows[next++] = std::move(row);
+  return rows;
+}
+
+bool sameArc(const QuantityStore& a, const QuantityStore& b) noexcept {
+  for (const Quantity q : kAllQuantities) {
+    if (a[q].bytes() != b[q].bytes()) return false;
+  }
+  return true;
+}
+
+bool followLayout(StepBox& box, const QuantityStore& arc, LayoutTable table, bool newArc,
+                  bool newStyle, std::optional<Real48> shownStep, TextStyle style) {
+  if (describe(table).onRoad()) {
+    if (!newArc) return false;
+    style.feetInches = false;
+    box = {stepText(defaultStep(arc, table, false), style), false};
+    return true;
+  }
+  if (newArc || (newStyle && !box.typed)) {
+    box = {stepText(defaultStep(arc, table, style.feetInches), style), false};
+    return true;
+  }
+  if (newStyle && shownStep) {
+    box.text = stepText(*shownStep, style);
+    return true;
+  }
+  return false;
+}
+
 LayoutTableView layoutTable(const QuantityStore& store, LayoutTable table, std::string_view text,
                             TextStyle style) {
   if (text.size() > kBoxTextLimit) text = text.substr(0, kBoxTextLimit);

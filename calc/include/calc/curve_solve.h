@@ -7,6 +7,7 @@
 // through the window's Calc as before.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/layout_report.h"
@@ -74,5 +75,19 @@ struct CurveSolve {
 // The tangent the stations and points use: as given, or as the curve data
 // works it out; nothing from 180 degrees on.
 [[nodiscard]] std::optional<Real48> curveTangent(const CurveSolve& solve) noexcept;
+
+// A refused pair in the window's words, one sentence:
+//   "Radius and Degree (arc) both give the radius: give one of them and one
+//    other value."
+//   "The Tangent is given twice: give two different values."
+//   "No arc has a Chord of twice its Tangent or more."
+// A case of the five says its own message ("Invalid Input, try again.").
+[[nodiscard]] std::string pairRejectionMessage(const PairRejection& rejection);
+
+// A known's text that was read as 0, in the window's words:
+//   "The Tangent is not a number."
+//   "The Angle is not an angle: 45.5, 45°30'00\" or 45d30m."
+//   "The Angle has minutes of 60 or more."
+[[nodiscard]] std::string knownTextMessage(Known known, KnownTextProblem problem);
 
 }  // namespace tolvane

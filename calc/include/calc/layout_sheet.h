@@ -18,6 +18,7 @@
 #include "formats/table_text.h"
 #include "numeric/precision.h"
 #include "numeric/real48.h"
+#include "solver/known_pairs.h"
 #include "solver/quantity_store.h"
 #include "solver/route_stations.h"
 
@@ -30,6 +31,32 @@ inline constexpr std::size_t kLayoutDataRows = kQuantityCount + kCurveDataRows;
 // tolvane-calc --more writes them.
 [[nodiscard]] std::array<NamedText, kLayoutDataRows> layoutDataRows(const QuantityStore& store,
                                                                     TextStyle style);
+// The same, with the tangent, external or degree of curve that solved the arc
+// shown as given (givenCurveDataRows).
+[[nodiscard]] std::array<NamedText, kLayoutDataRows> layoutDataRows(const QuantityStore& store,
+                                                                    const GivenKnowns& given,
+                                                                    TextStyle style);
+
+// Whether two stores hold the same arc, byte for byte: how the layout tells a
+// new arc, whose steps start again from their defaults, from the one it shows.
+[[nodiscard]] bool sameArc(const QuantityStore& a, const QuantityStore& b) noexcept;
+
+// A Step box of the layout and how it follows what the layout shows. A new
+// arc gives every step its default; a new format or precision shows a typed
+// step anew in it and gives an untouched one the new default. The interval of
+// a table on a road is decimal in either format, so only a new arc moves it.
+struct StepBox {
+  std::string text;
+  bool typed = false;  // typed by the user since it last got its default
+};
+
+// Follows a new arc and/or a new style (format or precision): `shownStep` is
+// the step the table was last made with, if there was one. Returns whether
+// the box changed.
+//   Arc 10, Angle 90, new arc: Ordinates "1.00000", untyped
+//   typed "0.5" then feet-inches: "0-6", still typed
+bool followLayout(StepBox& box, const QuantityStore& arc, LayoutTable table, bool newArc,
+                  bool newStyle, std::optional<Real48> shownStep, TextStyle style);
 
 // A table ready to show: the step read from its box, and the table under its
 // titles, or the message that stands in its place.

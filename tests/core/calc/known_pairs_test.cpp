@@ -805,6 +805,36 @@ TEST(Refusals, AChordAndRadiusOfNoArcHasTheCasesOwnMessageAlsoForTheMajorArc) {
   }
 }
 
+// The window's words: a page or window has no usage errors, so the names
+// problems are sentences of their own too.
+TEST(Refusals, AreWordedAsTheWindowShowsThem) {
+  const std::pair<PairRejection, const char*> rows[] = {
+      {{P::SameKnownTwice, K::Tangent, K::Tangent},
+       "The Tangent is given twice: give two different values."},
+      {{P::BothGiveTheRadius, K::Radius, K::DegreeArc},
+       "Radius and Degree (arc) both give the radius: give one of them and one other value."},
+      {{P::MajorNeedsChordAndRadius, K::Tangent, K::Chord},
+       "The major arc needs a Chord with a Radius or a degree of curve."},
+      {{P::AngleNotBelowHalfTurn, K::Angle, K::External},
+       "With an External the Angle must be above 0 and below 180 degrees."},
+      {{P::ChordNotBelowTwiceTangent, K::Chord, K::Tangent},
+       "No arc has a Chord of twice its Tangent or more."},
+  };
+  for (const auto& [rejection, text] : rows) EXPECT_EQ(pairRejectionMessage(rejection), text);
+
+  const std::pair<KnownEntry, const char*> readings[] = {
+      {{K::Tangent, "abc"}, "The Tangent is not a number."},
+      {{K::Angle, "45x"}, "The Angle is not an angle: 45.5, 45\u00B030'00\" or 45d30m."},
+      {{K::DegreeArc, "7\u00B060'"}, "The Degree (arc) has minutes of 60 or more."},
+      {{K::Angle, "7d10m60s"}, "The Angle has seconds of 60 or more."},
+  };
+  for (const auto& [entry, text] : readings) {
+    const KnownReading reading = readKnown(entry, {});
+    ASSERT_TRUE(reading.problem.has_value()) << entry.text;
+    EXPECT_EQ(knownTextMessage(entry.known, *reading.problem), text);
+  }
+}
+
 // Up to the top of Versine / Tangent both arcs share the pair; the flatter
 // one is given, and at the top they meet at 103.65458 degrees (the angles
 // from mpmath: 4 atan(t) of the lower root of t (1 - t^2) = r (1 + t^2)).

@@ -343,5 +343,46 @@ TEST(LayoutSheet, SaysWhyThereAreNoStations) {
   }
 }
 
+// What a Step box shows after a new arc or a new style, for a box that was
+// typed or not: the window and the web page follow the same rule.
+TEST(LayoutSheet, StepBoxesFollowANewArcAndANewStyle) {
+  struct Case {
+    LayoutTable table;
+    StepBox before;
+    bool newArc, newStyle, feetInches;
+    bool changed;
+    StepBox after;
+  };
+  const Case cases[] = {
+      // A new arc: every step its default, typed or not.
+      {LayoutTable::Ordinates, {"0.5", true}, true, false, false, true, {"1.00000", false}},
+      {LayoutTable::Stakeout, {"", false}, true, true, true, true, {"1-0", false}},
+      // A new format: a typed step shown anew, an untouched one the new default.
+      {LayoutTable::Ordinates, {"0.5", true}, false, true, true, true, {"0-6", true}},
+      {LayoutTable::Ordinates, {"1.00000", false}, false, true, true, true, {"1-0", false}},
+      // The interval of station is decimal in either format and kept.
+      {LayoutTable::Stations, {"7", true}, false, true, true, false, {"7", true}},
+      {LayoutTable::Stations, {"7", true}, true, false, true, true, {"1.00000", false}},
+      // Nothing new: nothing moves.
+      {LayoutTable::Ordinates, {"0.5", true}, false, false, false, false, {"0.5", true}},
+  };
+  const QuantityStore arc = solved({Q::Arc, "10"}, {Q::Angle, "90"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c.table).title + std::string(" ") + c.before.text);
+    StepBox box = c.before;
+    EXPECT_EQ(
+        followLayout(box, arc, c.table, c.newArc, c.newStyle, Real48(0.5L), {c.feetInches, '.'}),
+        c.changed);
+    EXPECT_EQ(box.text, c.after.text);
+    EXPECT_EQ(box.typed, c.after.typed);
+  }
+}
+
+TEST(LayoutSheet, TellsANewArcByItsBytes) {
+  const QuantityStore arc = solved({Q::Arc, "10"}, {Q::Angle, "90"});
+  EXPECT_TRUE(sameArc(arc, solved({Q::Angle, "90"}, {Q::Arc, "10"})));
+  EXPECT_FALSE(sameArc(arc, solved({Q::Arc, "10.00001"}, {Q::Angle, "90"})));
+}
+
 }  // namespace
 }  // namespace tolvane
