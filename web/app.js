@@ -20,6 +20,35 @@ function browserDecimalMark() {
   }
 }
 
+// The layout's precision as the user last chose it, -1 decimals for the
+// standard texts; the Layout window remembers its choices the same way.
+function rememberedPrecision() {
+  const read = (key, otherwise) => {
+    try {
+      const value = parseInt(localStorage.getItem(key), 10);
+      return Number.isNaN(value) ? otherwise : value;
+    } catch (e) {
+      return otherwise;
+    }
+  };
+  return [read('tolvane.decimals', -1), read('tolvane.fraction', 32)];
+}
+
+function remember(key, value) {
+  try {
+    localStorage.setItem(key, String(value));
+  } catch (e) {
+    // A browser that keeps nothing for the page still calculates.
+  }
+}
+
+function option(value, text) {
+  const item = document.createElement('option');
+  item.value = String(value);
+  item.textContent = text;
+  return item;
+}
+
 class Page {
   constructor(module) {
     this.module = module;
@@ -27,8 +56,12 @@ class Page {
     this.ticks = [];
     this.tab = 0;
     this.layout = null;
-    this.state = this.call('tv_start', [browserDecimalMark()]);
+    this.description = this.call('tv_describe');
+    this.state = this.call('tv_start', [browserDecimalMark(), ...rememberedPrecision()]);
     this.buildRows();
+    this.buildKnowns();
+    this.buildPrecision();
+    this.buildTables();
     this.wire();
     this.show(this.state);
     $('loading').hidden = true;
@@ -73,6 +106,99 @@ class Page {
     });
   }
 
+  // The other-knowns form: two of the core's knowns, the first the Angle and
+  // the second the Tangent to start with, each with its box.
+  buildKnowns() {
+    const pair = $('known-pair');
+    ['First known', 'Second known'].forEach((caption, k) => {
+      const row = document.createElement('div');
+      const label = document.createElement('label');
+      label.htmlFor = `known-name-${k}`;
+      label.className = 'visually-hidden';
+      label.textContent = caption;
+      const name = document.createElement('select');
+      name.id = `known-name-${k}`;
+      this.description.knowns.forEach((known, i) => name.append(option(i, known.name)));
+      name.value = String(k === 0 ? 0 : 5);
+      const box = document.createElement('input');
+      box.id = `known-value-${k}`;
+      box.type = 'text';
+      box.maxLength = this.state.boxLimit;
+      box.spellcheck = false;
+      box.setAttribute('autocapitalize', 'off');
+      row.append(label, name, box);
+      pair.append(row);
+    });
+    this.nameKnowns();
+  }
+
+  // Each box is called by its known; an angle may be DMS text, a length in
+  // feet and inches, so only a decimal length gets the number pad.
+  nameKnowns() {
+    const names = [0, 1].map((k) => parseInt($(`known-name-${k}`).value, 10));
+    names.forEach((known, k) => {
+      const box = $(`known-value-${k}`);
+      const { name, angle } = this.description.knowns[known];
+      box.setAttribute('aria-label', name);
+      box.inputMode = angle || this.state.feetInches ? 'text' : 'decimal';
+    });
+    const major = $('major');
+    major.disabled = this.call('tv_has_major', names, 'number') === 0;
+    if (major.disabled) major.checked = false;
+  }
+
+  buildPrecision() {
+    const decimals = $('decimals');
+    decimals.append(option(-1, 'Standard'));
+    for (let d = 0; d <= this.description.maxDecimals; d++) decimals.append(option(d, String(d)));
+    const fraction = $('fraction');
+    this.description.fractions.forEach((f) => fraction.append(option(f, `1/${f} inch`)));
+    decimals.value = String(this.state.decimals);
+    fraction.value = String(this.state.fraction);
+  }
+
+  // A tab for each of the core's tables, in the Layout window's order.
+  buildTables() {
+    const count = this.description.tables.length;
+    this.description.tables.forEach((table, t) => {
+      const tab = document.createElement('button');
+      tab.type = 'button';
+      tab.setAttribute('role', 'tab');
+      tab.id = `tab-${t}`;
+      tab.setAttribute('aria-controls', `panel-${t}`);
+      tab.setAttribute('aria-selected', String(t === 0));
+      tab.tabIndex = t === 0 ? 0 : -1;
+      tab.textContent = table.title;
+      $('tabs').append(tab);
+      const panel = $('panel').content.firstElementChild.cloneNode(true);
+      panel.id = `panel-${t}`;
+      panel.setAttribute('aria-labelledby', `tab-${t}`);
+      panel.hidden = t !== 0;
+      panel.querySelector('.step-box').id = `step-${t}`;
+      panel.querySelector('.step-name').textContent = table.onRoad ? 'Interval:' : 'Step:';
+      panel.querySelector('.table-frame').setAttribute('aria-label', `${table.title} table`);
+      panel.querySelector('table').setAttribute('aria-labelledby', `tab-${t}`);
+      if (table.onRoad) {
+        const station = panel.querySelector('.station');
+        station.hidden = false;
+        station.querySelector('.given').id = `given-${t}`;
+        station.querySelector('.given-label').htmlFor = `given-${t}`;
+        station.querySelector('.station-box').id = `station-${t}`;
+      }
+      $('panels').append(panel);
+      tab.addEventListener('click', () => this.selectTab(t));
+      tab.addEventListener('keydown', (event) => {
+        const to = {
+          ArrowRight: (t + 1) % count, ArrowLeft: (t + count - 1) % count, Home: 0, End: count - 1,
+        }[event.key];
+        if (to === undefined) return;
+        event.preventDefault();
+        this.selectTab(to);
+        $(`tab-${to}`).focus();
+      });
+    });
+  }
+
   wire() {
     this.ticks.forEach((tick, i) => {
       // A tick leaves every box's text as it is, typed or not.
@@ -89,6 +215,7 @@ class Page {
         if (!radio.checked) return;
         this.sendBoxes();
         this.show(this.call('tv_format', [radio.value === 'feet' ? 1 : 0]));
+        this.nameKnowns();
         this.showLayout();
       });
     });
@@ -104,7 +231,7 @@ class Page {
     $('save-svg').addEventListener('click', () => {
       this.save(this.call('tv_saved_svg'), this.layout.svgName, 'image/svg+xml');
     });
-    [0, 1].forEach((t) => {
+    this.description.tables.forEach((table, t) => {
       const panel = $(`panel-${t}`);
       const step = $(`step-${t}`);
       // Taken on Enter or on leaving the box, as the Layout window's step box.
@@ -112,22 +239,36 @@ class Page {
       step.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') this.takeStep(t);
       });
+      if (table.onRoad) {
+        const station = $(`station-${t}`);
+        station.addEventListener('change', () => this.takeStation(t));
+        station.addEventListener('keydown', (event) => {
+          if (event.key === 'Enter') this.takeStation(t);
+        });
+        $(`given-${t}`).addEventListener('change', () => this.takeStation(t));
+      }
       panel.querySelector('.copy-table').addEventListener('click', () => {
         this.copy(this.call('tv_table_text', [t]));
       });
       panel.querySelector('.save-csv').addEventListener('click', () => {
         this.save(this.call('tv_table_csv', [t]), this.layout.csvName, 'text/csv');
       });
-      $(`tab-${t}`).addEventListener('click', () => this.selectTab(t));
-      $(`tab-${t}`).addEventListener('keydown', (event) => {
-        const next = {ArrowRight: 1, ArrowLeft: 1, Home: 0, End: 1}[event.key];
-        if (next === undefined) return;
-        event.preventDefault();
-        const to = event.key === 'Home' ? 0 : event.key === 'End' ? 1 : 1 - t;
-        this.selectTab(to);
-        $(`tab-${to}`).focus();
-      });
     });
+    [0, 1].forEach((k) => $(`known-name-${k}`).addEventListener('change', () => this.nameKnowns()));
+    $('knowns').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.solveKnowns();
+    });
+    const choosePrecision = () => {
+      const decimals = parseInt($('decimals').value, 10);
+      const fraction = parseInt($('fraction').value, 10);
+      remember('tolvane.decimals', decimals);
+      remember('tolvane.fraction', fraction);
+      this.show(this.call('tv_precision', [decimals, fraction]), false);
+      this.showLayout();
+    };
+    $('decimals').addEventListener('change', choosePrecision);
+    $('fraction').addEventListener('change', choosePrecision);
     let resizing = 0;
     window.addEventListener('resize', () => {
       clearTimeout(resizing);
@@ -141,7 +282,19 @@ class Page {
 
   calc() {
     this.sendBoxes();
-    const state = this.call('tv_calc');
+    this.answered(this.call('tv_calc'));
+  }
+
+  // The five boxes show the arc the two knowns give, as after a Calc.
+  solveKnowns() {
+    this.sendBoxes();
+    const names = [0, 1].map((k) => parseInt($(`known-name-${k}`).value, 10));
+    this.answered(this.call('tv_solve_knowns', [
+      names[0], $('known-value-0').value, names[1], $('known-value-1').value,
+      $('major').checked ? 1 : 0]));
+  }
+
+  answered(state) {
     this.show(state);
     this.showLayout();
     if (!state.fault && state.messages.length === 0) this.announce(state.values);
@@ -163,6 +316,8 @@ class Page {
       box.inputMode = lengthInFeet ? 'text' : 'decimal';
     });
     $('calc').disabled = !state.calc;
+    // The fraction is a feet-inches choice, as in the Layout window.
+    $('fraction').disabled = !state.feetInches;
     if (state.fault) {
       this.tell('Tolvane', state.fault);
     } else if (state.messages.length > 0) {
@@ -205,6 +360,10 @@ class Page {
   showTable(t, table) {
     const panel = $(`panel-${t}`);
     $(`step-${t}`).value = table.step;
+    if (this.description.tables[t].onRoad) {
+      $(`given-${t}`).value = String(table.given);
+      $(`station-${t}`).value = table.station;
+    }
     const element = panel.querySelector('table');
     const hasTable = table.message === '';
     panel.querySelector('.table-frame').hidden = !hasTable;
@@ -266,9 +425,20 @@ class Page {
     this.showTable(t, this.layout.tables[t]);
   }
 
+  takeStation(t) {
+    const station = $(`station-${t}`);
+    const given = parseInt($(`given-${t}`).value, 10);
+    const shown = this.layout && this.layout.arc ? this.layout.tables[t] : null;
+    if (shown && station.value === shown.station && given === shown.given) return;
+    this.show(this.call('tv_station', [t, given, station.value]), false);
+    if (!shown) return;
+    this.layout = this.call('tv_layout', [SHOWN_ROWS]);
+    this.showTable(t, this.layout.tables[t]);
+  }
+
   selectTab(t) {
     this.tab = t;
-    [0, 1].forEach((i) => {
+    this.description.tables.forEach((table, i) => {
       const selected = i === t;
       $(`tab-${i}`).setAttribute('aria-selected', String(selected));
       $(`tab-${i}`).tabIndex = selected ? 0 : -1;

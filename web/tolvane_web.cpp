@@ -16,15 +16,20 @@
 
 #include "calc/calc_host.h"
 #include "calc/calculator.h"
+#include "calc/curve_solve.h"
 #include "calc/format_switch.h"
 #include "calc/layout_picture.h"
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
+#include "calc/layout_table.h"
 #include "calc/selection.h"
 #include "formats/svg_picture.h"
 #include "formats/table_text.h"
+#include "numeric/precision.h"
+#include "solver/known_pairs.h"
 #include "solver/quantity.h"
 #include "solver/quantity_store.h"
+#include "solver/route_stations.h"
 
 namespace tolvane {
 namespace {
@@ -48,33 +53,33 @@ class PageHost : public CalcHost {
   std::vector<std::string> messages_;
 };
 
-// Whether two stores hold the same arc, byte for byte, as the Layout window
-// tells a new arc from the one it shows.
-bool sameArc(const QuantityStore& a, const QuantityStore& b) {
-  for (const Quantity q : kAllQuantities) {
-    if (a[q].bytes() != b[q].bytes()) return false;
-  }
-  return true;
-}
-
-// One step box and what it shows, as the Layout window keeps each of its tabs.
+// One tab of the layout as the Layout window keeps it: its Step box, for a
+// table on a road the station it starts from, and what it shows.
 struct TablePage {
   LayoutTable kind;
-  std::string stepText;
-  bool stepTyped = false;
+  StepBox step;
+  StationGiven given = StationGiven::Pc;
+  std::string station;
   LayoutTableView shown;
 };
 
 struct Session {
-  explicit Session(char mark) : calc(mark) {}
+  explicit Session(char mark) : calc(mark) {
+    for (const TableDescription& table : layoutTables()) {
+      TablePage& page = tables.emplace_back();
+      page.kind = table.table;
+    }
+  }
   Calculator calc;
   PageHost host;
   std::optional<QuantityStore> solvedArc;
-  std::array<TablePage, 2> tables{
-      {{LayoutTable::Ordinates, {}, false, {}}, {LayoutTable::Stakeout, {}, false, {}}}};
-  // The arc and format the tables were last made for.
+  GivenKnowns given;  // the new knowns the arc was solved from, shown as given
+  Precision precision;
+  std::vector<TablePage> tables;
+  // The arc and style the tables were last made for.
   std::optional<QuantityStore> shownArc;
   bool shownFeetInches = false;
+  Precision shownPrecision;
   std::string fault;  // the fault report of the last action, "" if none
 };
 
@@ -91,8 +96,18 @@ char markOf(const char* browserMark) {
   return '.';
 }
 
+// How the layout writes its texts: the boxes' format at the chosen precision.
 TextStyle style() {
-  return {session->host.feetInchesChosen(), session->calc.DecimalMark()};
+  return {session->host.feetInchesChosen(), session->calc.DecimalMark(), session->precision};
+}
+
+// The precision from the page's choices: decimals -1 for the standard texts;
+// a choice not on offer keeps what is there.
+Precision precisionOf(int decimals, int fraction) {
+  Precision precision;
+  if (const auto chosen = withDecimals(precision, decimals)) precision = *chosen;
+  if (const auto chosen = withFraction(precision, fraction)) precision = *chosen;
+  return precision;
 }
 
 void appendJsonString(std::string& out, std::string_view text) {
@@ -138,6 +153,9 @@ void appendField(std::string& out, const char* key, std::string_view text) {
   appendJsonString(out, text);
 }
 
+// Not for texts: a const char* would take the bool overload.
+void appendField(std::string& out, const char* key, const char* text) = delete;
+
 void appendField(std::string& out, const char* key, bool value) {
   appendKey(out, key);
   out += value ? "true" : "false";
@@ -161,26 +179,29 @@ void appendStrings(std::string& out, const char* key, const Texts& texts) {
   out += ']';
 }
 
-// The Layout window's follow of a new arc or format: a new arc, or a step
-// never typed, gets the default step; a typed one is shown in the new format.
+void makeTable(TablePage& page) {
+  const QuantityStore& arc = *session->solvedArc;
+  page.shown = describe(page.kind).onRoad()
+                   ? stationsTable(arc, page.given, page.station, page.step.text, style())
+                   : layoutTable(arc, page.kind, page.step.text, style());
+}
+
+// The layout follows a new arc, format or precision as the Layout window
+// does: the steps by the core's rule, then every table anew.
 void followArc() {
   Session& s = *session;
-  const bool feetInches = s.host.feetInchesChosen();
   if (!s.solvedArc) return;
   const bool newArc = !s.shownArc || !sameArc(*s.shownArc, *s.solvedArc);
-  const bool newFormat = feetInches != s.shownFeetInches;
-  if (!newArc && !newFormat) return;
+  const bool newStyle =
+      s.host.feetInchesChosen() != s.shownFeetInches || s.precision != s.shownPrecision;
+  if (!newArc && !newStyle) return;
   for (TablePage& page : s.tables) {
-    if (newArc || (newFormat && !page.stepTyped)) {
-      page.stepText = stepText(defaultStep(*s.solvedArc, page.kind, feetInches), style());
-      page.stepTyped = false;
-    } else if (page.shown.step) {
-      page.stepText = stepText(*page.shown.step, style());
-    }
-    page.shown = layoutTable(*s.solvedArc, page.kind, page.stepText, style());
+    followLayout(page.step, *s.solvedArc, page.kind, newArc, newStyle, page.shown.step, style());
+    makeTable(page);
   }
   s.shownArc = s.solvedArc;
-  s.shownFeetInches = feetInches;
+  s.shownFeetInches = s.host.feetInchesChosen();
+  s.shownPrecision = s.precision;
 }
 
 // What the user is shown of one call: it starts with no message and no fault.
@@ -201,7 +222,13 @@ void run(Action action) {
 }
 
 TablePage& pageOf(int table) {
-  return session->tables[table == 1 ? 1 : 0];
+  const std::size_t index = table > 0 ? static_cast<std::size_t>(table) : 0;
+  return session->tables[index < session->tables.size() ? index : 0];
+}
+
+Known knownOf(int known) {
+  const std::size_t index = known > 0 ? static_cast<std::size_t>(known) : 0;
+  return kAllKnowns[index < kKnownCount ? index : 0];
 }
 
 // The boxes, the ticks, Calc's state and what the last action reported.
@@ -229,6 +256,10 @@ const char* state() {
       answer, "calc",
       CalcButAct(sel.ArcOn(), sel.AngleOn(), sel.RadiusOn(), sel.VersineOn(), sel.ChordOn()));
   appendField(answer, "feetInches", s.host.feetInchesChosen());
+  appendKey(answer, "decimals");
+  answer += std::to_string(s.precision.decimals.value_or(-1));
+  appendKey(answer, "fraction");
+  answer += std::to_string(s.precision.fraction);
   appendField(answer, "mark", std::string(1, s.calc.DecimalMark()));
   appendField(answer, "boxLimit", kBoxTextLimit);
   appendStrings(answer, "messages", s.host.messages());
@@ -246,11 +277,50 @@ using namespace tolvane;
 
 extern "C" {
 
-// A new session with the browser's decimal mark, as the window opens: nothing
-// ticked, decimal text, every box 0.
-EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* browserMark) {
+// What the page builds its controls from, the same for every session: the
+// knowns the other-knowns form offers (whether each is an angle, which reads
+// degrees, minutes and seconds), the layout's tables in the order of the
+// Layout window's tabs, and the precision choices.
+EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
+  answer = "{";
+  appendKey(answer, "knowns");
+  answer += '[';
+  for (const Known known : kAllKnowns) {
+    if (answer.back() != '[') answer += ',';
+    answer += '{';
+    appendField(answer, "name", std::string_view(knownName(known)));
+    appendField(answer, "angle", isAngle(known));
+    answer += '}';
+  }
+  answer += ']';
+  appendKey(answer, "tables");
+  answer += '[';
+  for (const TableDescription& table : layoutTables()) {
+    if (answer.back() != '[') answer += ',';
+    answer += '{';
+    appendField(answer, "title", std::string_view(table.title));
+    appendField(answer, "onRoad", table.onRoad());
+    answer += '}';
+  }
+  answer += ']';
+  appendField(answer, "maxDecimals", static_cast<std::size_t>(kMaxDecimals));
+  appendKey(answer, "fractions");
+  answer += '[';
+  for (const int fraction : kInchFractions) {
+    if (answer.back() != '[') answer += ',';
+    answer += std::to_string(fraction);
+  }
+  answer += "]}";
+  return answer.c_str();
+}
+
+// A new session with the browser's decimal mark and the layout's precision
+// as the page remembers it, as the window opens: nothing ticked, decimal text,
+// every box 0.
+EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* browserMark, int decimals, int fraction) {
   delete session;
   session = new Session(markOf(browserMark));
+  session->precision = precisionOf(decimals, fraction);
   startCall();
   run([] { session->calc.MetricFormat(session->host); });
   return state();
@@ -278,8 +348,49 @@ EMSCRIPTEN_KEEPALIVE const char* tv_calc() {
   run([] {
     if (session->calc.calculate(session->host) == CalcOutcome::Solved) {
       session->solvedArc = session->calc.store();
+      session->given = {};
     }
   });
+  if (session->fault.empty()) run([] { followArc(); });
+  return state();
+}
+
+// Whether the pair of knowns fits an arc above 180 degrees as well as one below.
+EMSCRIPTEN_KEEPALIVE int tv_has_major(int first, int second) {
+  return hasMajorArc(knownOf(first), knownOf(second)) ? 1 : 0;
+}
+
+// Any two knowns, each read as tolvane-calc reads it (an angle also in
+// degrees, minutes and seconds), solved as one arc: the boxes show it and the
+// layout follows it, as after a Calc. A text that cannot be read, or a pair
+// that fits no arc, is said in the window's words, and the arc shown stays.
+EMSCRIPTEN_KEEPALIVE const char* tv_solve_knowns(int first, const char* firstText, int second,
+                                                 const char* secondText, int major) {
+  startCall();
+  const CurveRequest request{{knownOf(first), firstText},
+                             {knownOf(second), secondText},
+                             major != 0 ? ArcChoice::Major : ArcChoice::Minor};
+  const CurveSolve solve =
+      solveCurve(request, {session->host.feetInchesChosen(), session->calc.DecimalMark()});
+  if (solve.status == CurveStatus::Fault) {
+    session->fault = std::string(solve.fault) + '.';
+    return state();
+  }
+  for (const auto& [entry, reading] :
+       {std::pair{request.first, solve.first}, std::pair{request.second, solve.second}}) {
+    if (reading && reading->problem) {
+      session->host.showMessage(knownTextMessage(entry.known, *reading->problem));
+      return state();
+    }
+  }
+  if (solve.status == CurveStatus::Rejected) {
+    session->host.showMessage(pairRejectionMessage(*solve.rejection));
+    return state();
+  }
+  session->calc.store() = solve.store;
+  session->solvedArc = solve.store;
+  session->given = solve.given;
+  run([] { session->calc.showStored(session->host); });
   if (session->fault.empty()) run([] { followArc(); });
   return state();
 }
@@ -300,22 +411,37 @@ EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
   return state();
 }
 
+// The layout's precision, as the Layout window's Decimals and Fraction
+// choices: decimals -1 for the standard texts.
+EMSCRIPTEN_KEEPALIVE const char* tv_precision(int decimals, int fraction) {
+  startCall();
+  session->precision = precisionOf(decimals, fraction);
+  run([] { followArc(); });
+  return state();
+}
+
 // A step taken from its box (on Enter or on leaving it), and its table anew.
 EMSCRIPTEN_KEEPALIVE const char* tv_step(int table, const char* text) {
   startCall();
   TablePage& page = pageOf(table);
-  page.stepText = text;
-  page.stepTyped = true;
-  if (session->solvedArc) {
-    run([&page] {
-      page.shown = layoutTable(*session->solvedArc, page.kind, page.stepText, style());
-    });
-  }
+  page.step = {text, true};
+  if (session->solvedArc) run([&page] { makeTable(page); });
   return state();
 }
 
-// The layout of the last arc solved: the curve data, and each table with its
-// step, its first `rowLimit` rows and how many there are in all.
+// The station a table on a road starts from, the PC's (0) or the PI's (1).
+EMSCRIPTEN_KEEPALIVE const char* tv_station(int table, int given, const char* text) {
+  startCall();
+  TablePage& page = pageOf(table);
+  page.given = given == 1 ? StationGiven::Pi : StationGiven::Pc;
+  page.station = text;
+  if (session->solvedArc) run([&page] { makeTable(page); });
+  return state();
+}
+
+// The layout of the last arc solved: the five quantities and the curve data
+// at the chosen precision, and each table with its step, its first `rowLimit`
+// rows and how many there are in all.
 EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
   Session& s = *session;
   answer = "{";
@@ -323,13 +449,12 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
   if (s.solvedArc) {
     appendKey(answer, "curveData");
     answer += '[';
-    for (const NamedText& row : curveDataRows(*s.solvedArc, style())) {
+    for (const NamedText& row : layoutDataRows(*s.solvedArc, s.given, style())) {
       if (answer.back() != '[') answer += ',';
-      const std::array<std::string_view, 2> pair = {row.name, withoutLeadingBlanks(row.text)};
       answer += '[';
-      appendJsonString(answer, pair[0]);
+      appendJsonString(answer, row.name);
       answer += ',';
-      appendJsonString(answer, pair[1]);
+      appendJsonString(answer, withoutLeadingBlanks(row.text));
       answer += ']';
     }
     answer += ']';
@@ -342,7 +467,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
       if (answer.back() != '[') answer += ',';
       answer += '{';
       const TextTable& table = page.shown.table;
-      appendField(answer, "step", page.stepText);
+      appendField(answer, "step", page.step.text);
+      appendField(answer, "given", static_cast<std::size_t>(page.given == StationGiven::Pi));
+      appendField(answer, "station", page.station);
       appendField(answer, "message", page.shown.message);
       appendStrings(answer, "header", table.header);
       appendField(answer, "rows", table.rows());
@@ -390,8 +517,11 @@ EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
   const TablePage& page = pageOf(table);
   answer.clear();
   if (session->solvedArc && page.shown.step && page.shown.message.empty()) {
-    answer = layoutCsv(*session->solvedArc, page.kind, *page.shown.step,
-                       session->host.feetInchesChosen());
+    const TableRoad* road = page.shown.road ? &*page.shown.road : nullptr;
+    run([&page, road] {
+      answer = layoutCsv(*session->solvedArc, page.kind, *page.shown.step,
+                         session->host.feetInchesChosen(), road, session->precision);
+    });
   }
   return answer.c_str();
 }

@@ -30,7 +30,7 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
-    from selenium.webdriver.support.ui import WebDriverWait
+    from selenium.webdriver.support.ui import Select, WebDriverWait
 except ImportError:  # reported as a skip below
     webdriver = None
 
@@ -92,6 +92,15 @@ def expected_lines():
         for case, line in zip(cases, out.splitlines()):
             answers[case] = line.split('\t')
     return [answers[c] for c in CASES]
+
+
+DATA_NAMES = ['Angle', 'Arc', 'Radius', 'Chord', 'Versine', 'Tangent', 'External',
+              'Segment area', 'Sector area', 'Degree (arc)', 'Degree (chord)', 'Angle (DMS)']
+
+
+def data_rows(fields):
+    """The layout's rows of a --batch --more line: the five, then the curve data."""
+    return [list(r) for r in zip(DATA_NAMES, fields[1:6] + fields[7:14])]
 
 
 def case_name(case):
@@ -191,6 +200,26 @@ class Browsing:
         else:
             self.find('calc').click()
 
+    def solve_knowns(self, first, second, major=False):
+        """Opens Other knowns, chooses the two NAME=VALUE knowns (names as
+        tolvane-calc writes them), types them and presses Solve."""
+        other = self.find('other')
+        if not other.get_attribute('open'):
+            other.find_element(By.TAG_NAME, 'summary').click()
+        names = self.browser.execute_script(
+            'return [...arguments[0].options].map((o) => o.textContent);',
+            self.find('known-name-0'))
+        for k, pair in enumerate((first, second)):
+            name, value = pair.split('=', 1)
+            index = [n.lower().replace(' (', '-').rstrip(')') for n in names].index(name)
+            Select(self.find(f'known-name-{k}')).select_by_index(index)
+            box = self.find(f'known-value-{k}')
+            box.send_keys(Keys.CONTROL, 'a')
+            box.send_keys(value)
+        if self.find('major').is_selected() != major:
+            self.find('major').click()
+        self.find('solve').click()
+
     def message(self):
         """The message box's title and text, or None while none is open."""
         if not self.find('message').get_attribute('open'):
@@ -266,9 +295,7 @@ class SizeTests(Browsing):
                     self.assertTrue(self.find('no-arc').is_displayed())
                     continue
                 self.assertIsNone(self.message())
-                names = ['Tangent', 'External', 'Segment area', 'Sector area', 'Degree (arc)',
-                         'Degree (chord)', 'Angle (DMS)']
-                self.assertEqual(self.curve_data(), [list(r) for r in zip(names, fields[7:14])])
+                self.assertEqual(self.curve_data(), data_rows(fields))
                 WebDriverWait(self.browser, 5).until(
                     lambda b: self.find('status').get_attribute('textContent'))
                 self.assertEqual(self.find('status').get_attribute('textContent'),
@@ -371,7 +398,7 @@ class SizeTests(Browsing):
         self.type_known(['arc=10', 'angle=90'])
         small = self.browser.execute_script('''
             const targets = document.querySelectorAll(
-              'button, input[type=text], label.known, label.choice, [role=tab]');
+              'button, input[type=text], select, summary, label.known, label.choice, [role=tab]');
             return [...targets].filter((e) => e.getClientRects().length > 0).map((e) => {
               const r = e.getBoundingClientRect();
               return [e.id || e.className || e.textContent, r.width, r.height];
@@ -443,6 +470,109 @@ class DesktopTests(SizeTests, unittest.TestCase):
         press(Keys.ENTER)
         self.assertIsNone(self.message())
         self.assertEqual(focused(), 'box-1')
+
+    def test_other_knowns_show_what_tolvane_calc_prints(self):
+        # Each: the format, the two knowns, --major, and the message if refused.
+        cases = [
+            (False, 'degree-arc=7°09\'43.1"', 'angle=45°49\'45"', False, None),
+            (False, 'tangent=104.04723', 'angle=38d15m20s', False, None),
+            (False, 'chord=10', 'radius=10', True, None),
+            (False, 'external=2', 'versine=1.5', False, None),
+            (True, 'tangent=100-0', 'degree-chord=12.5', False, None),
+            (False, 'radius=10', 'degree-arc=2', False,
+             'Radius and Degree (arc) both give the radius: give one of them and one other value.'),
+            (False, 'tangent=10', 'chord=25', False,
+             'No arc has a Chord of twice its Tangent or more.'),
+            (False, 'tangent=10', 'angle=45°60\'', False, 'The Angle has minutes of 60 or more.'),
+            (False, 'tangent=abc', 'angle=45', False, 'The Tangent is not a number.'),
+        ]
+        for feet, first, second, major, refused in cases:
+            with self.subTest(f'{first} {second}'):
+                self.open()
+                if feet:
+                    self.choose_feet(True)
+                self.type_known(['arc=10', 'angle=90'])
+                self.solve_knowns(first, second, major)
+                if refused:
+                    self.assertEqual(self.message(), ('Information', refused))
+                    self.close_message()
+                    # The arc shown stays.
+                    self.assertEqual(self.box_texts()[:2], ['90.00000', '10.00000'])
+                    continue
+                self.assertIsNone(self.message())
+                options = (['--feet'] if feet else []) + (['--major'] if major else [])
+                fields = run_calc(*options, '--batch', '--more',
+                                  stdin=f'{first}\t{second}\n'.encode()).rstrip('\n').split('\t')
+                self.assertEqual(fields[0], 'ok')
+                self.assertEqual(self.box_texts(), fields[1:6])
+                self.assertEqual(self.curve_data(), data_rows(fields))
+        # The major arc is offered only where the pair has one.
+        self.solve_knowns('tangent=10', 'angle=45')
+        self.assertFalse(self.find('major').is_enabled())
+
+    def test_the_stations_tab_lays_the_curve_on_its_road(self):
+        self.open()
+        self.solve_knowns('degree-arc=7°09\'43.1"', 'angle=45°49\'45"')
+        titles = [self.find(f'tab-{t}').text for t in range(3)]
+        self.assertEqual(titles, ['Ordinates', 'Stakeout', 'Stations'])
+        self.find('tab-2').click()
+        panel = self.find('panel-2')
+        self.assertEqual(panel.find_element(By.CLASS_NAME, 'table-message').text,
+                         'The stations need the station of the PC or the PI.')
+        for given, station in (('PC', '50+84.98'), ('PI', '54+23.15')):
+            with self.subTest(given):
+                Select(self.find('given-2')).select_by_visible_text(given)
+                box = self.find('station-2')
+                box.send_keys(Keys.CONTROL, 'a')
+                box.send_keys(station, Keys.ENTER)
+                step = self.find('step-2')
+                step.send_keys(Keys.CONTROL, 'a')
+                step.send_keys('100', Keys.ENTER)
+                expected_csv = run_calc(f'--{given.lower()}', station, '--interval', '100', '--csv',
+                                        'degree-arc=7°09\'43.1"', 'angle=45°49\'45"')
+                expected = list(csv.reader(io.StringIO(expected_csv)))
+                header, rows = self.table(2)
+                self.assertEqual(len(header), len(expected[0]))
+                self.assertEqual(rows, expected[1:])
+                self.assertEqual(rows[0][0], '50+84.98')
+                panel.find_element(By.CLASS_NAME, 'save-csv').click()
+                name = self.browser.execute_script('return window.tolvanePage.layout.csvName;')
+                self.assertEqual(self.downloaded(name), expected_csv.encode())
+        # The interval is decimal in either format and stays through a switch.
+        self.choose_feet(True)
+        self.assertEqual(self.find('step-2').get_attribute('value'), '100')
+        self.assertEqual(self.table(2)[1][0][0], '50+84.98')
+
+    def test_the_chosen_precision_is_tolvane_calcs_and_remembered(self):
+        self.open()
+        self.type_known(['arc=1', 'angle=45'])
+        self.assertFalse(self.find('fraction').is_enabled())
+        Select(self.find('decimals')).select_by_visible_text('9')
+        fields = run_calc('--decimals', '9', '--batch', '--more',
+                          stdin=b'arc=1\tangle=45\n').rstrip('\n').split('\t')
+        self.assertEqual(self.curve_data(), data_rows(fields))
+        # The boxes keep the window's five decimals; the step follows the precision.
+        self.assertEqual(self.box_texts()[2], '1.27324')
+        self.assertEqual(self.find('step-0').get_attribute('value'), '0.100000000')
+        ordinates = run_calc('--decimals', '9', '--ordinates', '0.1', '--csv', 'arc=1', 'angle=45')
+        self.assertEqual(self.table(0)[1], list(csv.reader(io.StringIO(ordinates)))[1:])
+        step = self.find('step-0')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('0.0000000001', Keys.ENTER)
+        self.assertEqual(self.find('panel-0').find_element(By.CLASS_NAME, 'table-message').text,
+                         'The step must be at least 0.000000001, the finest step the table shows.')
+        # Feet and inches to the sixteenth, remembered when the page opens again.
+        self.choose_feet(True)
+        Select(self.find('fraction')).select_by_visible_text('1/16 inch')
+        self.open()
+        self.choose_feet(True)
+        self.type_known(['arc=100-10 5/16', 'angle=90'])
+        self.assertEqual(Select(self.find('decimals')).first_selected_option.text, '9')
+        fields = run_calc('--feet', '--decimals', '9', '--fraction', '16', '--batch', '--more',
+                          stdin=b'arc=100-10 5/16\tangle=90\n').rstrip('\n').split('\t')
+        self.assertEqual(self.curve_data(), data_rows(fields))
+        Select(self.find('decimals')).select_by_visible_text('Standard')
+        Select(self.find('fraction')).select_by_visible_text('1/32 inch')
 
     def test_a_long_table_shows_its_first_rows_and_saves_them_all(self):
         self.open()
