@@ -780,24 +780,38 @@ class Screenshots(Browsing, unittest.TestCase):
             self.skipTest('no --screenshots folder given')
         os.makedirs(ARGS.screenshots, exist_ok=True)
         self.server = PageServer(ARGS.page)
-        # Each: the file, the size, a phone or not, the scheme, the case, the
-        # element scrolled to the top and the tab shown.
-        shots = [('web-phone.png', PHONE, True, 'light', (True, 'arc=100-10 5/16', 'angle=90'),
+        # Each: the file, the size, a phone or not, the scheme, what the user
+        # does, the element scrolled to the top and the tab shown.
+        def known(feet, a, b):
+            def prepare():
+                if feet:
+                    self.choose_feet(True)
+                self.type_known([a, b])
+            return prepare
+
+        def road():
+            self.solve_knowns('degree-arc=7°09\'43.1"', 'angle=45°49\'45"')
+            self.find('tab-2').click()
+            self.find('station-2').send_keys('50+84.98', Keys.ENTER)
+            step = self.find('step-2')
+            step.send_keys(Keys.CONTROL, 'a')
+            step.send_keys('100', Keys.ENTER)
+
+        shots = [('web-phone.png', PHONE, True, 'light', known(True, 'arc=100-10 5/16', 'angle=90'),
                   None, 0),
-                 ('web-phone-layout.png', PHONE, True, 'light', (False, 'radius=20', 'angle=60'),
+                 ('web-phone-layout.png', PHONE, True, 'light', known(False, 'radius=20', 'angle=60'),
                   'drawing-title', 1),
-                 ('web-desktop-dark.png', DESKTOP, False, 'dark', (False, 'arc=10', 'angle=90'),
+                 ('web-phone-stations.png', PHONE, True, 'light', road, 'tabs', 2),
+                 ('web-desktop-dark.png', DESKTOP, False, 'dark', known(False, 'arc=10', 'angle=90'),
                   None, 0)]
         try:
-            for name, size, phone, scheme, (feet, a, b), top, tab in shots:
+            for name, size, phone, scheme, prepare, top, tab in shots:
                 self.browser = make_browser(size, phone)
                 try:
                     self.browser.execute_cdp_cmd('Emulation.setEmulatedMedia', {
                         'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
                     self.open()
-                    if feet:
-                        self.choose_feet(True)
-                    self.type_known([a, b])
+                    prepare()
                     self.find(f'tab-{tab}').click()
                     self.browser.execute_script(
                         'document.activeElement.blur();'
