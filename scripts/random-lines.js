@@ -2,20 +2,24 @@
 // same for the same seed: ordinary arcs and the values where two platforms
 // could part: tiny and huge, near half circles and full turns, and texts that
 // lie on or next to a rounding tie (of the 6-byte store, of the 64-bit
-// extended reading, of the fifth decimal and of the 1/32 inch).
-//   node scripts/random-lines.js decimal|feet COUNT SEED > lines.txt
+// extended reading, of the fifth decimal and of the 1/32 inch). "route" and
+// "route-feet" pair any two of the nine knowns, the road's four among them,
+// with angles also in degrees, minutes and seconds.
+//   node scripts/random-lines.js decimal|feet|route|route-feet COUNT SEED > lines.txt
 "use strict";
 
 const [format, countText, seedText] = process.argv.slice(2);
-if (!["decimal", "feet"].includes(format) || !/^\d+$/.test(countText || "")) {
-  process.stderr.write("usage: node scripts/random-lines.js decimal|feet COUNT [SEED]\n");
+const formats = ["decimal", "feet", "route", "route-feet"];
+if (!formats.includes(format) || !/^\d+$/.test(countText || "")) {
+  process.stderr.write("usage: node scripts/random-lines.js decimal|feet|route|route-feet COUNT [SEED]\n");
   process.exit(2);
 }
 const count = Number(countText);
-const feet = format === "feet";
+const feet = format.endsWith("feet");
+const route = format.startsWith("route");
 
 // splitmix32: small, fast, and the same on every Node.js.
-let state = (Number(seedText || 1) ^ (feet ? 0x5bd1e995 : 0)) >>> 0;
+let state = (Number(seedText || 1) ^ (feet ? 0x5bd1e995 : 0) ^ (route ? 0x27d4eb2d : 0)) >>> 0;
 function next32() {
   state = (state + 0x9e3779b9) >>> 0;
   let z = state;
@@ -131,14 +135,38 @@ function feetText() {
   return pick(["1e5000-6", "x-y", "100-abc", "5/0", "-5-6", "1e38", "1e38-0", "0-0 1/64", "0-11 63/64"]);
 }
 
-const names = ["angle", "arc", "radius", "chord", "versine"];
+// An angle in degrees, minutes and seconds, the symbols' or the letters'
+// form, with parts on and beside 60 now and then.
+function dmsText() {
+  const degrees = pick([String(below(360)), String(below(180)), "0", "90", "179", "180", "359",
+                        String(1 + below(20))]);
+  const minutes = pick([String(below(60)), "59", "0", `${below(60)}.${digits(1 + below(6))}`, "60"]);
+  const seconds = pick([String(below(60)), `${below(60)}.${digits(1 + below(8))}`, "59.99999999",
+                        "0", "60"]);
+  const r = random();
+  if (r < 0.45) return `${degrees}°${minutes}'${seconds}"`;
+  if (r < 0.6) return `${degrees}°${minutes}'`;
+  if (r < 0.85) return `${degrees}d${minutes}m${seconds}s`;
+  return `${degrees}d${minutes}m`;
+}
+
+const names = route
+  ? ["angle", "arc", "radius", "chord", "versine", "tangent", "external", "degree-arc",
+     "degree-chord"]
+  : ["angle", "arc", "radius", "chord", "versine"];
+const angles = ["angle", "degree-arc", "degree-chord"];
 const pairs = [];
 for (let i = 0; i < names.length; ++i) {
   for (let j = i + 1; j < names.length; ++j) pairs.push([names[i], names[j]]);
 }
 
 function valueText(name) {
-  if (name === "angle") return angleText();
+  if (angles.includes(name)) {
+    if (route && random() < 0.4) return dmsText();
+    // A degree of curve is mostly a few degrees.
+    if (name !== "angle" && random() < 0.5) return (random() * 30).toFixed(below(8));
+    return angleText();
+  }
   return feet ? feetText() : lengthNumber();
 }
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The byte-for-byte check: random batch lines (scripts/random-lines.js) through
 # the native tolvane-calc and the WebAssembly one under Node.js, decimal and
-# --feet, each without and with --more, and the first TABLES lines of each
-# that solve as single solves with both layout tables; any byte that differs
-# fails, and the lines that differ are shown with their input.
+# --feet, each without and with --more; a third as many of the nine knowns'
+# lines (DMS angles; --more with --major); a third of the lines again at a
+# chosen precision; and the first TABLES lines of each that solve as single
+# solves with both layout tables, and with stations for the nine knowns' lines.
+# Any byte that differs fails, and the lines that differ are shown with their
+# input.
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,54 +33,79 @@ mkdir -p "$work"
 failed=0
 total=0
 start=$SECONDS
-for format in decimal feet; do
-  node scripts/random-lines.js "$format" "$lines" "$seed" >"$work/$format.in"
-  flags=()
-  [ "$format" = feet ] && flags=(--feet)
-  for more in "" --more; do
-    name="$format${more}"
-    "$native" --batch "${flags[@]}" $more <"$work/$format.in" >"$work/$name.native" &
-    "${wasm[@]}" --batch "${flags[@]}" $more <"$work/$format.in" >"$work/$name.wasm"
-    wait $!
-    total=$((total + lines))
-    if cmp -s "$work/$name.native" "$work/$name.wasm"; then
-      echo "$name: $lines lines, the same bytes"
-    else
-      failed=1
-      echo "$name: the outputs differ (input, native, WebAssembly):"
-      paste -d '\n' "$work/$format.in" "$work/$name.native" "$work/$name.wasm" |
-        awk 'NR % 3 == 1 { input = $0 } NR % 3 == 2 { native = $0 }
-             NR % 3 == 0 && native != $0 { if (++shown <= 20) { print "  " input; print "    " native; print "    " $0 } }
-             END { print "  " shown " lines differ" }' || true
-    fi
-  done
+# Each run: the input, the options and the number of lines.
+runs=()
+for format in decimal feet route route-feet; do
+  count=$lines
+  case "$format" in route*) count=$((lines / 3)) ;; esac
+  node scripts/random-lines.js "$format" "$count" "$seed" >"$work/$format.in"
+  feet=""
+  case "$format" in *feet) feet=--feet ;; esac
+  extra=--more
+  case "$format" in route*) extra="--more --major" ;; esac
+  runs+=("$format|$format|$feet|$count" "$format|$format-more|$feet $extra|$count")
 done
-# The tables (and their status and messages) of single solves.
+# The precision choices, on the first third of the lines.
+head -n $((lines / 3)) "$work/decimal.in" >"$work/decimal-precise.in"
+head -n $((lines / 3)) "$work/feet.in" >"$work/feet-precise.in"
+runs+=("decimal-precise|decimal-precise|--more --decimals 12|$((lines / 3))"
+  "feet-precise|feet-precise|--feet --more --decimals 3 --fraction 64|$((lines / 3))")
+for run in "${runs[@]}"; do
+  IFS='|' read -r input name options count <<<"$run"
+  # shellcheck disable=SC2086
+  "$native" --batch $options <"$work/$input.in" >"$work/$name.native" &
+  # shellcheck disable=SC2086
+  "${wasm[@]}" --batch $options <"$work/$input.in" >"$work/$name.wasm"
+  wait $!
+  total=$((total + count))
+  if cmp -s "$work/$name.native" "$work/$name.wasm"; then
+    echo "$name: $count lines, the same bytes"
+  else
+    failed=1
+    echo "$name: the outputs differ (input, native, WebAssembly):"
+    paste -d '\n' "$work/$input.in" "$work/$name.native" "$work/$name.wasm" |
+      awk 'NR % 3 == 1 { input = $0 } NR % 3 == 2 { native = $0 }
+           NR % 3 == 0 && native != $0 { if (++shown <= 20) { print "  " input; print "    " native; print "    " $0 } }
+           END { print "  " shown " lines differ" }' || true
+  fi
+done
+# The tables (and their status and messages) of single solves; the nine
+# knowns' lines also on a road, from a US station and from a metric one.
 solveTables() {
   local format=$1 first second step feet=()
   shift
-  [ "$format" = feet ] && feet=(--feet)
-  paste "$work/$format.in" "$work/$format.native" | awk -F '\t' -v n="$tables" '$3 == "ok" && n-- > 0' |
+  case "$format" in *feet) feet=(--feet) ;; esac
+  step=0.37
+  [ ${#feet[@]} -gt 0 ] && step=1-7
+  local layouts=("--more --ordinates $step" "--stakeout $step --csv") count=$tables
+  case "$format" in
+    route*)
+      layouts+=("--pc 12+34.56 --interval 7.5" "--pi 1+234.567 --interval 20 --decimals 4 --csv")
+      count=$((tables / 2))
+      ;;
+  esac
+  paste "$work/$format.in" "$work/$format.native" | awk -F '\t' -v n="$count" '$3 == "ok" && n-- > 0' |
     while IFS=$'\t' read -r first second _; do
-    step=$([ "$format" = feet ] && echo "1-7" || echo "0.37")
-    for table in "--more --ordinates $step" "--stakeout $step --csv"; do
+    for table in "${layouts[@]}"; do
       echo "== $first $second $table"
       # shellcheck disable=SC2086
       "$@" "${feet[@]}" $table -- "$first" "$second" 2>&1 && echo "status 0" || echo "status $?"
     done
   done
 }
-for format in decimal feet; do
+solves=0
+for format in decimal feet route route-feet; do
   solveTables "$format" "$native" >"$work/$format.tables.native" &
   solveTables "$format" "${wasm[@]}" >"$work/$format.tables.wasm"
   wait $!
+  solves=$((solves + $(grep -c '^== ' "$work/$format.tables.native" || true)))
   if cmp -s "$work/$format.tables.native" "$work/$format.tables.wasm"; then
-    echo "$format tables: $tables solves, the same bytes"
+    echo "$format tables: the same bytes"
   else
     failed=1
     echo "$format tables differ:"
     diff "$work/$format.tables.native" "$work/$format.tables.wasm" | head -n 40 || true
   fi
 done
-echo "compared $total lines and $((4 * tables)) tables in $((SECONDS - start)) s"
+echo "compared $total lines and $solves tables in $((SECONDS - start)) s"
 exit "$failed"
