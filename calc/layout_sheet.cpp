@@ -124,7 +124,7 @@ std::string stationsFaultMessage(const TableFault& fault) {
 
 LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
                               std::string_view stationText, std::string_view intervalText,
-                              TextStyle style) {
+                              TextStyle style, std::optional<Real48> tangent) {
   if (stationText.size() > kBoxTextLimit) stationText = stationText.substr(0, kBoxTextLimit);
   if (intervalText.size() > kBoxTextLimit) intervalText = intervalText.substr(0, kBoxTextLimit);
   const Result<Station, StationProblem> station = readStation(stationText, style.decimalMark);
@@ -140,7 +140,7 @@ LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
     return view;
   }
   const Result<StationPlacement, RouteProblem> placed =
-      placeStations(store, curveData(store).tangent, given, station->value);
+      placeStations(store, tangent ? tangent : curveData(store).tangent, given, station->value);
   if (!placed) {
     view.message = routeProblemMessage(placed.error());
     return view;

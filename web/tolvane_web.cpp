@@ -80,7 +80,8 @@ struct Session {
   std::optional<QuantityStore> shownArc;
   bool shownFeetInches = false;
   Precision shownPrecision;
-  std::string fault;  // the fault report of the last action, "" if none
+  std::optional<Real48> shownTangent;  // the given tangent the stations were placed by
+  std::string fault;                   // the fault report of the last action, "" if none
 };
 
 Session* session = nullptr;
@@ -182,7 +183,8 @@ void appendStrings(std::string& out, const char* key, const Texts& texts) {
 void makeTable(TablePage& page) {
   const QuantityStore& arc = *session->solvedArc;
   page.shown = describe(page.kind).onRoad()
-                   ? stationsTable(arc, page.given, page.station, page.step.text, style())
+                   ? stationsTable(arc, page.given, page.station, page.step.text, style(),
+                                   session->given.tangent)
                    : layoutTable(arc, page.kind, page.step.text, style());
 }
 
@@ -194,13 +196,17 @@ void followArc() {
   const bool newArc = !s.shownArc || !sameArc(*s.shownArc, *s.solvedArc);
   const bool newStyle =
       s.host.feetInchesChosen() != s.shownFeetInches || s.precision != s.shownPrecision;
-  if (!newArc && !newStyle) return;
+  // The stations are placed by a given tangent, so a new one moves them.
+  const bool newTangent = s.given.tangent.has_value() != s.shownTangent.has_value() ||
+                          (s.given.tangent && s.given.tangent->bytes() != s.shownTangent->bytes());
+  if (!newArc && !newStyle && !newTangent) return;
   for (TablePage& page : s.tables) {
     followLayout(page.step, *s.solvedArc, page.kind, newArc, newStyle, page.shown.step, style());
     makeTable(page);
   }
   s.shownArc = s.solvedArc;
   s.shownFeetInches = s.host.feetInchesChosen();
+  s.shownTangent = s.given.tangent;
   s.shownPrecision = s.precision;
 }
 

@@ -538,6 +538,19 @@ class DesktopTests(SizeTests, unittest.TestCase):
                 panel.find_element(By.CLASS_NAME, 'save-csv').click()
                 name = self.browser.execute_script('return window.tolvanePage.layout.csvName;')
                 self.assertEqual(self.downloaded(name), expected_csv.encode())
+        # An arc solved from its tangent is placed by the tangent as given.
+        self.solve_knowns('tangent=104.04723', 'angle=38°15\'20"')
+        Select(self.find('given-2')).select_by_visible_text('PI')
+        box = self.find('station-2')
+        box.send_keys(Keys.CONTROL, 'a')
+        box.send_keys('1+234.567', Keys.ENTER)
+        step = self.find('step-2')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('20', Keys.ENTER)
+        expected = list(csv.reader(io.StringIO(run_calc(
+            '--pi', '1+234.567', '--interval', '20', '--csv', 'tangent=104.04723',
+            'angle=38°15\'20"'))))
+        self.assertEqual(self.table(2)[1], expected[1:])
         # The interval is decimal in either format and stays through a switch.
         self.choose_feet(True)
         self.assertEqual(self.find('step-2').get_attribute('value'), '100')

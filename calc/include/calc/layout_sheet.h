@@ -82,9 +82,12 @@ struct LayoutTableView {
 //   "The stations need the station of the PC or the PI." (a blank station)
 //   "The station is not a station: 50+84.98, 1+234.567 or a number."
 //   "The interval is not a number."   "A PI needs an arc of less than 180 degrees."
+// An arc solved from its tangent is placed by that tangent as it was given
+// (`tangent`), as tolvane-calc places it.
 [[nodiscard]] LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
                                             std::string_view station, std::string_view interval,
-                                            TextStyle style);
+                                            TextStyle style,
+                                            std::optional<Real48> tangent = std::nullopt);
 
 // The table at that step as tolvane-calc --csv writes it, with "." as the
 // mark; "" for a step that gives no table. A table on a road is laid on `road`;

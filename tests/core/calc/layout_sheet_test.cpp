@@ -294,6 +294,12 @@ TEST(LayoutSheet, StationsFromThePcOrThePi) {
   EXPECT_EQ(fromPc.table.cell(1, 0), "1+140,000");
   EXPECT_EQ(fromPc.table.cell(1, 1), "9-5 3/4");
   EXPECT_EQ(fromPc.table.cell(1, 2), "0,90527");
+
+  // An arc solved from its tangent is placed by the tangent given.
+  const LayoutTableView byTangent =
+      stationsTable(store, StationGiven::Pi, "1+234.567", "20", {}, Real48(100.0L));
+  ASSERT_EQ(byTangent.message, "");
+  EXPECT_EQ(byTangent.table.cell(0, 0), "1+134.567");
 }
 
 TEST(LayoutSheet, SaysWhyThereAreNoStations) {
