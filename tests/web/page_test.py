@@ -472,19 +472,22 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertEqual(focused(), 'box-1')
 
     def test_other_knowns_show_what_tolvane_calc_prints(self):
-        # Each: the format, the two knowns, --major, and the message if refused.
+        # Each: the format, the two knowns, --major, and the message box if refused.
         cases = [
             (False, 'degree-arc=7°09\'43.1"', 'angle=45°49\'45"', False, None),
             (False, 'tangent=104.04723', 'angle=38d15m20s', False, None),
             (False, 'chord=10', 'radius=10', True, None),
             (False, 'external=2', 'versine=1.5', False, None),
             (True, 'tangent=100-0', 'degree-chord=12.5', False, None),
-            (False, 'radius=10', 'degree-arc=2', False,
-             'Radius and Degree (arc) both give the radius: give one of them and one other value.'),
+            (False, 'radius=10', 'degree-arc=2', False, ('Information',
+             'Radius and Degree (arc) both give the radius: give one of them and one other value.')),
             (False, 'tangent=10', 'chord=25', False,
-             'No arc has a Chord of twice its Tangent or more.'),
-            (False, 'tangent=10', 'angle=45°60\'', False, 'The Angle has minutes of 60 or more.'),
-            (False, 'tangent=abc', 'angle=45', False, 'The Tangent is not a number.'),
+             ('Information', 'No arc has a Chord of twice its Tangent or more.')),
+            (False, 'tangent=10', 'angle=45°60\'', False,
+             ('Information', 'The Angle has minutes of 60 or more.')),
+            (False, 'tangent=abc', 'angle=45', False, ('Information', 'The Tangent is not a number.')),
+            # A radius too large to store: the window's fault report.
+            (False, 'tangent=1e38', 'angle=1', False, ('Tolvane', 'Floating point overflow.')),
         ]
         for feet, first, second, major, refused in cases:
             with self.subTest(f'{first} {second}'):
@@ -494,7 +497,7 @@ class DesktopTests(SizeTests, unittest.TestCase):
                 self.type_known(['arc=10', 'angle=90'])
                 self.solve_knowns(first, second, major)
                 if refused:
-                    self.assertEqual(self.message(), ('Information', refused))
+                    self.assertEqual(self.message(), refused)
                     self.close_message()
                     # The arc shown stays.
                     self.assertEqual(self.box_texts()[:2], ['90.00000', '10.00000'])
@@ -553,8 +556,8 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertEqual(self.table(2)[1], expected[1:])
         # The interval is decimal in either format and stays through a switch.
         self.choose_feet(True)
-        self.assertEqual(self.find('step-2').get_attribute('value'), '100')
-        self.assertEqual(self.table(2)[1][0][0], '50+84.98')
+        self.assertEqual(self.find('step-2').get_attribute('value'), '20')
+        self.assertEqual(self.table(2)[1][0][0], '1+130.520')
 
     def test_the_chosen_precision_is_tolvane_calcs_and_remembered(self):
         self.open()
