@@ -24,7 +24,26 @@ fi
 apt=(apt-get -o DPkg::Lock::Timeout=300)
 echo "Installing: ${missing[*]}"
 echo "If another package manager is busy, this waits for it, up to 5 minutes."
-"${sudo[@]}" "${apt[@]}" update -qq
+# apt-get update takes the package lists' lock without waiting for it (the
+# timeout above is dpkg's), and a fresh machine's daily update holds it for a
+# while: on that error it tries again every 5 seconds, up to 5 minutes.
+tries=0
+while true; do
+  # Its errors are read here; what it prints goes out as it is.
+  status=0
+  { errors=$("${sudo[@]}" "${apt[@]}" update -qq 2>&1 1>&3 3>&-) || status=$?; } 3>&1
+  if [ "$status" -eq 0 ]; then
+    [ -n "$errors" ] && printf '%s\n' "$errors" >&2
+    break
+  fi
+  tries=$((tries + 1))
+  if [[ "$errors" != *"Could not get lock"* ]] || [ "$tries" -ge 60 ]; then
+    printf '%s\n' "$errors" >&2
+    exit "$status"
+  fi
+  [ "$tries" -eq 1 ] && echo "Another update holds the package lists; waiting for it."
+  sleep 5
+done
 # sudo clears the environment, so the setting goes in through env.
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
   "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
