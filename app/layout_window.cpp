@@ -88,13 +88,8 @@ constexpr int kStandardDecimals = -1;
 // What the settings hold, or Precision{} where they hold nothing on offer.
 Precision rememberedPrecision() {
   const QSettings settings(programId());
-  Precision precision;
-  if (const auto chosen = withDecimals(precision, settings.value(kDecimalsKey, -1).toInt())) {
-    precision = *chosen;
-  }
-  const int fraction = settings.value(kFractionKey, kWindowFraction).toInt();
-  if (const auto chosen = withFraction(precision, fraction)) precision = *chosen;
-  return precision;
+  return chosenPrecision(settings.value(kDecimalsKey, kStandardDecimals).toInt(),
+                         settings.value(kFractionKey, kWindowFraction).toInt());
 }
 
 void compactRows(QTableView* table) {
@@ -468,9 +463,7 @@ void LayoutWindow::restep(bool newArc, bool newStyle) {
 }
 
 void LayoutWindow::choosePrecision() {
-  Precision chosen;
-  if (const auto d = withDecimals(chosen, decimals_->value())) chosen = *d;
-  if (const auto f = withFraction(chosen, fraction_->currentData().toInt())) chosen = *f;
+  const Precision chosen = chosenPrecision(decimals_->value(), fraction_->currentData().toInt());
   if (chosen == precision_) return;
   precision_ = chosen;
   QSettings settings(programId());

@@ -62,18 +62,6 @@ namespace {
 // In the order of the knowns; the five as solve_request.h names them.
 constexpr std::string_view kNewNames[] = {"tangent", "external", "degree-arc", "degree-chord"};
 
-char lowered(char c) noexcept {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) noexcept {
-  if (text.size() != lowerCase.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (lowered(text[i]) != lowerCase[i]) return false;
-  }
-  return true;
-}
-
 UsageError usage(UsageCode code, std::string_view text = {}) {
   return UsageError{code, std::string(text)};
 }

@@ -10,6 +10,11 @@ char lowered(char c) noexcept {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// In the order of the quantities; each is a whole literal, so data() ends in NUL.
+constexpr std::string_view kNames[] = {"angle", "arc", "radius", "chord", "versine"};
+
+}  // namespace
+
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) noexcept {
   if (text.size() != lowerCase.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -17,11 +22,6 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) noexc
   }
   return true;
 }
-
-// In the order of the quantities; each is a whole literal, so data() ends in NUL.
-constexpr std::string_view kNames[] = {"angle", "arc", "radius", "chord", "versine"};
-
-}  // namespace
 
 std::optional<Quantity> quantityNamed(std::string_view name) noexcept {
   for (Quantity q : kAllQuantities) {

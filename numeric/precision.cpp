@@ -68,6 +68,13 @@ Result<Precision, PrecisionError> withFraction(Precision precision, int fraction
   return precision;
 }
 
+Precision chosenPrecision(int decimals, int fraction) noexcept {
+  Precision precision;
+  if (const auto chosen = withDecimals(precision, decimals)) precision = *chosen;
+  if (const auto chosen = withFraction(precision, fraction)) precision = *chosen;
+  return precision;
+}
+
 int decimalExponent(long double magnitude) noexcept {
   const ExtendedBits bits = extendedBits(magnitude);
   const int binary = bits.exponent();  // magnitude in [2^binary, 2^(binary+1))

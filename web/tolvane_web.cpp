@@ -102,15 +102,6 @@ TextStyle style() {
   return {session->host.feetInchesChosen(), session->calc.DecimalMark(), session->precision};
 }
 
-// The precision from the page's choices: decimals -1 for the standard texts;
-// a choice not on offer keeps what is there.
-Precision precisionOf(int decimals, int fraction) {
-  Precision precision;
-  if (const auto chosen = withDecimals(precision, decimals)) precision = *chosen;
-  if (const auto chosen = withFraction(precision, fraction)) precision = *chosen;
-  return precision;
-}
-
 void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
   for (const char c : text) {
@@ -326,7 +317,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
 EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* browserMark, int decimals, int fraction) {
   delete session;
   session = new Session(markOf(browserMark));
-  session->precision = precisionOf(decimals, fraction);
+  session->precision = chosenPrecision(decimals, fraction);
   startCall();
   run([] { session->calc.MetricFormat(session->host); });
   return state();
@@ -421,7 +412,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
 // choices: decimals -1 for the standard texts.
 EMSCRIPTEN_KEEPALIVE const char* tv_precision(int decimals, int fraction) {
   startCall();
-  session->precision = precisionOf(decimals, fraction);
+  session->precision = chosenPrecision(decimals, fraction);
   run([] { followArc(); });
   return state();
 }

@@ -23,6 +23,9 @@ struct SolveRequest {
   KnownText second;
 };
 
+// Whether `text` is `lowerCase` in any case of its ASCII letters: "Arc", "arc".
+[[nodiscard]] bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) noexcept;
+
 // "angle", "arc", "radius", "chord" or "versine" in any case; nothing otherwise.
 [[nodiscard]] std::optional<Quantity> quantityNamed(std::string_view name) noexcept;
 

@@ -74,6 +74,12 @@ enum class PrecisionError {
 [[nodiscard]] Result<Precision, PrecisionError> withFraction(Precision precision,
                                                              int fraction) noexcept;
 
+// The precision a front's two choices make, as a Decimals box and a Fraction
+// choice hold them: decimals outside 0 to kMaxDecimals (the box's "Standard",
+// -1) leave the standard texts, and a fraction not on offer leaves 1/32.
+//   chosenPrecision(-1, 16) -> {nothing, 16}   chosenPrecision(3, 5) -> {3, 32}
+[[nodiscard]] Precision chosenPrecision(int decimals, int fraction) noexcept;
+
 // The power of ten of the first significant digit, floor(log10(magnitude)),
 // exactly (no rounding of a logarithm), for 2^-64 <= magnitude < 2^128; below
 // and above that range it may be one too small.

@@ -48,6 +48,14 @@ TEST(Precision, RefusesWhatIsNotOnOffer) {
   }
 }
 
+// A front's two choices, the Decimals box's "Standard" (-1) among them; what is
+// not on offer (a setting from elsewhere) leaves the standard texts.
+TEST(Precision, ChosenByAFrontKeepsTheStandardForWhatIsNotOnOffer) {
+  EXPECT_EQ(chosenPrecision(-1, 16), (Precision{std::nullopt, 16}));
+  EXPECT_EQ(chosenPrecision(12, 64), (Precision{12, 64}));
+  EXPECT_EQ(chosenPrecision(13, 5), Precision{});
+}
+
 TEST(Precision, TheWindowsIsFiveDecimalsOfEighteenDigitsAndThirtySeconds) {
   const Precision window{};
   EXPECT_EQ(window.shownDecimals(), 5);
