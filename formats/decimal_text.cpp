@@ -1,6 +1,6 @@
 #include "formats/decimal_text.h"
 
-#include "extended_reading.h"
+#include "formats/internal/extended_reading.h"
 #include "numeric/extended_bits.h"
 
 #include <algorithm>

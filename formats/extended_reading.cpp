@@ -1,4 +1,4 @@
-#include "extended_reading.h"
+#include "formats/internal/extended_reading.h"
 
 #include <cstdlib>
 
