@@ -8,7 +8,6 @@
 #include <random>
 
 #include "numeric/arithmetic_fault.h"
-#include "solver/quantity_store.h"
 
 namespace tolvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "layout_case.h"
+#include "solved_store.h"
 
 namespace tolvane {
 namespace {
