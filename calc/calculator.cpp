@@ -31,6 +31,30 @@ const PairCase* findCase(std::int16_t PairCode) noexcept {
 
 }  // namespace
 
+const char* caseRejectionMessage(Rejection rejection) noexcept {
+  switch (rejection) {
+    case Rejection::AngleOutOfRange:
+      return "Invalid Angle, try again.";
+    case Rejection::ArcAndAngleUnusable:
+      return "Input a valid Arc and Angle.";
+    case Rejection::ArcAndRadiusUnusable:
+      return "Input a valid Arc and Radius.";
+    case Rejection::NoRadius:
+      return "Enter the Radius.";
+    case Rejection::NoVersine:
+      return "Enter the Versine.";
+    case Rejection::NoChord:
+      return "Enter the Chord.";
+    case Rejection::LengthsUnusable:
+      return "Invalid Input, try again.";
+    case Rejection::RadiusAndVersineUnusable:
+      return "Invalid input, try again.";
+    case Rejection::VersineAndChordUnusable:
+      return "Invalid input, enter the Versine and Chord.";
+  }
+  return "";
+}
+
 CalcOutcome Calculator::calculate(CalcHost& host) {
   const bool feetInches = host.feetInchesChosen();
   CalcOutcome outcome = CalcOutcome::NoPair;
@@ -39,7 +63,7 @@ CalcOutcome Calculator::calculate(CalcHost& host) {
     readBox(host, order.first, feetInches);
     readBox(host, order.second, feetInches);
     const Decision decision = known->solve(store_);
-    if (!decision) host.showMessage(decision.error().message);
+    if (!decision) host.showMessage(caseRejectionMessage(decision.error()));
     outcome = decision ? CalcOutcome::Solved : CalcOutcome::Rejected;
   }
   showStored(host);

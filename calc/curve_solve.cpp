@@ -1,5 +1,6 @@
 #include "calc/curve_solve.h"
 
+#include "calc/calculator.h"
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
@@ -94,7 +95,7 @@ std::string pairRejectionMessage(const PairRejection& r) {
   const std::string other = knownName(r.other);
   switch (r.problem) {
     case PairProblem::CaseMessage:
-      return r.message;
+      return caseRejectionMessage(r.caseRejection);
     case PairProblem::SameKnownTwice:
       return "The " + subject + " is given twice: give two different values.";
     case PairProblem::BothGiveTheRadius:

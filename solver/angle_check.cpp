@@ -4,7 +4,7 @@ namespace tolvane {
 
 Decision AngVer(Real48 angle) noexcept {
   const Extended a = angle.value();
-  if (a <= 0.0L || a > 360.0L) return fail("Invalid Angle, try again.");
+  if (a <= 0.0L || a > 360.0L) return fail(Rejection::AngleOutOfRange);
   return {};
 }
 

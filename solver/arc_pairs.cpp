@@ -78,7 +78,7 @@ Decision solveArcAndVersine(QuantityStore& q) {
   const Extended arc = q.Arc().value();
   const Extended versine = q.Versine().value();
   if (!(versine > 0) || !(arc > versine) || versine / arc > kTopVersineRatio) {
-    return fail("Invalid Input, try again.");
+    return fail(Rejection::LengthsUnusable);
   }
   const Extended x =
       versineHalfAngle(arc, versine, halfAngleOf(arc, trialRadiusFromVersine(arc, versine)));
@@ -92,7 +92,7 @@ Decision solveArcAndChord(QuantityStore& q) {
   const Extended arc = q.Arc().value();
   const Extended chord = q.Chord().value();
   if (!(chord > 0) || !(chord < arc)) {
-    return fail("Invalid Input, try again.");
+    return fail(Rejection::LengthsUnusable);
   }
   const Extended x = chordHalfAngle(arc, chord, halfAngleOf(arc, trialRadiusFromChord(arc, chord)));
   q.Radius() = Real48(divide(arc, 2 * x));

@@ -14,7 +14,7 @@ Decision solveArcAndAngle(QuantityStore& q) {
   // is not the arc of 90 degrees.
   const Extended angle = q.Angle().value();
   if (!(q.Arc().value() > 0 && angle > 0 && angle <= 360)) {
-    return fail("Input a valid Arc and Angle.");
+    return fail(Rejection::ArcAndAngleUnusable);
   }
   q.Radius() = Real48(divide(divide(q.Arc().value(), angle), DegToRad.value()));
   storeChordFromRadius(q);
@@ -26,7 +26,7 @@ Decision solveArcAndRadius(QuantityStore& q) {
   // A negative arc has no arc to lay out; an arc of 0 gives zeros.
   const Extended radius = q.Radius().value();
   if (!(radius > 0) || q.Arc().value() > radius * kTwoPi || q.Arc().value() < 0) {
-    return fail("Input a valid Arc and Radius.");
+    return fail(Rejection::ArcAndRadiusUnusable);
   }
   storeAngleFromArc(q);
   storeChordFromRadius(q);
@@ -37,7 +37,7 @@ Decision solveArcAndRadius(QuantityStore& q) {
 Decision solveRadiusAndAngle(QuantityStore& q) {
   if (const Decision check = AngVer(q.Angle()); !check) return check;
   if (!(q.Radius().value() > 0)) {
-    return fail("Enter the Radius.");
+    return fail(Rejection::NoRadius);
   }
   storeArcFromRadius(q);
   storeChordFromRadius(q);
@@ -48,7 +48,7 @@ Decision solveRadiusAndAngle(QuantityStore& q) {
 Decision solveVersineAndAngle(QuantityStore& q) {
   if (const Decision check = AngVer(q.Angle()); !check) return check;
   if (!(q.Versine().value() > 0)) {
-    return fail("Enter the Versine.");
+    return fail(Rejection::NoVersine);
   }
   // The radius comes from the versine itself, V = 2R sin^2(a/4), and the chord
   // from the radius: a full turn has a chord of 0 and still a radius of V / 2.
@@ -63,10 +63,10 @@ Decision solveChordAndAngle(QuantityStore& q) {
   if (const Decision check = AngVer(q.Angle()); !check) return check;
   // No arc of a full turn has a chord other than 0.
   if (q.Angle().value() == 360) {
-    return fail("Invalid Angle, try again.");
+    return fail(Rejection::AngleOutOfRange);
   }
   if (!(q.Chord().value() > 0)) {
-    return fail("Enter the Chord.");
+    return fail(Rejection::NoChord);
   }
   const Extended a = radians(q);
   q.Versine() = Real48(divide(x87::sin(a / 4), x87::cos(a / 4)) * (q.Chord().value() / 2));

@@ -24,8 +24,8 @@ Failure<PairRejection> refused(PairProblem problem, Known subject, Known other) 
 
 Solved fromCase(Decision decision) {
   if (decision) return {};
-  return fail(PairRejection{PairProblem::CaseMessage, Known::Angle, Known::Angle,
-                            decision.error().message});
+  return fail(
+      PairRejection{PairProblem::CaseMessage, Known::Angle, Known::Angle, decision.error()});
 }
 
 // The two knowns by name.
@@ -297,7 +297,7 @@ Decision solveChordAndRadiusMajor(QuantityStore& q) {
   // The half circle is the one arc of its chord.
   if (chord > 0 && chord == radius * 2) return solveChordAndRadius(q);
   if (!(chord > 0 && chord < radius * 2)) {
-    return fail("Invalid Input, try again.");
+    return fail(Rejection::LengthsUnusable);
   }
   const Extended halfChord = chord / 2;
   const Extended h = squareRoot((radius - halfChord) * (radius + halfChord));

@@ -27,7 +27,7 @@ Decision solveRadiusAndVersine(QuantityStore& q) {
     return {};
   }
   if (!(radius > 0 && versine > 0 && versine < radius)) {
-    return fail("Invalid input, try again.");
+    return fail(Rejection::RadiusAndVersineUnusable);
   }
   q.Chord() = Real48(squareRoot(radius * (versine * 2) - versine * versine) * 2);
   // The half angle from the half chord and the centre's distance to the chord,
@@ -49,7 +49,7 @@ Decision solveChordAndRadius(QuantityStore& q) {
     return {};
   }
   if (!(chord > 0 && chord < radius * 2)) {
-    return fail("Invalid Input, try again.");
+    return fail(Rejection::LengthsUnusable);
   }
   // The centre's distance to the chord, kept in extended precision: the
   // factors (R - C/2)(R + C/2) neither overflow nor underflow where 4R^2 - C^2
@@ -66,7 +66,7 @@ Decision solveVersineAndChord(QuantityStore& q) {
   const Extended versine = q.Versine().value();
   const Extended chord = q.Chord().value();
   if (!(versine > 0) || !(chord > 0) || !(versine < chord)) {
-    return fail("Invalid input, enter the Versine and Chord.");
+    return fail(Rejection::VersineAndChordUnusable);
   }
   q.Radius() = Real48(divide((chord * chord + versine * (versine * 4)) / 8, versine));
   if (q.Radius() == q.Versine()) {

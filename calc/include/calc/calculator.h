@@ -11,6 +11,7 @@
 #include "calc/calc_host.h"
 #include "calc/selection.h"
 #include "numeric/precision.h"
+#include "solver/decision.h"
 #include "solver/quantity.h"
 #include "solver/quantity_store.h"
 
@@ -27,6 +28,11 @@ inline constexpr Quantity kDisplayOrder[kQuantityCount] = {
 // there: the lengths before it are converted, the ones after are not.
 inline constexpr Quantity kLengthOrder[] = {Quantity::Arc, Quantity::Chord, Quantity::Radius,
                                             Quantity::Versine};
+
+// Why a pair case or the angle check refused, in the window's words, which every
+// front shows as they are: "Invalid Angle, try again.", "Enter the Radius.".
+// Their capitals differ from case to case, as they always have.
+[[nodiscard]] const char* caseRejectionMessage(Rejection rejection) noexcept;
 
 // Edit boxes hold at most this many characters, and no more are read.
 inline constexpr std::size_t kBoxTextLimit = 255;

@@ -1,10 +1,10 @@
 #pragma once
 
 // What a pair case or the angle check decided about the values in the store:
-// go on (a case has then stored its results), or stop with the message to show
-// for unusable input.
+// go on (a case has then stored its results), or stop with the reason the
+// values are unusable.
 //
-//   if (!(radius > 0)) return fail("Enter the Radius.");
+//   if (!(radius > 0)) return fail(Rejection::NoRadius);
 //   ...
 //   return {};  // solved
 
@@ -12,13 +12,19 @@
 
 namespace tolvane {
 
-// Why a case turned its values down. The message is the window's own text, and
-// every front shows it word for word: the command line prints it as it is.
-struct Rejection {
-  constexpr explicit Rejection(const char* text) noexcept : message(text) {}
-
-  // "Invalid Angle, try again." and the like.
-  const char* message;
+// Why a case turned its values down. Each front shows it in the window's own
+// words (caseRejectionMessage in calc/), the same for each reason wherever it
+// is shown.
+enum class Rejection {
+  AngleOutOfRange,           // the angle check, or Chord and Angle at a full turn
+  ArcAndAngleUnusable,       // Arc and Angle
+  ArcAndRadiusUnusable,      // Arc and Radius
+  NoRadius,                  // Radius and Angle
+  NoVersine,                 // Versine and Angle
+  NoChord,                   // Chord and Angle
+  LengthsUnusable,           // Arc and Versine, Arc and Chord, Chord and Radius
+  RadiusAndVersineUnusable,  // Radius and Versine
+  VersineAndChordUnusable,   // Versine and Chord
 };
 
 using Decision = Result<void, Rejection>;

@@ -110,7 +110,7 @@ struct PairRejection {
   PairProblem problem;
   Known subject;
   Known other;
-  const char* message = nullptr;  // CaseMessage only: "Invalid Input, try again."
+  Rejection caseRejection = Rejection::LengthsUnusable;  // CaseMessage only: the case's reason
 };
 
 // The new knowns as they were given, kept beside the store, which has no place

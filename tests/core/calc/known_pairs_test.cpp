@@ -801,7 +801,8 @@ TEST(Refusals, AChordAndRadiusOfNoArcHasTheCasesOwnMessageAlsoForTheMajorArc) {
         solveKnownPair(store, {K::Chord, Real48(25.0L)}, {K::Radius, Real48(10.0L)}, choice);
     ASSERT_FALSE(solved.ok());
     EXPECT_EQ(solved.error().problem, P::CaseMessage);
-    EXPECT_STREQ(solved.error().message, "Invalid Input, try again.");
+    EXPECT_EQ(solved.error().caseRejection, Rejection::LengthsUnusable);
+    EXPECT_EQ(pairRejectionMessage(solved.error()), "Invalid Input, try again.");
   }
 }
 

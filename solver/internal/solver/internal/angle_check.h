@@ -5,8 +5,9 @@
 
 namespace tolvane {
 
-// Rejects an angle that is not above 0 or is above 360 with "Invalid Angle,
-// try again."; 360 itself is accepted. A case stops at a rejection.
+// Rejects an angle that is not above 0 or is above 360
+// (Rejection::AngleOutOfRange, "Invalid Angle, try again."); 360 itself is
+// accepted. A case stops at a rejection.
 Decision AngVer(Real48 angle) noexcept;
 
 }  // namespace tolvane
