@@ -76,8 +76,8 @@ int hexValue(char c) {
 
 // The digits of the mantissa, without the point, scaled by 10^exponent; glibc's
 // strtold rounds any length of digits correctly. The text has no point, so the
-// process's locale does not matter.
-long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) {
+// process's locale does not matter. Nothing for a value past the largest.
+std::optional<long double> readLongMantissa(std::string_view mantissa, int exponent) {
   std::string text;
   text.reserve(mantissa.size() + 8);
   int fractionDigits = 0;
@@ -94,7 +94,7 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
   text += std::to_string(exponent - fractionDigits);
   errno = 0;
   const long double value = strtoldExtended(text.c_str());
-  ok = !(errno == ERANGE && std::isinf(value));
+  if (errno == ERANGE && std::isinf(value)) return std::nullopt;
   return value;
 }
 
@@ -180,9 +180,9 @@ long double readLongMantissa(std::string_view mantissa, int exponent, bool& ok) 
   } else if (fitsFastPath && power < 0 && power >= -kMaxExactPow10) {
     value = Extended(significand) / kPowers.ten[-power];
   } else {
-    bool ok;
-    value = readLongMantissa(mantissa, exponent, ok);
-    if (!ok) return false;
+    const std::optional<long double> read = readLongMantissa(mantissa, exponent);
+    if (!read) return false;
+    value = *read;
   }
   result = negative ? -value : value;
   return true;
