@@ -1,0 +1,149 @@
+// The options tolvane-calc takes are the ones its help, its manual page and
+// the README list, each way round: an option described but missing from one
+// of them, or listed there but not taken, fails.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/options.h"
+
+namespace tolvane::cli {
+namespace {
+
+using Names = std::set<std::string>;
+
+std::string fileText(const std::string& relative) {
+  std::ifstream in(std::string(TOLVANE_SOURCE_DIR) + "/" + relative);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The "--name" words of `text`, "--" alone included.
+Names optionWords(const std::string& text) {
+  static const std::regex word("--[a-z][a-z-]*|--(?=[\\s`|]|$)");
+  Names names;
+  for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
+    names.insert(it->str());
+  }
+  return names;
+}
+
+Names described() {
+  Names names;
+  for (const OptionDescription& option : optionDescriptions()) names.insert(option.name);
+  return names;
+}
+
+// The items of the help's option lists: lines "  --name ...".
+Names helpItems() {
+  Names names;
+  for (const std::string& line : linesOf(helpText())) {
+    if (line.rfind("  --", 0) != 0) continue;
+    names.insert(line.substr(2, line.find(' ', 2) - 2));
+  }
+  return names;
+}
+
+// The tag of each .TP paragraph that names an option: ".BI \-\-pi\-at " n,e"".
+Names manualItems() {
+  Names names;
+  bool tag = false;
+  for (std::string line : linesOf(fileText("docs/man/tolvane-calc.1"))) {
+    const bool isTag = tag;
+    tag = line == ".TP";
+    if (!isTag || line.rfind(".B", 0) != 0) continue;
+    std::string word = line.substr(line.find(' ') + 1);
+    word = word.substr(0, word.find(' '));
+    std::string name;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (word[i] == '\\' && i + 1 < word.size() && word[i + 1] == '-') continue;
+      name += word[i];
+    }
+    if (name.rfind("--", 0) == 0) names.insert(name);
+  }
+  return names;
+}
+
+// The README's list of options: the lines after its heading "Every option",
+// up to the next heading.
+Names readmeList() {
+  std::string list;
+  bool inList = false;
+  for (const std::string& line : linesOf(fileText("README.md"))) {
+    if (line.rfind("#", 0) == 0) inList = line.find("Every option") != std::string::npos;
+    if (inList) list += line + "\n";
+  }
+  return optionWords(list);
+}
+
+struct ListCase {
+  const char* name;
+  Names (*listed)();
+};
+
+inline void PrintTo(const ListCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OptionLists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(OptionLists, ListEveryOptionTakenAndNoOther) {
+  const Names listed = GetParam().listed();
+  ASSERT_FALSE(listed.empty()) << "no list found";
+  for (const std::string& option : described()) {
+    EXPECT_EQ(listed.count(option), 1u) << GetParam().name << " does not list " << option;
+  }
+  for (const std::string& option : listed) {
+    EXPECT_NE(findOption(option), nullptr)
+        << GetParam().name << " lists " << option << ", which tolvane-calc does not take";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, OptionLists,
+                         ::testing::Values(ListCase{"help", helpItems},
+                                           ListCase{"manual", manualItems},
+                                           ListCase{"readme", readmeList}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Every option the help's text mentions, in its items or its prose, is taken.
+TEST(OptionLists, HelpMentionsOnlyOptionsTaken) {
+  for (const std::string& option : optionWords(helpText())) {
+    EXPECT_NE(findOption(option), nullptr) << option;
+  }
+}
+
+// The parser takes every option described (whatever it then says of the
+// arguments, never "unknown option") and no other.
+TEST(OptionLists, ParserTakesExactlyTheDescribedOptions) {
+  for (const OptionDescription& option : optionDescriptions()) {
+    const char* argv[] = {"tolvane-calc", option.name.c_str(), "1", "arc=1", "angle=1"};
+    const Parsed<Command> command = parseCommandLine(5, argv, '.');
+    if (!command) {
+      EXPECT_NE(command.error().code, UsageCode::UnknownOption) << option.name;
+    }
+  }
+  for (const char* unknown : {"--feets", "--ordinate", "--Feet", "--pi-", "--help-me"}) {
+    const char* argv[] = {"tolvane-calc", unknown, "arc=1", "angle=1"};
+    const Parsed<Command> command = parseCommandLine(4, argv, '.');
+    ASSERT_FALSE(command) << unknown;
+    EXPECT_EQ(command.error().code, UsageCode::UnknownOption) << unknown;
+  }
+}
+
+}  // namespace
+}  // namespace tolvane::cli
