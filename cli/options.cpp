@@ -41,9 +41,10 @@ void addTableOptions(HelpSection section, std::vector<OptionDescription>& option
   }
 }
 
-std::vector<OptionDescription> describeOptions() {
+// The solve's options: the format, the precision, the curve data, the tables
+// off a road, the picture, the batch and the three that stand alone.
+std::vector<OptionDescription> solveOptions() {
   const HelpSection solve = HelpSection::Solve;
-  const HelpSection road = HelpSection::Road;
   std::vector<OptionDescription> options = {
       {"--feet", "", "read and show lengths as feet-inches text", solve},
       {"--decimals", "N",
@@ -90,15 +91,24 @@ std::vector<OptionDescription> describeOptions() {
           {"--", "", "end the options: every argument after it is NAME=VALUE", solve},
           {"--help", "", "show this help", solve},
           {"--version", "", "show the version", solve},
-          {"--major", "", "the arc above 180 degrees of a chord with a radius or a degree of curve",
-           road},
-          {"--pc", "STATION",
-           "the station of the PC: 50+84.98 (100 units a station), 1+234.567 (1000 units) or a "
-           "plain number; prints the curve data and the PI, PC and PT stations (PC = PI - "
-           "Tangent, PT = PC + Arc), written as STATION is, in decimal even with --feet",
-           road},
-          {"--pi", "STATION", "the station of the PI instead", road},
       });
+  return options;
+}
+
+// The road's options: the major arc, the station, the tables on a road and
+// the PI's point with its direction.
+std::vector<OptionDescription> roadOptions() {
+  const HelpSection road = HelpSection::Road;
+  std::vector<OptionDescription> options = {
+      {"--major", "", "the arc above 180 degrees of a chord with a radius or a degree of curve",
+       road},
+      {"--pc", "STATION",
+       "the station of the PC: 50+84.98 (100 units a station), 1+234.567 (1000 units) or a "
+       "plain number; prints the curve data and the PI, PC and PT stations (PC = PI - "
+       "Tangent, PT = PC + Arc), written as STATION is, in decimal even with --feet",
+       road},
+      {"--pi", "STATION", "the station of the PI instead", road},
+  };
   addTableOptions(road, options);
   options.insert(
       options.end(),
@@ -130,7 +140,12 @@ std::size_t columnsOf(std::string_view text) noexcept {
 }  // namespace
 
 const std::vector<OptionDescription>& optionDescriptions() {
-  static const std::vector<OptionDescription> options = describeOptions();
+  static const std::vector<OptionDescription> options = [] {
+    std::vector<OptionDescription> all = solveOptions();
+    const std::vector<OptionDescription> road = roadOptions();
+    all.insert(all.end(), road.begin(), road.end());
+    return all;
+  }();
   return options;
 }
 

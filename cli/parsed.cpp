@@ -1,9 +1,5 @@
 #include "cli/parsed.h"
 
-#include <optional>
-
-#include "numeric/precision.h"
-
 #include "calc/calculator.h"
 #include "cli/layout_options.h"
 #include "cli/options.h"
@@ -11,6 +7,7 @@
 #include "cli/quoted_text.h"
 #include "cli/route_options.h"
 #include "cli/solve_request.h"
+#include "numeric/precision.h"
 
 namespace tolvane::cli {
 
@@ -53,7 +50,7 @@ std::string routeOnce(const std::string& option) {
 }
 
 // The arguments as a whole and the NAME=VALUE operands.
-std::optional<std::string> argumentReason(const UsageError& error) {
+std::string argumentReason(const UsageError& error) {
   switch (error.code) {
     case UsageCode::UnknownOption:
       return "unknown option " + quoted(error.text);
@@ -81,11 +78,11 @@ std::optional<std::string> argumentReason(const UsageError& error) {
     default:
       break;
   }
-  return std::nullopt;
+  return {};
 }
 
 // The tables, the picture and its size.
-std::optional<std::string> layoutReason(const UsageError& error) {
+std::string layoutReason(const UsageError& error) {
   switch (error.code) {
     case UsageCode::NeedsStep:
       return error.text + " needs a STEP";
@@ -123,11 +120,11 @@ std::optional<std::string> layoutReason(const UsageError& error) {
     default:
       break;
   }
-  return std::nullopt;
+  return {};
 }
 
 // The precision choices.
-std::optional<std::string> precisionReason(const UsageError& error) {
+std::string precisionReason(const UsageError& error) {
   switch (error.code) {
     case UsageCode::NeedsPrecision:
       return error.text + (error.text == "--decimals" ? " needs N" : " needs D");
@@ -143,11 +140,11 @@ std::optional<std::string> precisionReason(const UsageError& error) {
     default:
       break;
   }
-  return std::nullopt;
+  return {};
 }
 
 // The road's options: the station, the interval, the PI's point and the bearing.
-std::optional<std::string> roadReason(const UsageError& error) {
+std::string roadReason(const UsageError& error) {
   switch (error.code) {
     case UsageCode::RouteNeedsArgument:
       return error.text + " needs " + routeArgument(error.text);
@@ -195,14 +192,69 @@ std::optional<std::string> roadReason(const UsageError& error) {
     default:
       break;
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
 std::string usageReason(const UsageError& error) {
-  for (auto reason : {argumentReason, layoutReason, precisionReason, roadReason}) {
-    if (std::optional<std::string> text = reason(error)) return *text;
+  // Every code is listed, so a new one has the compiler ask which part words it.
+  switch (error.code) {
+    case UsageCode::UnknownOption:
+    case UsageCode::StandsAlone:
+    case UsageCode::OperandCount:
+    case UsageCode::BatchOperands:
+    case UsageCode::NotNameValue:
+    case UsageCode::UnknownName:
+    case UsageCode::ValueTooLong:
+    case UsageCode::NameTwice:
+    case UsageCode::BothGiveTheRadius:
+    case UsageCode::MajorNeedsChord:
+    case UsageCode::NotInBatch:
+      return argumentReason(error);
+    case UsageCode::NeedsStep:
+    case UsageCode::OneTable:
+    case UsageCode::NeedsFile:
+    case UsageCode::OnePicture:
+    case UsageCode::FileLikeOption:
+    case UsageCode::CsvNeedsTable:
+    case UsageCode::CsvAlone:
+    case UsageCode::TwoOnStandardOutput:
+    case UsageCode::BadStep:
+    case UsageCode::TooManyRows:
+    case UsageCode::NeedsSize:
+    case UsageCode::OneSize:
+    case UsageCode::SizeNeedsPicture:
+    case UsageCode::SizeNotWxH:
+    case UsageCode::SizeOutOfRange:
+      return layoutReason(error);
+    case UsageCode::NeedsPrecision:
+    case UsageCode::PrecisionTwice:
+    case UsageCode::DecimalsNotOffered:
+    case UsageCode::FractionNotOffered:
+    case UsageCode::FractionNeedsFeet:
+      return precisionReason(error);
+    case UsageCode::RouteNeedsArgument:
+    case UsageCode::RouteOptionTwice:
+    case UsageCode::NotATurn:
+    case UsageCode::IntervalNeedsStation:
+    case UsageCode::PointsNeedDirection:
+    case UsageCode::NeedsPiAt:
+    case UsageCode::NotAStation:
+    case UsageCode::StationDigitsAfterPlus:
+    case UsageCode::StationTooLarge:
+    case UsageCode::IntervalNotANumber:
+    case UsageCode::IntervalTooLarge:
+    case UsageCode::IntervalNotPositive:
+    case UsageCode::IntervalTooManyRows:
+    case UsageCode::NotNorthEast:
+    case UsageCode::NorthEastTooLarge:
+    case UsageCode::NotABearing:
+    case UsageCode::BearingMinutes:
+    case UsageCode::BearingSeconds:
+    case UsageCode::AzimuthOutOfRange:
+    case UsageCode::QuadrantOutOfRange:
+      return roadReason(error);
   }
   return {};
 }

@@ -13,6 +13,7 @@
 
 #include "cli/command_line.h"
 #include "cli/options.h"
+#include "cli/route_options.h"
 
 namespace tolvane::cli {
 namespace {
@@ -143,6 +144,60 @@ TEST(OptionLists, ParserTakesExactlyTheDescribedOptions) {
     ASSERT_FALSE(command) << unknown;
     EXPECT_EQ(command.error().code, UsageCode::UnknownOption) << unknown;
   }
+}
+
+struct WrapCase {
+  const char* name;
+  std::string text;
+  std::size_t indent;
+  const char* first;
+  std::string wrapped;
+};
+
+inline void PrintTo(const WrapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HelpWrap : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(HelpWrap, BreaksAtTheLastBlankThatFits) {
+  const WrapCase& c = GetParam();
+  EXPECT_EQ(wrapped(c.text, c.indent, c.first), c.wrapped);
+}
+
+// 79 columns at most: 13 of indent leave 66 for the text.
+const std::string k66(66, 'a');
+const std::string kIndent(13, ' ');
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpWrap,
+    ::testing::Values(WrapCase{"afterTheItemsName", "show this help", 13, "  --help",
+                               "  --help     show this help\n"},
+                      WrapCase{"fillsTheLastColumn", k66 + " b", 13, "",
+                               kIndent + k66 + "\n" + kIndent + "b\n"},
+                      // "°" is two bytes and one column: 63 letters, a blank and "°a" fill 66.
+                      WrapCase{"countsCharactersNotBytes", std::string(63, 'a') + " °a", 13, "",
+                               kIndent + std::string(63, 'a') + " °a\n"},
+                      // A word too long for any line stands alone, whole.
+                      WrapCase{"keepsALongWordWhole", "a " + std::string(90, 'b') + " c", 0, "",
+                               "a\n" + std::string(90, 'b') + "\nc\n"},
+                      WrapCase{"blanksRunTogether", "a   b", 2, "", "  a b\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// Each known's NAME, made from its row's name, reads back as that known in
+// any case.
+TEST(KnownNames, EachReadsBackAsItsKnown) {
+  const std::vector<std::string> expected = {"angle",    "arc",        "radius",
+                                             "chord",    "versine",    "tangent",
+                                             "external", "degree-arc", "degree-chord"};
+  EXPECT_EQ(knownNames(), expected);
+  for (Known known : kAllKnowns) {
+    std::string upper = knownOnCommandLine(known);
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    EXPECT_EQ(knownNamed(knownOnCommandLine(known)), known) << knownName(known);
+    EXPECT_EQ(knownNamed(upper), known) << upper;
+  }
+  EXPECT_EQ(knownNamed("degree"), std::nullopt);
+  EXPECT_EQ(knownNamed("degree (arc)"), std::nullopt);
 }
 
 }  // namespace
