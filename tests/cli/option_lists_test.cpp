@@ -1,6 +1,7 @@
-// The options tolvane-calc takes are the ones its help, its manual page and
-// the README list, each way round: an option described but missing from one
-// of them, or listed there but not taken, fails.
+// The options tolvane-calc takes are the ones its help and its manual page
+// list, each way round: an option described but missing from one of them, or
+// listed there but not taken, fails. The README's tour lists options too, each
+// one taken, but leaves the whole list to the manual page.
 
 #include <gtest/gtest.h>
 
@@ -80,13 +81,13 @@ Names manualItems() {
   return names;
 }
 
-// The README's list of options: the lines after its heading "Every option",
+// The README's list of options: the lines after its heading "The options",
 // up to the next heading.
 Names readmeList() {
   std::string list;
   bool inList = false;
   for (const std::string& line : linesOf(fileText("README.md"))) {
-    if (line.rfind("#", 0) == 0) inList = line.find("Every option") != std::string::npos;
+    if (line.rfind("#", 0) == 0) inList = line.find("The options") != std::string::npos;
     if (inList) list += line + "\n";
   }
   return optionWords(list);
@@ -95,6 +96,7 @@ Names readmeList() {
 struct ListCase {
   const char* name;
   Names (*listed)();
+  bool listsAll;  // else it may leave options to the manual page
 };
 
 inline void PrintTo(const ListCase& c, std::ostream* os) {
@@ -103,10 +105,11 @@ inline void PrintTo(const ListCase& c, std::ostream* os) {
 
 class OptionLists : public ::testing::TestWithParam<ListCase> {};
 
-TEST_P(OptionLists, ListEveryOptionTakenAndNoOther) {
+TEST_P(OptionLists, ListOnlyOptionsTakenAndEveryOneWhereWhole) {
   const Names listed = GetParam().listed();
   ASSERT_FALSE(listed.empty()) << "no list found";
   for (const std::string& option : described()) {
+    if (!GetParam().listsAll) break;
     EXPECT_EQ(listed.count(option), 1u) << GetParam().name << " does not list " << option;
   }
   for (const std::string& option : listed) {
@@ -116,9 +119,9 @@ TEST_P(OptionLists, ListEveryOptionTakenAndNoOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, OptionLists,
-                         ::testing::Values(ListCase{"help", helpItems},
-                                           ListCase{"manual", manualItems},
-                                           ListCase{"readme", readmeList}),
+                         ::testing::Values(ListCase{"help", helpItems, true},
+                                           ListCase{"manual", manualItems, true},
+                                           ListCase{"readme", readmeList, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // Every option the help's text mentions, in its items or its prose, is taken.
