@@ -18,12 +18,14 @@ namespace {
 std::vector<std::string> tableForms(bool onRoad) {
   std::vector<std::string> forms;
   for (const TableDescription& table : layoutTables()) {
-    if (table.onRoad() == onRoad)
+    if (table.onRoad() == onRoad) {
       forms.push_back(std::string("--") + table.option + " " + table.stepName);
+    }
   }
   return forms;
 }
 
+// " [--interval LENGTH [--csv]]": each table on a road, as the usage offers it.
 std::string roadTables() {
   std::string text;
   for (const std::string& form : tableForms(true)) text += " [" + form + " [--csv]]";
@@ -66,7 +68,8 @@ std::string optionItems(HelpSection section) {
   return items;
 }
 
-// The knowns beyond the five; those that fix the radius alone; the angles.
+// The NAMEs of the knowns `keep` picks, in the order of kAllKnowns: those
+// beyond the five, those that fix the radius alone, the angles.
 std::vector<std::string> knownsWhere(bool (*keep)(Known)) {
   std::vector<std::string> names;
   for (Known known : kAllKnowns) {
