@@ -119,13 +119,25 @@ void writeStationRow(const TableSource& source, std::size_t index, TextStyle sty
 }
 
 constexpr std::array<TableDescription, kLayoutTableCount> kTables = {{
-    {LayoutTable::Ordinates, "ordinates", "Ordinates", "Ordinate", kOrdinateColumns,
-     std::size(kOrdinateColumns), chordOf, planOrdinates, writeOrdinateRow},
-    {LayoutTable::Stakeout, "stakeout", "Stakeout", "Stakeout", kStakeoutColumns,
-     std::size(kStakeoutColumns), arcOf, planStakeout, writeStakeoutRow},
-    {LayoutTable::Stations, "interval", "Stations", "Station", kStationColumns,
-     std::size(kStationColumns), arcOf, planStationsAlone, writeStationRow, planStations,
-     kStationPointColumns},
+    {LayoutTable::Ordinates, "ordinates", "STEP",
+     "print the five, an empty line and a table of ordinates: the arc's height above its chord "
+     "every STEP along the chord from one end, and at the far end (for an arc of at most 180 "
+     "degrees)",
+     "Ordinates", "Ordinate", kOrdinateColumns, std::size(kOrdinateColumns), chordOf, planOrdinates,
+     writeOrdinateRow},
+    {LayoutTable::Stakeout, "stakeout", "STEP",
+     "print the five, an empty line and a table of stations every STEP along the arc and at its "
+     "end: the deflection from the start tangent in degrees and in DMS, the chord from the start, "
+     "and the offsets along the start tangent (tangent_x) and off it (tangent_y)",
+     "Stakeout", "Stakeout", kStakeoutColumns, std::size(kStakeoutColumns), arcOf, planStakeout,
+     writeStakeoutRow},
+    {LayoutTable::Stations, "interval", "LENGTH",
+     "after an empty line, the stakeout at the PC, at every whole multiple of LENGTH of station "
+     "between the PC and the PT, and at the PT: station, arc from the PC, deflection from the "
+     "back tangent in degrees and in DMS, chord from the PC and chord from the previous station "
+     "(subchord); LENGTH is decimal, above 0, at most 100000 rows",
+     "Stations", "Station", kStationColumns, std::size(kStationColumns), arcOf, planStationsAlone,
+     writeStationRow, planStations, kStationPointColumns},
 }};
 
 }  // namespace

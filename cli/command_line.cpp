@@ -1,5 +1,8 @@
 #include "cli/command_line.h"
 
+#include "calc/layout_table.h"
+#include "cli/options.h"
+#include "solver/layout_tables.h"
 #include "tolvane_version.h"
 
 #include <string_view>
@@ -8,148 +11,255 @@
 
 namespace tolvane::cli {
 
-const char kUsageText[] =
-    "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE [--size WxH]] "
-    "NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE "
-    "NAME=VALUE\n"
-    "       tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE\n"
-    "       tolvane-calc [--feet] [--more] [--major] --batch\n"
-    "       tolvane-calc --help | --version\n"
-    "TABLE is --ordinates STEP or --stakeout STEP\n"
-    "ROAD is --pc STATION or --pi STATION, --pi-at N,E --bearing AZIMUTH --turn left|right,\n"
-    "or both\n"
-    "Each form but the last takes --decimals N and, with --feet, --fraction D\n";
-
 namespace {
 
-const char kHelpDetails[] =
-    "\n"
-    "Solves a circular arc from two of its five quantities and prints all five.\n"
-    "\n"
-    "NAME is angle, arc, radius, chord or versine (any case), or one of the road's\n"
-    "knowns below; name two different ones. VALUE is the text as typed into that\n"
-    "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
-    "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
-    "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
-    "as in the window; one solve warns about it, and about feet-inches text read\n"
-    "only in part.\n"
-    "\n"
-    "  --feet     read and show lengths as feet-inches text\n"
-    "  --decimals N\n"
-    "             write decimal texts with N decimals (0 to 12) instead of 5, and no\n"
-    "             digit past the 12 significant ones a stored value holds (zeros in\n"
-    "             their places); angles in DMS keep hundredths of a second\n"
-    "  --fraction D\n"
-    "             with --feet, write lengths to 1/D inch (D is 2, 4, 8, 16, 32 or\n"
-    "             64) instead of 1/32, halves going to the even step\n"
-    "  --more     print the curve data after the five quantities: Tangent,\n"
-    "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
-    "             and Angle (DMS), \"-\" where a value is not defined\n"
-    "  --ordinates STEP\n"
-    "             print the five, an empty line and a table of ordinates: the arc's\n"
-    "             height above its chord every STEP along the chord from one end,\n"
-    "             and at the far end (for an arc of at most 180 degrees)\n"
-    "  --stakeout STEP\n"
-    "             print the five, an empty line and a table of stations every STEP\n"
-    "             along the arc and at its end: the deflection from the start\n"
-    "             tangent in degrees and in DMS, the chord from the start, and the\n"
-    "             offsets along the start tangent (tangent_x) and off it (tangent_y)\n"
-    "  --csv      print the table alone, as CSV (RFC 4180) with \".\" as the decimal\n"
-    "             mark\n"
-    "  --svg FILE\n"
-    "             also write the drawing of the solved arc to FILE as an SVG picture\n"
-    "             of 800 x 500: the arc to scale with its chord, radii, versine and\n"
-    "             centre, each labelled, as the window's Layout draws it (only when\n"
-    "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
-    "             is written in place of the rows, and a file whose name begins\n"
-    "             with \"-\" is given as ./-name\n"
-    "  --size WxH\n"
-    "             with --svg, the picture's width and height in whole pixels, each\n"
-    "             from 100 to 10000, laid out as the window lays out its drawing\n"
-    "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
-    "             write one line for each: status (ok, message, fault or usage),\n"
-    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
-    "             and with --more the seven values of curve data (empty fields\n"
-    "             unless ok); the lines so far are written whenever the input pauses\n"
-    "  --         end the options: every argument after it is NAME=VALUE\n"
-    "  --help     show this help\n"
-    "  --version  show the version\n"
-    "\n"
-    "STEP is a length, read as VALUE is; it must be above 0 and give at most\n"
-    "100000 rows. One table at a time, for one solve only; --more may go with it,\n"
-    "--csv may not. Lengths are shown in the chosen format, areas and angles in\n"
-    "decimal.\n"
-    "\n"
-    "Exit status: 0 solved, 1 the input was rejected or the arc has no such table\n"
-    "(the message is on standard error), 2 arithmetic fault, 64 usage error, 74\n"
-    "read or write error. A batch exits with 0 once every line is read.\n"
-    "\n"
-    "Examples:\n"
-    "  tolvane-calc arc=10 angle=90\n"
-    "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
-    "  tolvane-calc --decimals 9 arc=1 angle=45\n"
-    "  tolvane-calc --feet --fraction 16 arc=\"100-10 5/16\" angle=90\n"
-    "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
-    "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
-    "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
-    "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
-    "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
+// "--ordinates STEP or --stakeout STEP": the tables off a road or, with
+// `onRoad`, the ones on it.
+std::vector<std::string> tableForms(bool onRoad) {
+  std::vector<std::string> forms;
+  for (const TableDescription& table : layoutTables()) {
+    if (table.onRoad() == onRoad) {
+      forms.push_back(std::string("--") + table.option + " " + table.stepName);
+    }
+  }
+  return forms;
+}
+
+// " [--interval LENGTH [--csv]]": each table on a road, as the usage offers it.
+std::string roadTables() {
+  std::string text;
+  for (const std::string& form : tableForms(true)) text += " [" + form + " [--csv]]";
+  return text;
+}
+
+std::string buildUsage() {
+  return "usage: tolvane-calc [--feet] [--more] [--major] [TABLE] [--svg FILE [--size WxH]] "
+         "NAME=VALUE NAME=VALUE\n"
+         "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE "
+         "NAME=VALUE\n"
+         "       tolvane-calc [--feet] ROAD" +
+         roadTables() +
+         " NAME=VALUE NAME=VALUE\n"
+         "       tolvane-calc [--feet] [--more] [--major] --batch\n"
+         "       tolvane-calc --help | --version\n"
+         "TABLE is " +
+         listWithOr(tableForms(false)) +
+         "\n"
+         "ROAD is --pc STATION or --pi STATION, --pi-at N,E --bearing AZIMUTH --turn left|right,\n"
+         "or both\n"
+         "Each form but the last takes --decimals N and, with --feet, --fraction D\n";
+}
+
+// Each option of the section: "  --feet     read and show ..." when its name
+// leaves room, else the name on a line of its own.
+std::string optionItems(HelpSection section) {
+  constexpr std::size_t kHelpIndent = 13;
+  std::string items;
+  for (const OptionDescription& option : optionDescriptions()) {
+    if (option.section != section) continue;
+    std::string name = "  " + option.name;
+    if (!option.argument.empty()) name += " " + option.argument;
+    if (name.size() + 1 >= kHelpIndent) {
+      items += name + "\n";
+      name.clear();
+    }
+    items += wrapped(option.help, kHelpIndent, name);
+  }
+  return items;
+}
+
+// The NAMEs of the knowns `keep` picks, in the order of kAllKnowns: those
+// beyond the five, those that fix the radius alone, the angles.
+std::vector<std::string> knownsWhere(bool (*keep)(Known)) {
+  std::vector<std::string> names;
+  for (Known known : kAllKnowns) {
+    if (keep(known)) names.push_back(knownNames()[static_cast<std::size_t>(known)]);
+  }
+  return names;
+}
+
+std::string solveHelp() {
+  return "\n"
+         "Solves a circular arc from two of its five quantities and prints all five.\n"
+         "\n"
+         "NAME is angle, arc, radius, chord or versine (any case), or one of the road's\n"
+         "knowns below; name two different ones. VALUE is the text as typed into that\n"
+         "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
+         "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
+         "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
+         "as in the window; one solve warns about it, and about feet-inches text read\n"
+         "only in part.\n"
+         "\n" +
+         optionItems(HelpSection::Solve) + "\n" +
+         wrapped("STEP is a length, read as VALUE is; it must be above 0 and give at most " +
+                     std::to_string(kMaxTableRows) +
+                     " rows. One table at a time, for one solve only; --more may go with it, "
+                     "--csv may not. Lengths are shown in the chosen format, areas and angles in "
+                     "decimal.",
+                 0) +
+         "\n"
+         "Exit status: 0 solved, 1 the input was rejected or the arc has no such table\n"
+         "(the message is on standard error), 2 arithmetic fault, 64 usage error, 74\n"
+         "read or write error. A batch exits with 0 once every line is read.\n"
+         "\n"
+         "Examples:\n"
+         "  tolvane-calc arc=10 angle=90\n"
+         "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
+         "  tolvane-calc --decimals 9 arc=1 angle=45\n"
+         "  tolvane-calc --feet --fraction 16 arc=\"100-10 5/16\" angle=90\n"
+         "  tolvane-calc --more --stakeout 2.5 arc=10 angle=90\n"
+         "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
+         "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
+         "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
+         "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
+}
+
+// "station, arc, ... (and northing, easting)": the CSV columns of a table on
+// a road, those of its points in brackets.
+std::string csvColumns(const TableDescription& table) {
+  std::vector<std::string> names;
+  std::string points;
+  for (std::size_t i = 0; i < table.columnCount; ++i) {
+    if (i < table.columnCount - table.pointColumns) {
+      names.push_back(table.columns[i].csvName);
+    } else {
+      points += std::string(points.empty() ? " (and " : ", ") + table.columns[i].csvName;
+    }
+  }
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text + (points.empty() ? "" : points + ")");
+}
+
+std::string roadHelp() {
+  std::string tables;
+  for (const TableDescription& table : layoutTables()) {
+    if (!table.onRoad()) continue;
+    std::string title = table.title;
+    for (char& c : title) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    tables += std::string("With --") + table.option + ", --csv prints the " + title +
+              " alone: " + csvColumns(table) + ". ";
+  }
+  return "\n" +
+         wrapped(
+             "Curves on a road: NAME may also be " +
+                 listWithOr(knownsWhere([](Known k) { return !storedQuantity(k); })) +
+                 " (degree-arc is the angle that 100 units of arc subtend, degree-chord the "
+                 "angle that a 100-unit chord subtends). Any two different names that fix "
+                 "one arc are solved; " +
+                 listWithAnd(knownsWhere(givesRadius)) +
+                 " each fix the radius, so two of them are refused. Tangent and external need "
+                 "an angle below 180 degrees. Where two arcs fit the pair (tangent and "
+                 "versine) the flatter is given. An angle (" +
+                 [] {
+                   std::string angles;
+                   for (const std::string& name : knownsWhere(isAngle)) angles += name + ", ";
+                   return angles;
+                 }() +
+                 "the bearing) is decimal degrees or degrees, minutes and seconds: "
+                 "45°49'45\", 45°49'45.5\", 45°49', 45d49m45s or 45d49.5m. A value given "
+                 "shows as given in its row, every other value to all its digits.",
+             0) +
+         "\n" + optionItems(HelpSection::Road) + "\n" +
+         wrapped(tables +
+                     "A PI, its points and bearings need an angle below 180 degrees, stations "
+                     "one below 360.",
+                 0) +
+         "\n"
+         "Examples:\n"
+         "  tolvane-calc --more degree-arc=7d09m43.1s angle=45d49m45s\n"
+         "  tolvane-calc --pc 50+84.98 --interval 100 degree-arc=7d09m43.1s angle=45d49m45s\n"
+         "  tolvane-calc --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing 45 \\\n"
+         "               --turn right radius=300 angle=38d15m20s\n"
+         "  tolvane-calc --major radius=5729.58 chord=1000\n";
+}
 
 }  // namespace
+
+const std::string& usageText() {
+  static const std::string usage = buildUsage();
+  return usage;
+}
 
 std::string versionText() {
   return std::string("Version ") + kVersion + "\n";
 }
 
 std::string helpText() {
-  return std::string(kUsageText) + kHelpDetails + kRouteHelp;
+  return usageText() + solveHelp() + roadHelp();
 }
 
-Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
+namespace {
+
+// The options as the arguments give them, before they are checked together.
+struct ReadArguments {
   Command command;
   PrecisionOptions precision;
   std::vector<std::string_view> operands;
+};
+
+// Takes the option `arg` (argv[i]) into `read`, with the argument after it
+// for an option that takes one; `i` moves past what was taken.
+Parsed<bool> takeOption(std::string_view arg, int argc, const char* const argv[], int& i,
+                        ReadArguments& read) {
+  Command& command = read.command;
+  if (findOption(arg) == nullptr)
+    return fail(UsageError{UsageCode::UnknownOption, std::string(arg)});
+  if (arg == "--feet") {
+    command.feetInches = true;
+  } else if (arg == "--batch") {
+    command.mode = Mode::Batch;
+  } else if (isRouteOption(arg)) {
+    const char* argument = routeTakesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
+    const Parsed<RouteOptions> route = withRouteOption(command.route, arg, argument);
+    if (!route) return fail(route.error());
+    command.route = *route;
+  } else if (isLayoutOption(arg)) {
+    const char* argument = takesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
+    // Most likely an option that left --svg without its FILE; "./-name"
+    // names such a file.
+    if (arg == "--svg" && argument != nullptr && argument[0] == '-' && argument[1] != '\0') {
+      return fail(UsageError{UsageCode::FileLikeOption, argument});
+    }
+    const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
+    if (!layout) return fail(layout.error());
+    command.layout = *layout;
+  } else if (isPrecisionOption(arg)) {
+    const char* argument = i + 1 < argc ? argv[++i] : nullptr;
+    const Parsed<PrecisionOptions> chosen = withPrecisionOption(read.precision, arg, argument);
+    if (!chosen) return fail(chosen.error());
+    read.precision = *chosen;
+  } else if (arg == "--help" || arg == "--version") {
+    if (argc != 2) return fail(UsageError{UsageCode::StandsAlone, std::string(arg)});
+    command.mode = arg == "--help" ? Mode::Help : Mode::Version;
+  } else {
+    return fail(UsageError{UsageCode::UnknownOption, std::string(arg)});
+  }
+  return true;
+}
+
+// Reads every argument: the options into the command, the rest as operands.
+// --help and --version end the reading.
+Parsed<ReadArguments> readArguments(int argc, const char* const argv[]) {
+  ReadArguments read;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      operands.push_back(arg);
+      read.operands.push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
-    } else if (arg == "--feet") {
-      command.feetInches = true;
-    } else if (arg == "--batch") {
-      command.mode = Mode::Batch;
-    } else if (isRouteOption(arg)) {
-      const char* argument = routeTakesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
-      const Parsed<RouteOptions> route = withRouteOption(command.route, arg, argument);
-      if (!route) return fail(route.error());
-      command.route = *route;
-    } else if (isLayoutOption(arg)) {
-      const char* argument = takesArgument(arg) && i + 1 < argc ? argv[++i] : nullptr;
-      // Most likely an option that left --svg without its FILE; "./-name"
-      // names such a file.
-      if (arg == "--svg" && argument != nullptr && argument[0] == '-' && argument[1] != '\0') {
-        return fail(UsageError{UsageCode::FileLikeOption, argument});
-      }
-      const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
-      if (!layout) return fail(layout.error());
-      command.layout = *layout;
-    } else if (isPrecisionOption(arg)) {
-      const char* argument = i + 1 < argc ? argv[++i] : nullptr;
-      const Parsed<PrecisionOptions> chosen = withPrecisionOption(precision, arg, argument);
-      if (!chosen) return fail(chosen.error());
-      precision = *chosen;
-    } else if (arg == "--help" || arg == "--version") {
-      if (argc != 2) return fail(UsageError{UsageCode::StandsAlone, std::string(arg)});
-      command.mode = arg == "--help" ? Mode::Help : Mode::Version;
-      return command;
     } else {
-      return fail(UsageError{UsageCode::UnknownOption, std::string(arg)});
+      const Parsed<bool> taken = takeOption(arg, argc, argv, i, read);
+      if (!taken) return fail(taken.error());
+      if (read.command.mode == Mode::Help || read.command.mode == Mode::Version) return read;
     }
   }
+  return read;
+}
 
+// The precision, the road's and the layout options, checked together.
+Parsed<Command> checkOptions(Command command, const PrecisionOptions& precision, char decimalMark) {
   const Parsed<Precision> chosen = checkPrecisionOptions(precision, command.feetInches);
   if (!chosen) return fail(chosen.error());
   command.precision = *chosen;
@@ -165,7 +275,13 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
                          {command.feetInches, decimalMark, command.precision});
   if (!layout) return fail(layout.error());
   command.layout = *layout;
+  return command;
+}
 
+// The NAME=VALUE operands, each checked in order, then their count and the
+// request they make.
+Parsed<Command> readOperands(Command command, const std::vector<std::string_view>& operands,
+                             char decimalMark) {
   for (std::string_view operand : operands) {
     const Parsed<KnownEntry> known = parseCurveKnown(operand);
     if (!known) return fail(known.error());
@@ -187,6 +303,19 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   if (!request) return fail(request.error());
   command.request = *request;
   return command;
+}
+
+}  // namespace
+
+Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
+  const Parsed<ReadArguments> read = readArguments(argc, argv);
+  if (!read) return fail(read.error());
+  if (read->command.mode == Mode::Help || read->command.mode == Mode::Version) {
+    return read->command;
+  }
+  const Parsed<Command> checked = checkOptions(read->command, read->precision, decimalMark);
+  if (!checked) return fail(checked.error());
+  return readOperands(*checked, read->operands, decimalMark);
 }
 
 }  // namespace tolvane::cli

@@ -42,7 +42,7 @@ Exit ioError(const char* what, int error) {
 }
 
 Exit usageError(const UsageError& error) {
-  FdSink(STDERR_FILENO).write("tolvane-calc: " + usageReason(error) + "\n" + kUsageText);
+  FdSink(STDERR_FILENO).write("tolvane-calc: " + usageReason(error) + "\n" + usageText());
   return Exit::Usage;
 }
 

@@ -2,10 +2,12 @@
 
 #include "calc/calculator.h"
 #include "cli/layout_options.h"
+#include "cli/options.h"
 #include "cli/picture_size.h"
 #include "cli/quoted_text.h"
 #include "cli/route_options.h"
 #include "cli/solve_request.h"
+#include "numeric/precision.h"
 
 namespace tolvane::cli {
 
@@ -15,6 +17,13 @@ std::string quoted(const std::string& text) {
   std::string out;
   appendQuoted(out, text);
   return out;
+}
+
+// "angle, arc, ..., degree-chord": every NAME.
+std::string joinedNames() {
+  std::string names;
+  for (const std::string& name : knownNames()) names += (names.empty() ? "" : ", ") + name;
+  return names;
 }
 
 std::string tooLong(const std::string& what, std::size_t length) {
@@ -40,9 +49,8 @@ std::string routeOnce(const std::string& option) {
   return "station at a time: --pc or --pi";
 }
 
-}  // namespace
-
-std::string usageReason(const UsageError& error) {
+// The arguments as a whole and the NAME=VALUE operands.
+std::string argumentReason(const UsageError& error) {
   switch (error.code) {
     case UsageCode::UnknownOption:
       return "unknown option " + quoted(error.text);
@@ -55,13 +63,27 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::NotNameValue:
       return "expected NAME=VALUE, got " + quoted(error.text);
     case UsageCode::UnknownName:
-      return "unknown name " + quoted(error.text) +
-             " (names: angle, arc, radius, chord, versine, tangent, external, degree-arc, "
-             "degree-chord)";
+      return "unknown name " + quoted(error.text) + " (names: " + joinedNames() + ")";
     case UsageCode::ValueTooLong:
       return tooLong(std::string("the ") + knownOnCommandLine(error.known) + " value", error.count);
     case UsageCode::NameTwice:
       return std::string("the name \"") + knownName(error.known) + "\" is given twice";
+    case UsageCode::BothGiveTheRadius:
+      return std::string(knownName(error.known)) + " and " + knownName(error.other) +
+             " both give the radius: give one of them and one other value.";
+    case UsageCode::MajorNeedsChord:
+      return "--major needs a chord with a radius or a degree of curve";
+    case UsageCode::NotInBatch:
+      return error.text + " cannot be used with --batch";
+    default:
+      break;
+  }
+  return {};
+}
+
+// The tables, the picture and its size.
+std::string layoutReason(const UsageError& error) {
+  switch (error.code) {
     case UsageCode::NeedsStep:
       return error.text + " needs a STEP";
     case UsageCode::OneTable:
@@ -73,8 +95,6 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::FileLikeOption:
       return "--svg FILE " + quoted(error.text) + " begins with \"-\"; write " +
              quoted("./" + error.text) + " for a file of that name";
-    case UsageCode::NotInBatch:
-      return error.text + " cannot be used with --batch";
     case UsageCode::CsvNeedsTable:
       return "--csv needs " + tableOptions(error.onRoad);
     case UsageCode::CsvAlone:
@@ -85,16 +105,6 @@ std::string usageReason(const UsageError& error) {
       return stepReason(error.step, error.text, error.style);
     case UsageCode::TooManyRows:
       return "the step gives more than " + std::to_string(error.count) + " rows";
-    case UsageCode::NeedsPrecision:
-      return error.text + (error.text == "--decimals" ? " needs N" : " needs D");
-    case UsageCode::PrecisionTwice:
-      return error.text + " may be given once";
-    case UsageCode::DecimalsNotOffered:
-      return "--decimals takes N from 0 to 12, not " + quoted(error.text);
-    case UsageCode::FractionNotOffered:
-      return "--fraction takes D of 2, 4, 8, 16, 32 or 64, not " + quoted(error.text);
-    case UsageCode::FractionNeedsFeet:
-      return "--fraction needs --feet";
     case UsageCode::NeedsSize:
       return "--size needs WxH";
     case UsageCode::OneSize:
@@ -107,11 +117,35 @@ std::string usageReason(const UsageError& error) {
       return "the size " + quoted(error.text) + " is outside " + std::to_string(kLeastPictureSide) +
              "x" + std::to_string(kLeastPictureSide) + " to " + std::to_string(kMostPictureSide) +
              "x" + std::to_string(kMostPictureSide);
-    case UsageCode::BothGiveTheRadius:
-      return std::string(knownName(error.known)) + " and " + knownName(error.other) +
-             " both give the radius: give one of them and one other value.";
-    case UsageCode::MajorNeedsChord:
-      return "--major needs a chord with a radius or a degree of curve";
+    default:
+      break;
+  }
+  return {};
+}
+
+// The precision choices.
+std::string precisionReason(const UsageError& error) {
+  switch (error.code) {
+    case UsageCode::NeedsPrecision:
+      return error.text + (error.text == "--decimals" ? " needs N" : " needs D");
+    case UsageCode::PrecisionTwice:
+      return error.text + " may be given once";
+    case UsageCode::DecimalsNotOffered:
+      return "--decimals takes N from 0 to " + std::to_string(kMaxDecimals) + ", not " +
+             quoted(error.text);
+    case UsageCode::FractionNotOffered:
+      return "--fraction takes D of " + fractionChoices() + ", not " + quoted(error.text);
+    case UsageCode::FractionNeedsFeet:
+      return "--fraction needs --feet";
+    default:
+      break;
+  }
+  return {};
+}
+
+// The road's options: the station, the interval, the PI's point and the bearing.
+std::string roadReason(const UsageError& error) {
+  switch (error.code) {
     case UsageCode::RouteNeedsArgument:
       return error.text + " needs " + routeArgument(error.text);
     case UsageCode::RouteOptionTwice:
@@ -155,6 +189,72 @@ std::string usageReason(const UsageError& error) {
       return "the bearing " + quoted(error.text) + " must be at least 0 and below 360 degrees";
     case UsageCode::QuadrantOutOfRange:
       return "the bearing " + quoted(error.text) + " has a quadrant angle above 90 degrees";
+    default:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string usageReason(const UsageError& error) {
+  // Every code is listed, so a new one has the compiler ask which part words it.
+  switch (error.code) {
+    case UsageCode::UnknownOption:
+    case UsageCode::StandsAlone:
+    case UsageCode::OperandCount:
+    case UsageCode::BatchOperands:
+    case UsageCode::NotNameValue:
+    case UsageCode::UnknownName:
+    case UsageCode::ValueTooLong:
+    case UsageCode::NameTwice:
+    case UsageCode::BothGiveTheRadius:
+    case UsageCode::MajorNeedsChord:
+    case UsageCode::NotInBatch:
+      return argumentReason(error);
+    case UsageCode::NeedsStep:
+    case UsageCode::OneTable:
+    case UsageCode::NeedsFile:
+    case UsageCode::OnePicture:
+    case UsageCode::FileLikeOption:
+    case UsageCode::CsvNeedsTable:
+    case UsageCode::CsvAlone:
+    case UsageCode::TwoOnStandardOutput:
+    case UsageCode::BadStep:
+    case UsageCode::TooManyRows:
+    case UsageCode::NeedsSize:
+    case UsageCode::OneSize:
+    case UsageCode::SizeNeedsPicture:
+    case UsageCode::SizeNotWxH:
+    case UsageCode::SizeOutOfRange:
+      return layoutReason(error);
+    case UsageCode::NeedsPrecision:
+    case UsageCode::PrecisionTwice:
+    case UsageCode::DecimalsNotOffered:
+    case UsageCode::FractionNotOffered:
+    case UsageCode::FractionNeedsFeet:
+      return precisionReason(error);
+    case UsageCode::RouteNeedsArgument:
+    case UsageCode::RouteOptionTwice:
+    case UsageCode::NotATurn:
+    case UsageCode::IntervalNeedsStation:
+    case UsageCode::PointsNeedDirection:
+    case UsageCode::NeedsPiAt:
+    case UsageCode::NotAStation:
+    case UsageCode::StationDigitsAfterPlus:
+    case UsageCode::StationTooLarge:
+    case UsageCode::IntervalNotANumber:
+    case UsageCode::IntervalTooLarge:
+    case UsageCode::IntervalNotPositive:
+    case UsageCode::IntervalTooManyRows:
+    case UsageCode::NotNorthEast:
+    case UsageCode::NorthEastTooLarge:
+    case UsageCode::NotABearing:
+    case UsageCode::BearingMinutes:
+    case UsageCode::BearingSeconds:
+    case UsageCode::AzimuthOutOfRange:
+    case UsageCode::QuadrantOutOfRange:
+      return roadReason(error);
   }
   return {};
 }

@@ -4,63 +4,12 @@
 
 #include "calc/calculator.h"
 #include "calc/table_step.h"
+#include "cli/options.h"
 #include "cli/solve_request.h"
 
 namespace tolvane::cli {
 
-const char kRouteHelp[] =
-    "\n"
-    "Curves on a road: NAME may also be tangent, external, degree-arc (the angle\n"
-    "that 100 units of arc subtend) or degree-chord (that a 100-unit chord\n"
-    "subtends). Any two different names that fix one arc are solved; radius,\n"
-    "degree-arc and degree-chord each fix the radius, so two of them are refused.\n"
-    "Tangent and external need an angle below 180 degrees. Where two arcs fit the\n"
-    "pair (tangent and versine) the flatter is given. An angle (angle, degree-arc,\n"
-    "degree-chord, the bearing) is decimal degrees or degrees, minutes and\n"
-    "seconds: 45°49'45\", 45°49'45.5\", 45°49', 45d49m45s or 45d49.5m. A value\n"
-    "given shows as given in its row, every other value to all its digits.\n"
-    "\n"
-    "  --major    the arc above 180 degrees of a chord with a radius or a degree of\n"
-    "             curve\n"
-    "  --pc STATION\n"
-    "             the station of the PC: 50+84.98 (100 units a station), 1+234.567\n"
-    "             (1000 units) or a plain number; prints the curve data and the PI,\n"
-    "             PC and PT stations (PC = PI - Tangent, PT = PC + Arc), written as\n"
-    "             STATION is, in decimal even with --feet\n"
-    "  --pi STATION\n"
-    "             the station of the PI instead\n"
-    "  --interval LENGTH\n"
-    "             after an empty line, the stakeout at the PC, at every whole\n"
-    "             multiple of LENGTH of station between the PC and the PT, and at the\n"
-    "             PT: station, arc from the PC, deflection from the back tangent in\n"
-    "             degrees and in DMS, chord from the PC and chord from the previous\n"
-    "             station (subchord); LENGTH is decimal, above 0, at most 100000 rows\n"
-    "  --pi-at N,E\n"
-    "             the PI's northing and easting: adds the PC, PT, centre and\n"
-    "             mid-curve points, the back and forward bearings, and northing and\n"
-    "             easting to every station; needs --bearing and --turn\n"
-    "  --bearing AZIMUTH\n"
-    "             the direction of travel on the back tangent, PC toward PI: an\n"
-    "             azimuth clockwise from north (45, 45°00'00\") or a quadrant bearing\n"
-    "             (N45°00'00\"E, S30dW)\n"
-    "  --turn left|right\n"
-    "             the way the curve turns\n"
-    "\n"
-    "With --interval, --csv prints the stakeout alone: station, arc, deflection,\n"
-    "deflection_dms, chord, subchord (and northing, easting). A PI, its points and\n"
-    "bearings need an angle below 180 degrees, stations one below 360.\n"
-    "\n"
-    "Examples:\n"
-    "  tolvane-calc --more degree-arc=7d09m43.1s angle=45d49m45s\n"
-    "  tolvane-calc --pc 50+84.98 --interval 100 degree-arc=7d09m43.1s angle=45d49m45s\n"
-    "  tolvane-calc --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing 45 \\\n"
-    "               --turn right radius=300 angle=38d15m20s\n"
-    "  tolvane-calc --major radius=5729.58 chord=1000\n";
-
 namespace {
-
-// In the order of the knowns; the five as solve_request.h names them.
-constexpr std::string_view kNewNames[] = {"tangent", "external", "degree-arc", "degree-chord"};
 
 UsageError usage(UsageCode code, std::string_view text = {}) {
   return UsageError{code, std::string(text)};
@@ -229,15 +178,14 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
 
 std::optional<Known> knownNamed(std::string_view name) noexcept {
   if (const std::optional<Quantity> q = quantityNamed(name)) return knownOf(*q);
-  for (std::size_t i = 0; i < std::size(kNewNames); ++i) {
-    if (equalsIgnoringCase(name, kNewNames[i])) return kAllKnowns[kQuantityCount + i];
+  for (Known known : kAllKnowns) {
+    if (equalsIgnoringCase(name, knownOnCommandLine(known))) return known;
   }
   return std::nullopt;
 }
 
 const char* knownOnCommandLine(Known known) noexcept {
-  if (const std::optional<Quantity> q = storedQuantity(known)) return nameOnCommandLine(*q);
-  return kNewNames[static_cast<std::size_t>(known) - kQuantityCount].data();
+  return knownNames()[static_cast<std::size_t>(known)].c_str();
 }
 
 Parsed<KnownEntry> parseCurveKnown(std::string_view field) {

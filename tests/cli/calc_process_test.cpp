@@ -2,79 +2,50 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc_runs.h"
+#include "cli/options.h"
 
 namespace tolvane::cli::testing {
 namespace {
 
 using namespace std::string_literals;
 
-// The help after the usage lines, written out in full.
-constexpr const char* kHelpDetails =
-    "\n"
-    "Solves a circular arc from two of its five quantities and prints all five.\n"
-    "\n"
-    "NAME is angle, arc, radius, chord or versine (any case), or one of the road's\n"
-    "knowns below; name two different ones. VALUE is the text as typed into that\n"
-    "quantity's box, at most 255 characters: a decimal number, or with --feet\n"
-    "feet-inches text for the lengths (\"100-10 5/16\"). The angle is decimal\n"
-    "degrees or DMS, never feet-inches. A value that is not a number reads as 0,\n"
-    "as in the window; one solve warns about it, and about feet-inches text read\n"
-    "only in part.\n"
-    "\n"
-    "  --feet     read and show lengths as feet-inches text\n"
-    "  --decimals N\n"
-    "             write decimal texts with N decimals (0 to 12) instead of 5, and no\n"
-    "             digit past the 12 significant ones a stored value holds (zeros in\n"
-    "             their places); angles in DMS keep hundredths of a second\n"
-    "  --fraction D\n"
-    "             with --feet, write lengths to 1/D inch (D is 2, 4, 8, 16, 32 or\n"
-    "             64) instead of 1/32, halves going to the even step\n"
-    "  --more     print the curve data after the five quantities: Tangent,\n"
-    "             External, Segment area, Sector area, Degree (arc), Degree (chord)\n"
-    "             and Angle (DMS), \"-\" where a value is not defined\n"
-    "  --ordinates STEP\n"
-    "             print the five, an empty line and a table of ordinates: the arc's\n"
-    "             height above its chord every STEP along the chord from one end,\n"
-    "             and at the far end (for an arc of at most 180 degrees)\n"
-    "  --stakeout STEP\n"
-    "             print the five, an empty line and a table of stations every STEP\n"
-    "             along the arc and at its end: the deflection from the start\n"
-    "             tangent in degrees and in DMS, the chord from the start, and the\n"
-    "             offsets along the start tangent (tangent_x) and off it (tangent_y)\n"
-    "  --csv      print the table alone, as CSV (RFC 4180) with \".\" as the decimal\n"
-    "             mark\n"
-    "  --svg FILE\n"
-    "             also write the drawing of the solved arc to FILE as an SVG picture\n"
-    "             of 800 x 500: the arc to scale with its chord, radii, versine and\n"
-    "             centre, each labelled, as the window's Layout draws it (only when\n"
-    "             the run succeeds); FILE \"-\" is standard output, where the picture\n"
-    "             is written in place of the rows, and a file whose name begins\n"
-    "             with \"-\" is given as ./-name\n"
-    "  --size WxH\n"
-    "             with --svg, the picture's width and height in whole pixels, each\n"
-    "             from 100 to 10000, laid out as the window lays out its drawing\n"
-    "  --batch    solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and\n"
-    "             write one line for each: status (ok, message, fault or usage),\n"
-    "             Angle, Arc, Radius, Chord, Versine and the message, tab-separated,\n"
-    "             and with --more the seven values of curve data (empty fields\n"
-    "             unless ok); the lines so far are written whenever the input pauses\n"
-    "  --         end the options: every argument after it is NAME=VALUE\n"
-    "  --help     show this help\n"
-    "  --version  show the version\n"
-    "\n"
-    "STEP is a length, read as VALUE is; it must be above 0 and give at most\n"
-    "100000 rows. One table at a time, for one solve only; --more may go with it,\n"
-    "--csv may not. Lengths are shown in the chosen format, areas and angles in\n"
-    "decimal.\n"
-    "\n"
-    "Exit status: 0 solved, 1 the input was rejected or the arc has no such table\n"
-    "(the message is on standard error), 2 arithmetic fault, 64 usage error, 74\n"
-    "read or write error. A batch exits with 0 once every line is read.\n"
-    "\n"
+// The help's paragraphs besides its options, word for word: where a line
+// breaks is the help's own layout, checked on its own below.
+constexpr const char* kHelpProse[] = {
+    "Solves a circular arc from two of its five quantities and prints all five.",
+    "NAME is angle, arc, radius, chord or versine (any case), or one of the road's knowns "
+    "below; name two different ones. VALUE is the text as typed into that quantity's box, at "
+    "most 255 characters: a decimal number, or with --feet feet-inches text for the lengths "
+    "(\"100-10 5/16\"). The angle is decimal degrees or DMS, never feet-inches. A value that is "
+    "not a number reads as 0, as in the window; one solve warns about it, and about "
+    "feet-inches text read only in part.",
+    "STEP is a length, read as VALUE is; it must be above 0 and give at most 100000 rows. One "
+    "table at a time, for one solve only; --more may go with it, --csv may not. Lengths are "
+    "shown in the chosen format, areas and angles in decimal.",
+    "Exit status: 0 solved, 1 the input was rejected or the arc has no such table (the message "
+    "is on standard error), 2 arithmetic fault, 64 usage error, 74 read or write error. A batch "
+    "exits with 0 once every line is read.",
+    "Curves on a road: NAME may also be tangent, external, degree-arc or degree-chord "
+    "(degree-arc is the angle that 100 units of arc subtend, degree-chord the angle that a "
+    "100-unit chord subtends). Any two different names that fix one arc are solved; radius, "
+    "degree-arc and degree-chord each fix the radius, so two of them are refused. Tangent and "
+    "external need an angle below 180 degrees. Where two arcs fit the pair (tangent and "
+    "versine) the flatter is given. An angle (angle, degree-arc, degree-chord, the bearing) is "
+    "decimal degrees or degrees, minutes and seconds: 45°49'45\", 45°49'45.5\", 45°49', "
+    "45d49m45s or 45d49.5m. A value given shows as given in its row, every other value to all "
+    "its digits.",
+    "With --interval, --csv prints the stations alone: station, arc, deflection, "
+    "deflection_dms, chord, subchord (and northing, easting). A PI, its points and bearings "
+    "need an angle below 180 degrees, stations one below 360.",
+};
+
+// The two lists of examples, line for line.
+constexpr const char* kHelpExamples[] = {
     "Examples:\n"
     "  tolvane-calc arc=10 angle=90\n"
     "  tolvane-calc --feet arc=\"100-10 5/16\" angle=90\n"
@@ -84,7 +55,46 @@ constexpr const char* kHelpDetails =
     "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
     "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
     "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
-    "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
+    "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n\n",
+    "Examples:\n"
+    "  tolvane-calc --more degree-arc=7d09m43.1s angle=45d49m45s\n"
+    "  tolvane-calc --pc 50+84.98 --interval 100 degree-arc=7d09m43.1s angle=45d49m45s\n"
+    "  tolvane-calc --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing 45 \\\n"
+    "               --turn right radius=300 angle=38d15m20s\n"
+    "  tolvane-calc --major radius=5729.58 chord=1000\n",
+};
+
+// Option items whose words users read, as they stand: the choices and ranges
+// come from the core's lists.
+constexpr const char* kHelpFixedLines[] = {
+    "  --feet     read and show lengths as feet-inches text\n",
+    "  --decimals N\n             write decimal texts with N decimals (0 to 12) instead of 5,",
+    "  --fraction D\n             with --feet, write lengths to 1/D inch (D is 2, 4, 8, 16, 32 "
+    "or\n             64) instead of 1/32, halves going to the even step\n",
+    "             with --svg, the picture's width and height in whole pixels, each\n"
+    "             from 100 to 10000, laid out as the window lays out its drawing\n",
+    "  --ordinates STEP\n             print the five, an empty line and a table of ordinates:",
+    "  --interval LENGTH\n             after an empty line, the stakeout at the PC,",
+    "  --         end the options: every argument after it is NAME=VALUE\n",
+    "  --turn left|right\n             the way the curve turns\n",
+};
+
+// `text` with every run of blanks and line breaks made one space.
+std::string words(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+std::size_t columnsOf(const std::string& line) {
+  std::size_t columns = 0;
+  for (char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return columns;
+}
 
 TEST_P(CalcRuns, PrintAndExitAsDocumented) {
   const RunCase& c = GetParam();
@@ -321,7 +331,36 @@ TEST(CalcHelp, ShowsTheUsageTheRulesAndAnExampleOfEachForm) {
   const ProcessResult result = runCalc({{"--help"}});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, std::string(kUsage) + kHelpDetails + kRouteHelpDetails);
+  ASSERT_EQ(result.out.substr(0, std::string(kUsage).size()), kUsage);
+  const std::string help = result.out.substr(std::string(kUsage).size());
+  const std::string helpWords = words(help) + " ";
+  // Each option's item in the order of the descriptions: its name, argument
+  // and whole help.
+  std::size_t at = 0;
+  for (const OptionDescription& option : optionDescriptions()) {
+    const std::string item =
+        words("  " + option.name + (option.argument.empty() ? "" : " " + option.argument) + " " +
+              option.help);
+    const std::size_t found = helpWords.find(item, at);
+    EXPECT_NE(found, std::string::npos) << item;
+    if (found != std::string::npos) at = found + item.size();
+  }
+  for (const char* paragraph : kHelpProse) {
+    EXPECT_NE(helpWords.find(words(paragraph) + " "), std::string::npos) << paragraph;
+  }
+  for (const char* examples : kHelpExamples) {
+    EXPECT_NE(help.find(examples), std::string::npos) << examples;
+  }
+  for (const char* line : kHelpFixedLines) {
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(help.back(), '\n');
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) {
+    // An example is a command as typed, however long.
+    if (line.rfind("  tolvane-calc ", 0) == 0) continue;
+    EXPECT_LE(columnsOf(line), 79u) << line;
+  }
 }
 
 constexpr const char* kArcAngleLine = "ok\t90.00000\t10.00000\t6.36620\t9.00316\t1.86462\t\n";

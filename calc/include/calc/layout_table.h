@@ -61,7 +61,10 @@ struct TableSource {
 
 struct TableDescription {
   LayoutTable table;
-  const char* option;       // "ordinates": tolvane-calc --ordinates STEP
+  const char* option;    // "ordinates": tolvane-calc --ordinates STEP
+  const char* stepName;  // "STEP": what tolvane-calc's usage calls the option's argument
+  // What the option prints, as tolvane-calc's --help says it, in one line it wraps.
+  const char* optionHelp;
   const char* title;        // "Ordinates": the window's tab, the printed caption
   const char* controlName;  // "Ordinate": the window's txtOrdinateStep, tblOrdinates
   const TableColumn* columns;

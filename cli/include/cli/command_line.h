@@ -48,9 +48,11 @@ struct Command {
 [[nodiscard]] Parsed<Command> parseCommandLine(int argc, const char* const argv[],
                                                char decimalMark);
 
-// The forms, each on its own line, and what TABLE stands for.
-extern const char kUsageText[];
-// The usage, what each part means and an example of each form.
+// The forms, each on its own line, and what TABLE stands for (the tables'
+// options from calc/layout_table.h).
+[[nodiscard]] const std::string& usageText();
+// The usage, what each part means, every option (options.h) and an example of
+// each form.
 [[nodiscard]] std::string helpText();
 // "Version 2.02\n", the version the build was made from.
 [[nodiscard]] std::string versionText();

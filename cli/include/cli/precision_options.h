@@ -1,9 +1,9 @@
 #pragma once
 
 // The options that choose how finely the texts are written:
-//   --decimals N  decimal texts with N decimals, 0 to 12, and no digit past the
-//                 12 significant ones a stored value holds
-//   --fraction D  feet-inches texts to 1/D inch, D one of 2, 4, 8, 16, 32, 64;
+//   --decimals N  decimal texts with N decimals, 0 to kMaxDecimals, and no
+//                 digit past the kHeldDigits significant ones a stored value holds
+//   --fraction D  feet-inches texts to 1/D inch, D one of kInchFractions;
 //                 with --feet only
 // Each at most once; without them the texts are the window's.
 

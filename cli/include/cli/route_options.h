@@ -31,9 +31,6 @@
 
 namespace tolvane::cli {
 
-// The help's section on the road's knowns and options, with its examples.
-extern const char kRouteHelp[];
-
 struct RouteOptions {
   bool major = false;
   std::optional<StationGiven> given;  // --pc or --pi
@@ -79,8 +76,9 @@ struct CheckedOptions {
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);
 
-// "tangent", "degree-arc" and the rest as the command line names them; the
-// five as quantityNamed reads them.
+// "tangent", "degree-arc" and the rest as the command line names them (the
+// rows' names in lower case, hyphenated: options.h); the five as
+// quantityNamed reads them.
 [[nodiscard]] std::optional<Known> knownNamed(std::string_view name) noexcept;
 [[nodiscard]] const char* knownOnCommandLine(Known known) noexcept;
 
