@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,106 @@ TEST(FullSizeTemplate, NothingToDrawOrNoRoomOnThePaper) {
     EXPECT_EQ(sheet.arc[0].points.front().y, sheet.chord[0].from.y);
     EXPECT_FALSE(sheet.centre);
   }
+}
+
+// How many sheets an arc takes on A4, up to the most that are printed, and
+// the refusals around that bound.
+struct SheetCountCase {
+  const char* name;
+  Known first;
+  Known second;
+  PaperSize paper;
+  std::size_t sheets;  // made, or refused as taking that many
+  std::optional<TemplateProblem> refused;
+};
+
+void PrintTo(const SheetCountCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SheetCount : public ::testing::TestWithParam<SheetCountCase> {};
+
+TEST_P(SheetCount, MadeOrRefused) {
+  const SheetCountCase& c = GetParam();
+  const QuantityStore store = test::solvedStore(c.first, c.second);
+  const auto count = fullSizeSheetCount(store, {}, FullSizeUnit::Millimetre, c.paper);
+  const auto made = fullSizeTemplate(store, {}, FullSizeUnit::Millimetre, c.paper, std::nullopt);
+  if (c.refused) {
+    ASSERT_FALSE(count.ok());
+    EXPECT_EQ(count.error().problem, *c.refused);
+    EXPECT_EQ(count.error().sheets, c.sheets);
+    EXPECT_FALSE(count.error().atLeast);
+    ASSERT_FALSE(made.ok());
+    EXPECT_EQ(made.error().problem, *c.refused);
+    return;
+  }
+  ASSERT_TRUE(count.ok());
+  EXPECT_EQ(*count, c.sheets);
+  ASSERT_TRUE(made.ok());
+  EXPECT_EQ(made->sheets.size(), c.sheets);
+}
+
+// A flat chord on one row of A4 takes ceil((chord + 2 * 10 - 10) / 180)
+// sheets: 89990 mm takes 500, 89991 mm 501. A printable area 15 mm high
+// leaves no room between the overlaps at its top and bottom.
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetCount,
+    ::testing::Values(
+        SheetCountCase{"ShortChordOnOneSheet", {Q::Chord, "165"}, {Q::Versine, "10"}, kA4, 1, {}},
+        SheetCountCase{
+            "QuarterTurnOnTheMostSheets", {Q::Radius, "26950"}, {Q::Angle, "90"}, kA4, 500, {}},
+        SheetCountCase{
+            "FlatChordOnTheMostSheets", {Q::Chord, "89990"}, {Q::Versine, "100"}, kA4, 500, {}},
+        SheetCountCase{"FlatChordOneSheetTooMany",
+                       {Q::Chord, "89991"},
+                       {Q::Versine, "100"},
+                       kA4,
+                       501,
+                       TemplateProblem::TooManySheets},
+        SheetCountCase{"PaperTooShortForTheOverlaps",
+                       {Q::Radius, "100"},
+                       {Q::Angle, "90"},
+                       PaperSize{190, 15},
+                       0,
+                       TemplateProblem::PaperTooSmall}),
+    [](const ::testing::TestParamInfo<SheetCountCase>& row) {
+      return std::string(row.param.name);
+    });
+
+// In centimetres a length of 2 is 20 mm on paper, and the arc keeps within
+// 0.01 mm of the circle. Radius 10 cm, Angle 90: the chord is 141.42 mm, on
+// one sheet 190 mm across, so its left end lies at 95 - 70.71 = 24.29 mm and
+// the tick at 2 cm at 44.29 mm. A step of 2 acos(1 - 0.01 / 100) = 0.02828
+// over the quarter turn takes ceil(55.5) = 56 pieces, 57 points.
+TEST(FullSizeTemplate, CentimetresDrawnToScale) {
+  const QuantityStore store = test::solvedStore({Q::Radius, "10"}, {Q::Angle, "90"});
+  const auto made = fullSizeTemplate(store, {}, FullSizeUnit::Centimetre, kA4, Real48(2.0L));
+  ASSERT_TRUE(made.ok());
+  ASSERT_EQ(made->sheets.size(), 1u);
+  const Sheet& a1 = made->sheets[0];
+  EXPECT_EQ(a1.name, "A1");
+  const auto tick = std::find_if(a1.ticks.begin(), a1.ticks.end(),
+                                 [](const StationTick& t) { return t.offset == "2.00000"; });
+  ASSERT_NE(tick, a1.ticks.end());
+  EXPECT_NEAR(tick->onChord.x, 44.29, 0.005);
+
+  const Circle circle = circleOf(store, *made);
+  EXPECT_NEAR(circle.radius, 100, 1e-6);
+  std::size_t points = 0;
+  for (const ArcPiece& piece : a1.arc) {
+    points += piece.points.size();
+    for (std::size_t i = 0; i < piece.points.size(); ++i) {
+      const PagePoint p = onTemplate(a1, piece.points[i]);
+      EXPECT_NEAR(std::hypot(p.x - circle.centreX, p.y - circle.centreY), circle.radius, 1e-6);
+      if (i + 1 == piece.points.size()) break;
+      // The line to the next point cuts inside the circle, most at its middle.
+      const PagePoint q = onTemplate(a1, piece.points[i + 1]);
+      const double inside = circle.radius - std::hypot((p.x + q.x) / 2 - circle.centreX,
+                                                       (p.y + q.y) / 2 - circle.centreY);
+      EXPECT_LE(inside, kArcTolerance + 1e-9) << i;
+    }
+  }
+  EXPECT_GE(points, 57u);
 }
 
 TEST(FullSizeTemplate, UnitsAndNames) {
