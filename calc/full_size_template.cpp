@@ -388,6 +388,68 @@ void nameNeighbours(FullSizeTemplate& out, const Tiling& tiling) {
   }
 }
 
+// How wide a text of kLabelText stands, at most: a digit, a mark or a space
+// takes little more than half the height in a sans-serif face (0.556 in
+// Liberation Sans and Arial), anything beyond ASCII, such as the arrow, at
+// most the height.
+double labelWidth(std::string_view text) {
+  double ems = 0;
+  for (const char byte : text) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x80) {
+      ems += 0.6;
+    } else if (code >= 0xC0) {
+      ems += 1;  // the first byte of a character beyond ASCII; the rest add nothing
+    }
+  }
+  return ems * kLabelText;
+}
+
+// The box slid across (or down) until it lies within 0 to `size`; a box
+// larger than that keeps to the start.
+double slidInside(double start, double length, double size) {
+  return std::max(0.0, std::min(start, size - length));
+}
+
+// The box of that size beside `at`, a gap away: on the right (or below) when
+// it fits there, else on the left (or above); kept inside in any case.
+double besideInside(double at, double gap, double length, double size, bool& turned) {
+  turned = at + gap + length > size;
+  return slidInside(turned ? at - gap - length : at + gap, length, size);
+}
+
+constexpr double kTickReach = 4;  // mm, either side of the chord
+constexpr double kLabelGap = 0.5;
+constexpr char kUpArrow[] = "\u2191 ";
+
+// Where the tick's labels stand on a sheet of that printable area.
+void placeLabels(StationTick& tick, PaperSize paper) {
+  const std::string under = kUpArrow + tick.ordinate;
+  const double width = std::max(labelWidth(tick.offset), labelWidth(under));
+  const double height = 2 * kLabelLine;
+  LabelBox& offset = tick.offsetLabel;
+  offset = {0, tick.onChord.y + kTickReach + kLabelGap, width, height, LabelAlign::Centre};
+  if (offset.top + height <= paper.height) {
+    offset.left = slidInside(tick.onChord.x - width / 2, width, paper.width);
+  } else {
+    // No room under the chord: above it, beside the tick rather than across
+    // the line up to the arc.
+    bool turned = false;
+    offset.left = besideInside(tick.onChord.x, 1, width, paper.width, turned);
+    offset.align = turned ? LabelAlign::Right : LabelAlign::Left;
+    offset.top = slidInside(tick.onChord.y - kTickReach - kLabelGap - height, height, paper.height);
+  }
+
+  const PagePoint arc = tick.onArc;
+  if (!(arc.x >= 0 && arc.x <= paper.width && arc.y >= 0 && arc.y <= paper.height)) return;
+  LabelBox ordinate{0, 0, labelWidth(tick.ordinate), kLabelLine, LabelAlign::Left};
+  bool turned = false;
+  ordinate.left = besideInside(arc.x, 1, ordinate.width, paper.width, turned);
+  if (turned) ordinate.align = LabelAlign::Right;
+  ordinate.top = besideInside(arc.y, 1, ordinate.height, paper.height, turned);
+  tick.ordinateLabel = ordinate;
+}
+
 // The ordinate table's rows as ticks, on every printed sheet the tick on the
 // chord falls on.
 void addTicks(FullSizeTemplate& out, const TemplateArc& arc, const Tiling& tiling,
@@ -411,11 +473,15 @@ void addTicks(FullSizeTemplate& out, const TemplateArc& arc, const Tiling& tilin
         Sheet* sheet = printedAt(out, tiling, column, rowIndex);
         if (sheet == nullptr) continue;
         const Rect rect = sheetRect(tiling, column, rowIndex);
-        sheet->ticks.push_back(
-            {onPage(onChord, rect),
-             {static_cast<double>(onArc.x - rect.left), static_cast<double>(onArc.y - rect.top)},
-             lengthText(row.offset, style),
-             lengthText(row.ordinate, style)});
+        StationTick tick{
+            onPage(onChord, rect),
+            {static_cast<double>(onArc.x - rect.left), static_cast<double>(onArc.y - rect.top)},
+            lengthText(row.offset, style),
+            lengthText(row.ordinate, style),
+            {},
+            std::nullopt};
+        placeLabels(tick, tiling.paper);
+        sheet->ticks.push_back(std::move(tick));
       }
     }
   }

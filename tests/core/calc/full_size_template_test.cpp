@@ -333,6 +333,141 @@ TEST(FullSizeTemplate, OrdinateStationsAsTicks) {
   EXPECT_TRUE(foundOneFoot);
 }
 
+struct LabelCase {
+  const char* name;
+  Known first;
+  Known second;
+  bool feetInches;
+  FullSizeUnit unit;
+  PaperSize paper;
+  long double step;  // in the arc's units
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TickLabels : public ::testing::TestWithParam<LabelCase> {};
+
+bool boxInside(const LabelBox& box, PaperSize paper) {
+  return box.left >= 0 && box.top >= 0 && box.left + box.width <= paper.width &&
+         box.top + box.height <= paper.height;
+}
+
+// How far the point is from the box, 0 inside it.
+double distanceToBox(PagePoint p, const LabelBox& box) {
+  const double dx = std::max({box.left - p.x, 0.0, p.x - (box.left + box.width)});
+  const double dy = std::max({box.top - p.y, 0.0, p.y - (box.top + box.height)});
+  return std::hypot(dx, dy);
+}
+
+// Every label lies wholly inside its sheet's printable area, next to what it
+// names: the offset's within the tick's 4 mm and a gap of the chord, the
+// ordinate's a millimetre from the arc's point; the ordinate's beside every
+// arc point on the tick's sheet and on no other.
+TEST_P(TickLabels, InsideTheirSheet) {
+  const LabelCase& c = GetParam();
+  const QuantityStore store = storeOf(c.first, c.second, c.feetInches);
+  const TextStyle style{c.feetInches, '.'};
+  const auto made = fullSizeTemplate(store, style, c.unit, c.paper, Real48(c.step));
+  ASSERT_TRUE(made.ok());
+  std::size_t ticks = 0;
+  for (const Sheet& sheet : made->sheets) {
+    for (const StationTick& tick : sheet.ticks) {
+      ++ticks;
+      const LabelBox& offset = tick.offsetLabel;
+      EXPECT_TRUE(boxInside(offset, c.paper))
+          << sheet.name << " " << tick.offset << " at " << offset.left << ", " << offset.top;
+      // Room for each character as wide as a digit of Liberation Sans, 0.556.
+      EXPECT_GE(offset.width, 0.556 * kLabelText * static_cast<double>(tick.offset.size()));
+      EXPECT_GE(offset.height, 2 * kLabelLine);
+      EXPECT_LE(distanceToBox(tick.onChord, offset), 4 + 1) << sheet.name << " " << tick.offset;
+      const bool arcOnSheet = tick.onArc.x >= 0 && tick.onArc.x <= c.paper.width &&
+                              tick.onArc.y >= 0 && tick.onArc.y <= c.paper.height;
+      ASSERT_EQ(tick.ordinateLabel.has_value(), arcOnSheet) << sheet.name << " " << tick.offset;
+      if (!tick.ordinateLabel) continue;
+      EXPECT_TRUE(boxInside(*tick.ordinateLabel, c.paper))
+          << sheet.name << " " << tick.ordinate << " at " << tick.ordinateLabel->left << ", "
+          << tick.ordinateLabel->top;
+      EXPECT_LE(distanceToBox(tick.onArc, *tick.ordinateLabel), 1.5);
+    }
+  }
+  EXPECT_GT(ticks, 0u);
+}
+
+// The quarter turn's tick at 350 mm lies 2.1 mm from the right edge of B2
+// (367.89 on the template, B2 from 180 to 370). A versine of 256.5 mm on one
+// row of A4 puts the chord at (277 + 256.5) / 2 = 266.75, 10.25 mm above the
+// sheet's bottom edge: too near for the labels under it. Feet-inches texts
+// are the longest; on a narrow strip of paper every tick is near an edge.
+INSTANTIATE_TEST_SUITE_P(Table, TickLabels,
+                         ::testing::Values(LabelCase{"TickNearTheRightEdge",
+                                                     {Q::Radius, "1000"},
+                                                     {Q::Angle, "90"},
+                                                     false,
+                                                     FullSizeUnit::Millimetre,
+                                                     kA4,
+                                                     50},
+                                           LabelCase{"ChordNearTheBottomEdge",
+                                                     {Q::Chord, "1200"},
+                                                     {Q::Versine, "256.5"},
+                                                     false,
+                                                     FullSizeUnit::Millimetre,
+                                                     kA4,
+                                                     75},
+                                           LabelCase{"FeetInchesTexts",
+                                                     {Q::Radius, "3-0"},
+                                                     {Q::Angle, "90"},
+                                                     true,
+                                                     FullSizeUnit::Millimetre,
+                                                     kA4,
+                                                     0.25L},
+                                           LabelCase{"FlatArcInMetres",
+                                                     {Q::Chord, "10"},
+                                                     {Q::Versine, "0.05"},
+                                                     false,
+                                                     FullSizeUnit::Metre,
+                                                     kA4Landscape,
+                                                     0.25L},
+                                           LabelCase{"NarrowPaper",
+                                                     {Q::Chord, "165"},
+                                                     {Q::Versine, "10"},
+                                                     false,
+                                                     FullSizeUnit::Millimetre,
+                                                     PaperSize{30, 40},
+                                                     5}),
+                         [](const ::testing::TestParamInfo<LabelCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// Where the sheet ends under the chord, the offset's label stands above it,
+// beside the tick; elsewhere under it, across the tick.
+TEST(FullSizeTemplate, OffsetLabelAboveTheChordAtTheBottomEdge) {
+  const QuantityStore near = test::solvedStore({Q::Chord, "1200"}, {Q::Versine, "256.5"});
+  const auto made = fullSizeTemplate(near, {}, FullSizeUnit::Millimetre, kA4, Real48(75.0L));
+  ASSERT_TRUE(made.ok());
+  ASSERT_EQ(made->rows, 1u);
+  for (const Sheet& sheet : made->sheets) {
+    for (const StationTick& tick : sheet.ticks) {
+      const LabelBox& box = tick.offsetLabel;
+      EXPECT_LE(box.top + box.height, tick.onChord.y - 4) << sheet.name << " " << tick.offset;
+      EXPECT_TRUE(box.left >= tick.onChord.x || box.left + box.width <= tick.onChord.x);
+      EXPECT_EQ(box.align, box.left >= tick.onChord.x ? LabelAlign::Left : LabelAlign::Right);
+    }
+  }
+  const QuantityStore room = test::solvedStore({Q::Chord, "1200"}, {Q::Versine, "200"});
+  const auto under = fullSizeTemplate(room, {}, FullSizeUnit::Millimetre, kA4, Real48(75.0L));
+  ASSERT_TRUE(under.ok());
+  for (const Sheet& sheet : under->sheets) {
+    for (const StationTick& tick : sheet.ticks) {
+      const LabelBox& box = tick.offsetLabel;
+      EXPECT_GE(box.top, tick.onChord.y + 4) << sheet.name << " " << tick.offset;
+      EXPECT_TRUE(box.left <= tick.onChord.x && tick.onChord.x <= box.left + box.width);
+      EXPECT_EQ(box.align, LabelAlign::Centre);
+    }
+  }
+}
+
 // Above 500 sheets the template is refused with the count: a chord of 100 m
 // on one row of A4 takes ceil((100000 + 20 - 10) / 180) = 556 sheets. A grid
 // far too large to count says how many it takes at least.
