@@ -411,11 +411,17 @@ double slidInside(double start, double length, double size) {
   return std::max(0.0, std::min(start, size - length));
 }
 
-// The box of that size beside `at`, a gap away: on the right (or below) when
-// it fits there, else on the left (or above); kept inside in any case.
-double besideInside(double at, double gap, double length, double size, bool& turned) {
-  turned = at + gap + length > size;
-  return slidInside(turned ? at - gap - length : at + gap, length, size);
+struct Beside {
+  double start;
+  bool turned;  // before the point (left or above) rather than after it
+};
+
+// Where a box of that length starts beside `at`, a gap away: after it (right
+// or below) when it fits there, else turned before it; kept inside in any
+// case.
+Beside besideInside(double at, double gap, double length, double size) {
+  const bool turned = at + gap + length > size;
+  return {slidInside(turned ? at - gap - length : at + gap, length, size), turned};
 }
 
 constexpr double kTickReach = 4;  // mm, either side of the chord
@@ -434,19 +440,19 @@ void placeLabels(StationTick& tick, PaperSize paper) {
   } else {
     // No room under the chord: above it, beside the tick rather than across
     // the line up to the arc.
-    bool turned = false;
-    offset.left = besideInside(tick.onChord.x, 1, width, paper.width, turned);
-    offset.align = turned ? LabelAlign::Right : LabelAlign::Left;
+    const Beside across = besideInside(tick.onChord.x, 1, width, paper.width);
+    offset.left = across.start;
+    offset.align = across.turned ? LabelAlign::Right : LabelAlign::Left;
     offset.top = slidInside(tick.onChord.y - kTickReach - kLabelGap - height, height, paper.height);
   }
 
   const PagePoint arc = tick.onArc;
   if (!(arc.x >= 0 && arc.x <= paper.width && arc.y >= 0 && arc.y <= paper.height)) return;
-  LabelBox ordinate{0, 0, labelWidth(tick.ordinate), kLabelLine, LabelAlign::Left};
-  bool turned = false;
-  ordinate.left = besideInside(arc.x, 1, ordinate.width, paper.width, turned);
-  if (turned) ordinate.align = LabelAlign::Right;
-  ordinate.top = besideInside(arc.y, 1, ordinate.height, paper.height, turned);
+  const double ordinateWidth = labelWidth(tick.ordinate);
+  const Beside across = besideInside(arc.x, 1, ordinateWidth, paper.width);
+  const Beside down = besideInside(arc.y, 1, kLabelLine, paper.height);
+  const LabelBox ordinate{across.start, down.start, ordinateWidth, kLabelLine,
+                          across.turned ? LabelAlign::Right : LabelAlign::Left};
   tick.ordinateLabel = ordinate;
 }
 
