@@ -161,7 +161,8 @@ void paintLabel(SheetPainter& sheet, const LabelBox& box, const QString& words) 
 
 void paintTick(SheetPainter& sheet, const PaperSize& paper, const StationTick& tick) {
   sheet.pen(0.3);
-  sheet.line({tick.onChord.x, tick.onChord.y - 4}, {tick.onChord.x, tick.onChord.y + 4});
+  sheet.line({tick.onChord.x, tick.onChord.y - kTickReach},
+             {tick.onChord.x, tick.onChord.y + kTickReach});
   // The offset, and under it the ordinate to measure up from the chord.
   sheet.font(kLabelText);
   paintLabel(sheet, tick.offsetLabel,

@@ -424,7 +424,6 @@ Beside besideInside(double at, double gap, double length, double size) {
   return {slidInside(turned ? at - gap - length : at + gap, length, size), turned};
 }
 
-constexpr double kTickReach = 4;  // mm, either side of the chord
 constexpr double kLabelGap = 0.5;
 constexpr char kUpArrow[] = "\u2191 ";
 

@@ -84,6 +84,8 @@ struct ChordPiece {
   PagePoint to;
 };
 
+// The ordinate ticks run this far either side of the chord, in mm.
+inline constexpr double kTickReach = 4;
 // The labels' text height, in mm; a line of it takes kLabelLine.
 inline constexpr double kLabelText = 2.5;
 inline constexpr double kLabelLine = 3;
@@ -106,11 +108,11 @@ struct LabelBox {
 // An ordinate station of the Ordinates tab: a tick across the chord at the
 // offset from the chord's left end, and the arc's point above it, which may
 // lie on another sheet. The texts are the table's, in the chosen format.
-// The tick runs 4 mm either side of the chord. Its label, the offset and
-// under it "↑ " and the ordinate, stands under the tick; where the sheet ends
-// below, above the chord beside the tick. The ordinate stands again beside
-// the arc's point, below and right of it, turned to its left or above it at
-// the sheet's edges; only when the point lies on this sheet.
+// The tick's label, the offset and under it "↑ " and the ordinate, stands
+// under the tick; where the sheet ends below, above the chord beside the
+// tick. The ordinate stands again beside the arc's point, below and right of
+// it, turned to its left or above it at the sheet's edges; only when the
+// point lies on this sheet.
 struct StationTick {
   PagePoint onChord;
   PagePoint onArc;
