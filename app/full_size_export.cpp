@@ -142,20 +142,37 @@ void paintJoin(SheetPainter& sheet, const PaperSize& paper, const std::string& n
   }
 }
 
+int alignmentOf(LabelAlign align) {
+  switch (align) {
+    case LabelAlign::Left:
+      return Qt::AlignLeft;
+    case LabelAlign::Right:
+      return Qt::AlignRight;
+    case LabelAlign::Centre:
+      break;
+  }
+  return Qt::AlignHCenter;
+}
+
+void paintLabel(SheetPainter& sheet, const LabelBox& box, const QString& words) {
+  sheet.text(box.left, box.top, box.width, box.height, alignmentOf(box.align) | Qt::AlignTop,
+             words);
+}
+
 void paintTick(SheetPainter& sheet, const PaperSize& paper, const StationTick& tick) {
   sheet.pen(0.3);
-  sheet.line({tick.onChord.x, tick.onChord.y - 4}, {tick.onChord.x, tick.onChord.y + 4});
+  sheet.line({tick.onChord.x, tick.onChord.y - kTickReach},
+             {tick.onChord.x, tick.onChord.y + kTickReach});
   // The offset, and under it the ordinate to measure up from the chord.
-  sheet.font(2.5);
-  sheet.text(tick.onChord.x - 20, tick.onChord.y + 4.5, 40, 7, Qt::AlignHCenter | Qt::AlignTop,
+  sheet.font(kLabelText);
+  paintLabel(sheet, tick.offsetLabel,
              fromUtf8(tick.offset) + QStringLiteral("\n↑ ") + fromUtf8(tick.ordinate));
   const bool arcOnSheet = tick.onArc.x >= 0 && tick.onArc.x <= paper.width && tick.onArc.y >= 0 &&
                           tick.onArc.y <= paper.height;
   if (!arcOnSheet) return;
   sheet.pen(0.15, Qt::DotLine);
   sheet.line(tick.onChord, tick.onArc);
-  sheet.text(tick.onArc.x + 1, tick.onArc.y + 1, 30, 4, Qt::AlignLeft | Qt::AlignTop,
-             fromUtf8(tick.ordinate));
+  if (tick.ordinateLabel) paintLabel(sheet, *tick.ordinateLabel, fromUtf8(tick.ordinate));
 }
 
 void paintSheet(SheetPainter& sheet, const FullSizeTemplate& tiled, const Sheet& part) {

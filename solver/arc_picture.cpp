@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "solver/arc_shape.h"
+#include "solver/chord_versine_arc.h"
 
 namespace tolvane {
 
@@ -26,53 +27,36 @@ int sideOf(long double component) noexcept {
 
 class PictureBuilder {
  public:
-  PictureBuilder(long double chord, long double versine) : c_(chord), v_(versine) {
-    quarter_ = std::atan2(2 * v_, c_);
-    half_ = 2 * quarter_;
-    if (v_ > 0) {
-      radius_ = (c_ * c_ / 4 + v_ * v_) / (2 * v_);
-      // (C^2/4 - V^2) / (2V): R - V without the cancellation of a flat arc.
-      depth_ = (c_ / 2 - v_) * (c_ / 2 + v_) / (2 * v_);
-    }
-  }
+  PictureBuilder(long double chord, long double versine) : arc_(chord, versine) {}
 
   ArcPicture build() {
     picture_.empty = false;
     addArc();
-    const bool centreDrawn = v_ > 0 && depth_ <= c_;
-    if (c_ > 0) addLine(PictureLineKind::Chord, {-c_ / 2, 0}, {c_ / 2, 0});
-    if (v_ > 0) addLine(PictureLineKind::Versine, {0, 0}, {0, v_});
+    const bool centreDrawn = !arc_.straight() && arc_.depth() <= arc_.chord();
+    if (arc_.chord() > 0) {
+      addLine(PictureLineKind::Chord, {-arc_.chord() / 2, 0}, {arc_.chord() / 2, 0});
+    }
+    if (!arc_.straight()) addLine(PictureLineKind::Versine, {0, 0}, {0, arc_.versine()});
     if (centreDrawn) {
-      picture_.centre = point(0, -depth_);
-      include(0, -depth_);
-      addLine(PictureLineKind::Radius, {0, -depth_}, {-c_ / 2, 0});
-      addLine(PictureLineKind::Radius, {0, -depth_}, {c_ / 2, 0});
+      picture_.centre = point(0, -arc_.depth());
+      include(0, -arc_.depth());
+      addLine(PictureLineKind::Radius, {0, -arc_.depth()}, {-arc_.chord() / 2, 0});
+      addLine(PictureLineKind::Radius, {0, -arc_.depth()}, {arc_.chord() / 2, 0});
     } else {
-      towardCentre_ = c_ / 4;
-      addLine(PictureLineKind::TowardCentre, {-c_ / 2, 0}, endTowardCentre(-1));
-      addLine(PictureLineKind::TowardCentre, {c_ / 2, 0}, endTowardCentre(1));
+      towardCentre_ = arc_.chord() / 4;
+      addLine(PictureLineKind::TowardCentre, {-arc_.chord() / 2, 0}, endTowardCentre(-1));
+      addLine(PictureLineKind::TowardCentre, {arc_.chord() / 2, 0}, endTowardCentre(1));
     }
     addLabels(centreDrawn);
     return picture_;
   }
 
  private:
-  struct Extended {
-    long double x;
-    long double y;
-  };
-
   // Where the radius toward the centre from the end on `side` (-1 left, 1
   // right) stops: its direction is (-side sin(half), -cos(half)).
-  Extended endTowardCentre(int side) const {
-    return {side * (c_ / 2 - towardCentre_ * std::sin(half_)), -towardCentre_ * std::cos(half_)};
-  }
-
-  // The arc's point at `alpha` from its midpoint, measured at the centre
-  // (negative to the left); its height as V - 2R sin^2(alpha / 2).
-  Extended onArc(long double alpha) const {
-    const long double s = std::sin(alpha / 2);
-    return {radius_ * std::sin(alpha), v_ - 2 * radius_ * s * s};
+  ArcOffset endTowardCentre(int side) const {
+    return {side * (arc_.chord() / 2 - towardCentre_ * std::sin(arc_.halfAngle())),
+            -towardCentre_ * std::cos(arc_.halfAngle())};
   }
 
   void include(long double x, long double y) {
@@ -90,37 +74,38 @@ class PictureBuilder {
     b.top = std::max(b.top, dy);
   }
 
-  void addLine(PictureLineKind kind, Extended from, Extended to) {
+  void addLine(PictureLineKind kind, ArcOffset from, ArcOffset to) {
     picture_.lines.push_back({kind, point(from.x, from.y), point(to.x, to.y)});
     include(from.x, from.y);
     include(to.x, to.y);
   }
 
   void addArc() {
-    picture_.arcStart = point(-c_ / 2, 0);
-    include(-c_ / 2, 0);
-    include(c_ / 2, 0);
-    include(0, v_);
-    if (v_ <= 0) {
+    picture_.arcStart = point(-arc_.chord() / 2, 0);
+    include(-arc_.chord() / 2, 0);
+    include(arc_.chord() / 2, 0);
+    include(0, arc_.versine());
+    if (arc_.straight()) {
       // No versine: a straight arc, as the chord.
-      picture_.arc.push_back({point(-c_ / 6, 0), point(c_ / 6, 0), point(c_ / 2, 0)});
+      picture_.arc.push_back(
+          {point(-arc_.chord() / 6, 0), point(arc_.chord() / 6, 0), point(arc_.chord() / 2, 0)});
       return;
     }
     // Past a half turn the arc reaches out to the sides at the centre's height.
-    if (half_ > kQuarterTurn) {
-      include(-radius_, -depth_);
-      include(radius_, -depth_);
+    if (arc_.halfAngle() > kQuarterTurn) {
+      include(-arc_.radius(), -arc_.depth());
+      include(arc_.radius(), -arc_.depth());
     }
-    const long double theta = 4 * quarter_;
+    const long double theta = 2 * arc_.halfAngle();
     const int pieces = std::clamp(static_cast<int>(std::ceil(theta / kQuarterTurn - 1e-12L)), 1, 4);
     const long double step = theta / pieces;
     // Control points a (4/3) tan(step / 4) R along the tangents from the ends.
-    const long double reach = 4 * std::tan(step / 4) * radius_ / 3;
+    const long double reach = 4 * std::tan(step / 4) * arc_.radius() / 3;
     for (int i = 0; i < pieces; ++i) {
-      const long double from = -half_ + i * step;
-      const long double to = i + 1 == pieces ? half_ : from + step;
-      const Extended start = i == 0 ? Extended{-c_ / 2, 0} : onArc(from);
-      const Extended end = i + 1 == pieces ? Extended{c_ / 2, 0} : onArc(to);
+      const long double from = -arc_.halfAngle() + i * step;
+      const long double to = i + 1 == pieces ? arc_.halfAngle() : from + step;
+      const ArcOffset start = i == 0 ? ArcOffset{-arc_.chord() / 2, 0} : arc_.at(from);
+      const ArcOffset end = i + 1 == pieces ? ArcOffset{arc_.chord() / 2, 0} : arc_.at(to);
       picture_.arc.push_back(
           {point(start.x + reach * std::cos(from), start.y - reach * std::sin(from)),
            point(end.x - reach * std::cos(to), end.y + reach * std::sin(to)), point(end.x, end.y)});
@@ -136,12 +121,12 @@ class PictureBuilder {
   // label along it, so a few points to a quarter turn are enough.
   std::vector<PicturePoint> arcPolyline() const {
     constexpr int kPoints = 32;
-    std::vector<PicturePoint> points{point(-c_ / 2, 0)};
-    for (int i = 1; i < kPoints && v_ > 0; ++i) {
-      const Extended p = onArc(-half_ + 2 * half_ * i / kPoints);
+    std::vector<PicturePoint> points{point(-arc_.chord() / 2, 0)};
+    for (int i = 1; i < kPoints && !arc_.straight(); ++i) {
+      const ArcOffset p = arc_.at(-arc_.halfAngle() + 2 * arc_.halfAngle() * i / kPoints);
       points.push_back(point(p.x, p.y));
     }
-    points.push_back(point(c_ / 2, 0));
+    points.push_back(point(arc_.chord() / 2, 0));
     return points;
   }
 
@@ -154,14 +139,14 @@ class PictureBuilder {
   }
 
   void addLabels(bool centreDrawn) {
-    const PicturePoint top = point(0, v_);
+    const PicturePoint top = point(0, arc_.versine());
     const PicturePoint middle = point(0, 0);
-    const PicturePoint halfway = point(0, v_ / 2);
+    const PicturePoint halfway = point(0, arc_.versine() / 2);
     const PictureLineKind radii =
         centreDrawn ? PictureLineKind::Radius : PictureLineKind::TowardCentre;
     addLabel(PictureItem::Arc, {{top, 0, 1}, {top, -1, 1}, {top, 1, 1}}, {arcPolyline()});
     addLabel(PictureItem::Chord, {{middle, 0, -1}, {middle, -1, -1}, {middle, 1, -1}},
-             {{point(-c_ / 2, 0), point(c_ / 2, 0)}});
+             {{point(-arc_.chord() / 2, 0), point(arc_.chord() / 2, 0)}});
     addLabel(PictureItem::Radius, centreDrawn ? radiusSpots() : towardCentreSpots(),
              linesAlong(radii));
     addLabel(PictureItem::Versine,
@@ -174,12 +159,12 @@ class PictureBuilder {
              {{middle, top}});
     if (!centreDrawn) {
       // Where the radii stop, between them: the angle they meet at lies beyond.
-      const Extended leftEnd = endTowardCentre(-1);
-      const Extended rightEnd = endTowardCentre(1);
+      const ArcOffset leftEnd = endTowardCentre(-1);
+      const ArcOffset rightEnd = endTowardCentre(1);
       const PicturePoint below = point(0, rightEnd.y);
       addLabel(PictureItem::Angle, {{below, 0, -1}, {below, 0, 1}},
                {{point(leftEnd.x, leftEnd.y), point(rightEnd.x, rightEnd.y)}});
-    } else if (half_ <= kQuarterTurn) {
+    } else if (arc_.halfAngle() <= kQuarterTurn) {
       // Up to a half turn everything drawn lies above the centre.
       const PicturePoint centre = *picture_.centre;
       addLabel(
@@ -203,11 +188,11 @@ class PictureBuilder {
   // a half turn and into it beyond, where the other side is narrow; then the
   // other side, then the left radius.
   std::vector<LabelSpot> radiusSpots() const {
-    const long double outward = half_ < kQuarterTurn ? 1 : -1;
-    const int sideX = sideOf(outward * std::cos(half_));
-    const int sideY = sideOf(-outward * std::sin(half_));
-    const PicturePoint right = point(c_ / 4, -depth_ / 2);
-    const PicturePoint left = point(-c_ / 4, -depth_ / 2);
+    const long double outward = arc_.halfAngle() < kQuarterTurn ? 1 : -1;
+    const int sideX = sideOf(outward * std::cos(arc_.halfAngle()));
+    const int sideY = sideOf(-outward * std::sin(arc_.halfAngle()));
+    const PicturePoint right = point(arc_.chord() / 4, -arc_.depth() / 2);
+    const PicturePoint left = point(-arc_.chord() / 4, -arc_.depth() / 2);
     return {{right, sideX, sideY},
             {right, -sideX, -sideY},
             {left, -sideX, sideY},
@@ -216,19 +201,14 @@ class PictureBuilder {
 
   // Beside the middle of the radii toward the centre, outside them first.
   std::vector<LabelSpot> towardCentreSpots() const {
-    const Extended rightEnd = endTowardCentre(1);
-    const Extended leftEnd = endTowardCentre(-1);
-    const PicturePoint right = point((c_ / 2 + rightEnd.x) / 2, rightEnd.y / 2);
-    const PicturePoint left = point((-c_ / 2 + leftEnd.x) / 2, leftEnd.y / 2);
+    const ArcOffset rightEnd = endTowardCentre(1);
+    const ArcOffset leftEnd = endTowardCentre(-1);
+    const PicturePoint right = point((arc_.chord() / 2 + rightEnd.x) / 2, rightEnd.y / 2);
+    const PicturePoint left = point((-arc_.chord() / 2 + leftEnd.x) / 2, leftEnd.y / 2);
     return {{right, 1, 0}, {right, -1, 0}, {left, -1, 0}, {left, 1, 0}};
   }
 
-  long double c_;
-  long double v_;
-  long double quarter_ = 0;
-  long double half_ = 0;
-  long double radius_ = 0;
-  long double depth_ = 0;
+  ChordVersineArc arc_;
   long double towardCentre_ = 0;
   bool bounded_ = false;
   ArcPicture picture_;

@@ -84,14 +84,42 @@ struct ChordPiece {
   PagePoint to;
 };
 
+// The ordinate ticks run this far either side of the chord, in mm.
+inline constexpr double kTickReach = 4;
+// The labels' text height, in mm; a line of it takes kLabelLine.
+inline constexpr double kLabelText = 2.5;
+inline constexpr double kLabelLine = 3;
+
+// Which side of its box a label's text keeps to: the side toward what it
+// names.
+enum class LabelAlign { Left, Centre, Right };
+
+// Where a label stands on its sheet, in page coordinates: a box wide enough
+// for its text in any usual sans-serif face at kLabelText, wholly inside the
+// printable area, so that no label is cut at the paper's edge.
+struct LabelBox {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  LabelAlign align = LabelAlign::Centre;
+};
+
 // An ordinate station of the Ordinates tab: a tick across the chord at the
 // offset from the chord's left end, and the arc's point above it, which may
 // lie on another sheet. The texts are the table's, in the chosen format.
+// The tick's label, the offset and under it "↑ " and the ordinate, stands
+// under the tick; where the sheet ends below, above the chord beside the
+// tick. The ordinate stands again beside the arc's point, below and right of
+// it, turned to its left or above it at the sheet's edges; only when the
+// point lies on this sheet.
 struct StationTick {
   PagePoint onChord;
   PagePoint onArc;
   std::string offset;
   std::string ordinate;
+  LabelBox offsetLabel;
+  std::optional<LabelBox> ordinateLabel;
 };
 
 struct Sheet {

@@ -6,11 +6,9 @@
 // upwards; and the transform that fits them into a rectangle.
 //
 // The picture is drawn from the chord C and the versine V of the arc's shape
-// (arc_shape.h) alone, with the chord's midpoint at the origin: the ends at
-// (-C/2, 0) and (C/2, 0), the arc's midpoint at (0, V), the centre at
-// (0, V - R) with R = (C^2/4 + V^2) / (2V), and the central angle
-// 4 atan(2V / C). Around that origin a flat arc keeps every digit of its small
-// versine, however far off its centre lies.
+// (arc_shape.h) alone, as chord_versine_arc.h works the arc out: the chord's
+// midpoint at the origin, the ends at (-C/2, 0) and (C/2, 0), the arc's
+// midpoint at (0, V) and the centre at (0, V - R).
 //
 // The centre is drawn when it lies no farther below the chord than the chord is
 // long (tan(angle / 2) >= 1/2, about 53.13 degrees and more): then the two

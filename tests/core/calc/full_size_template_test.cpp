@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,141 @@ TEST(FullSizeTemplate, OrdinateStationsAsTicks) {
   EXPECT_TRUE(foundOneFoot);
 }
 
+struct LabelCase {
+  const char* name;
+  Known first;
+  Known second;
+  bool feetInches;
+  FullSizeUnit unit;
+  PaperSize paper;
+  long double step;  // in the arc's units
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TickLabels : public ::testing::TestWithParam<LabelCase> {};
+
+bool boxInside(const LabelBox& box, PaperSize paper) {
+  return box.left >= 0 && box.top >= 0 && box.left + box.width <= paper.width &&
+         box.top + box.height <= paper.height;
+}
+
+// How far the point is from the box, 0 inside it.
+double distanceToBox(PagePoint p, const LabelBox& box) {
+  const double dx = std::max({box.left - p.x, 0.0, p.x - (box.left + box.width)});
+  const double dy = std::max({box.top - p.y, 0.0, p.y - (box.top + box.height)});
+  return std::hypot(dx, dy);
+}
+
+// Every label lies wholly inside its sheet's printable area, next to what it
+// names: the offset's within the tick's 4 mm and a gap of the chord, the
+// ordinate's a millimetre from the arc's point; the ordinate's beside every
+// arc point on the tick's sheet and on no other.
+TEST_P(TickLabels, InsideTheirSheet) {
+  const LabelCase& c = GetParam();
+  const QuantityStore store = storeOf(c.first, c.second, c.feetInches);
+  const TextStyle style{c.feetInches, '.'};
+  const auto made = fullSizeTemplate(store, style, c.unit, c.paper, Real48(c.step));
+  ASSERT_TRUE(made.ok());
+  std::size_t ticks = 0;
+  for (const Sheet& sheet : made->sheets) {
+    for (const StationTick& tick : sheet.ticks) {
+      ++ticks;
+      const LabelBox& offset = tick.offsetLabel;
+      EXPECT_TRUE(boxInside(offset, c.paper))
+          << sheet.name << " " << tick.offset << " at " << offset.left << ", " << offset.top;
+      // Room for each character as wide as a digit of Liberation Sans, 0.556.
+      EXPECT_GE(offset.width, 0.556 * kLabelText * static_cast<double>(tick.offset.size()));
+      EXPECT_GE(offset.height, 2 * kLabelLine);
+      EXPECT_LE(distanceToBox(tick.onChord, offset), 4 + 1) << sheet.name << " " << tick.offset;
+      const bool arcOnSheet = tick.onArc.x >= 0 && tick.onArc.x <= c.paper.width &&
+                              tick.onArc.y >= 0 && tick.onArc.y <= c.paper.height;
+      ASSERT_EQ(tick.ordinateLabel.has_value(), arcOnSheet) << sheet.name << " " << tick.offset;
+      if (!tick.ordinateLabel) continue;
+      EXPECT_TRUE(boxInside(*tick.ordinateLabel, c.paper))
+          << sheet.name << " " << tick.ordinate << " at " << tick.ordinateLabel->left << ", "
+          << tick.ordinateLabel->top;
+      EXPECT_LE(distanceToBox(tick.onArc, *tick.ordinateLabel), 1.5);
+    }
+  }
+  EXPECT_GT(ticks, 0u);
+}
+
+// The quarter turn's tick at 350 mm lies 2.1 mm from the right edge of B2
+// (367.89 on the template, B2 from 180 to 370). A versine of 256.5 mm on one
+// row of A4 puts the chord at (277 + 256.5) / 2 = 266.75, 10.25 mm above the
+// sheet's bottom edge: too near for the labels under it. Feet-inches texts
+// are the longest; on a narrow strip of paper every tick is near an edge.
+INSTANTIATE_TEST_SUITE_P(Table, TickLabels,
+                         ::testing::Values(LabelCase{"TickNearTheRightEdge",
+                                                     {Q::Radius, "1000"},
+                                                     {Q::Angle, "90"},
+                                                     false,
+                                                     FullSizeUnit::Millimetre,
+                                                     kA4,
+                                                     50},
+                                           LabelCase{"ChordNearTheBottomEdge",
+                                                     {Q::Chord, "1200"},
+                                                     {Q::Versine, "256.5"},
+                                                     false,
+                                                     FullSizeUnit::Millimetre,
+                                                     kA4,
+                                                     75},
+                                           LabelCase{"FeetInchesTexts",
+                                                     {Q::Radius, "3-0"},
+                                                     {Q::Angle, "90"},
+                                                     true,
+                                                     FullSizeUnit::Millimetre,
+                                                     kA4,
+                                                     0.25L},
+                                           LabelCase{"FlatArcInMetres",
+                                                     {Q::Chord, "10"},
+                                                     {Q::Versine, "0.05"},
+                                                     false,
+                                                     FullSizeUnit::Metre,
+                                                     kA4Landscape,
+                                                     0.25L},
+                                           LabelCase{"NarrowPaper",
+                                                     {Q::Chord, "165"},
+                                                     {Q::Versine, "10"},
+                                                     false,
+                                                     FullSizeUnit::Millimetre,
+                                                     PaperSize{30, 40},
+                                                     5}),
+                         [](const ::testing::TestParamInfo<LabelCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+// Where the sheet ends under the chord, the offset's label stands above it,
+// beside the tick; elsewhere under it, across the tick.
+TEST(FullSizeTemplate, OffsetLabelAboveTheChordAtTheBottomEdge) {
+  const QuantityStore near = test::solvedStore({Q::Chord, "1200"}, {Q::Versine, "256.5"});
+  const auto made = fullSizeTemplate(near, {}, FullSizeUnit::Millimetre, kA4, Real48(75.0L));
+  ASSERT_TRUE(made.ok());
+  ASSERT_EQ(made->rows, 1u);
+  for (const Sheet& sheet : made->sheets) {
+    for (const StationTick& tick : sheet.ticks) {
+      const LabelBox& box = tick.offsetLabel;
+      EXPECT_LE(box.top + box.height, tick.onChord.y - 4) << sheet.name << " " << tick.offset;
+      EXPECT_TRUE(box.left >= tick.onChord.x || box.left + box.width <= tick.onChord.x);
+      EXPECT_EQ(box.align, box.left >= tick.onChord.x ? LabelAlign::Left : LabelAlign::Right);
+    }
+  }
+  const QuantityStore room = test::solvedStore({Q::Chord, "1200"}, {Q::Versine, "200"});
+  const auto under = fullSizeTemplate(room, {}, FullSizeUnit::Millimetre, kA4, Real48(75.0L));
+  ASSERT_TRUE(under.ok());
+  for (const Sheet& sheet : under->sheets) {
+    for (const StationTick& tick : sheet.ticks) {
+      const LabelBox& box = tick.offsetLabel;
+      EXPECT_GE(box.top, tick.onChord.y + 4) << sheet.name << " " << tick.offset;
+      EXPECT_TRUE(box.left <= tick.onChord.x && tick.onChord.x <= box.left + box.width);
+      EXPECT_EQ(box.align, LabelAlign::Centre);
+    }
+  }
+}
+
 // Above 500 sheets the template is refused with the count: a chord of 100 m
 // on one row of A4 takes ceil((100000 + 20 - 10) / 180) = 556 sheets. A grid
 // far too large to count says how many it takes at least.
@@ -382,6 +518,106 @@ TEST(FullSizeTemplate, NothingToDrawOrNoRoomOnThePaper) {
     EXPECT_EQ(sheet.arc[0].points.front().y, sheet.chord[0].from.y);
     EXPECT_FALSE(sheet.centre);
   }
+}
+
+// How many sheets an arc takes on A4, up to the most that are printed, and
+// the refusals around that bound.
+struct SheetCountCase {
+  const char* name;
+  Known first;
+  Known second;
+  PaperSize paper;
+  std::size_t sheets;  // made, or refused as taking that many
+  std::optional<TemplateProblem> refused;
+};
+
+void PrintTo(const SheetCountCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SheetCount : public ::testing::TestWithParam<SheetCountCase> {};
+
+TEST_P(SheetCount, MadeOrRefused) {
+  const SheetCountCase& c = GetParam();
+  const QuantityStore store = test::solvedStore(c.first, c.second);
+  const auto count = fullSizeSheetCount(store, {}, FullSizeUnit::Millimetre, c.paper);
+  const auto made = fullSizeTemplate(store, {}, FullSizeUnit::Millimetre, c.paper, std::nullopt);
+  if (c.refused) {
+    ASSERT_FALSE(count.ok());
+    EXPECT_EQ(count.error().problem, *c.refused);
+    EXPECT_EQ(count.error().sheets, c.sheets);
+    EXPECT_FALSE(count.error().atLeast);
+    ASSERT_FALSE(made.ok());
+    EXPECT_EQ(made.error().problem, *c.refused);
+    return;
+  }
+  ASSERT_TRUE(count.ok());
+  EXPECT_EQ(*count, c.sheets);
+  ASSERT_TRUE(made.ok());
+  EXPECT_EQ(made->sheets.size(), c.sheets);
+}
+
+// A flat chord on one row of A4 takes ceil((chord + 2 * 10 - 10) / 180)
+// sheets: 89990 mm takes 500, 89991 mm 501. A printable area 15 mm high
+// leaves no room between the overlaps at its top and bottom.
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetCount,
+    ::testing::Values(
+        SheetCountCase{"ShortChordOnOneSheet", {Q::Chord, "165"}, {Q::Versine, "10"}, kA4, 1, {}},
+        SheetCountCase{
+            "QuarterTurnOnTheMostSheets", {Q::Radius, "26950"}, {Q::Angle, "90"}, kA4, 500, {}},
+        SheetCountCase{
+            "FlatChordOnTheMostSheets", {Q::Chord, "89990"}, {Q::Versine, "100"}, kA4, 500, {}},
+        SheetCountCase{"FlatChordOneSheetTooMany",
+                       {Q::Chord, "89991"},
+                       {Q::Versine, "100"},
+                       kA4,
+                       501,
+                       TemplateProblem::TooManySheets},
+        SheetCountCase{"PaperTooShortForTheOverlaps",
+                       {Q::Radius, "100"},
+                       {Q::Angle, "90"},
+                       PaperSize{190, 15},
+                       0,
+                       TemplateProblem::PaperTooSmall}),
+    [](const ::testing::TestParamInfo<SheetCountCase>& row) {
+      return std::string(row.param.name);
+    });
+
+// In centimetres a length of 2 is 20 mm on paper, and the arc keeps within
+// 0.01 mm of the circle. Radius 10 cm, Angle 90: the chord is 141.42 mm, on
+// one sheet 190 mm across, so its left end lies at 95 - 70.71 = 24.29 mm and
+// the tick at 2 cm at 44.29 mm. A step of 2 acos(1 - 0.01 / 100) = 0.02828
+// over the quarter turn takes ceil(55.5) = 56 pieces, 57 points.
+TEST(FullSizeTemplate, CentimetresDrawnToScale) {
+  const QuantityStore store = test::solvedStore({Q::Radius, "10"}, {Q::Angle, "90"});
+  const auto made = fullSizeTemplate(store, {}, FullSizeUnit::Centimetre, kA4, Real48(2.0L));
+  ASSERT_TRUE(made.ok());
+  ASSERT_EQ(made->sheets.size(), 1u);
+  const Sheet& a1 = made->sheets[0];
+  EXPECT_EQ(a1.name, "A1");
+  const auto tick = std::find_if(a1.ticks.begin(), a1.ticks.end(),
+                                 [](const StationTick& t) { return t.offset == "2.00000"; });
+  ASSERT_NE(tick, a1.ticks.end());
+  EXPECT_NEAR(tick->onChord.x, 44.29, 0.005);
+
+  const Circle circle = circleOf(store, *made);
+  EXPECT_NEAR(circle.radius, 100, 1e-6);
+  std::size_t points = 0;
+  for (const ArcPiece& piece : a1.arc) {
+    points += piece.points.size();
+    for (std::size_t i = 0; i < piece.points.size(); ++i) {
+      const PagePoint p = onTemplate(a1, piece.points[i]);
+      EXPECT_NEAR(std::hypot(p.x - circle.centreX, p.y - circle.centreY), circle.radius, 1e-6);
+      if (i + 1 == piece.points.size()) break;
+      // The line to the next point cuts inside the circle, most at its middle.
+      const PagePoint q = onTemplate(a1, piece.points[i + 1]);
+      const double inside = circle.radius - std::hypot((p.x + q.x) / 2 - circle.centreX,
+                                                       (p.y + q.y) / 2 - circle.centreY);
+      EXPECT_LE(inside, kArcTolerance + 1e-9) << i;
+    }
+  }
+  EXPECT_GE(points, 57u);
 }
 
 TEST(FullSizeTemplate, UnitsAndNames) {
