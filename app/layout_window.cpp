@@ -78,6 +78,9 @@ constexpr int kButtonSides = 16;
 constexpr int kFramedAfter[] = {200, 1000};
 
 const QLatin1String kPlaceKey("LayoutWindow/place");
+// The client area inside that frame: with the frame it tells the window
+// manager's margins before this run's window has been framed.
+const QLatin1String kClientKey("LayoutWindow/client");
 const QLatin1String kFolderKey("LayoutWindow/saveFolder");
 const QLatin1String kUnitKey("LayoutWindow/fullSizeUnit");
 const QLatin1String kDecimalsKey("LayoutWindow/decimals");
@@ -129,6 +132,12 @@ ScreenRect screenRect(const QRect& r) {
 
 ScreenSize screenSize(const QSize& s) {
   return {s.width(), s.height()};
+}
+
+// The margins between a frame and the client area inside it.
+QMargins marginsBetween(const QRect& outer, const QRect& inner) {
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 QString fromUtf8(const std::string& text) {
@@ -915,14 +924,23 @@ void LayoutWindow::keyPressEvent(QKeyEvent* event) {
 void LayoutWindow::place() {
   const QWidget* owner = parentWidget();
   if (layout()) layout()->activate();
-  // The window manager frames both windows alike; before this one is first
-  // shown, only the main window's frame is known.
-  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSettings settings(programId());
+  const QRect remembered = settings.value(kPlaceKey).toRect();
+  const QRect rememberedClient = settings.value(kClientKey).toRect();
+  // This window's own frame: Qt keeps the last one it was framed with while it
+  // is hidden, when the window manager no longer tells it; before it is first
+  // framed, the one it had when it was left, else the main window's. Another
+  // window's frame may differ (openbox gives this one a handle 4 pixels high),
+  // and counted with it the window would grow each time it opens.
+  QMargins frame = marginsBetween(frameGeometry(), geometry());
+  if (frame.isNull() && windowHandle()) frame = windowHandle()->frameMargins();
+  if (frame.isNull() && remembered.contains(rememberedClient)) {
+    frame = marginsBetween(remembered, rememberedClient);
+  }
   if (frame.isNull() && owner && owner->windowHandle()) {
     frame = owner->windowHandle()->frameMargins();
   }
   const QSize least = minimumSize().grownBy(frame);
-  const QRect remembered = QSettings(programId()).value(kPlaceKey).toRect();
   QScreen* screen = remembered.isValid() ? QGuiApplication::screenAt(remembered.center()) : nullptr;
   if (!screen) screen = owner ? owner->screen() : this->screen();
   const ScreenRect area = screenRect(screen->availableGeometry());
@@ -931,13 +949,19 @@ void LayoutWindow::place() {
     outer = fitInside(area, screenRect(remembered), screenSize(least));
   } else if (owner) {
     const BesideRules rules{kBesideGap, narrowestBeside() + frame.left() + frame.right()};
-    outer = placeBeside(area, screenRect(owner->frameGeometry()), screenSize(size().grownBy(frame)),
-                        screenSize(least), rules);
+    const ScreenRect ownerFrame = screenRect(owner->frameGeometry());
+    const SharedPlaces places =
+        placeClearOf(area, ownerFrame, screenSize(size().grownBy(frame)), screenSize(least), rules);
+    outer = places.window;
+    // Where nothing else fits, the main window goes aside, so that its boxes
+    // stay in sight while this one is open.
+    if (!(places.owner == ownerFrame)) parentWidget()->move(places.owner.x, places.owner.y);
   } else {
     outer = fitInside(area, screenRect(frameGeometry()), screenSize(least));
   }
-  resize(QSize(outer.width, outer.height).shrunkBy(frame));
-  move(outer.x, outer.y);
+  // The client area, which setGeometry places whether or not the frame is
+  // known yet; move() would place the frame only once it is.
+  setGeometry(QRect(outer.x, outer.y, outer.width, outer.height).marginsRemoved(frame));
 }
 
 // The width it keeps where it must cover the main window: 520 pixels, or
@@ -958,7 +982,9 @@ int LayoutWindow::narrowestBeside() const {
 
 // The frame's place and size, as place() reads them back.
 void LayoutWindow::rememberPlace() const {
-  QSettings(programId()).setValue(kPlaceKey, frameGeometry());
+  QSettings settings(programId());
+  settings.setValue(kPlaceKey, frameGeometry());
+  settings.setValue(kClientKey, geometry());
 }
 
 }  // namespace tolvane

@@ -49,6 +49,22 @@ struct BesideRules {
                                      ScreenSize wanted, ScreenSize least,
                                      const BesideRules& rules = {});
 
+// The two windows' places when the window opens without covering any of its
+// owner: beside it (placeBeside), else below or above it, shortened as far
+// as `least`; else with the owner moved to the area's left or right edge, on
+// its own side, and the window beside it; else with the owner moved to the
+// top or bottom edge and the window under or over it. Where none of that
+// has room, placeBeside's place, over the owner where it stands.
+//   area 1024 x 768, owner 162 x 217 at (431, 275), wanted 780 x 650, least
+//   540 x 620: the owner moved to (0, 275), the window at (170, 118), 780 x 650.
+struct SharedPlaces {
+  ScreenRect window;
+  ScreenRect owner;
+};
+[[nodiscard]] SharedPlaces placeClearOf(const ScreenRect& area, const ScreenRect& owner,
+                                        ScreenSize wanted, ScreenSize least,
+                                        const BesideRules& rules = {});
+
 // A remembered place made to fit the area: no larger than it (nor smaller
 // than `least` while the area holds that), then moved in by as little as
 // it takes.
