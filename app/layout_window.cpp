@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tolvane {
 
@@ -251,6 +252,9 @@ void LayoutWindow::createControls() {
   curveData_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   curveData_->setTextElideMode(Qt::ElideRight);
   curveData_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  // It would show all its rows: the window opens tall enough for them where
+  // the screen has the height.
+  curveData_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   // The precision under the curve data it words.
   auto* dataColumn = new QVBoxLayout;
   dataColumn->addWidget(curveData_, 1);
@@ -562,14 +566,20 @@ void LayoutWindow::measureColumns(TablePage& page) {
 }
 
 // Each column as wide as its title and its widest text, with room to spare
-// while the view has it; narrower, the room to spare goes first.
+// while the view has it, the columns across the view's whole width;
+// narrower, the room to spare goes first.
 void LayoutWindow::fitColumns(TablePage& page) {
-  const std::vector<double> widths =
-      tolvane::fitColumns(page.needs, page.view->viewport()->width(), kViewPadding, false);
+  const int room = page.view->viewport()->width();
+  const std::vector<double> widths = tolvane::fitColumns(page.needs, room, kViewPadding, true);
+  const bool filled = std::accumulate(widths.begin(), widths.end(), 0.0) <= room + 0.5;
+  int used = 0;
   for (std::size_t column = 0; column < widths.size(); ++column) {
-    // Rounded down, so that columns that fill the room do not pass it.
-    page.view->setColumnWidth(static_cast<int>(column),
-                              static_cast<int>(std::floor(widths[column])));
+    // Rounded down, so that columns that fill the room do not pass it; the
+    // last takes the pixels that rounding leaves.
+    int width = static_cast<int>(std::floor(widths[column]));
+    if (filled && column + 1 == widths.size()) width = std::max(width, room - used);
+    page.view->setColumnWidth(static_cast<int>(column), width);
+    used += width;
   }
 }
 
@@ -950,8 +960,10 @@ void LayoutWindow::place() {
   } else if (owner) {
     const BesideRules rules{kBesideGap, narrowestBeside() + frame.left() + frame.right()};
     const ScreenRect ownerFrame = screenRect(owner->frameGeometry());
+    // As tall as the curve data's rows ask, where the screen has the height.
+    const QSize wanted = size().expandedTo(QSize(0, sizeHint().height())).grownBy(frame);
     const SharedPlaces places =
-        placeClearOf(area, ownerFrame, screenSize(size().grownBy(frame)), screenSize(least), rules);
+        placeClearOf(area, ownerFrame, screenSize(wanted), screenSize(least), rules);
     outer = places.window;
     // Where nothing else fits, the main window goes aside, so that its boxes
     // stay in sight while this one is open.

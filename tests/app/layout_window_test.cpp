@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -1223,6 +1224,59 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY2(!layout.intersects(working), qPrintable(seen));
     QVERIFY2(area.contains(layout), qPrintable(seen));
     QVERIFY2(area.contains(form->frameGeometry()), qPrintable(seen));
+  }
+
+  // On every screen each table's columns fill its width (or, too wide for it,
+  // scroll), and the curve data shows all its rows unless the window is as
+  // tall as the free area, or as the room under the main window, lets it be.
+  void sharesTheSpace_data() { keepsTheMainWindowInSight_data(); }
+
+  void sharesTheSpace() {
+    QFETCH(int, points);
+    const QFont original = QApplication::font();
+    const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+    if (points > 0) {
+      QFont desktop = original;
+      desktop.setPointSize(points);
+      QApplication::setFont(desktop);
+    }
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTRY_COMPARE(window->minimumSize(), window->layout()->totalMinimumSize());
+    QCoreApplication::processEvents();
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    const int rows = data->rowCount() * data->verticalHeader()->defaultSectionSize();
+    // As tall as it can be: the free area's height, or down from under the
+    // main window to the area's bottom.
+    const bool asTallAsItCan =
+        frame.height() >= area.height() ||
+        (frame.bottom() == area.bottom() && frame.top() == form->frameGeometry().bottom() + 1 + 8);
+    QVERIFY2(data->viewport()->height() >= rows || asTallAsItCan,
+             qPrintable(QStringLiteral("%1 of %2 in %3, area %4")
+                            .arg(data->viewport()->height())
+                            .arg(rows)
+                            .arg(rectText(frame), rectText(area))));
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    const char* const names[] = {"tblOrdinates", "tblStakeouts"};
+    for (int tab = 0; tab < 2; ++tab) {
+      tabs->setCurrentIndex(tab);
+      auto* table = findControl<QTableView>(*window, names[tab]);
+      QTRY_VERIFY(table->isVisible());
+      int used = 0;
+      for (int column = 0; column < table->model()->columnCount(); ++column) {
+        used += table->columnWidth(column);
+      }
+      const QString seen =
+          QStringLiteral("%1: %2 of %3").arg(names[tab]).arg(used).arg(table->viewport()->width());
+      if (table->horizontalScrollBar()->isVisible()) {
+        QVERIFY2(used > table->viewport()->width(), qPrintable(seen));
+      } else {
+        QVERIFY2(used == table->viewport()->width(), qPrintable(seen));
+      }
+    }
   }
 
   // Every row of a long table once and in order, over as many pages as it
