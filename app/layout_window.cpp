@@ -957,6 +957,13 @@ void LayoutWindow::place() {
   ScreenRect outer;
   if (remembered.isValid()) {
     outer = fitInside(area, screenRect(remembered), screenSize(least));
+    // The main window starts centred each run: it goes aside from where
+    // this one was left.
+    if (owner) {
+      const ScreenRect ownerFrame = screenRect(owner->frameGeometry());
+      const ScreenRect clear = ownerClearOf(area, outer, ownerFrame, kBesideGap);
+      if (!(clear == ownerFrame)) parentWidget()->move(clear.x, clear.y);
+    }
   } else if (owner) {
     const BesideRules rules{kBesideGap, narrowestBeside() + frame.left() + frame.right()};
     const ScreenRect ownerFrame = screenRect(owner->frameGeometry());

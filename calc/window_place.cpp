@@ -124,6 +124,32 @@ SharedPlaces placeClearOf(const ScreenRect& area, const ScreenRect& owner, Scree
   return {beside, owner};
 }
 
+ScreenRect ownerClearOf(const ScreenRect& area, const ScreenRect& window, const ScreenRect& owner,
+                        int gap) {
+  if (overlapArea(window, owner) == 0) return owner;
+  const int x = keptInside(owner.x, owner.width, area.x, area.right());
+  const int y = keptInside(owner.y, owner.height, area.y, area.bottom());
+  const std::array<ScreenRect, 4> moves{
+      ScreenRect{window.x - gap - owner.width, y, owner.width, owner.height},
+      ScreenRect{window.right() + gap, y, owner.width, owner.height},
+      ScreenRect{x, window.y - gap - owner.height, owner.width, owner.height},
+      ScreenRect{x, window.bottom() + gap, owner.width, owner.height}};
+  ScreenRect best = owner;
+  long long shortest = -1;
+  for (const ScreenRect& moved : moves) {
+    const bool inside = moved.x >= area.x && moved.y >= area.y && moved.right() <= area.right() &&
+                        moved.bottom() <= area.bottom();
+    if (!inside || overlapArea(window, moved) > 0) continue;
+    const long long dx = moved.x - owner.x;
+    const long long dy = moved.y - owner.y;
+    if (shortest < 0 || dx * dx + dy * dy < shortest) {
+      shortest = dx * dx + dy * dy;
+      best = moved;
+    }
+  }
+  return best;
+}
+
 ScreenRect fitInside(const ScreenRect& area, const ScreenRect& place, ScreenSize least) {
   ScreenRect fitted;
   fitted.width = boundedExtent(place.width, least.width, area.width);

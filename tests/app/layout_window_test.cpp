@@ -1177,6 +1177,29 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(window->geometry(), client);
   }
 
+  // Left over the middle of the screen, it opens there again in the next run,
+  // where the main window starts centred: the main window goes aside.
+  void mainWindowGoesAsideFromARememberedPlace() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QRect area = window->screen()->availableGeometry();
+    window->resize(window->minimumSize());
+    const QPoint at(area.center().x() - window->frameGeometry().width() / 2, area.top());
+    window->move(at);
+    QTRY_COMPARE(window->pos(), at);
+    const QRect left = window->frameGeometry();
+    form.reset();
+    form = startMainWindow();
+    QVERIFY(form);
+    QVERIFY(form->frameGeometry().intersects(left));
+    window = openLayout();
+    QVERIFY(window);
+    QCOMPARE(window->frameGeometry(), left);
+    QVERIFY2(!form->frameGeometry().intersects(left), qPrintable(rectText(form->frameGeometry())));
+    QVERIFY(area.contains(form->frameGeometry()));
+  }
+
   // While the Layout window is open, the main window's five boxes, their ticks
   // and Calc stay in sight, whatever the screen (app.layout_window_small,
   // _svga, _wide, _2x and _wide_2x run this), and with a larger desktop font;

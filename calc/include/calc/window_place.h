@@ -65,6 +65,15 @@ struct SharedPlaces {
                                         ScreenSize wanted, ScreenSize least,
                                         const BesideRules& rules = {});
 
+// Where the owner goes so that a window at `window` covers none of it: left
+// or right of the window, or above or below it, `gap` apart, whichever is the
+// shortest move inside the area; the owner as it is where it is clear
+// already or no move clears it.
+//   area 1024 x 768, window 782 x 645 at (168, 123), owner 160 x 234 at
+//   (432, 267): to (0, 267), left of the window.
+[[nodiscard]] ScreenRect ownerClearOf(const ScreenRect& area, const ScreenRect& window,
+                                      const ScreenRect& owner, int gap);
+
 // A remembered place made to fit the area: no larger than it (nor smaller
 // than `least` while the area holds that), then moved in by as little as
 // it takes.

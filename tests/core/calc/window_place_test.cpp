@@ -193,6 +193,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClearOfTheOwner,
                            return std::string(param.param.name);
                          });
 
+// A window left where it covers the owner, as the owner starts again centred
+// in the next run: the owner moves the least it takes to be clear of it.
+TEST(ClearOfTheOwner, OwnerMovesOffARememberedPlace) {
+  struct Case {
+    const char* name;
+    ScreenRect window;
+    ScreenRect owner;
+    ScreenRect expected;
+  };
+  constexpr ScreenRect area{0, 0, 1024, 768};
+  const Case cases[] = {
+      {"ClearAlready", {600, 0, 400, 300}, {432, 267, 160, 234}, {432, 267, 160, 234}},
+      {"ToTheLeft", {168, 123, 782, 645}, {432, 267, 160, 234}, {0, 267, 160, 234}},
+      {"ToTheRight", {0, 123, 700, 645}, {432, 267, 160, 234}, {708, 267, 160, 234}},
+      {"Below", {0, 0, 1024, 400}, {432, 267, 160, 234}, {432, 408, 160, 234}},
+      // The whole area taken: nowhere clear, so where it was.
+      {"NowhereClear", {0, 0, 1024, 768}, {432, 267, 160, 234}, {432, 267, 160, 234}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ownerClearOf(area, c.window, c.owner, 8), c.expected) << c.name;
+  }
+}
+
 struct FitCase {
   const char* name;
   ScreenRect area;
