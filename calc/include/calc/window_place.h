@@ -2,7 +2,8 @@
 
 // Where the Layout window goes on the screen, as pure geometry in the
 // screen's logical pixels, so that the rules hold without a display: beside
-// the main window where the screen has room, else where it covers least of
+// the main window where the screen has room, else below or above it, else
+// beside it with the main window moved aside, else where it covers least of
 // it, and never past the area the desktop leaves free. A place the user left
 // it in is brought back inside that area, shrunk if the screen is now
 // smaller.
