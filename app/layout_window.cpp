@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tolvane {
 
@@ -78,6 +79,9 @@ constexpr int kButtonSides = 16;
 constexpr int kFramedAfter[] = {200, 1000};
 
 const QLatin1String kPlaceKey("LayoutWindow/place");
+// The client area inside that frame: with the frame it tells the window
+// manager's margins before this run's window has been framed.
+const QLatin1String kClientKey("LayoutWindow/client");
 const QLatin1String kFolderKey("LayoutWindow/saveFolder");
 const QLatin1String kUnitKey("LayoutWindow/fullSizeUnit");
 const QLatin1String kDecimalsKey("LayoutWindow/decimals");
@@ -129,6 +133,12 @@ ScreenRect screenRect(const QRect& r) {
 
 ScreenSize screenSize(const QSize& s) {
   return {s.width(), s.height()};
+}
+
+// The margins between a frame and the client area inside it.
+QMargins marginsBetween(const QRect& outer, const QRect& inner) {
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 QString fromUtf8(const std::string& text) {
@@ -242,6 +252,9 @@ void LayoutWindow::createControls() {
   curveData_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   curveData_->setTextElideMode(Qt::ElideRight);
   curveData_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  // It would show all its rows: the window opens tall enough for them where
+  // the screen has the height.
+  curveData_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   // The precision under the curve data it words.
   auto* dataColumn = new QVBoxLayout;
   dataColumn->addWidget(curveData_, 1);
@@ -553,14 +566,20 @@ void LayoutWindow::measureColumns(TablePage& page) {
 }
 
 // Each column as wide as its title and its widest text, with room to spare
-// while the view has it; narrower, the room to spare goes first.
+// while the view has it, the columns across the view's whole width;
+// narrower, the room to spare goes first.
 void LayoutWindow::fitColumns(TablePage& page) {
-  const std::vector<double> widths =
-      tolvane::fitColumns(page.needs, page.view->viewport()->width(), kViewPadding, false);
+  const int room = page.view->viewport()->width();
+  const std::vector<double> widths = tolvane::fitColumns(page.needs, room, kViewPadding, true);
+  const bool filled = std::accumulate(widths.begin(), widths.end(), 0.0) <= room + 0.5;
+  int used = 0;
   for (std::size_t column = 0; column < widths.size(); ++column) {
-    // Rounded down, so that columns that fill the room do not pass it.
-    page.view->setColumnWidth(static_cast<int>(column),
-                              static_cast<int>(std::floor(widths[column])));
+    // Rounded down, so that columns that fill the room do not pass it; the
+    // last takes the pixels that rounding leaves.
+    int width = static_cast<int>(std::floor(widths[column]));
+    if (filled && column + 1 == widths.size()) width = std::max(width, room - used);
+    page.view->setColumnWidth(static_cast<int>(column), width);
+    used += width;
   }
 }
 
@@ -915,29 +934,53 @@ void LayoutWindow::keyPressEvent(QKeyEvent* event) {
 void LayoutWindow::place() {
   const QWidget* owner = parentWidget();
   if (layout()) layout()->activate();
-  // The window manager frames both windows alike; before this one is first
-  // shown, only the main window's frame is known.
-  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSettings settings(programId());
+  const QRect remembered = settings.value(kPlaceKey).toRect();
+  const QRect rememberedClient = settings.value(kClientKey).toRect();
+  // This window's own frame: Qt keeps the last one it was framed with while it
+  // is hidden, when the window manager no longer tells it; before it is first
+  // framed, the one it had when it was left, else the main window's. Another
+  // window's frame may differ (openbox gives this one a handle 4 pixels high),
+  // and counted with it the window would grow each time it opens.
+  QMargins frame = marginsBetween(frameGeometry(), geometry());
+  if (frame.isNull() && windowHandle()) frame = windowHandle()->frameMargins();
+  if (frame.isNull() && remembered.contains(rememberedClient)) {
+    frame = marginsBetween(remembered, rememberedClient);
+  }
   if (frame.isNull() && owner && owner->windowHandle()) {
     frame = owner->windowHandle()->frameMargins();
   }
   const QSize least = minimumSize().grownBy(frame);
-  const QRect remembered = QSettings(programId()).value(kPlaceKey).toRect();
   QScreen* screen = remembered.isValid() ? QGuiApplication::screenAt(remembered.center()) : nullptr;
   if (!screen) screen = owner ? owner->screen() : this->screen();
   const ScreenRect area = screenRect(screen->availableGeometry());
   ScreenRect outer;
   if (remembered.isValid()) {
     outer = fitInside(area, screenRect(remembered), screenSize(least));
+    // The main window starts centred each run: it goes aside from where
+    // this one was left.
+    if (owner) {
+      const ScreenRect ownerFrame = screenRect(owner->frameGeometry());
+      const ScreenRect clear = ownerClearOf(area, outer, ownerFrame, kBesideGap);
+      if (!(clear == ownerFrame)) parentWidget()->move(clear.x, clear.y);
+    }
   } else if (owner) {
     const BesideRules rules{kBesideGap, narrowestBeside() + frame.left() + frame.right()};
-    outer = placeBeside(area, screenRect(owner->frameGeometry()), screenSize(size().grownBy(frame)),
-                        screenSize(least), rules);
+    const ScreenRect ownerFrame = screenRect(owner->frameGeometry());
+    // As tall as the curve data's rows ask, where the screen has the height.
+    const QSize wanted = size().expandedTo(QSize(0, sizeHint().height())).grownBy(frame);
+    const SharedPlaces places =
+        placeClearOf(area, ownerFrame, screenSize(wanted), screenSize(least), rules);
+    outer = places.window;
+    // Where nothing else fits, the main window goes aside, so that its boxes
+    // stay in sight while this one is open.
+    if (!(places.owner == ownerFrame)) parentWidget()->move(places.owner.x, places.owner.y);
   } else {
     outer = fitInside(area, screenRect(frameGeometry()), screenSize(least));
   }
-  resize(QSize(outer.width, outer.height).shrunkBy(frame));
-  move(outer.x, outer.y);
+  // The client area, which setGeometry places whether or not the frame is
+  // known yet; move() would place the frame only once it is.
+  setGeometry(QRect(outer.x, outer.y, outer.width, outer.height).marginsRemoved(frame));
 }
 
 // The width it keeps where it must cover the main window: 520 pixels, or
@@ -958,7 +1001,9 @@ int LayoutWindow::narrowestBeside() const {
 
 // The frame's place and size, as place() reads them back.
 void LayoutWindow::rememberPlace() const {
-  QSettings(programId()).setValue(kPlaceKey, frameGeometry());
+  QSettings settings(programId());
+  settings.setValue(kPlaceKey, frameGeometry());
+  settings.setValue(kClientKey, geometry());
 }
 
 }  // namespace tolvane

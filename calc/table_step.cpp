@@ -71,6 +71,17 @@ bool isNumberText(std::string_view text, TextStyle style) {
                           : parseDecimal(text, style.decimalMark).has_value();
 }
 
+// Decimal text that is none, but that the Feet and Inches format reads whole:
+// "10-6", "5/16", "10 5/16". One too large to store is feet-inches text too.
+bool isFeetInchesText(std::string_view text, TextStyle style) {
+  if (style.feetInches) return false;
+  try {
+    return readFeetInchesText(text, style.decimalMark).wholeText;
+  } catch (const ArithmeticFault&) {
+    return true;
+  }
+}
+
 Real48 readLength(std::string_view text, TextStyle style) {
   return style.feetInches ? readFeetInches(text, style.decimalMark)
                           : Real48(ReadDecimal(text, style.decimalMark));
@@ -92,7 +103,9 @@ Result<Real48, StepFault> readStep(std::string_view text, TextStyle style) {
   if (text.size() > kBoxTextLimit) {
     return fail(StepFault{Code::TooLong, text.size(), kBoxTextLimit});
   }
-  if (!isNumberText(text, style)) return fail(StepFault{Code::NotANumber});
+  if (!isNumberText(text, style)) {
+    return fail(StepFault{isFeetInchesText(text, style) ? Code::FeetInchesText : Code::NotANumber});
+  }
   std::optional<Real48> step;
   try {
     step = readLength(text, style);
@@ -139,6 +152,8 @@ std::string stepFaultMessage(const StepFault& fault, TextStyle style) {
              " characters a box holds.";
     case Code::NotANumber:
       return "The step is not a number.";
+    case Code::FeetInchesText:
+      return "Feet-inches text needs the Feet and Inches format.";
     case Code::TooLarge:
       return "The step is too large to store.";
     case Code::TooSmall:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tolvane {
 
@@ -69,6 +70,81 @@ ScreenRect placeBeside(const ScreenRect& area, const ScreenRect& owner, ScreenSi
         leastCovered = covered;
         best = candidate;
       }
+    }
+  }
+  return best;
+}
+
+namespace {
+
+// Below the owner, else above it, as tall as the room there and no shorter
+// than `least`; none where neither has that room.
+std::optional<ScreenRect> placeOverOrUnder(const ScreenRect& area, const ScreenRect& owner,
+                                           ScreenSize wanted, ScreenSize least, int gap) {
+  const int belowRoom = area.bottom() - owner.bottom() - gap;
+  const int aboveRoom = owner.y - gap - area.y;
+  if (std::max(belowRoom, aboveRoom) < std::min(least.height, area.height)) return std::nullopt;
+  const bool below = belowRoom >= aboveRoom;
+  ScreenRect place;
+  place.width = boundedExtent(wanted.width, least.width, area.width);
+  place.height = std::min(boundedExtent(wanted.height, least.height, area.height),
+                          below ? belowRoom : aboveRoom);
+  place.x = keptInside(owner.x, place.width, area.x, area.right());
+  place.y = below ? owner.bottom() + gap : owner.y - gap - place.height;
+  return place;
+}
+
+}  // namespace
+
+SharedPlaces placeClearOf(const ScreenRect& area, const ScreenRect& owner, ScreenSize wanted,
+                          ScreenSize least, const BesideRules& rules) {
+  const ScreenRect beside = placeBeside(area, owner, wanted, least, rules);
+  if (overlapArea(beside, owner) == 0) return {beside, owner};
+  if (const auto place = placeOverOrUnder(area, owner, wanted, least, rules.gap)) {
+    return {*place, owner};
+  }
+
+  // The owner against the edge on its own side, the window beside it; else
+  // against the top or bottom edge, the window under or over it.
+  ScreenRect moved = owner;
+  moved.y = keptInside(owner.y, owner.height, area.y, area.bottom());
+  if (area.width - owner.width - rules.gap >= least.width) {
+    const bool rightHalf = 2 * owner.x + owner.width > 2 * area.x + area.width;
+    moved.x = rightHalf ? area.right() - owner.width : area.x;
+    const ScreenRect place = placeBeside(area, moved, wanted, least, rules);
+    if (overlapArea(place, moved) == 0) return {place, moved};
+  }
+  moved = owner;
+  moved.x = keptInside(owner.x, owner.width, area.x, area.right());
+  const bool lowerHalf = 2 * owner.y + owner.height > 2 * area.y + area.height;
+  moved.y = lowerHalf ? area.bottom() - owner.height : area.y;
+  if (const auto place = placeOverOrUnder(area, moved, wanted, least, rules.gap)) {
+    return {*place, moved};
+  }
+  return {beside, owner};
+}
+
+ScreenRect ownerClearOf(const ScreenRect& area, const ScreenRect& window, const ScreenRect& owner,
+                        int gap) {
+  if (overlapArea(window, owner) == 0) return owner;
+  const int x = keptInside(owner.x, owner.width, area.x, area.right());
+  const int y = keptInside(owner.y, owner.height, area.y, area.bottom());
+  const std::array<ScreenRect, 4> moves{
+      ScreenRect{window.x - gap - owner.width, y, owner.width, owner.height},
+      ScreenRect{window.right() + gap, y, owner.width, owner.height},
+      ScreenRect{x, window.y - gap - owner.height, owner.width, owner.height},
+      ScreenRect{x, window.bottom() + gap, owner.width, owner.height}};
+  ScreenRect best = owner;
+  long long shortest = -1;
+  for (const ScreenRect& moved : moves) {
+    const bool inside = moved.x >= area.x && moved.y >= area.y && moved.right() <= area.right() &&
+                        moved.bottom() <= area.bottom();
+    if (!inside || overlapArea(window, moved) > 0) continue;
+    const long long dx = moved.x - owner.x;
+    const long long dy = moved.y - owner.y;
+    if (shortest < 0 || dx * dx + dy * dy < shortest) {
+      shortest = dx * dx + dy * dy;
+      best = moved;
     }
   }
   return best;

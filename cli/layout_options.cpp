@@ -111,6 +111,8 @@ std::string stepReason(const StepFault& fault, std::string_view text, TextStyle 
              " characters long; a box holds at most " + std::to_string(fault.limit);
     case StepFault::Code::NotANumber:
       return quotedStepReason(text, " is not a number");
+    case StepFault::Code::FeetInchesText:
+      return quotedStepReason(text, " is feet-inches text, which needs --feet");
     case StepFault::Code::TooLarge:
       return quotedStepReason(text, " is too large to store");
     case StepFault::Code::TooSmall:

@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -733,8 +734,9 @@ class LayoutWindowTest : public MainWindowTest {
 
   // Where the Layout window first opens, by the room the screen leaves beside
   // the main window: the right side if it has room for the window's least width,
-  // else the left, else against the edge of the screen where it covers least
-  // of the main window. Some rows need a wide screen and some a narrow one;
+  // else the left, else beside the main window moved to the screen's edge,
+  // else against the edge of the screen where it covers least of the main
+  // window. Some rows need a wide screen and some a narrow one;
   // app.layout_window_wide runs this on a wide one.
   void opensBesideTheMainWindow_data() {
     QTest::addColumn<QString>("mainWindow");
@@ -743,7 +745,8 @@ class LayoutWindowTest : public MainWindowTest {
     QTest::newRow("room on the right") << "left edge" << 800 << "right";
     QTest::newRow("room on both sides") << "centre" << 1734 << "right";
     QTest::newRow("room on the left only") << "right edge" << 800 << "left";
-    QTest::newRow("room on neither side") << "centre" << -1213 << "covering least";
+    // Covering least of it where even that has no room (1280 x 800 at 2x).
+    QTest::newRow("room on neither side") << "centre" << -1213 << "main window moved aside";
   }
 
   void opensBesideTheMainWindow() {
@@ -768,7 +771,14 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(layout.width() >= window->minimumWidth());
     if (side == "right") QCOMPARE(layout.left(), main.right() + 1 + 8);
     if (side == "left") QCOMPARE(layout.right(), main.left() - 1 - 8);
-    if (side == "covering least") {
+    if (side == "main window moved aside" && form->frameGeometry() != main) {
+      const QRect moved = form->frameGeometry();
+      QCOMPARE(moved.left(), area.left());
+      QCOMPARE(moved.top(), main.top());
+      QCOMPARE(layout.left(), moved.right() + 1 + 8);
+      return;
+    }
+    if (side == "main window moved aside") {
       const auto covered = [&main](const QRect& r) {
         const QRect shared = r.intersected(main);
         return shared.isEmpty() ? 0 : shared.width() * shared.height();
@@ -1134,6 +1144,161 @@ class LayoutWindowTest : public MainWindowTest {
     if (area.size().expandedTo(window->minimumSize()) == area.size()) {
       QVERIFY2(area.contains(window->frameGeometry()),
                qPrintable(rectText(window->frameGeometry())));
+    }
+  }
+
+  // Closed and opened again five times, and after a restart, it has the place
+  // and size it was left with, frame and client area alike: none of them one
+  // frame's margins taller or further left.
+  void reopensAsItWasLeft() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QRect area = window->screen()->availableGeometry();
+    window->resize(window->minimumSize() + QSize(31, 17));
+    const QPoint at = area.topLeft() + QPoint(41, 29);
+    window->move(at);
+    QTRY_COMPARE(window->pos(), at);
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    for (int cycle = 1; cycle <= 5; ++cycle) {
+      click(findControl<QWidget>(*window, "cmdClose"));
+      QVERIFY(window->isHidden());
+      QVERIFY(openLayout() == window);
+      QCOMPARE(window->frameGeometry(), frame);
+      QCOMPARE(window->geometry(), client);
+    }
+    form.reset();
+    form = startMainWindow();
+    QVERIFY(form);
+    window = openLayout();
+    QVERIFY(window);
+    QCOMPARE(window->frameGeometry(), frame);
+    QCOMPARE(window->geometry(), client);
+  }
+
+  // Left over the middle of the screen, it opens there again in the next run,
+  // where the main window starts centred: the main window goes aside.
+  void mainWindowGoesAsideFromARememberedPlace() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QRect area = window->screen()->availableGeometry();
+    window->resize(window->minimumSize());
+    const QPoint at(area.center().x() - window->frameGeometry().width() / 2, area.top());
+    window->move(at);
+    QTRY_COMPARE(window->pos(), at);
+    const QRect left = window->frameGeometry();
+    form.reset();
+    form = startMainWindow();
+    QVERIFY(form);
+    QVERIFY(form->frameGeometry().intersects(left));
+    window = openLayout();
+    QVERIFY(window);
+    QCOMPARE(window->frameGeometry(), left);
+    QVERIFY2(!form->frameGeometry().intersects(left), qPrintable(rectText(form->frameGeometry())));
+    QVERIFY(area.contains(form->frameGeometry()));
+  }
+
+  // While the Layout window is open, the main window's five boxes, their ticks
+  // and Calc stay in sight, whatever the screen (app.layout_window_small,
+  // _svga, _wide, _2x and _wide_2x run this), and with a larger desktop font;
+  // both windows stay inside the free area. A screen that holds the two
+  // windows at their least neither side by side nor one above the other is
+  // left out.
+  void keepsTheMainWindowInSight_data() {
+    QTest::addColumn<int>("points");
+    QTest::newRow("desktop font") << 0;
+    QTest::newRow("14 pt") << 14;
+  }
+
+  void keepsTheMainWindowInSight() {
+    QFETCH(int, points);
+    const QFont original = QApplication::font();
+    const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+    if (points > 0) {
+      QFont desktop = original;
+      desktop.setPointSize(points);
+      QApplication::setFont(desktop);
+    }
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTRY_COMPARE(window->minimumSize(), window->layout()->totalMinimumSize());
+    QCoreApplication::processEvents();
+    QRect working;
+    for (const char* name :
+         {"txtAngle", "txtArc", "txtRadius", "txtChord", "txtVersine", "chkAngle", "chkArc",
+          "chkRadius", "chkChord", "chkVersine", "cmdCalc"}) {
+      const QWidget* control = findControl<QWidget>(*form, name);
+      working |= QRect(control->mapToGlobal(QPoint()), control->size());
+    }
+    const QRect area = window->screen()->availableGeometry();
+    const QRect layout = window->frameGeometry();
+    const QSize least = window->minimumSize() + layout.size() - window->size();
+    const QSize main = form->frameGeometry().size();
+    if (area.width() < least.width() + 8 + main.width() &&
+        area.height() < least.height() + 8 + main.height()) {
+      QSKIP("the screen holds the two windows neither side by side nor one above the other");
+    }
+    const QString seen = QStringLiteral("area %1, main %2, its boxes %3, layout %4")
+                             .arg(rectText(area), rectText(form->frameGeometry()),
+                                  rectText(working), rectText(layout));
+    QVERIFY2(!layout.intersects(working), qPrintable(seen));
+    QVERIFY2(area.contains(layout), qPrintable(seen));
+    QVERIFY2(area.contains(form->frameGeometry()), qPrintable(seen));
+  }
+
+  // On every screen each table's columns fill its width (or, too wide for it,
+  // scroll), and the curve data shows all its rows unless the window is as
+  // tall as the free area, or as the room under the main window, lets it be.
+  void sharesTheSpace_data() { keepsTheMainWindowInSight_data(); }
+
+  void sharesTheSpace() {
+    QFETCH(int, points);
+    const QFont original = QApplication::font();
+    const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+    if (points > 0) {
+      QFont desktop = original;
+      desktop.setPointSize(points);
+      QApplication::setFont(desktop);
+    }
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTRY_COMPARE(window->minimumSize(), window->layout()->totalMinimumSize());
+    QCoreApplication::processEvents();
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    const int rows = data->rowCount() * data->verticalHeader()->defaultSectionSize();
+    // As tall as it can be: the free area's height, or down from under the
+    // main window to the area's bottom.
+    const bool asTallAsItCan =
+        frame.height() >= area.height() ||
+        (frame.bottom() == area.bottom() && frame.top() == form->frameGeometry().bottom() + 1 + 8);
+    QVERIFY2(data->viewport()->height() >= rows || asTallAsItCan,
+             qPrintable(QStringLiteral("%1 of %2 in %3, area %4")
+                            .arg(data->viewport()->height())
+                            .arg(rows)
+                            .arg(rectText(frame), rectText(area))));
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    const char* const names[] = {"tblOrdinates", "tblStakeouts"};
+    for (int tab = 0; tab < 2; ++tab) {
+      tabs->setCurrentIndex(tab);
+      auto* table = findControl<QTableView>(*window, names[tab]);
+      QTRY_VERIFY(table->isVisible());
+      int used = 0;
+      for (int column = 0; column < table->model()->columnCount(); ++column) {
+        used += table->columnWidth(column);
+      }
+      const QString seen =
+          QStringLiteral("%1: %2 of %3").arg(names[tab]).arg(used).arg(table->viewport()->width());
+      if (table->horizontalScrollBar()->isVisible()) {
+        QVERIFY2(used > table->viewport()->width(), qPrintable(seen));
+      } else {
+        QVERIFY2(used == table->viewport()->width(), qPrintable(seen));
+      }
     }
   }
 

@@ -210,6 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "Floating point overflow.\n"}),
     caseName);
 
+// Feet-inches text for a step, without --feet.
+INSTANTIATE_TEST_SUITE_P(
+    FeetInchesStepUsage, CalcRuns,
+    ::testing::Values(usageCase("stepInFeetInchesWithoutFeet",
+                                {"--stakeout", "10-6", "arc=100", "angle=90"},
+                                "the step \"10-6\" is feet-inches text, which needs --feet")),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     LayoutUsageErrors, CalcRuns,
     ::testing::Values(

@@ -13,7 +13,10 @@
 // It is not modal: the main window works on while it is open, and it follows
 // each Calc that solves and each switch of format. There is one, made the
 // first time it is asked for; it opens beside the main window where the
-// screen has room, else where it covers least of it, and afterwards where the
+// screen has room, else below or above it, else beside it with the main
+// window moved to the screen's edge, else where it covers least of it (no
+// box of the main window is hidden but where nothing else fits), and
+// afterwards, place and size as it was left, where the
 // user left it, in this run or the last (calc/window_place.h), never past the
 // screen's free area. Its least size comes from the font alone: a value too
 // long for the curve data is cut short with "…" and whole in its tool tip,

@@ -20,10 +20,11 @@ struct StepFault {
   enum class Code {
     TooLong,  // length: the text's; limit: what a box holds (kBoxTextLimit)
     NotANumber,
-    TooLarge,     // to store
-    TooSmall,     // to store, and above 0
-    NotPositive,  // 0 or below, or blank
-    TooFine,      // finest: the finest step the table shows
+    FeetInchesText,  // no number in decimal, but whole feet-inches text: "10-6"
+    TooLarge,        // to store
+    TooSmall,        // to store, and above 0
+    NotPositive,     // 0 or below, or blank
+    TooFine,         // finest: the finest step the table shows
   };
   Code code;
   std::size_t length = 0;
@@ -38,11 +39,13 @@ struct StepFault {
 
 // Reads the step as a length box reads its text (decimal with the style's mark
 // or ".", or feet-inches with that mark), checked in this order: at most 255
-// characters, a number (a blank text is an empty box, 0), storable, above 0,
-// and no finer than finestStep. Whether it gives too many rows is known only
+// characters, a number (a blank text is an empty box, 0; in decimal,
+// feet-inches text is told from other text that is none), storable, above
+// 0, and no finer than finestStep. Whether it gives too many rows is known only
 // from the arc.
 //   "2,5" with ',' -> 2.5   "1-1,5" feet with ',' -> 1.125   "abc" -> NotANumber
 //   "1e-39" -> TooSmall     "0.000001" -> TooFine (finest 0.00001)
+//   "10-6" in decimal -> FeetInchesText   "100-abc" in decimal -> NotANumber
 [[nodiscard]] Result<Real48, StepFault> readStep(std::string_view text, TextStyle style);
 
 // A step of about a tenth of the chord (ordinates) or of the arc (stakeout),
@@ -72,6 +75,7 @@ struct IntervalFault {
 // the box would show it:
 //   "The step is longer than the 255 characters a box holds."
 //   "The step is not a number."
+//   "Feet-inches text needs the Feet and Inches format."
 //   "The step is too large to store."   "The step is too small to store."
 //   "The step must be a length above 0."
 //   "The step must be at least 0.00001, the finest step the table shows."

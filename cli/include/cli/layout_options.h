@@ -64,6 +64,7 @@ Parsed<LayoutOptions> checkLayoutOptions(LayoutOptions options, bool batch, Text
 //   "the step \"abc\" is not a number"
 //   "the step \"1e39\" is too large to store"
 //   "the step \"1e-39\" is too small to store"
+//   "the step \"10-6\" is feet-inches text, which needs --feet"
 //   "the step must be above 0"
 //   "the step must be at least 0.00001, the finest step the table shows"
 [[nodiscard]] std::string stepReason(const StepFault& fault, std::string_view text,

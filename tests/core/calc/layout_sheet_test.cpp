@@ -130,6 +130,40 @@ TEST(LayoutSheet, TheFiveQuantitiesAndTheCsvFollowThePrecision) {
       "offset,ordinate\r\n0-0,0-0\r\n1-0,0-9 13/16\r\n");
 }
 
+// A step typed as feet-inches text while the format is decimal is told from
+// text that is no number in either format; in feet and inches it is a step.
+TEST(LayoutSheet, FeetInchesStepInDecimal) {
+  struct Case {
+    const char* step;
+    TextStyle style;
+    const char* message;
+  };
+  const char* const feetInches = "Feet-inches text needs the Feet and Inches format.";
+  const char* const notANumber = "The step is not a number.";
+  const Case cases[] = {
+      {"10-6", {}, feetInches},
+      {"0-6 1/2", {}, feetInches},
+      {"10 5/16", {}, feetInches},
+      {"5/16", {}, feetInches},
+      {"1-1,5", {false, ','}, feetInches},
+      // Too large to store, yet feet-inches text all the same.
+      {"1e39-0", {}, feetInches},
+      // Pieces that are no feet-inches text either.
+      {"100-abc", {}, notANumber},
+      {"1-2-3", {}, notANumber},
+      {"x-y", {}, notANumber},
+      {"1-1,5", {}, notANumber},
+      // In feet and inches they are steps.
+      {"10-6", {true, '.'}, ""},
+      {"0-6 1/2", {true, '.'}, ""},
+  };
+  const QuantityStore arc = solved({Q::Radius, "100"}, {Q::Angle, "90"});
+  for (const Case& c : cases) {
+    EXPECT_EQ(layoutTable(arc, LayoutTable::Stakeout, c.step, c.style).message, c.message)
+        << c.step;
+  }
+}
+
 TEST(LayoutSheet, SaysWhyThereIsNoTable) {
   struct Case {
     Known first, second;
