@@ -112,8 +112,8 @@ def case_name(case):
 class PageServer:
     """The page's folder served by Python's http.server on 127.0.0.1."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, handler=None):
+        handler = handler or functools.partial(QuietHandler, directory=folder)
         self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.url = f'http://127.0.0.1:{self.server.server_address[1]}/'
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
@@ -915,6 +915,27 @@ class PolicyTests(Browsing, unittest.TestCase):
         self.assertEqual([u for u in urls if not u.startswith(self.server.url)], [])
         self.assertEqual(self.severe_logs(), [])
 
+    def test_the_page_through_web_shs_server(self):
+        # Its policy as a header, every file compressed: the page loads whole.
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
+                                        'scripts'))
+        import serve_page
+        server = PageServer(ARGS.page, serve_page.page_handler(ARGS.page))
+        try:
+            self.open(server.url)
+            self.type_known(['arc=10', 'angle=90'])
+            self.assertEqual(self.box_texts(),
+                             ['90.00000', '10.00000', '6.36620', '9.00316', '1.86462'])
+            encodings = self.browser.execute_script(
+                'return performance.getEntriesByType("resource")'
+                '.filter((e) => e.name.endsWith(".wasm") || e.name.endsWith(".js"))'
+                '.map((e) => e.encodedBodySize < e.decodedBodySize);')
+            self.assertTrue(encodings)
+            self.assertEqual(set(encodings), {True})
+            self.assertEqual(self.severe_logs(), [])
+        finally:
+            server.stop()
+
     def test_the_whole_page_compresses_to_under_300_kb(self):
         total = 0
         for name in os.listdir(ARGS.page):
@@ -1012,6 +1033,7 @@ class ContrastTests(Browsing, unittest.TestCase):
             if (given === 'white' && paint !== page) low.push(['drawing', e.tagName, paint]);
             if (given === 'black' && paint !== text) low.push(['drawing', e.tagName, paint]);
           }
+          if (e.tagName === 'text' && style.fill !== text) low.push(['label', e.textContent, style.fill]);
         }
         return low;'''
 
