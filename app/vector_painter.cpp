@@ -47,7 +47,8 @@ TextMetrics metricsOf(const QFont& font) {
         QFont smaller = font;
         smaller.setPixelSize(static_cast<int>(std::lround(size)));
         return QFontMetricsF(smaller).horizontalAdvance(qtText(text));
-      }};
+      },
+      kLeastLabelFontSize};
 }
 
 void paintPicture(QPainter& painter, const VectorPicture& picture, const PictureColours& colours,

@@ -191,13 +191,14 @@ struct LabelForm {
 // the front's size with a pixel more for the rounding of a smaller font.
 std::vector<LabelForm> formsOf(std::string_view text, const TextMetrics& metrics) {
   const double size = metrics.fontSize;
+  const double least = metrics.leastFontSize;
   std::vector<double> sizes{size};
-  if (size > kLeastLabelFontSize) {
-    for (double smaller = std::floor(size * 0.85); smaller >= kLeastLabelFontSize;
+  if (size > least) {
+    for (double smaller = std::floor(size * 0.85); smaller >= least;
          smaller = std::floor(smaller * 0.85)) {
       sizes.push_back(smaller);
     }
-    if (sizes.back() > kLeastLabelFontSize) sizes.push_back(kLeastLabelFontSize);
+    if (sizes.back() > least) sizes.push_back(least);
   }
   const std::size_t space = text.find(' ');
   std::vector<LabelForm> forms;
@@ -470,6 +471,8 @@ TextMetrics usable(const TextMetrics& metrics) {
   TextMetrics out =
       sized && metrics.width ? metrics : estimatedMetrics(sized ? metrics.fontSize : 14);
   if (!(std::isfinite(out.lineHeight) && out.lineHeight > 0)) out.lineHeight = 1.3 * out.fontSize;
+  const bool leastSized = std::isfinite(metrics.leastFontSize) && metrics.leastFontSize > 0;
+  out.leastFontSize = leastSized ? metrics.leastFontSize : kLeastLabelFontSize;
   return out;
 }
 
@@ -487,7 +490,8 @@ TextMetrics estimatedMetrics(double fontSize) {
           [fontSize](std::string_view text) {
             return 0.6 * fontSize * static_cast<double>(codePoints(text));
           },
-          {}};
+          {},
+          kLeastLabelFontSize};
 }
 
 std::array<std::string, kPictureItems> pictureLabelTexts(const QuantityStore& store,

@@ -1,5 +1,7 @@
 #include "calc/layout_sheet.h"
 
+#include <cctype>
+
 #include "calc/calculator.h"
 #include "calc/route_report.h"
 #include "formats/decimal_text.h"
@@ -184,6 +186,14 @@ std::string layoutFileName(const QuantityStore& store, std::string_view extensio
       std::string(withoutLeadingBlanks(FormatDecimal(angle ? angle->value() : Extended()))));
   name += '.';
   name += extension;
+  return name;
+}
+
+std::string layoutCsvFileName(const QuantityStore& store, LayoutTable table) {
+  std::string name = layoutFileName(store, "csv");
+  std::string title = describe(table).title;
+  for (char& c : title) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  name.insert(name.size() - 4, "-" + title);
   return name;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web page, the core in WebAssembly with the page's files, into
 # build/web/web/page (plain static files) and serves it on
-# http://127.0.0.1:8080 until Ctrl+C.
+# http://127.0.0.1:8080 (or the port given) until Ctrl+C.
 #   bash scripts/web.sh           build and serve
+#   bash scripts/web.sh --port N  build and serve on port N
 #   bash scripts/web.sh --build   build only
 #   bash scripts/web.sh --test    build, then the browser tests (headless Chromium)
 #   bash scripts/web.sh --screenshots   build, then the README's pictures into docs/
@@ -10,18 +11,38 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage="usage: bash scripts/web.sh [--port N] [--build | --test | --screenshots | --bench]"
 mode=serve
-case "${1:-}" in
-  "") ;;
-  --build) mode=build ;;
-  --test) mode=test ;;
-  --screenshots) mode=screenshots ;;
-  --bench) mode=bench ;;
-  *)
-    echo "usage: bash scripts/web.sh [--build | --test | --screenshots | --bench]" >&2
-    exit 2
-    ;;
-esac
+port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) mode=build ;;
+    --test) mode=test ;;
+    --screenshots) mode=screenshots ;;
+    --bench) mode=bench ;;
+    --port)
+      if [ $# -lt 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]] || [ "$2" -lt 1 ] || [ "$2" -gt 65535 ]; then
+        echo "web.sh: --port needs a port number from 1 to 65535" >&2
+        echo "$usage" >&2
+        exit 2
+      fi
+      port=$2
+      shift
+      ;;
+    -h | --help)
+      sed -n '2,10s/^# \{0,1\}//p' "$0"
+      exit 0
+      ;;
+    *)
+      echo "$usage" >&2
+      exit 2
+      ;;
+  esac
+  shift
+done
+
+# A busy port is said before the build, not after it.
+if [ "$mode" = serve ]; then /usr/bin/python3 scripts/serve_page.py --check --port "$port" || exit 1; fi
 
 source scripts/packages.sh
 packages=("${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}")
@@ -67,8 +88,6 @@ case "$mode" in
     /usr/bin/python3 bench/web_calc_bench.py --page "$page"
     ;;
   serve)
-    echo "Serving $page on http://127.0.0.1:8080 (Ctrl+C stops it)"
-    cd "$page"
-    exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1
+    exec /usr/bin/python3 scripts/serve_page.py --port "$port" "$page"
     ;;
 esac

@@ -6,7 +6,15 @@
 // Rows shown of a long table; Copy and Save CSV still take every row.
 const SHOWN_ROWS = 1000;
 
+// No label of the drawing below this many CSS pixels: smaller is not read on a phone.
+const LEAST_LABEL_PX = 11;
+
 const $ = (id) => document.getElementById(id);
+
+// A number copied from a document often ends in a no-break or thin space;
+// the core reads only the text inside them. Plain spaces are the core's own.
+const OUTER_SPACES = /^[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000\ufeff]+|[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000\ufeff]+$/g;
+const typed = (box) => box.value.replace(OUTER_SPACES, '');
 
 // The decimal mark of the browser's language, as the desktop takes its locale's;
 // the core decides whether it can use it.
@@ -185,6 +193,8 @@ class Page {
         station.querySelector('.given-label').htmlFor = `given-${t}`;
         station.querySelector('.station-box').id = `station-${t}`;
       }
+      const frame = panel.querySelector('.table-frame');
+      frame.addEventListener('scroll', () => this.showMore(frame), {passive: true});
       $('panels').append(panel);
       tab.addEventListener('click', () => this.selectTab(t));
       tab.addEventListener('keydown', (event) => {
@@ -251,7 +261,7 @@ class Page {
         this.copy(this.call('tv_table_text', [t]));
       });
       panel.querySelector('.save-csv').addEventListener('click', () => {
-        this.save(this.call('tv_table_csv', [t]), this.layout.csvName, 'text/csv');
+        this.save(this.call('tv_table_csv', [t]), this.layout.tables[t].csvName, 'text/csv');
       });
     });
     [0, 1].forEach((k) => $(`known-name-${k}`).addEventListener('change', () => this.nameKnowns()));
@@ -272,12 +282,15 @@ class Page {
     let resizing = 0;
     window.addEventListener('resize', () => {
       clearTimeout(resizing);
-      resizing = setTimeout(() => this.showDrawing(), 100);
+      resizing = setTimeout(() => {
+        this.showDrawing();
+        document.querySelectorAll('.table-frame').forEach((frame) => this.showMore(frame));
+      }, 100);
     });
   }
 
   sendBoxes() {
-    this.boxes.forEach((box, i) => this.call('tv_set_box', [i, box.value], null));
+    this.boxes.forEach((box, i) => this.call('tv_set_box', [i, typed(box)], null));
   }
 
   calc() {
@@ -290,7 +303,7 @@ class Page {
     this.sendBoxes();
     const names = [0, 1].map((k) => parseInt($(`known-name-${k}`).value, 10));
     this.answered(this.call('tv_solve_knowns', [
-      names[0], $('known-value-0').value, names[1], $('known-value-1').value,
+      names[0], typed($('known-value-0')), names[1], typed($('known-value-1')),
       $('major').checked ? 1 : 0]));
   }
 
@@ -397,6 +410,14 @@ class Page {
       body.append(row);
     }
     element.replaceChildren(head, body);
+    this.showMore(panel.querySelector('.table-frame'));
+  }
+
+  // The frame's right edge shows a shadow while columns lie beyond it.
+  showMore(frame) {
+    const wrap = frame.parentElement;
+    const end = frame.scrollWidth - frame.clientWidth;
+    wrap.classList.toggle('more-right', frame.scrollLeft < end - 1);
   }
 
   // The core draws the arc for the space the figure has, its labels at the page's size.
@@ -406,10 +427,14 @@ class Page {
     const width = Math.max(240, Math.round(figure.clientWidth));
     const height = Math.round(Math.min(width * 0.65, 500));
     const fontSize = parseFloat(getComputedStyle(figure).fontSize) || 14;
-    const text = this.call('tv_drawing', [width, height, fontSize]);
-    const svg = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+    const drawing = this.call('tv_drawing', [width, height, fontSize, LEAST_LABEL_PX]);
+    const svg = new DOMParser().parseFromString(drawing.svg, 'image/svg+xml').documentElement;
     svg.setAttribute('aria-hidden', 'true');
     figure.replaceChildren(document.importNode(svg, true));
+    // A label with no room at a readable size is named below, not lost.
+    const leftOut = drawing.leftOut.join('; ');
+    $('left-out').textContent = leftOut
+      ? `Not drawn, for want of room: ${leftOut}. Every value is in the curve data.` : '';
     // What a screen reader reads for the picture: its labels, as drawn.
     const labels = [...svg.querySelectorAll('text')].map((t) => t.textContent);
     figure.setAttribute('aria-label', `Drawing: ${labels.join(', ')}`);
@@ -419,8 +444,8 @@ class Page {
   takeStep(t) {
     const step = $(`step-${t}`);
     // Enter and the change that follows it take the step once.
-    if (!this.layout || !this.layout.arc || step.value === this.layout.tables[t].step) return;
-    this.show(this.call('tv_step', [t, step.value]), false);
+    if (!this.layout || !this.layout.arc || typed(step) === this.layout.tables[t].step) return;
+    this.show(this.call('tv_step', [t, typed(step)]), false);
     this.layout = this.call('tv_layout', [SHOWN_ROWS]);
     this.showTable(t, this.layout.tables[t]);
   }
@@ -429,8 +454,8 @@ class Page {
     const station = $(`station-${t}`);
     const given = parseInt($(`given-${t}`).value, 10);
     const shown = this.layout && this.layout.arc ? this.layout.tables[t] : null;
-    if (shown && station.value === shown.station && given === shown.given) return;
-    this.show(this.call('tv_station', [t, given, station.value]), false);
+    if (shown && typed(station) === shown.station && given === shown.given) return;
+    this.show(this.call('tv_station', [t, given, typed(station)]), false);
     if (!shown) return;
     this.layout = this.call('tv_layout', [SHOWN_ROWS]);
     this.showTable(t, this.layout.tables[t]);
@@ -444,6 +469,7 @@ class Page {
       $(`tab-${i}`).tabIndex = selected ? 0 : -1;
       $(`panel-${i}`).hidden = !selected;
     });
+    this.showMore($(`panel-${t}`).querySelector('.table-frame'));
   }
 
   announce(text) {
@@ -482,6 +508,13 @@ class Page {
 }
 
 if ('serviceWorker' in navigator) {
+  // A worker taking over from another is a new build, its files all cached:
+  // the next load runs it. The first worker of all is no news.
+  const before = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (before) $('update').hidden = false;
+  });
+  $('reload').addEventListener('click', () => window.location.reload());
   navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 

@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -456,7 +457,6 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
     }
     answer += ']';
     appendField(answer, "svgName", layoutFileName(*s.solvedArc, "svg"));
-    appendField(answer, "csvName", layoutFileName(*s.solvedArc, "csv"));
     appendKey(answer, "tables");
     answer += '[';
     const std::size_t limit = rowLimit > 0 ? static_cast<std::size_t>(rowLimit) : 0;
@@ -464,6 +464,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
       if (answer.back() != '[') answer += ',';
       answer += '{';
       const TextTable& table = page.shown.table;
+      appendField(answer, "csvName", layoutCsvFileName(*s.solvedArc, page.kind));
       appendField(answer, "step", page.step.text);
       appendField(answer, "given", static_cast<std::size_t>(page.given == StationGiven::Pi));
       appendField(answer, "station", page.station);
@@ -486,12 +487,35 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
 }
 
 // The drawing fitted to the page's width x height pixels, with its labels at
-// the page's font size; "" before the first arc.
-EMSCRIPTEN_KEEPALIVE const char* tv_drawing(double width, double height, double fontSize) {
+// the page's font size and none below leastFontSize, as {"svg": …, "leftOut":
+// […]}: the labels that had no room, for the page to name; "" before the
+// first arc.
+EMSCRIPTEN_KEEPALIVE const char* tv_drawing(double width, double height, double fontSize,
+                                            double leastFontSize) {
   answer.clear();
   if (session->solvedArc) {
-    answer = svgText(
-        layoutPicture(*session->solvedArc, style(), width, height, estimatedMetrics(fontSize)));
+    TextMetrics metrics = estimatedMetrics(fontSize);
+    metrics.leastFontSize = leastFontSize;
+    const VectorPicture picture =
+        layoutPicture(*session->solvedArc, style(), width, height, metrics);
+    std::vector<std::string> drawn;
+    for (const VectorLabel& label : picture.labels) {
+      std::string text = label.text;
+      std::replace(text.begin(), text.end(), '\n', ' ');
+      drawn.push_back(std::move(text));
+    }
+    std::vector<std::string> leftOut;
+    // Only a drawn arc has labels to leave out; "No arc to draw." is its own.
+    if (!picture.curves.empty()) {
+      for (const std::string& text : pictureLabelTexts(*session->solvedArc, style())) {
+        if (std::find(drawn.begin(), drawn.end(), text) == drawn.end()) leftOut.push_back(text);
+      }
+    }
+    const std::string svg = svgText(picture);
+    answer = "{";
+    appendField(answer, "svg", svg);
+    appendStrings(answer, "leftOut", leftOut);
+    answer += '}';
   }
   return answer.c_str();
 }

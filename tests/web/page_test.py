@@ -11,6 +11,7 @@ import argparse
 import csv
 import functools
 import gzip
+import hashlib
 import http.server
 import io
 import os
@@ -111,8 +112,8 @@ def case_name(case):
 class PageServer:
     """The page's folder served by Python's http.server on 127.0.0.1."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, handler=None):
+        handler = handler or functools.partial(QuietHandler, directory=folder)
         self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.url = f'http://127.0.0.1:{self.server.server_address[1]}/'
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
@@ -351,7 +352,7 @@ class SizeTests(Browsing):
 
         # Save CSV and Save SVG give tolvane-calc's bytes, under the window's names.
         self.browser.find_element(By.CSS_SELECTOR, '#panel-1 .save-csv').click()
-        self.assertEqual(self.downloaded('arc-r6.36620-a90.csv'), stakeout_csv.encode())
+        self.assertEqual(self.downloaded('arc-r6.36620-a90-stakeout.csv'), stakeout_csv.encode())
         self.find('save-svg').click()
         self.assertEqual(self.downloaded('arc-r6.36620-a90.svg'), saved_svg.encode())
 
@@ -408,6 +409,47 @@ class SizeTests(Browsing):
         self.assertLessEqual(self.browser.execute_script(
             'return document.documentElement.scrollWidth;'), self.size[0])
 
+    def test_a_long_value_never_widens_the_page(self):
+        # Each: the format and the knowns; the longest texts a box can get.
+        for feet, *known in [(True, 'radius=1e38', 'angle=90'),
+                             (False, 'radius=1e30', 'angle=90'),
+                             (True, 'arc=123456789012', 'angle=90')]:
+            with self.subTest(' '.join(known)):
+                self.open()
+                self.choose_feet(feet)
+                self.type_known(known)
+                self.assertIsNone(self.message())
+                self.assertLessEqual(self.browser.execute_script(
+                    'return document.documentElement.scrollWidth;'), self.size[0])
+                # Cut boxes say so with "…"; the curve data breaks its values, all shown.
+                cut = self.browser.execute_script('''
+                    return [...document.querySelectorAll('#quantities input')]
+                      .filter((b) => b.scrollWidth > b.clientWidth)
+                      .map((b) => [b.id, getComputedStyle(b).textOverflow]);''')
+                self.assertTrue(cut or self.size[0] > 1000)
+                self.assertEqual([o for _, o in cut], ['ellipsis'] * len(cut))
+                self.assertEqual(self.browser.execute_script('''
+                    return [...document.querySelectorAll('#curve-data td')]
+                      .filter((c) => c.scrollWidth > c.clientWidth).length;'''), 0)
+
+    def test_no_label_of_the_drawing_below_11_px_and_none_lost(self):
+        for known in [['arc=123456789012', 'angle=90'], ['arc=10', 'angle=90'],
+                      ['radius=1e30', 'angle=0.001']]:
+            with self.subTest(' '.join(known)):
+                self.open()
+                self.type_known(known)
+                drawn = self.browser.execute_script('''
+                    return [...document.querySelectorAll('#drawing text')].map((t) =>
+                      [t.textContent, parseFloat(getComputedStyle(t).fontSize)]);''')
+                self.assertEqual([d for d in drawn if d[1] < 11], [])
+                left_out = self.find('left-out').text
+                # Every one of the five is drawn, or named under the drawing.
+                for name in ['Arc', 'Chord', 'Radius', 'Versine', 'Angle']:
+                    self.assertTrue(any(t.startswith(name) for t, _ in drawn) or
+                                    (name + ' ') in left_out, name)
+                if len(drawn) == 5:
+                    self.assertFalse(self.find('left-out').is_displayed())
+
     def downloaded(self, name):
         path = os.path.join(self.downloads, name)
         for _ in range(100):
@@ -425,13 +467,76 @@ class SizeTests(Browsing):
             'navigator.clipboard.readText().then(arguments[0], (e) => arguments[0]("" + e));')
 
 
+def lay_on_road(page):
+    """The arc of the screenshots, on its road from PC 50+84.98, every 100."""
+    page.solve_knowns('degree-arc=7°09\'43.1"', 'angle=45°49\'45"')
+    page.find('tab-2').click()
+    page.find('station-2').send_keys('50+84.98', Keys.ENTER)
+    step = page.find('step-2')
+    step.send_keys(Keys.CONTROL, 'a')
+    step.send_keys('100', Keys.ENTER)
+
+
+# The station cell of each row and the frame's edges, and whether the shadow
+# that says more lies to the right is shown.
+FRAME_STATE = '''
+    const frame = document.querySelector(`#panel-${arguments[0]} .table-frame`);
+    const box = frame.getBoundingClientRect();
+    const firsts = [...frame.querySelectorAll('tr > :first-child')]
+      .map((c) => c.getBoundingClientRect().left - box.left);
+    return {scrolls: frame.scrollWidth > frame.clientWidth, firsts: [...new Set(firsts)],
+            more: parseFloat(getComputedStyle(frame.parentElement, '::after').opacity) > 0};'''
+
+
 class PhoneTests(SizeTests, unittest.TestCase):
     size = PHONE
     phone = True
 
+    def test_the_station_column_stays_while_the_rest_scrolls(self):
+        self.open()
+        lay_on_road(self)
+        for tab in (1, 2):
+            with self.subTest(tab=tab):
+                self.find(f'tab-{tab}').click()
+                frame = self.find(f'panel-{tab}').find_element(By.CLASS_NAME, 'table-frame')
+                start = self.browser.execute_script(FRAME_STATE, tab)
+                self.assertTrue(start['scrolls'])
+                self.assertTrue(start['more'])
+                self.browser.execute_script('arguments[0].scrollLeft = 1e6;', frame)
+                time.sleep(0.3)
+                end = self.browser.execute_script(FRAME_STATE, tab)
+                # Every station cell at the frame's left edge (within its border), scrolled or not.
+                self.assertLessEqual(max(end['firsts']), 1.5)
+                self.assertGreaterEqual(min(end['firsts']), 0)
+                self.assertFalse(end['more'])
+
 
 class DesktopTests(SizeTests, unittest.TestCase):
     size = DESKTOP
+
+    def test_no_break_and_thin_spaces_around_a_number_are_left_out(self):
+        expected = run_calc('--batch', stdin=b'radius=12\tangle=90\n').split('\t')[1:6]
+        for text in ['12\u00a0', '\u202f12', '12\u2009', '\u00a012\u202f\u2009']:
+            with self.subTest(ascii(text)):
+                self.open()
+                self.type_known(['radius=1', 'angle=90'])
+                self.browser.execute_script(
+                    'arguments[0].value = arguments[1];'
+                    'arguments[0].dispatchEvent(new Event("input", {bubbles: true}));',
+                    self.box('radius'), text)
+                self.find('calc').click()
+                self.assertIsNone(self.message())
+                self.assertEqual(self.box_texts(), expected)
+        # The other knowns and the step box alike.
+        self.solve_knowns('angle=90\u00a0', 'tangent=\u202f12')
+        self.assertIsNone(self.message())
+        step = self.find('step-0')
+        self.browser.execute_script('arguments[0].value = "2\u00a0";', step)
+        step.send_keys(Keys.END, Keys.ENTER)
+        self.assertEqual(self.find('panel-0').find_element(By.CLASS_NAME, 'table-message').text,
+                         '')
+        self.assertEqual(self.table(0)[1][1][0], '2.00000')
+
 
     def test_keyboard_alone(self):
         self.open()
@@ -539,7 +644,9 @@ class DesktopTests(SizeTests, unittest.TestCase):
                 self.assertEqual(rows, expected[1:])
                 self.assertEqual(rows[0][0], '50+84.98')
                 panel.find_element(By.CLASS_NAME, 'save-csv').click()
-                name = self.browser.execute_script('return window.tolvanePage.layout.csvName;')
+                name = self.browser.execute_script(
+                    'return window.tolvanePage.layout.tables[2].csvName;')
+                self.assertRegex(name, r'^arc-r[0-9.]+-a[0-9.]+-stations\.csv$')
                 self.assertEqual(self.downloaded(name), expected_csv.encode())
         # An arc solved from its tangent is placed by the tangent as given.
         self.solve_knowns('tangent=104.04723', 'angle=38°15\'20"')
@@ -604,7 +711,7 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertEqual(self.find('panel-0').find_element(By.CLASS_NAME, 'table-more').text,
                          'The first 1000 of 18008 rows; Copy and Save CSV take them all.')
         self.browser.find_element(By.CSS_SELECTOR, '#panel-0 .save-csv').click()
-        self.assertEqual(self.downloaded('arc-r6.36620-a90.csv'), expected_csv.encode())
+        self.assertEqual(self.downloaded('arc-r6.36620-a90-ordinates.csv'), expected_csv.encode())
 
     def test_every_control_has_a_name_and_results_are_announced(self):
         self.open()
@@ -629,6 +736,26 @@ class DesktopTests(SizeTests, unittest.TestCase):
             self.assertIn(name, names)
         self.assertEqual(len(live), 1)
         self.assertEqual(self.find('status').get_attribute('role'), 'status')
+
+
+class WideTests(Browsing, unittest.TestCase):
+    """A screen 1920 wide gives every table its whole width."""
+
+    def test_the_tables_need_no_scrolling(self):
+        self.server = PageServer(ARGS.page)
+        self.browser = make_browser((1920, 1080))
+        try:
+            self.open()
+            lay_on_road(self)
+            for tab in (0, 1, 2):
+                with self.subTest(tab=tab):
+                    self.find(f'tab-{tab}').click()
+                    state = self.browser.execute_script(FRAME_STATE, tab)
+                    self.assertFalse(state['scrolls'])
+                    self.assertFalse(state['more'])
+        finally:
+            self.browser.quit()
+            self.server.stop()
 
 
 class OfflineTests(Browsing, unittest.TestCase):
@@ -661,6 +788,111 @@ class OfflineTests(Browsing, unittest.TestCase):
             self.server.stop()
 
 
+    def test_a_new_build_is_whole_after_one_reload_and_offline(self):
+        # Both builds served as a plain server does: an old Last-Modified and no
+        # Cache-Control, which lets the browser keep a file for months.
+        site, second = tempfile.mkdtemp(), tempfile.mkdtemp()
+        try:
+            shutil.copytree(ARGS.page, site, dirs_exist_ok=True)
+            shutil.copytree(ARGS.page, second, dirs_exist_ok=True)
+            make_second_build(second)
+            age_files(site, 2020)
+            self.server = PageServer(site)
+            self.browser = make_browser(PHONE, phone=True)
+            self.browser.set_script_timeout(20)
+            self.open()
+            self.wait_for_worker()
+            self.assertFalse(self.find('update').is_displayed())
+            shutil.copytree(second, site, dirs_exist_ok=True)
+            age_files(site, 2021)
+            # The next load finds the new worker, which caches the new build and says so.
+            self.browser.refresh()
+            self.open(self.browser.current_url)
+            WebDriverWait(self.browser, 20).until(lambda b: self.find('update').is_displayed())
+            self.assertIn('new version', self.find('update').text)
+            self.find('reload').click()
+            self.open(self.browser.current_url)
+            self.assertEqual(self.cached_digests(), digests_of(second))
+            for offline in (False, True):
+                with self.subTest(offline=offline):
+                    if offline:
+                        self.server.stop()
+                        self.browser.refresh()
+                        self.open(self.browser.current_url)
+                    self.assertEqual(self.browser.execute_script(
+                        'return [window.tolvaneBuild, getComputedStyle(document.body)'
+                        '.getPropertyValue("--build").trim()];'), ['second', 'second'])
+                    self.assertFalse(self.find('update').is_displayed())
+                    self.type_known(['arc=10', 'angle=90'])
+                    self.assertEqual(self.box_texts(),
+                                     ['90.00000', '10.00000', '6.36620', '9.00316', '1.86462'])
+        finally:
+            self.browser.quit()
+            self.server.stop()
+            shutil.rmtree(site, ignore_errors=True)
+            shutil.rmtree(second, ignore_errors=True)
+
+    def wait_for_worker(self):
+        self.assertTrue(self.browser.execute_async_script('''
+            const done = arguments[0];
+            navigator.serviceWorker.ready.then(() => {
+              if (navigator.serviceWorker.controller) return done(true);
+              navigator.serviceWorker.addEventListener('controllerchange', () => done(true));
+            });'''))
+
+    def cached_digests(self):
+        """Each cached file's SHA-256, by name, over every cache the page has."""
+        return dict(self.browser.execute_async_script('''
+            const done = arguments[0];
+            const hex = (b) => [...new Uint8Array(b)].map((x) => x.toString(16).padStart(2, '0')).join('');
+            (async () => {
+              const out = [];
+              for (const name of await caches.keys()) {
+                const cache = await caches.open(name);
+                for (const request of await cache.keys()) {
+                  const body = await (await cache.match(request)).arrayBuffer();
+                  const file = new URL(request.url).pathname.split('/').pop() || 'index.html';
+                  out.push([file, hex(await crypto.subtle.digest('SHA-256', body))]);
+                }
+              }
+              return out;
+            })().then(done, (e) => done([['error', String(e)]]));'''))
+
+
+def age_files(folder, year):
+    """Every file's Last-Modified on the first of January of YEAR."""
+    when = time.mktime((year, 1, 1, 0, 0, 0, 0, 0, -1))
+    for name in os.listdir(folder):
+        os.utime(os.path.join(folder, name), (when, when))
+
+
+def digests_of(folder):
+    digests = {}
+    for name in os.listdir(folder):
+        if name != 'sw.js':
+            with open(os.path.join(folder, name), 'rb') as f:
+                digests[name] = hashlib.sha256(f.read()).hexdigest()
+    return digests
+
+
+def make_second_build(folder):
+    """Another build in FOLDER: its script, style, module and WebAssembly
+    (a custom section more) each differ, and its worker names a new cache."""
+    with open(os.path.join(folder, 'app.js'), 'a', encoding='utf-8') as f:
+        f.write("\nwindow.tolvaneBuild = 'second';\n")
+    with open(os.path.join(folder, 'style.css'), 'a', encoding='utf-8') as f:
+        f.write('\nbody { --build: second; }\n')
+    with open(os.path.join(folder, 'tolvane.js'), 'a', encoding='utf-8') as f:
+        f.write('\n// the second build\n')
+    name, payload = b'second', b'build'
+    section = bytes([len(name)]) + name + payload
+    with open(os.path.join(folder, 'tolvane.wasm'), 'ab') as f:
+        f.write(bytes([0, len(section)]) + section)
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web')
+    subprocess.run(['cmake', f'-DPAGE={folder}', f'-DTEMPLATE={source}/sw.js.in', '-P',
+                    f'{source}/service_worker.cmake'], check=True, capture_output=True)
+
+
 class PolicyTests(Browsing, unittest.TestCase):
     """Nothing but the page's own files, and no eval."""
 
@@ -682,6 +914,27 @@ class PolicyTests(Browsing, unittest.TestCase):
         self.assertTrue(any(u.endswith('tolvane.wasm') for u in urls))
         self.assertEqual([u for u in urls if not u.startswith(self.server.url)], [])
         self.assertEqual(self.severe_logs(), [])
+
+    def test_the_page_through_web_shs_server(self):
+        # Its policy as a header, every file compressed: the page loads whole.
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
+                                        'scripts'))
+        import serve_page
+        server = PageServer(ARGS.page, serve_page.page_handler(ARGS.page))
+        try:
+            self.open(server.url)
+            self.type_known(['arc=10', 'angle=90'])
+            self.assertEqual(self.box_texts(),
+                             ['90.00000', '10.00000', '6.36620', '9.00316', '1.86462'])
+            encodings = self.browser.execute_script(
+                'return performance.getEntriesByType("resource")'
+                '.filter((e) => e.name.endsWith(".wasm") || e.name.endsWith(".js"))'
+                '.map((e) => e.encodedBodySize < e.decodedBodySize);')
+            self.assertTrue(encodings)
+            self.assertEqual(set(encodings), {True})
+            self.assertEqual(self.severe_logs(), [])
+        finally:
+            server.stop()
 
     def test_the_whole_page_compresses_to_under_300_kb(self):
         total = 0
@@ -763,6 +1016,25 @@ class ContrastTests(Browsing, unittest.TestCase):
           const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
           if (ratio < 4.5) low.push([e.id || e.tagName, e.textContent.trim().slice(0, 20), ratio]);
         }
+        // A placeholder is read where the box is empty.
+        for (const e of document.querySelectorAll('input[placeholder]')) {
+          if (e.value || !e.getClientRects().length) continue;
+          const a = light(parse(getComputedStyle(e, '::placeholder').color)), b = light(behind(e));
+          const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+          if (ratio < 4.5) low.push([e.id, e.placeholder, ratio]);
+        }
+        // The drawing: its lines and labels in the page's text colour on the page's own.
+        const page = getComputedStyle(document.body).backgroundColor;
+        const text = getComputedStyle(document.body).color;
+        for (const e of document.querySelectorAll('#drawing svg *')) {
+          const style = getComputedStyle(e);
+          const paints = [[style.fill, e.getAttribute('fill')], [style.stroke, e.getAttribute('stroke')]];
+          for (const [paint, given] of paints) {
+            if (given === 'white' && paint !== page) low.push(['drawing', e.tagName, paint]);
+            if (given === 'black' && paint !== text) low.push(['drawing', e.tagName, paint]);
+          }
+          if (e.tagName === 'text' && style.fill !== text) low.push(['label', e.textContent, style.fill]);
+        }
         return low;'''
 
     def test_light_and_dark(self):
@@ -776,7 +1048,11 @@ class ContrastTests(Browsing, unittest.TestCase):
                     self.open()
                     self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])
                     self.type_known(['arc=10', 'angle=90'])
+                    self.assertTrue(self.find('drawing').find_elements(By.TAG_NAME, 'text'))
+                    self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])
                     self.find('tab-1').click()
+                    self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])
+                    self.find('tab-2').click()
                     self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])
                     self.find('known-2').click()  # three ticked: Calc disabled
                     self.assertEqual(self.browser.execute_script(self.CONTRASTS), [])

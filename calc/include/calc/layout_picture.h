@@ -18,6 +18,10 @@
 
 namespace tolvane {
 
+// The smallest size a label is written in, in pixels, unless the front's own
+// size is smaller still or the front asks for a larger least size.
+inline constexpr double kLeastLabelFontSize = 8;
+
 // How large the labels' texts come out, in pixels.
 struct TextMetrics {
   double fontSize = 14;
@@ -26,6 +30,9 @@ struct TextMetrics {
   // The width at a smaller size, for a front whose hinted fonts do not scale
   // evenly; without it the width at fontSize is scaled.
   std::function<double(std::string_view, double)> widthAtSize;
+  // Below this a label is left out rather than written smaller: a page read
+  // on a phone asks for more than the window's 8.
+  double leastFontSize = kLeastLabelFontSize;
 };
 
 // For a painter that cannot measure text (an SVG file is drawn by whoever
@@ -46,17 +53,13 @@ struct TextMetrics {
 // room; each label stands beside what it names, inside the rectangle, clear of
 // every drawn line and of the other labels. A label with no such room breaks
 // into its name and its value on two lines, then is written smaller, down to
-// 8 pixels, and only then is left out: its value is in the table beside. The
-// labels' sizes come from `metrics`, measured at its font size and scaled for a
-// smaller one. The arc is bold, the radii toward a centre that is not drawn
-// dashed, the other lines thin, the centre a dot. An arc with nothing to draw
-// gets the one label "No arc to draw." in the middle.
+// the metrics' least size (8 pixels), and only then is left out: its value is in the table beside.
+// The labels' sizes come from `metrics`, measured at its font size and scaled for a smaller one.
+// The arc is bold, the radii toward a centre that is not drawn dashed, the other lines thin, the
+// centre a dot. An arc with nothing to draw gets the one label "No arc to draw." in the middle.
 [[nodiscard]] VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double width,
                                           double height, const TextMetrics& metrics);
 
-// The smallest size a label is written in, in pixels, unless the front's own
-// size is smaller still.
-inline constexpr double kLeastLabelFontSize = 8;
 // The share of the width or of the height the arc and its lines take at least.
 inline constexpr double kLeastGeometryShare = 0.6;
 

@@ -108,4 +108,9 @@ struct LayoutTableView {
 //   Radius 10, Angle 22.5, "svg" -> "arc-r10.00000-a22.5.svg"
 [[nodiscard]] std::string layoutFileName(const QuantityStore& store, std::string_view extension);
 
+// The name a table's CSV file is saved as: the arc's name with the table's
+// title in lower case, so that the three tables of one arc keep three files.
+//   Arc 10, Angle 90, Stakeout -> "arc-r6.36620-a90-stakeout.csv"
+[[nodiscard]] std::string layoutCsvFileName(const QuantityStore& store, LayoutTable table);
+
 }  // namespace tolvane

@@ -270,6 +270,21 @@ TEST(LaidOutPicture, LongLabelsBreakThenShrink) {
   }
 }
 
+// A front may ask for a larger least size (the page, read on a phone): no
+// label comes out below it, and what has no room at it is left out. At 8 the
+// same long labels are written smaller than 11.
+TEST(LaidOutPicture, NoLabelBelowTheFrontsLeastSize) {
+  const QuantityStore feet = storeOf({"", {Q::Radius, "1e37-0"}, {Q::Angle, "90"}, true});
+  TextMetrics metrics = estimatedMetrics(16);
+  const VectorPicture window = layoutPicture(feet, {true, '.'}, 300, 1000, metrics);
+  EXPECT_TRUE(std::any_of(window.labels.begin(), window.labels.end(),
+                          [](const VectorLabel& l) { return l.fontSize < 11; }));
+  metrics.leastFontSize = 11;
+  const VectorPicture page = layoutPicture(feet, {true, '.'}, 300, 1000, metrics);
+  EXPECT_LT(page.labels.size(), kPictureItems);
+  for (const VectorLabel& label : page.labels) EXPECT_GE(label.fontSize, 11) << label.text;
+}
+
 // A front that measures its smaller sizes itself (hinted fonts grow wider
 // than their scale) gets boxes as wide as it measures.
 TEST(LaidOutPicture, SmallerSizesAsTheFrontMeasuresThem) {

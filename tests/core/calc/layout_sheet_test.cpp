@@ -295,6 +295,14 @@ TEST(LayoutSheet, NamesAFileAfterTheArc) {
   }
 }
 
+// Each table its own file: saved one after another, none replaces another.
+TEST(LayoutSheet, NamesEachTablesCsvFileAfterTheArcAndTheTable) {
+  const QuantityStore arc = solved({Q::Arc, "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(layoutCsvFileName(arc, LayoutTable::Ordinates), "arc-r6.36620-a90-ordinates.csv");
+  EXPECT_EQ(layoutCsvFileName(arc, LayoutTable::Stakeout), "arc-r6.36620-a90-stakeout.csv");
+  EXPECT_EQ(layoutCsvFileName(arc, LayoutTable::Stations), "arc-r6.36620-a90-stations.csv");
+}
+
 // The Stations tab: the station and the interval read as tolvane-calc reads
 // --pc or --pi and --interval, the table as --interval gives it.
 TEST(LayoutSheet, StationsFromThePcOrThePi) {
