@@ -98,6 +98,78 @@ std::optional<long double> readLongMantissa(std::string_view mantissa, int expon
   return value;
 }
 
+// The digits and decimal mark of a number, up to the first other character.
+// The first 19 significant digits make an exact 64-bit integer; further
+// digits only count if they are zeros of the integer part.
+struct MantissaScan {
+  std::uint64_t significand = 0;
+  int scale = 0;  // the power of ten the significand is to be multiplied by
+  bool fitsFastPath = true;
+  std::size_t end = 0;  // where the digits stopped
+};
+
+[[gnu::always_inline]] inline MantissaScan scanMantissa(std::string_view s, std::size_t i,
+                                                        char decimalMark) noexcept {
+  MantissaScan m;
+  int significantDigits = 0;
+  bool afterPoint = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (isDigit(c)) {
+      if (significantDigits == 0 && c == '0') {
+        if (afterPoint) --m.scale;
+      } else if (significantDigits < 19) {
+        m.significand = m.significand * 10 + static_cast<unsigned>(c - '0');
+        ++significantDigits;
+        if (afterPoint) --m.scale;
+      } else if (c != '0') {
+        m.fitsFastPath = false;
+      } else if (!afterPoint) {
+        ++m.scale;
+      }
+    } else if (!afterPoint && (c == '.' || c == decimalMark)) {
+      afterPoint = true;
+    } else {
+      break;
+    }
+  }
+  m.end = i;
+  return m;
+}
+
+// The exponent after an E, in decimal or after '$' in hexadecimal, capped so
+// that a long run of digits cannot overflow; how far it reached, or nothing
+// when the text after the E is no exponent or one out of range.
+struct ExponentScan {
+  int exponent = 0;
+  std::size_t end = 0;
+};
+
+[[gnu::always_inline]] inline std::optional<ExponentScan> scanExponent(std::string_view s,
+                                                                       std::size_t i) noexcept {
+  const std::size_t n = s.size();
+  bool negativeExponent = false;
+  if (i < n && (s[i] == '+' || s[i] == '-')) {
+    negativeExponent = s[i] == '-';
+    ++i;
+  }
+  if (i == n) return std::nullopt;
+  int exponent = 0;
+  if (s[i] == '$') {
+    ++i;
+    if (i == n) return std::nullopt;
+    for (int h; i < n && (h = hexValue(s[i])) >= 0; ++i) {
+      exponent = exponent < kExponentCap ? exponent * 16 + h : kExponentCap;
+    }
+  } else {
+    for (; i < n && isDigit(s[i]); ++i) {
+      exponent = exponent < kExponentCap ? exponent * 10 + (s[i] - '0') : kExponentCap;
+    }
+  }
+  if (exponent > kMaxExponent) return std::nullopt;
+  return ExponentScan{negativeExponent ? -exponent : exponent, i};
+}
+
 // The reading behind both ReadDecimal and parseDecimal; inlined into each so
 // that ReadDecimal, on every box read, pays nothing for the second result.
 // False when the text cannot be read.
@@ -114,71 +186,29 @@ std::optional<long double> readLongMantissa(std::string_view mantissa, int expon
     ++i;
   }
 
-  // The first 19 significant digits make an exact 64-bit integer; further
-  // digits only count if they are zeros of the integer part.
-  const std::size_t mantissaStart = i;
-  std::uint64_t significand = 0;
-  int significantDigits = 0;
-  int scale = 0;
-  bool fitsFastPath = true;
-  bool afterPoint = false;
-  for (; i < n; ++i) {
-    const char c = s[i];
-    if (isDigit(c)) {
-      if (significantDigits == 0 && c == '0') {
-        if (afterPoint) --scale;
-      } else if (significantDigits < 19) {
-        significand = significand * 10 + static_cast<unsigned>(c - '0');
-        ++significantDigits;
-        if (afterPoint) --scale;
-      } else if (c != '0') {
-        fitsFastPath = false;
-      } else if (!afterPoint) {
-        ++scale;
-      }
-    } else if (!afterPoint && (c == '.' || c == decimalMark)) {
-      afterPoint = true;
-    } else {
-      break;
-    }
-  }
-  const std::string_view mantissa = s.substr(mantissaStart, i - mantissaStart);
+  const MantissaScan m = scanMantissa(s, i, decimalMark);
+  const std::string_view mantissa = s.substr(i, m.end - i);
   if (mantissa.empty()) return false;
+  i = m.end;
 
   int exponent = 0;
   if (i < n && (s[i] == 'E' || s[i] == 'e')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-      negativeExponent = s[i] == '-';
-      ++i;
-    }
-    if (i == n) return false;
-    if (s[i] == '$') {
-      ++i;
-      if (i == n) return false;
-      for (int h; i < n && (h = hexValue(s[i])) >= 0; ++i) {
-        exponent = exponent < kExponentCap ? exponent * 16 + h : kExponentCap;
-      }
-    } else {
-      for (; i < n && isDigit(s[i]); ++i) {
-        exponent = exponent < kExponentCap ? exponent * 10 + (s[i] - '0') : kExponentCap;
-      }
-    }
-    if (exponent > kMaxExponent) return false;
-    if (negativeExponent) exponent = -exponent;
+    const std::optional<ExponentScan> e = scanExponent(s, i + 1);
+    if (!e) return false;
+    exponent = e->exponent;
+    i = e->end;
   }
   if (i != n) return false;
 
   long double value;
-  const int power = scale + exponent;
-  if (significand == 0 && fitsFastPath) {
+  const int power = m.scale + exponent;
+  if (m.significand == 0 && m.fitsFastPath) {
     result = 0.0L;
     return true;
-  } else if (fitsFastPath && power >= 0 && power <= kMaxExactPow10) {
-    value = Extended(significand) * kPowers.ten[power];
-  } else if (fitsFastPath && power < 0 && power >= -kMaxExactPow10) {
-    value = Extended(significand) / kPowers.ten[-power];
+  } else if (m.fitsFastPath && power >= 0 && power <= kMaxExactPow10) {
+    value = Extended(m.significand) * kPowers.ten[power];
+  } else if (m.fitsFastPath && power < 0 && power >= -kMaxExactPow10) {
+    value = Extended(m.significand) / kPowers.ten[-power];
   } else {
     const std::optional<long double> read = readLongMantissa(mantissa, exponent);
     if (!read) return false;
