@@ -154,7 +154,7 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::AzimuthOutOfRange:
       return "the bearing " + quoted(error.text) + " must be at least 0 and below 360 degrees";
     case UsageCode::QuadrantOutOfRange:
-      return "the bearing " + quoted(error.text) + " has a quadrant angle above 90 degrees";
+      return "the bearing " + quoted(error.text) + " must have a quadrant angle of 0 to 90 degrees";
   }
   return {};
 }
