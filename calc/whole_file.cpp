@@ -130,11 +130,11 @@ Result<int, SaveError> createTemporary(const Target& target, std::string& tempor
 
 // So that the rename itself survives a power cut; a folder that cannot be
 // flushed changes nothing about the file.
-void syncFolder(const std::string& path) {
+void syncFolder(const std::string& path, const FileCalls& calls) {
   const std::string folder = folderOf(path);
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  calls.sync(fd);
   ::close(fd);
 }
 
@@ -155,7 +155,7 @@ Result<void, SaveError> replace(const Target& target, std::string_view bytes,
     ::unlink(temporary.c_str());
     return done;
   }
-  syncFolder(target.path);
+  syncFolder(target.path, calls);
   return done;
 }
 

@@ -188,7 +188,7 @@ std::string roadReason(const UsageError& error) {
     case UsageCode::AzimuthOutOfRange:
       return "the bearing " + quoted(error.text) + " must be at least 0 and below 360 degrees";
     case UsageCode::QuadrantOutOfRange:
-      return "the bearing " + quoted(error.text) + " has a quadrant angle above 90 degrees";
+      return "the bearing " + quoted(error.text) + " must have a quadrant angle of 0 to 90 degrees";
     default:
       break;
   }

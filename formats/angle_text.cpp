@@ -20,6 +20,10 @@ bool isDigit(char c) noexcept {
   return c >= '0' && c <= '9';
 }
 
+bool isHexDigit(char c) noexcept {
+  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 class Cursor {
  public:
   explicit Cursor(std::string_view text) noexcept : text_(text) {}
@@ -48,7 +52,7 @@ class Cursor {
   // of one part's number, empty if it has no digit before the point.
   struct Number {
     std::string_view text;
-    bool fraction;
+    bool fraction;  // decimals or an exponent: the last part
   };
   Number number(char decimalMark) noexcept {
     const std::size_t start = pos_;
@@ -59,6 +63,35 @@ class Cursor {
       fraction = true;
       ++pos_;
       while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
+    }
+    return {text_.substr(start, pos_ - start), fraction};
+  }
+
+  // The degrees' number, as decimal text is written without its sign: digits
+  // with an optional point, then an optional exponent ("e" and a signed
+  // number, or "$" and hex digits); a point or an exponent make it the last
+  // part. So "1e400d" is the angle "1e400" is.
+  Number degrees(char decimalMark) noexcept {
+    const std::size_t start = pos_;
+    bool fraction = false;
+    while (pos_ < text_.size() &&
+           (isDigit(text_[pos_]) ||
+            (!fraction && (text_[pos_] == '.' || text_[pos_] == decimalMark)))) {
+      if (!isDigit(text_[pos_])) fraction = true;
+      ++pos_;
+    }
+    if (pos_ == start) return {{}, false};
+    if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+      fraction = true;
+      ++pos_;
+      if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+      if (pos_ < text_.size() && text_[pos_] == '$') {
+        ++pos_;
+        // "1E$Ad" is not 1E$A degrees: the whole text is a decimal number.
+        while (pos_ < text_.size() && isHexDigit(text_[pos_])) ++pos_;
+      } else {
+        while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_;
+      }
     }
     return {text_.substr(start, pos_ - start), fraction};
   }
@@ -82,7 +115,8 @@ Result<AngleReading, AngleTextProblem> readDms(std::string_view text, char decim
       cursor.skipSpaces();
       if (cursor.atEnd()) return fail(AngleTextProblem::NotAnAngle);
     }
-    const Cursor::Number number = cursor.number(decimalMark);
+    const Cursor::Number number =
+        read == 0 ? cursor.degrees(decimalMark) : cursor.number(decimalMark);
     if (number.text.empty()) return fail(AngleTextProblem::NotAnAngle);
     const bool marked = read == 0   ? cursor.takeAny(kDegreeMarks)
                         : read == 1 ? cursor.takeAny(kMinuteMarks)
@@ -101,9 +135,11 @@ Result<AngleReading, AngleTextProblem> readDms(std::string_view text, char decim
   if (!(parts[1] < 60)) return fail(AngleTextProblem::MinutesNotBelow60);
   if (!(parts[2] < 60)) return fail(AngleTextProblem::SecondsNotBelow60);
   // Whole degrees, minutes and seconds make an exact count of seconds, so the
-  // one rounding is the division: 45°49'45" is 164985 / 3600.
+  // one rounding is the division: 45°49'45" is 164985 / 3600. Degrees alone
+  // are their decimal reading: 27.00027 * 3600 / 3600 is a unit off in the
+  // last place.
   const Extended seconds = parts[0] * 3600 + parts[1] * 60 + parts[2];
-  Extended degrees = x87::isfinite(seconds) ? seconds / 3600 : parts[0];
+  Extended degrees = read == 1 || !x87::isfinite(seconds) ? parts[0] : seconds / 3600;
   if (negative) degrees = -degrees;
   return AngleReading{degrees, true};
 }
@@ -191,9 +227,11 @@ std::string bearingText(Real48 azimuth, bool quadrant, char decimalMark) {
     return dmsText(Real48(Extended(hundredths) / 360000), decimalMark);
   };
   if (!quadrant) return angle(h);
+  // Due east and due west are both measured from north (N90°E, N90°W), as
+  // due north is N0°E and due south S0°E: one rule, mirrored.
   if (h <= kRight) return "N" + angle(h) + "E";
   if (h <= 2 * kRight) return "S" + angle(2 * kRight - h) + "E";
-  if (h <= 3 * kRight) return "S" + angle(h - 2 * kRight) + "W";
+  if (h < 3 * kRight) return "S" + angle(h - 2 * kRight) + "W";
   return "N" + angle(kTurn - h) + "W";
 }
 

@@ -1,7 +1,8 @@
 // readAngle on any text a box can hold, with "." and "," as the mark: it gives
-// a finite angle or a reason; a decimal number reads as ReadDecimal reads it;
-// and the DMS text a table writes for an angle reads back to within the half
-// hundredth of a second it was rounded to.
+// a finite angle or a reason; a decimal number reads as ReadDecimal reads it,
+// and with a degree sign after it as the same angle; and the DMS text a table
+// writes for an angle reads back to within the half hundredth of a second it
+// was rounded to.
 
 #include <cmath>
 #include <optional>
@@ -51,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<long double> decimal = tolvane::parseDecimal(text, mark);
     if (decimal && (angle->dms || *decimal != angle->degrees)) {
       fail("\"" + text + "\" is decimal text, read as " + show(angle->degrees));
+    }
+    if (decimal) {
+      const tolvane::Result<AngleReading, AngleTextProblem> degrees =
+          tolvane::readAngle(text + "\u00B0", mark);
+      if (!degrees || !degrees->dms || degrees->degrees != *decimal) {
+        fail("\"" + text + "\u00B0\" is not the angle \"" + text + "\" is");
+      }
     }
     checkRoundTrip(angle->degrees, mark);
   }

@@ -234,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "Chord    0-2 11/16\n"
                 "Versine  0-0 9/16\n",
                 "tolvane-calc: arc \"2.5e-3\" is not feet-inches text; read as 0-3\n"},
+        // Bytes that are not UTF-8 are quoted as escapes, never written raw.
+        RunCase{"notUtf8",
+                {{"radius=100", "angle=x\xf5\x80\x80\x80"}},
+                1,
+                "Angle       0.00000\n"
+                "Arc         0.00000\n"
+                "Radius    100.00000\n"
+                "Chord       0.00000\n"
+                "Versine     0.00000\n",
+                "tolvane-calc: angle \"x\\xF5\\x80\\x80\\x80\" is not a number; read as 0\n"
+                "Invalid Angle, try again.\n"},
         // The fault in reading the arc leaves the angle unread.
         RunCase{
             "unreadAfterAFault", {{"angle=abc", "arc=1e39"}}, 2, "", "Floating point overflow.\n"}),

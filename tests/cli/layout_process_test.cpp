@@ -438,6 +438,29 @@ TEST_F(SvgFile, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(result.err, "tolvane-calc: cannot write \"" + path + "\": No such file or directory\n");
 }
 
+// Replacing a file the user may not write would get round its permissions:
+// it is kept, and the name is said as given. Root may write any file, so the
+// test command runs this again as an unprivileged user.
+TEST_F(SvgFile, KeepsAFileItMayNotWrite) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const std::string path = folder_ + "/ro.svg";
+  std::ofstream(path, std::ios::binary) << "the old picture";
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  char* const before = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(folder_.c_str()), 0);
+  const ProcessResult result = runCalc({{"--svg", "ro.svg", "arc=10", "angle=90"}});
+  EXPECT_EQ(chdir(before), 0);
+  free(before);
+  EXPECT_EQ(result.status, 74);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tolvane-calc: cannot write \"ro.svg\": Permission denied\n");
+  EXPECT_EQ(fileText(path), "the old picture");
+  struct stat file {};
+  EXPECT_EQ(stat(path.c_str(), &file), 0);
+  EXPECT_EQ(file.st_mode & 07777, 0444u);
+  unlink(path.c_str());
+}
+
 // A tmpfs of four pages that the old file fills: the new one finds no room.
 TEST_F(SvgFile, AFullDiskKeepsTheOldFile) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";

@@ -28,6 +28,14 @@ constexpr const char* kArcAngle =
     "Chord       9.00316\n"
     "Versine     1.86462\n";
 
+// Thirteen places of a radius above 1: the twelve held, then a zero.
+constexpr const char* kTwelveDecimals =
+    "Angle      45.000000000000\n"
+    "Arc         1.000000000000\n"
+    "Radius      1.273239544730\n"
+    "Chord       0.974495358404\n"
+    "Versine     0.096919589370\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Precision, CalcRuns,
     ::testing::Values(
@@ -49,15 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Chord        1\n"
                 "Versine      0\n",
                 ""},
-        // Thirteen places of a radius above 1: the twelve held, then a zero.
-        RunCase{"decimals12",
-                {{"--decimals", "12", "arc=1", "angle=45"}},
+        RunCase{"decimals12", {{"--decimals", "12", "arc=1", "angle=45"}}, 0, kTwelveDecimals, ""},
+        // Leading zeros are the same number.
+        RunCase{
+            "decimals012", {{"--decimals", "012", "arc=1", "angle=45"}}, 0, kTwelveDecimals, ""},
+        RunCase{"decimals00",
+                {{"--decimals", "00", "arc=10", "angle=90"}},
                 0,
-                "Angle      45.000000000000\n"
-                "Arc         1.000000000000\n"
-                "Radius      1.273239544730\n"
-                "Chord       0.974495358404\n"
-                "Versine     0.096919589370\n",
+                "Angle       90\n"
+                "Arc         10\n"
+                "Radius       6\n"
+                "Chord        9\n"
+                "Versine      2\n",
                 ""},
         RunCase{"decimals5", {{"--decimals", "5", "arc=10", "angle=90"}}, 0, kArcAngle, ""},
         // Any decimals: at most 12 digits in the E form.

@@ -431,6 +431,12 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "",
                 "Floating point overflow.\n"},
+        // Degrees in DMS are read as a decimal angle is: too large to store.
+        RunCase{"faultOfDmsDegrees",
+                {{"radius=100", "angle=1e400°"}},
+                2,
+                "",
+                "Floating point overflow.\n"},
         // The values are read in the order given; a fault leaves the rest unread.
         RunCase{"faultInTheFirstLeavesTheSecondUnread",
                 {{"tangent=1e39", "angle=abc"}},
@@ -705,7 +711,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "the bearing \"360\" must be at least 0 and below 360 degrees"),
         usageCase("bearingQuadrantPastARightAngle",
                   {"--pi-at", "0,0", "--bearing", "S95E", "--turn", "left", "arc=10", "angle=90"},
-                  "the bearing \"S95E\" has a quadrant angle above 90 degrees"),
+                  "the bearing \"S95E\" must have a quadrant angle of 0 to 90 degrees"),
+        usageCase("bearingQuadrantBelowZero",
+                  {"--pi-at", "0,0", "--bearing", "N-45°E", "--turn", "left", "arc=10", "angle=90"},
+                  "the bearing \"N-45°E\" must have a quadrant angle of 0 to 90 degrees"),
         usageCase("bearingTwice", {"--bearing", "1", "--bearing", "2", "arc=10", "angle=90"},
                   "one bearing at a time: --bearing AZIMUTH, once"),
         usageCase("turnUp", {"--turn", "up", "arc=10", "angle=90"},
@@ -718,6 +727,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "--pi cannot be used with --batch"),
         usageCase("pointsInABatch", {"--batch", "--pi-at", "0,0"},
                   "--pi-at cannot be used with --batch"),
+        // Each alone is refused for the batch, not for the options it lacks.
+        usageCase("intervalInABatch", {"--batch", "--interval", "10"},
+                  "--interval cannot be used with --batch"),
+        usageCase("bearingInABatch", {"--batch", "--bearing", "10"},
+                  "--bearing cannot be used with --batch"),
+        usageCase("turnInABatch", {"--batch", "--turn", "left"},
+                  "--turn cannot be used with --batch"),
         usageCase("newValueTooLong", {"tangent=" + std::string(256, '1'), "angle=45"},
                   "the tangent value is 256 characters long; a box holds at most 255"),
         usageCase("stakeoutAfterInterval",
@@ -780,6 +796,85 @@ std::string fileText(const std::string& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The text after a row's name, or "" where the output has no such row.
+std::string rowText(const std::string& out, const std::string& name) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.compare(0, name.size() + 1, name + " ") == 0) {
+      return line.substr(line.find_first_not_of(' ', name.size()));
+    }
+  }
+  return "";
+}
+
+// The way of the turn is read in any case, as the names of the values are;
+// the two ways differ, so each is told apart.
+TEST(TurnOption, NamesTheWayInAnyCase) {
+  const auto run = [](const char* turn) {
+    return runCalc(
+        {{"--pi-at", "0,0", "--bearing", "45", "--turn", turn, "radius=100", "angle=30"}});
+  };
+  const ProcessResult left = run("left");
+  const ProcessResult right = run("right");
+  ASSERT_EQ(left.status, 0);
+  ASSERT_EQ(right.status, 0);
+  EXPECT_NE(left.out, right.out);
+  for (const char* turn : {"LEFT", "Left", "lEfT"}) {
+    const ProcessResult result = run(turn);
+    EXPECT_EQ(result.status, 0) << turn;
+    EXPECT_EQ(result.out, left.out) << turn;
+    EXPECT_EQ(result.err, "") << turn;
+  }
+  EXPECT_EQ(run("RIGHT").out, right.out);
+}
+
+// The quadrant letters of the four due directions, as bearings given and as
+// bearings turned to: due north N0°E, due east N90°E, due south S0°E, due
+// west N90°W, each read back as the direction it names.
+TEST(QuadrantBearings, NameTheDueDirections) {
+  struct DueCase {
+    const char* bearing;
+    const char* turn;
+    const char* angle;
+    const char* back;
+    const char* forward;
+  };
+  const DueCase cases[] = {
+      {"N0W", "right", "90", "N0°00'00.00\"E", "N90°00'00.00\"E"},
+      {"S0W", "right", "90", "S0°00'00.00\"E", "N90°00'00.00\"W"},
+      {"N90W", "left", "30", "N90°00'00.00\"W", "S60°00'00.00\"W"},
+      {"S90W", "right", "90", "N90°00'00.00\"W", "N0°00'00.00\"E"},
+      {"N90E", "left", "90", "N90°00'00.00\"E", "N0°00'00.00\"E"},
+  };
+  for (const DueCase& c : cases) {
+    const ProcessResult result = runCalc({{"--pi-at", "0,0", "--bearing", c.bearing, "--turn",
+                                           c.turn, "radius=100", std::string("angle=") + c.angle}});
+    EXPECT_EQ(result.status, 0) << c.bearing;
+    EXPECT_EQ(rowText(result.out, "Back bearing"), c.back) << c.bearing;
+    EXPECT_EQ(rowText(result.out, "Forward bearing"), c.forward) << c.bearing;
+  }
+}
+
+// The degrees of a DMS angle are read as the same text without the mark is
+// read, whichever solve takes it: the same rows, warnings and status.
+TEST(DmsAngles, TheDegreesAreReadAsADecimalAngleIs) {
+  for (const char* degrees : {"1e400", "1e2", "4.55E1", ".5", "1e4999"}) {
+    const ProcessResult decimal = runCalc({{"radius=100", std::string("angle=") + degrees}});
+    for (const char* mark : {"°", "d"}) {
+      const std::string dms = std::string(degrees) + mark;
+      const ProcessResult result = runCalc({{"radius=100", "angle=" + dms}});
+      EXPECT_EQ(result.status, decimal.status) << dms;
+      EXPECT_EQ(result.out, decimal.out) << dms;
+      std::string err = decimal.err;
+      const std::string quoted = std::string("\"") + degrees + "\"";
+      if (err.find(quoted) != std::string::npos) {
+        err.replace(err.find(quoted), quoted.size(), "\"" + dms + "\"");
+      }
+      EXPECT_EQ(result.err, err) << dms;
+    }
+  }
 }
 
 // The picture of a curve solved from a road's knowns is the window's picture

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace tolvane::cli::testing {
@@ -114,7 +115,9 @@ CalcProcess::CalcProcess(const ProcessRun& run) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
   std::vector<char*> argv;
-  std::string program = TOLVANE_CALC_PATH;
+  // A copy elsewhere, where the tests run as a user who may not read the build.
+  const char* copy = std::getenv("TOLVANE_CALC_PATH");
+  std::string program = copy != nullptr ? copy : TOLVANE_CALC_PATH;
   argv.push_back(program.data());
   std::vector<std::string> args = run.args;
   for (std::string& arg : args) argv.push_back(arg.data());

@@ -1,7 +1,8 @@
 #pragma once
 
-// Runs the built tolvane-calc as a child process, with the C locale, feeding
-// it standard input and collecting its output and exit status.
+// Runs the built tolvane-calc (or the copy the environment's
+// TOLVANE_CALC_PATH names) as a child process, with the C locale, feeding it
+// standard input and collecting its output and exit status.
 
 #include <sys/types.h>
 

@@ -33,7 +33,8 @@ struct SaveError {
 };
 
 // The calls that put the bytes on the disk, so that a test can stand in a full
-// disk for write(2) or a failing fsync(2).
+// disk for write(2) or a failing fsync(2). The sync flushes the new file
+// before the rename and its folder after it.
 struct FileCalls {
   ssize_t (*write)(int fd, const void* data, std::size_t size) = ::write;
   int (*sync)(int fd) = ::fsync;

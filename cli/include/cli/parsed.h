@@ -71,7 +71,7 @@ enum class UsageCode {
   BearingMinutes,          // text: the AZIMUTH, its minutes 60 or more
   BearingSeconds,          // text: the AZIMUTH, its seconds 60 or more
   AzimuthOutOfRange,       // text: the AZIMUTH, not from 0 up to 360
-  QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant bearing past 90 degrees
+  QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant angle not from 0 to 90 degrees
 };
 
 struct UsageError {

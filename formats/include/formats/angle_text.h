@@ -30,8 +30,10 @@ struct AngleReading {
 // minutes, then optionally seconds, each a number and its mark:
 //   degrees "°" or "d", minutes "'" or "m", seconds "\"" or "s" (any case;
 //   also the prime and double prime, and two "'" for the seconds).
-// The parts are whole numbers but the last, which may have decimals; minutes
-// and seconds are below 60. Leading spaces and spaces between the parts are
+// The parts are whole numbers but the last, which may have decimals; the
+// degrees may also have an exponent, as a decimal angle may, and are then the
+// last part ("1e2d" is 100, "1e400d" is 1e400 as "1e400" is). Minutes and
+// seconds are below 60. Leading spaces and spaces between the parts are
 // skipped, a "-" or "+" may stand first; nothing may follow the last mark.
 // The value is (d * 3600 + m * 60 + s) / 3600 in extended precision:
 //   readAngle("45°49'45\"") -> 45.829166...   readAngle("45d49.5m") -> 45.825
@@ -47,7 +49,7 @@ enum class BearingProblem {
   MinutesNotBelow60,
   SecondsNotBelow60,
   AzimuthOutOfRange,   // an azimuth must be at least 0 and below 360
-  QuadrantOutOfRange,  // a quadrant bearing's angle must be at most 90
+  QuadrantOutOfRange,  // a quadrant bearing's angle must be 0 to 90
 };
 
 struct Bearing {
@@ -67,6 +69,7 @@ struct Bearing {
 // the azimuth is first taken into 0 up to 360:
 //   bearingText(83.2555...6, false) -> "83°15'20.00\""
 //   bearingText(210, true) -> "S30°00'00.00\"W"   bearingText(90, true) -> "N90°00'00.00\"E"
+//   bearingText(270, true) -> "N90°00'00.00\"W"   bearingText(180, true) -> "S0°00'00.00\"E"
 [[nodiscard]] std::string bearingText(Real48 azimuth, bool quadrant, char decimalMark = '.');
 
 }  // namespace tolvane

@@ -100,6 +100,20 @@ TEST(Examples, TheTangentGivenShowsAsGiven) {
   EXPECT_FALSE(solve.given.external.has_value());
 }
 
+// In twelve decimals the Tangent row is the store of the text typed, not a
+// tangent worked out again from the arc: 98765.4321 stores as
+// 98765.4321000576..., twelve digits 98765.4321001, and then zeros.
+TEST(Examples, TheTangentGivenShowsAsStoredInTwelveDecimals) {
+  const CurveSolve solve = solveCurve({{K::Tangent, "98765.4321"}, {K::Angle, "170"}}, {});
+  ASSERT_EQ(solve.status, CurveStatus::Solved);
+  const TextStyle twelve{false, '.', Precision{12}};
+  std::string tangent;
+  for (const NamedText& row : givenCurveDataRows(solve.store, solve.given, twelve)) {
+    if (std::string(row.name) == "Tangent") tangent = withoutLeadingBlanks(row.text);
+  }
+  EXPECT_EQ(tangent, "98765.432100100000");
+}
+
 // Every new pair at three scales: an arc's two knowns, exactly worked out and
 // stored, and the five values each solve step should store, each the exact
 // formula of the values stored before it (tests/core/calc/route_expected.py,

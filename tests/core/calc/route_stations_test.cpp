@@ -18,6 +18,7 @@
 #include "calc/curve_solve.h"
 #include "calc/layout_table.h"
 #include "formats/angle_text.h"
+#include "formats/decimal_text.h"
 #include "layout_case.h"
 #include "numeric/constants.h"
 #include "solver/curve_data.h"
@@ -427,6 +428,29 @@ TEST(StationPlans, ThePcBeforeZeroIsWrittenNegative) {
   ASSERT_TRUE(placed.ok());
   EXPECT_EQ(stationText(placed->pc, {StationStyle::Hundreds, 2}), "-0+54.05");
   EXPECT_EQ(stationText(placed->pt, {StationStyle::Hundreds, 2}), "1+46.26");
+}
+
+// Arc 100.004 from 0+00 by 100.001: the multiple 1+00.001 is written 1+00.00
+// as the PT is and is left out, so the PT's subchord is from the row above
+// it, the PC: the chord of the whole arc, 99.96233, not the 0.003 from the
+// station left out.
+TEST(StationPlans, APtSubchordIsFromTheRowAboveAMultipleWrittenAsThePt) {
+  QuantityStore store;
+  store.Radius() = Real48(1000.0L);
+  store.Arc() = Real48(100.004L);
+  ASSERT_TRUE(solveArcAndRadius(store).ok());
+  const Result<StationPlacement, RouteProblem> placed =
+      placeStations(store, curveData(store).tangent, StationGiven::Pc, Real48());
+  ASSERT_TRUE(placed.ok());
+  const Result<std::vector<StationRow>, RouteProblem> rows =
+      stationRows(store, *placed, Real48(100.001L), 2, std::nullopt);
+  ASSERT_TRUE(rows.ok());
+  ASSERT_EQ(rows->size(), 2u);
+  const StationRow& pt = rows->back();
+  EXPECT_EQ(stationText(pt.station, {StationStyle::Hundreds, 2}), "1+00.00");
+  ASSERT_TRUE(pt.subchord && pt.chord);
+  EXPECT_EQ(*pt.subchord, *pt.chord);
+  EXPECT_EQ(FormatDecimal(pt.subchord->value()), "  99.96233");
 }
 
 // The stations table is one of the layout tables: it needs where the curve

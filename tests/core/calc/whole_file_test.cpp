@@ -37,6 +37,12 @@ mode_t modeOf(const std::string& path) {
   return file.st_mode;
 }
 
+ino_t inodeOf(const std::string& path) {
+  struct stat file {};
+  EXPECT_EQ(::stat(path.c_str(), &file), 0) << path;
+  return file.st_ino;
+}
+
 // A folder of its own for each test, emptied and removed after it.
 class WholeFile : public ::testing::Test {
  protected:
@@ -92,6 +98,16 @@ TEST_F(WholeFile, ReplacesAFileAndKeepsItsPermissions) {
   EXPECT_EQ(fileText(path("arc.csv")), "new\n");
   EXPECT_EQ(modeOf(path("arc.csv")) & 07777, 0604u);
   EXPECT_EQ(names(), std::vector<std::string>{"arc.csv"});
+}
+
+// A set-user-ID or set-group-ID bit would pass to a file that now belongs to
+// whoever saved it: the new file keeps only the read, write and run bits.
+TEST_F(WholeFile, ReplacesAProgramWithoutItsSetIdBits) {
+  makeFile(path("tool"), "old", 06755);
+  ASSERT_EQ(modeOf(path("tool")) & 07777, 06755u);
+  ASSERT_TRUE(writeWholeFile(path("tool"), "new"));
+  EXPECT_EQ(fileText(path("tool")), "new");
+  EXPECT_EQ(modeOf(path("tool")) & 07777, 0755u);
 }
 
 TEST_F(WholeFile, WritesThroughALinkThatStaysALink) {
@@ -191,6 +207,62 @@ INSTANTIATE_TEST_SUITE_P(
         FailingDisk{"fullAfter4096", {fullAfter4096, ::fsync}, {SaveStep::Write, ENOSPC}},
         FailingDisk{"syncFails", {::write, syncFails}, {SaveStep::Sync, EIO}}),
     [](const ::testing::TestParamInfo<FailingDisk>& row) { return std::string(row.param.name); });
+
+// A write(2) that a signal interrupts before it writes a byte, once.
+int interruptions = 0;
+ssize_t interruptedOnce(int fd, const void* data, std::size_t size) {
+  if (interruptions++ == 0) {
+    errno = EINTR;
+    return -1;
+  }
+  return ::write(fd, data, size);
+}
+
+TEST_F(WholeFile, WritesAgainWhenASignalInterruptsAWrite) {
+  makeFile(path("old.svg"), "the old picture", 0644);
+  interruptions = 0;
+  const std::string picture(10000, 'n');
+  ASSERT_TRUE(writeWholeFile(path("old.svg"), picture, {interruptedOnce, ::fsync}));
+  EXPECT_GE(interruptions, 2);
+  EXPECT_EQ(fileText(path("old.svg")), picture);
+  EXPECT_EQ(names(), std::vector<std::string>{"old.svg"});
+}
+
+// A stand-in fsync(2) that notes what it flushed: a folder or a file, its
+// inode, and what the target held then.
+struct Flush {
+  bool folder;
+  ino_t inode;
+  std::string target;
+  bool operator==(const Flush& other) const {
+    return folder == other.folder && inode == other.inode && target == other.target;
+  }
+};
+void PrintTo(const Flush& flush, std::ostream* os) {
+  *os << (flush.folder ? "folder " : "file ") << flush.inode << " with the target \""
+      << flush.target << '"';
+}
+
+std::vector<Flush> flushes;
+std::string flushedTarget;
+
+int noteFlush(int fd) {
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return -1;
+  flushes.push_back({S_ISDIR(file.st_mode), file.st_ino, fileText(flushedTarget)});
+  return ::fsync(fd);
+}
+
+// The new file is flushed before the rename and its folder after it, so that
+// after a power cut the name holds the old file or the whole new one.
+TEST_F(WholeFile, FlushesTheFileThenTheFolderThatHoldsTheNewName) {
+  makeFile(path("arc.csv"), "old", 0644);
+  flushes.clear();
+  flushedTarget = path("arc.csv");
+  ASSERT_TRUE(writeWholeFile(path("arc.csv"), "new", {::write, noteFlush}));
+  EXPECT_EQ(flushes, (std::vector<Flush>{{false, inodeOf(path("arc.csv")), "old"},
+                                         {true, inodeOf(folder_), "new"}}));
+}
 
 // A real full disk: a tmpfs too small for the new file, which only root can
 // mount.

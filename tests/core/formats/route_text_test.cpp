@@ -40,8 +40,21 @@ const AngleRow kAngles[] = {
     {"Minutes", "45\u00B049'", '.', 45.816666666666666666666667L, true, kNone},
     {"AsciiSeconds", "45d49m45s", '.', 45.829166666666666666666667L, true, kNone},
     {"AsciiDecimalMinutes", "45d49.5m", '.', 45.825L, true, kNone},
+    {"AsciiInCapitals", "45D49M45S", '.', 45.829166666666666666666667L, true, kNone},
+    {"AsciiInCapitalsWithoutSeconds", "45D30M", '.', 45.5L, true, kNone},
     {"DegreesAlone", "45\u00B0", '.', 45, true, kNone},
     {"DecimalDegreesMarked", "45.5d", '.', 45.5L, true, kNone},
+    // The degrees are decimal text, as a decimal angle is: an exponent, a
+    // point first, beyond what a Real48 holds; and then the last part.
+    {"DegreesWithAnExponent", "1e2d", '.', 100, true, kNone},
+    {"DegreesWithAHexExponent", "1E$A\u00B0", '.', 1e10L, true, kNone},
+    {"DegreesPastAReal48", "-1e400\u00B0", '.', -1e400L, true, kNone},
+    {"DegreesFromThePoint", ".5d", '.', 0.5L, true, kNone},
+    // Not 27.00027 * 3600 / 3600, a unit off in the last place.
+    {"DecimalDegreesAsTheDecimalIs", "27.00027d", '.', 27.00027L, true, kNone},
+    {"DegreesPastTheExponentsRange", "1e4999d", '.', {}, true, AngleTextProblem::NotAnAngle},
+    {"DegreesWithAnExponentAndNoDigits", "1e+d", '.', {}, true, AngleTextProblem::NotAnAngle},
+    {"ExponentBeforeTheMinutes", "1e2d30m", '.', {}, true, AngleTextProblem::NotAnAngle},
     {"PrimesAndSpaces", "  45\u00B0 49\u2032 45\u2033", '.', 45.829166666666666666666667L, true,
      kNone},
     {"TwoApostrophesForSeconds", "1\u00B002'03''", '.', 1.0341666666666666666666667L, true, kNone},
@@ -111,6 +124,7 @@ const BearingRow kBearings[] = {
     {"Negative", "-1", {}, false, BearingProblem::AzimuthOutOfRange},
     {"QuadrantPastARightAngle", "N91E", {}, true, BearingProblem::QuadrantOutOfRange},
     {"NegativeQuadrant", "N-1E", {}, true, BearingProblem::QuadrantOutOfRange},
+    {"NegativeQuadrantInDms", "N-45\u00B0E", {}, true, BearingProblem::QuadrantOutOfRange},
     {"NoEastOrWest", "N45", {}, true, BearingProblem::NotABearing},
     {"OtherLetter", "X45E", {}, true, BearingProblem::NotABearing},
     {"SixtyMinutes", "N45\u00B060'E", {}, true, BearingProblem::MinutesNotBelow60},
@@ -150,6 +164,26 @@ TEST(BearingText, WritesAnAzimuthOrAQuadrantBearing) {
   // A hair below a whole turn is north, not 360.
   EXPECT_EQ(text(359.9999999999L, false), "0\u00B000'00.00\"");
   EXPECT_EQ(bearingText(Real48(1.5L), false, ','), "1\u00B030'00,00\"");
+}
+
+// Due north and south take E, due east and west take N, after rounding to
+// the hundredth of a second; each reads back as the direction it names.
+TEST(BearingText, NamesTheDueDirections) {
+  const std::pair<long double, const char*> cases[] = {
+      {0, "N0\u00B000'00.00\"E"},
+      {90, "N90\u00B000'00.00\"E"},
+      {180, "S0\u00B000'00.00\"E"},
+      {270, "N90\u00B000'00.00\"W"},
+      {269.999999L, "N90\u00B000'00.00\"W"},
+      {269.99999L, "S89\u00B059'59.96\"W"},
+      {-90, "N90\u00B000'00.00\"W"},
+  };
+  for (const auto& [azimuth, text] : cases) {
+    EXPECT_EQ(bearingText(Real48(azimuth), true), text) << static_cast<double>(azimuth);
+    const Result<Bearing, BearingProblem> back = readBearing(text);
+    ASSERT_TRUE(back.ok()) << text;
+    EXPECT_EQ(bearingText(back->azimuth, true), text);
+  }
 }
 
 TEST(BearingText, ReadsBackWhatItWrites) {
