@@ -17,8 +17,7 @@ void showGiven(NamedText& row, const char* name, std::optional<Real48> given, st
 // A length worked out in extended precision, in the chosen format; feet-inches
 // text is written from its Real48, whose digits are far finer than an inch's
 // fraction.
-void showWorked(NamedText& row, const char* name, std::optional<Extended> length,
-                TextStyle style) {
+void showWorked(NamedText& row, const char* name, std::optional<Extended> length, TextStyle style) {
   if (std::strcmp(row.name, name) != 0) return;
   if (!length) {
     row.text = lengthOrDash(std::nullopt, style.feetInches, style.decimalMark, style.precision);
