@@ -80,9 +80,15 @@ struct TablePlan {
 [[nodiscard]] Result<TablePlan, TableFault> planStakeout(const QuantityStore& store,
                                                          Real48 step) noexcept;
 
+// `offset` and `arc` are the stations the row is worked out at, as stored;
+// `typedOffset` and `typedArc` the same station from the step as typed
+// (typed_decimal.h), in extended precision, for its text: nine steps of 0.1
+// are 0.9 at any precision, where their store shows 0.900000000001 with
+// twelve decimals. The far end is the stored chord or arc in both.
 struct OrdinateRow {
   Real48 offset;
   std::optional<Real48> ordinate;
+  Extended typedOffset = 0;
 };
 
 struct StakeoutRow {
@@ -91,6 +97,7 @@ struct StakeoutRow {
   std::optional<Real48> chord;
   std::optional<Real48> tangentX;
   std::optional<Real48> tangentY;
+  Extended typedArc = 0;
 };
 
 // Row `index` of a planned table: a station for index < stations, the end for
