@@ -18,7 +18,8 @@
 //   Arc 10, Angle 90, step 2.5: l 2.5 -> delta 11.25, chord 2.48397,
 //                               x 2.43624, y 0.48460
 //
-// A station is k * step rounded to Real48, for each k whose station lies
+// A station is k * step rounded to Real48 (its text k times the step as
+// typed: OrdinateRow, StakeoutRow), for each k whose station lies
 // below the end; the end follows, so a table has at least one row and an end
 // that is a whole number of steps is not written twice. Every value is worked
 // out in extended precision from the station and the stored quantities of the
