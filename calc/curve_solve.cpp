@@ -76,6 +76,11 @@ CurveSolve solveCurve(const CurveRequest& request, TextStyle style) {
 
 std::optional<Real48> curveTangent(const CurveSolve& solve) noexcept {
   if (solve.given.tangent) return solve.given.tangent;
+  if (solve.given.fromKnowns) {
+    const std::optional<Extended> tangent = solve.given.fromKnowns->tangent;
+    if (!tangent) return std::nullopt;
+    return Real48(*tangent);
+  }
   return curveData(solve.store).tangent;
 }
 

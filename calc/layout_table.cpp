@@ -7,6 +7,7 @@
 #include "calc/route_report.h"
 #include "calc/table_step.h"
 #include "formats/decimal_text.h"
+#include "formats/feet_inches.h"
 
 namespace tolvane {
 
@@ -16,12 +17,20 @@ void setCell(std::string& cell, std::string_view text) {
   cell.assign(withoutLeadingBlanks(text));
 }
 
+// A station or a distance between stations, from the step as typed in decimal
+// text; feet-inches text, to a fraction of an inch, from the store, whose
+// noise lies far below it.
+std::string typedLengthText(Real48 stored, Extended typed, TextStyle style) {
+  if (style.feetInches) return writeFeetInches(stored, style.precision);
+  return FormatDecimal(typed, style.decimalMark, style.precision);
+}
+
 constexpr TableColumn kOrdinateColumns[] = {{"Offset", "offset"}, {"Ordinate", "ordinate"}};
 
 void writeOrdinateRow(const TableSource& source, std::size_t index, TextStyle style,
                       std::string* cells) {
   const OrdinateRow row = ordinateRow(source.plan, index);
-  setCell(cells[0], lengthOrDash(row.offset, style.feetInches, style.decimalMark, style.precision));
+  setCell(cells[0], typedLengthText(row.offset, row.typedOffset, style));
   setCell(cells[1],
           lengthOrDash(row.ordinate, style.feetInches, style.decimalMark, style.precision));
 }
@@ -41,7 +50,7 @@ void writeStakeoutRow(const TableSource& source, std::size_t index, TextStyle st
   const StakeoutRow row = stakeoutRow(source.plan, index);
   const bool feet = style.feetInches;
   const char mark = style.decimalMark;
-  setCell(cells[0], lengthOrDash(row.arc, feet, mark, style.precision));
+  setCell(cells[0], typedLengthText(row.arc, row.typedArc, style));
   setCell(cells[1], decimalOrDash(row.deflection, mark, style.precision));
   setCell(cells[2], dmsOrDash(row.deflection, mark));
   setCell(cells[3], lengthOrDash(row.chord, feet, mark, style.precision));
@@ -108,7 +117,7 @@ void writeStationRow(const TableSource& source, std::size_t index, TextStyle sty
   const bool feet = style.feetInches;
   const char mark = style.decimalMark;
   setCell(cells[0], stationText(row.station, source.road->form, mark));
-  setCell(cells[1], lengthOrDash(row.arc, feet, mark, style.precision));
+  setCell(cells[1], typedLengthText(row.arc, row.typedArc, style));
   setCell(cells[2], decimalOrDash(row.deflection, mark, style.precision));
   setCell(cells[3], dmsOrDash(row.deflection, mark));
   setCell(cells[4], lengthOrDash(row.chord, feet, mark, style.precision));

@@ -4,6 +4,7 @@
 
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
+#include "formats/feet_inches.h"
 
 namespace tolvane {
 
@@ -11,6 +12,20 @@ namespace {
 
 void showGiven(NamedText& row, const char* name, std::optional<Real48> given, std::string text) {
   if (given && std::strcmp(row.name, name) == 0) row.text = std::move(text);
+}
+
+// A length worked out in extended precision, in the chosen format; feet-inches
+// text is written from its Real48, whose digits are far finer than an inch's
+// fraction.
+void showWorked(NamedText& row, const char* name, std::optional<Extended> length, TextStyle style) {
+  if (std::strcmp(row.name, name) != 0) return;
+  if (!length) {
+    row.text = lengthOrDash(std::nullopt, style.feetInches, style.decimalMark, style.precision);
+  } else if (style.feetInches) {
+    row.text = writeFeetInches(Real48(*length), style.precision);
+  } else {
+    row.text = FormatDecimal(*length, style.decimalMark, style.precision);
+  }
 }
 
 std::string decimalText(Real48 value, TextStyle style) {
@@ -33,6 +48,10 @@ std::array<NamedText, kCurveDataRows> givenCurveDataRows(const QuantityStore& st
   const char mark = style.decimalMark;
   const Precision precision = style.precision;
   for (NamedText& row : rows) {
+    if (const std::optional<TangentAndExternal>& worked = given.fromKnowns) {
+      showWorked(row, "Tangent", worked->tangent, style);
+      showWorked(row, "External", worked->external, style);
+    }
     showGiven(row, "Tangent", given.tangent, lengthOrDash(given.tangent, feet, mark, precision));
     showGiven(row, "External", given.external, lengthOrDash(given.external, feet, mark, precision));
     showGiven(row, "Degree (arc)", given.degreeArc,

@@ -4,7 +4,9 @@
 
 #include "numeric/checked_math.h"
 #include "numeric/constants.h"
+#include "numeric/real48_fit.h"
 #include "numeric/tangent_half_angle.h"
+#include "solver/arc_shape.h"
 #include "solver/internal/radius_formulas.h"
 #include "solver/pair_cases.h"
 
@@ -193,6 +195,103 @@ Solved solveWithoutRadius(QuantityStore& q, const Pair& pair) {
   return {};
 }
 
+// The tangent of the half angle x as rise / run, each worked out from the
+// knowns (as stored) so that neither loses digits as x nears a right angle;
+// nothing where the angle was given.
+struct HalfAngleSlope {
+  Extended rise;
+  Extended run;
+};
+
+HalfAngleSlope slopeOfHalf(Extended half) noexcept {
+  return {x87::sin(half), x87::cos(half)};
+}
+
+// (1 - u)(1 + u) and 2u for u = tan(x / 2): tan x = 2u / (1 - u^2).
+HalfAngleSlope slopeOfQuarter(Extended u) noexcept {
+  return {2 * u, (1 - u) * (1 + u)};
+}
+
+// The radius as the known that gives it has it, before it was rounded to be
+// stored; the stored one where no known gives it.
+Extended givenRadius(const QuantityStore& q, const Pair& pair) noexcept {
+  if (pair.has(Known::DegreeArc)) {
+    return 100 / (pair.value(Known::DegreeArc) * DegToRad.value());
+  }
+  if (pair.has(Known::DegreeChord)) {
+    return 50 / x87::sin(DegToRad.value() * pair.value(Known::DegreeChord) / 2);
+  }
+  return q.Radius().value();
+}
+
+std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair& pair) {
+  if (pair.has(Known::Angle)) return std::nullopt;
+  const bool withRadius = givesRadius(pair.first().known) || givesRadius(pair.second().known);
+  if (withRadius) {
+    const Extended radius = givenRadius(q, pair);
+    if (pair.has(Known::Tangent)) return HalfAngleSlope{pair.value(Known::Tangent), radius};
+    if (pair.has(Known::External)) {
+      const Extended e = pair.value(Known::External);
+      return HalfAngleSlope{x87::sqrt(e * (2 * radius + e)), radius};
+    }
+    if (pair.has(Known::Arc)) return slopeOfHalf(q.Arc().value() / (2 * radius));
+    if (pair.has(Known::Chord)) {
+      const Extended chord = q.Chord().value();
+      return HalfAngleSlope{chord, x87::sqrt((2 * radius - chord) * (2 * radius + chord))};
+    }
+    const Extended versine = q.Versine().value();
+    return HalfAngleSlope{x87::sqrt(versine * (2 * radius - versine)), radius - versine};
+  }
+  const bool byTangent = pair.has(Known::Tangent);
+  const Known other = pair.other(byTangent ? Known::Tangent : Known::External);
+  const Extended tangent = byTangent ? pair.value(Known::Tangent) : Extended();
+  const Extended external = pair.has(Known::External) ? pair.value(Known::External) : Extended();
+  if (other == Known::Arc) {
+    const Extended arc = q.Arc().value();
+    return slopeOfHalf(byTangent ? tangentArcHalfAngle(arc, tangent)
+                                 : externalArcHalfAngle(arc, external));
+  }
+  if (other == Known::External) {
+    return HalfAngleSlope{2 * external * tangent, (tangent - external) * (tangent + external)};
+  }
+  if (byTangent && other == Known::Chord) {
+    const Extended chord = q.Chord().value();
+    return HalfAngleSlope{x87::sqrt((2 * tangent - chord) * (2 * tangent + chord)), chord};
+  }
+  if (byTangent) return slopeOfQuarter(tangentVersineHalfTangent(tangent, q.Versine().value()));
+  if (other == Known::Chord) {
+    return slopeOfQuarter(externalChordHalfTangent(external, q.Chord().value()));
+  }
+  const Extended versine = q.Versine().value();
+  return HalfAngleSlope{x87::sqrt((external - versine) * (external + versine)), versine};
+}
+
+// T = R tan x and E = T tan(x / 2) = T rise / (hyp + run), from the tangent or
+// the external where one was given, else from the radius.
+std::optional<TangentAndExternal> tangentAndExternal(const QuantityStore& q, const Pair& pair) {
+  const ArcShape shape = arcShape(q);
+  if (!(shape.angle > 0 && shape.angle < 180)) return std::nullopt;
+  const std::optional<HalfAngleSlope> slope = halfAngleSlope(q, pair);
+  if (!slope) return std::nullopt;
+  const Extended hyp = x87::sqrt(slope->rise * slope->rise + slope->run * slope->run);
+  const Extended quarter = slope->rise / (hyp + slope->run);  // tan(x / 2)
+  Extended tangent;
+  if (pair.has(Known::Tangent)) {
+    tangent = pair.value(Known::Tangent);
+  } else if (pair.has(Known::External)) {
+    tangent = pair.value(Known::External) / quarter;
+  } else {
+    tangent = givenRadius(q, pair) * slope->rise / slope->run;
+  }
+  const Extended external =
+      pair.has(Known::External) ? pair.value(Known::External) : tangent * quarter;
+  const auto fitting = [](Extended x) -> std::optional<Extended> {
+    if (!fitsReal48(x)) return std::nullopt;
+    return x;
+  };
+  return TangentAndExternal{fitting(tangent), fitting(external)};
+}
+
 const PairCase* fivePairCase(Quantity a, Quantity b) noexcept {
   for (const PairCase& pair : kPairCases) {
     if ((pair.first == a && pair.second == b) || (pair.first == b && pair.second == a)) {
@@ -288,7 +387,9 @@ Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownVal
   const Solved solved =
       withRadius ? solveWithRadius(store, pair, giver, choice) : solveWithoutRadius(store, pair);
   if (!solved) return fail(solved.error());
-  return givenKnowns(pair);
+  GivenKnowns given = givenKnowns(pair);
+  given.fromKnowns = tangentAndExternal(store, pair);
+  return given;
 }
 
 Decision solveChordAndRadiusMajor(QuantityStore& q) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeric/real48_fit.h"
+#include "numeric/typed_decimal.h"
 
 namespace tolvane {
 
@@ -68,6 +69,12 @@ Real48 stationOf(const TablePlan& plan, std::size_t index) noexcept {
   return Real48(static_cast<Extended>(index) * plan.step.value());
 }
 
+// The same station from the step as typed, for its text.
+Extended typedStationOf(const TablePlan& plan, std::size_t index) noexcept {
+  if (index >= plan.stations) return Real48(plan.end).value();
+  return static_cast<Extended>(index) * typedDecimal(plan.step);
+}
+
 template <typename Row, typename MakeRow>
 Result<std::vector<Row>, TableFault> allRows(Result<TablePlan, TableFault> plan, MakeRow makeRow) {
   if (!plan) return fail(plan.error());
@@ -99,11 +106,13 @@ OrdinateRow ordinateRow(const TablePlan& plan, std::size_t index) noexcept {
   const Real48 offset = stationOf(plan, index);
   // The far end is worked out from the chord itself, not its stored offset.
   const long double x = index >= plan.stations ? plan.end : offset.value();
-  return {offset, ordinateAt(x, plan.shape)};
+  return {offset, ordinateAt(x, plan.shape), typedStationOf(plan, index)};
 }
 
 StakeoutRow stakeoutRow(const TablePlan& plan, std::size_t index) noexcept {
-  return stationAt(stationOf(plan, index), plan.shape.radius);
+  StakeoutRow row = stationAt(stationOf(plan, index), plan.shape.radius);
+  row.typedArc = typedStationOf(plan, index);
+  return row;
 }
 
 Result<std::vector<OrdinateRow>, TableFault> ordinateTable(const QuantityStore& store,

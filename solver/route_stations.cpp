@@ -5,6 +5,7 @@
 #include "numeric/constants.h"
 #include "numeric/fixed_places.h"
 #include "numeric/real48_fit.h"
+#include "numeric/typed_decimal.h"
 #include "solver/arc_shape.h"
 
 namespace tolvane {
@@ -205,6 +206,8 @@ Result<std::vector<StationRow>, RouteProblem> stationRows(
   std::vector<StationRow> rows;
   rows.reserve(count > 0 ? static_cast<std::size_t>(count) + 2 : 2);
   rows.push_back(maker.row(stations.pc, Real48(), nullptr));
+  const Extended typedPc = typedDecimal(stations.pc);
+  const Extended typedInterval = typedDecimal(interval);
   const std::optional<std::int64_t> ptText = fixedPlaces(pt, places);
   std::optional<std::int64_t> previousText = fixedPlaces(pc, places);
   for (Extended k = multiples.first; k <= multiples.last; k += 1) {
@@ -213,8 +216,10 @@ Result<std::vector<StationRow>, RouteProblem> stationRows(
     if (text == previousText || text == ptText) continue;
     previousText = text;
     rows.push_back(maker.row(station, Real48(station.value() - pc), &rows.back()));
+    rows.back().typedArc = k * typedInterval - typedPc;
   }
   rows.push_back(maker.row(stations.pt, *arc, &rows.back()));
+  rows.back().typedArc = arc->value();
   return rows;
 }
 

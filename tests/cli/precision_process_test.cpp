@@ -8,9 +8,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/layout_picture.h"
 #include "calc/memory_host.h"
@@ -268,6 +271,64 @@ TEST_F(PrecisionSvg, LabelsFollowTheDecimalsAndTheFraction) {
   EXPECT_NE(svg.find(">Radius 64-2 1/2</text>"), std::string::npos);
   EXPECT_NE(svg.find(">Chord 90-9 1/2</text>"), std::string::npos);
   EXPECT_NE(svg.find(">Angle 90.00000°</text>"), std::string::npos);
+}
+
+// The stations and the arcs between them are the step, the interval and the PC
+// as typed, at any precision: nine steps of 0.1 were 0.900000000001 from the
+// store of 0.1, and 51+00 was 15.020000003 past the store of 50+84.98. What is
+// worked out at them keeps the digits of the stored stations (the chord of
+// 51+00, 15.019779398, as before).
+TEST(PrecisionTables, StationsAreTheStepAndIntervalAsTyped) {
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t column;  // of the station or arc
+    int decimals;
+    double step;    // each row's station is a whole number of steps...
+    double offset;  // ... less this
+  };
+  const Case cases[] = {
+      {{"--decimals", "12", "--stakeout", "0.1", "--csv", "arc=100", "angle=90"}, 0, 12, 0.1, 0},
+      {{"--decimals", "12", "--ordinates", "0.1", "--csv", "arc=100", "angle=90"}, 0, 12, 0.1, 0},
+      {{"--decimals", "9", "--pc", "50+84.98", "--interval", "100", "--csv",
+        "degree-arc=7d09m43.1s", "angle=45d49m45s"},
+       1,
+       9,
+       100,
+       5084.98},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[2]);
+    const ProcessResult result = runCalc({c.args});
+    ASSERT_EQ(result.status, 0);
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);  // the header
+    std::vector<std::string> cells;
+    std::size_t rows = 0;
+    while (std::getline(lines, line)) {
+      cells.clear();
+      std::istringstream row(line);
+      for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+      ASSERT_GT(cells.size(), c.column);
+      ++rows;
+      const std::string& text = cells[c.column];
+      // The first and the last rows are the ends (the PC's 0, the stored arc or chord).
+      if (rows == 1 || lines.peek() == EOF) continue;
+      const double steps = (std::stod(text) + c.offset) / c.step;
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*f", c.decimals,
+                    std::round(steps) * c.step - c.offset);
+      EXPECT_EQ(text, expected) << line;
+    }
+    EXPECT_GT(rows, 5u);
+  }
+  const ProcessResult stations =
+      runCalc({{"--decimals", "9", "--pc", "50+84.98", "--interval", "100", "--csv",
+                "degree-arc=7d09m43.1s", "angle=45d49m45s"}});
+  EXPECT_NE(stations.out.find("51+00.00,15.020000000,0.537864114,\"0\u00B032'16.31\"\"\","
+                              "15.019779398,15.019779398"),
+            std::string::npos)
+      << stations.out;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/curve_solve.h"
 #include "calc/layout_picture.h"
@@ -902,6 +903,42 @@ TEST(RouteSvg, StandardOutputTakesThePictureAlone) {
   const CurveSolve solve =
       solveCurve({{Known::DegreeArc, "7d09m43.1s"}, {Known::Angle, "45d49m45s"}}, {});
   EXPECT_EQ(result.out, layoutSvg(solve.store, {}));
+}
+
+// Near the half circle the Tangent and External are worked out from the two
+// knowns, not back through the stored angle: the right values are
+// E = sqrt(T^2 + R^2) - R and its inverse (the third from the stored tangent,
+// 58692681.79999..., and the radius of the degree of chord). A given row shows
+// its own store, as typed, at any precision.
+TEST(RouteMore, TangentAndExternalNearTheHalfCircleKeepEveryPrintedDigit) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* tangent;
+    const char* external;
+  };
+  const Case cases[] = {
+      // Worked back through Angle 179.98854 these were 999900.00067,
+      // 999999.99567 and 58578288.58453.
+      {{"radius=100", "tangent=1e6"}, "1000000.00000", "999900.00500"},
+      {{"radius=100", "external=999900.005"}, "1000000.00000", "999900.00500"},
+      {{"tangent=58692681.8", "degree-chord=0.050037827"}, "58692681.79999", "58578288.55996"},
+      {{"--decimals", "12", "tangent=98765.4321", "angle=170"},
+       "98765.432100100000",
+       "90501.844348500000"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--more"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProcessResult result = runCalc({args});
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find(std::string("\nTangent        ") + c.tangent + "\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find(std::string("\nExternal       ") + c.external + "\n"),
+              std::string::npos)
+        << result.out;
+  }
 }
 
 }  // namespace

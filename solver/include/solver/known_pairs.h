@@ -113,6 +113,14 @@ struct PairRejection {
   Rejection caseRejection = Rejection::LengthsUnusable;  // CaseMessage only: the case's reason
 };
 
+// Where the end tangents meet, kept in extended precision: a row worked out
+// from the knowns shows every digit it has, not the store's twelve. Each is
+// nothing where it would not fit a Real48, as a curve data row is.
+struct TangentAndExternal {
+  std::optional<Extended> tangent;
+  std::optional<Extended> external;
+};
+
 // The new knowns as they were given, kept beside the store, which has no place
 // for them: their rows show them as given, not as worked out again.
 struct GivenKnowns {
@@ -120,6 +128,16 @@ struct GivenKnowns {
   std::optional<Real48> external;
   std::optional<Real48> degreeArc;
   std::optional<Real48> degreeChord;
+  // The tangent and the external worked out from the two knowns themselves,
+  // for an arc below 180 degrees whose angle was worked out: near the half
+  // circle tan(theta/2) through the stored angle loses what the knowns held.
+  //   Radius 100, Tangent 1e6 -> External 999900.00500 (sqrt(T^2 + R^2) - R),
+  //   not the 999900.00067 that Angle 179.98854 gives back; Tangent
+  //   58692681.8 (stored 58692681.79999...), Degree (chord) 0.050037827 ->
+  //   External 58578288.55996, where its Real48 would be 58578288.55994
+  // Nothing where the angle was given, or past the half circle: the curve
+  // data's own then keep every digit.
+  std::optional<TangentAndExternal> fromKnowns;
 };
 
 // Whether the names alone make a pair: two different knowns, not two that

@@ -18,7 +18,8 @@
 //   Arc 10, Angle 90, step 2.5: l 2.5 -> delta 11.25, chord 2.48397,
 //                               x 2.43624, y 0.48460
 //
-// A station is k * step rounded to Real48, for each k whose station lies
+// A station is k * step rounded to Real48 (its text k times the step as
+// typed: OrdinateRow, StakeoutRow), for each k whose station lies
 // below the end; the end follows, so a table has at least one row and an end
 // that is a whole number of steps is not written twice. Every value is worked
 // out in extended precision from the station and the stored quantities of the
@@ -80,9 +81,15 @@ struct TablePlan {
 [[nodiscard]] Result<TablePlan, TableFault> planStakeout(const QuantityStore& store,
                                                          Real48 step) noexcept;
 
+// `offset` and `arc` are the stations the row is worked out at, as stored;
+// `typedOffset` and `typedArc` the same station from the step as typed
+// (typed_decimal.h), in extended precision, for its text: nine steps of 0.1
+// are 0.9 at any precision, where their store shows 0.900000000001 with
+// twelve decimals. The far end is the stored chord or arc in both.
 struct OrdinateRow {
   Real48 offset;
   std::optional<Real48> ordinate;
+  Extended typedOffset = 0;
 };
 
 struct StakeoutRow {
@@ -91,6 +98,7 @@ struct StakeoutRow {
   std::optional<Real48> chord;
   std::optional<Real48> tangentX;
   std::optional<Real48> tangentY;
+  Extended typedArc = 0;
 };
 
 // Row `index` of a planned table: a station for index < stations, the end for

@@ -93,6 +93,11 @@ struct StationRow {
   std::optional<Real48> chord;       // from the PC
   std::optional<Real48> subchord;    // from the previous row; nothing at the PC
   std::optional<GridPoint> point;    // with the curve's points
+  // The arc from the PC between the stations as typed (typed_decimal.h), in
+  // extended precision, for its text: 51+00 is 15.02 past 50+84.98 at any
+  // precision, where the stored stations give 15.020000003 with nine
+  // decimals. At the PC and the PT, the stored arc.
+  Extended typedArc = 0;
 };
 
 // The stakeout: the PC, every whole multiple of `interval` strictly between

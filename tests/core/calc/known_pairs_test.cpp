@@ -630,6 +630,107 @@ TEST(KnownPairs, AreCorrectlyRoundedAtSmallOrdinaryAndLargeScales) {
   }
 }
 
+// Toward the half circle, where tan(theta/2) through the stored angle loses up
+// to eight digits, the tangent and external are worked out from the two
+// knowns: within a few units of extended precision of the exact values of the
+// stored knowns (tests/core/calc/route_expected.py, near_half_circle). A
+// Radius of 100 at each angle; a degree of curve with a chord at 178 degrees
+// only: its radius is held to extended precision, which 2R - C loses nearer.
+struct HalfCircleRow {
+  Known first;
+  long double firstValue;
+  Known second;
+  long double secondValue;
+  long double tangent;
+  long double external;
+};
+
+const HalfCircleRow kHalfCircleRows[] = {
+    {K::Radius, 0x1.9000000000000p+6L, K::Tangent, 0x1.660ff048c4000p+12L, 5728.99616314470767975L,
+     5629.86884992377308541L},  // 178
+    {K::Radius, 0x1.9000000000000p+6L, K::External, 0x1.5fdde6cf2e000p+12L, 5728.99616314663173721L,
+     5629.86884992569684982L},  // 178
+    {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Chord, 0x1.8ff0676b80000p+7L, 5728.99617472906848290L,
+     5629.86886150637728179L},  // 178
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.660ff048c4000p+12L,
+     5728.99616314470767975L, 5629.86884992378567795L},  // 178
+    {K::Tangent, 0x1.660ff048c4000p+12L, K::External, 0x1.5fdde6cf2e000p+12L,
+     5728.99616314470767975L, 5629.86884992569684982L},  // 178
+    {K::External, 0x1.5fdde6cf2e000p+12L, K::Versine, 0x1.8904dfa2fe000p+6L,
+     5728.99616314660111542L, 5629.86884992569684982L},  // 178
+    {K::Tangent, 0x1.660ff048c4000p+12L, K::Chord, 0x1.8ff0676b80000p+7L, 5728.99616314470767975L,
+     5629.86884992372030020L},  // 178
+    {K::Radius, 0x1.9000000000000p+6L, K::Tangent, 0x1.bf9f87abe2000p+16L, 114591.529966473579407L,
+     114491.573599707637223L},  // 179.9
+    {K::Radius, 0x1.9000000000000p+6L, K::External, 0x1.bf3b92d76e000p+16L, 114591.529966462101542L,
+     114491.573599696159363L},  // 179.9
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.bf9f87abe2000p+16L,
+     114591.529966473579407L, 114491.573599707650028L},  // 179.9
+    {K::Tangent, 0x1.bf9f87abe2000p+16L, K::External, 0x1.bf3b92d76e000p+16L,
+     114591.529966473579407L, 114491.573599696159363L},  // 179.9
+    {K::External, 0x1.bf3b92d76e000p+16L, K::Versine, 0x1.8fa6a39f94000p+6L,
+     114591.529966462156589L, 114491.573599696159363L},  // 179.9
+    {K::Tangent, 0x1.bf9f87abe2000p+16L, K::Chord, 0x1.8ffff604b0000p+7L, 114591.529966473579407L,
+     114491.573599707585694L},  // 179.9
+    {K::Radius, 0x1.9000000000000p+6L, K::Tangent, 0x1.5db4a8633c000p+23L, 11459156.1938171386719L,
+     11459056.1942534709738L},  // 179.999
+    {K::Radius, 0x1.9000000000000p+6L, K::External, 0x1.5db3e06374000p+23L, 11459156.1938080524637L,
+     11459056.1942443847656L},  // 179.999
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.5db4a8633c000p+23L,
+     11459156.1938171386719L, 11459056.1942534709866L},  // 179.999
+    {K::Tangent, 0x1.5db4a8633c000p+23L, K::External, 0x1.5db3e06374000p+23L,
+     11459156.1938171386719L, 11459056.1942443847656L},  // 179.999
+    {K::External, 0x1.5db3e06374000p+23L, K::Versine, 0x1.8fff1b3c78000p+6L,
+     11459156.1938080524483L, 11459056.1942443847656L},  // 179.999
+    {K::Tangent, 0x1.5db4a8633c000p+23L, K::Chord, 0x1.8fffffffbe000p+7L, 11459156.1938171386719L,
+     11459056.1942534710078L},  // 179.999
+    {K::Radius, 0x1.9000000000000p+6L, K::Tangent, 0x1.113550a4ba000p+30L, 1145918505.18164062500L,
+     1145918405.18164498831L},  // 179.99999
+    {K::Radius, 0x1.9000000000000p+6L, K::External, 0x1.11354f14ba000p+30L, 1145918505.18163626169L,
+     1145918405.18164062500L},  // 179.99999
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.113550a4ba000p+30L,
+     1145918505.18164062500L, 1145918405.18164498832L},  // 179.99999
+    {K::Tangent, 0x1.113550a4ba000p+30L, K::External, 0x1.11354f14ba000p+30L,
+     1145918505.18164062500L, 1145918405.18164062500L},  // 179.99999
+    {K::External, 0x1.11354f14ba000p+30L, K::Versine, 0x1.8ffffdb65e000p+6L,
+     1145918505.18163626170L, 1145918405.18164062500L},  // 179.99999
+    {K::Tangent, 0x1.113550a4ba000p+30L, K::Chord, 0x1.9000000000000p+7L, 1145918505.18164062500L,
+     1145918405.18164498831L},  // 179.99999
+};
+
+TEST(KnownPairs, WorkTheTangentAndExternalFromTheKnownsNearTheHalfCircle) {
+  for (const HalfCircleRow& row : kHalfCircleRows) {
+    SCOPED_TRACE(std::string(knownName(row.first)) + " and " + knownName(row.second) + " " +
+                 std::to_string(static_cast<double>(row.tangent)));
+    QuantityStore store;
+    const Result<GivenKnowns, PairRejection> solved =
+        solveKnownPair(store, {row.first, Real48(row.firstValue)},
+                       {row.second, Real48(row.secondValue)}, ArcChoice::Minor);
+    ASSERT_TRUE(solved.ok());
+    ASSERT_TRUE(solved->fromKnowns.has_value());
+    const std::optional<Extended> tangent = solved->fromKnowns->tangent;
+    const std::optional<Extended> external = solved->fromKnowns->external;
+    ASSERT_TRUE(tangent && external);
+    EXPECT_LE(std::fabs(static_cast<long double>(*tangent) - row.tangent), row.tangent * 1e-17L);
+    EXPECT_LE(std::fabs(static_cast<long double>(*external) - row.external), row.external * 1e-17L);
+  }
+}
+
+// Where the angle is given the curve data's own keep every digit, and past
+// the half circle there is no tangent.
+TEST(KnownPairs, LeaveTheTangentToTheCurveDataWhereTheAngleIsGivenOrPastTheHalfCircle) {
+  QuantityStore store;
+  const Result<GivenKnowns, PairRejection> withAngle = solveKnownPair(
+      store, {K::Tangent, Real48(100.0L)}, {K::Angle, Real48(179.5L)}, ArcChoice::Minor);
+  ASSERT_TRUE(withAngle.ok());
+  EXPECT_FALSE(withAngle->fromKnowns.has_value());
+  QuantityStore major;
+  const Result<GivenKnowns, PairRejection> past = solveKnownPair(
+      major, {K::DegreeArc, Real48(10.0L)}, {K::Chord, Real48(100.0L)}, ArcChoice::Major);
+  ASSERT_TRUE(past.ok());
+  EXPECT_FALSE(past->fromKnowns.has_value());
+}
+
 // The major arcs of a chord and radius, the same way: Angle, Arc, Versine.
 struct MajorRow {
   long double chord;

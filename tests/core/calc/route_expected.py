@@ -328,5 +328,37 @@ def stakeouts():
         show(row)
 
 
+def near_half_circle():
+    """Tangent and External toward the half circle, from the two stored knowns
+    themselves (closed forms: R the radius the known gives, x the half angle)."""
+    print("// near the half circle: {first, value, second, value, tangent, external}")
+    for a in ("178", "179.9", "179.999", "179.99999"):
+        R0 = mp.mpf(100)
+        k = {n: (stored(v) if v is not None else None) for n, v in knowns_of(R0, mp.mpf(a)).items()}
+        T, E, C, V, R = k["Tangent"], k["External"], k["Chord"], k["Versine"], k["Radius"]
+        Rda = 100 / (k["DegreeArc"] * DEG)
+        Rdc = 50 / mp.sin(DEG * k["DegreeChord"] / 2)
+        rows = [
+            ("Radius", R, "Tangent", T, T, T * T / (mp.sqrt(T * T + R * R) + R)),
+            ("Radius", R, "External", E, mp.sqrt(E * (2 * R + E)), E),
+            ("DegreeArc", k["DegreeArc"], "Chord", C, Rda * mp.tan(mp.asin(C / (2 * Rda))),
+             Rda * (1 / mp.cos(mp.asin(C / (2 * Rda))) - 1)),
+            ("DegreeChord", k["DegreeChord"], "Tangent", T, T,
+             T * T / (mp.sqrt(T * T + Rdc * Rdc) + Rdc)),
+            ("Tangent", T, "External", E, T, E),
+            ("External", E, "Versine", V, E * mp.tan(mp.acos(V / E) / 2) ** -1, E),
+            ("Tangent", T, "Chord", C, T, T * mp.tan(mp.acos(C / (2 * T)) / 2)),
+        ]
+        # A degree of curve gives its radius to extended precision, which
+        # 2R - C keeps to 10^-17 at 178 degrees only (nearer 180 the stored
+        # chord can even pass the diameter).
+        if a != "178":
+            rows = [row for row in rows if row[0] != "DegreeArc"]
+        for first, fv, second, sv, t, e in rows:
+            print("    {K::%s, %s, K::%s, %s, %s, %s}, // %s" % (
+                first, hex_literal(fv), second, hex_literal(sv), literal(t), literal(e), a))
+
+
 if __name__ == "__main__":
     main()
+    near_half_circle()
