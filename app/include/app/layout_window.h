@@ -169,6 +169,7 @@ class LayoutWindow : public QDialog {
   QPushButton* saveCsv_ = nullptr;
   QPushButton* savePicture_ = nullptr;
   QPushButton* print_ = nullptr;
+  QAction* printOnDrawing_ = nullptr;  // Print… on the drawing's right-click menu
   QPushButton* preview_ = nullptr;
   QPushButton* fullSize_ = nullptr;
   QAction* printFullSize_ = nullptr;
