@@ -3,6 +3,7 @@
 #include "app/text_table_model.h"
 #include "app/vector_painter.h"
 #include "calc/layout_picture.h"
+#include "calc/print_page.h"
 #include "calc/table_fit.h"
 #include "calc/whole_file.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -288,6 +290,21 @@ bool paintTable(PageSequence& sequence, PageCursor& page, const LayoutPage& cont
   return true;
 }
 
+// What the device keeps clear of each edge of the paper, in millimetres: its
+// page layout's margins, or the printer's least where they are larger (a
+// full-page layout keeps none).
+PageMargins deviceMargins(const QPagedPaintDevice& device) {
+  QPageLayout layout = device.pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+  const QRectF painted = layout.paintRect(QPageLayout::Millimeter);
+  const QMarginsF least = layout.minimumMargins();
+  return {std::max(painted.left() - paper.left(), least.left()),
+          std::max(painted.top() - paper.top(), least.top()),
+          std::max(paper.right() - painted.right(), least.right()),
+          std::max(paper.bottom() - painted.bottom(), least.bottom())};
+}
+
 }  // namespace
 
 PictureType pictureType(const QString& path) {
@@ -338,8 +355,18 @@ bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page, PageRan
   const double perPoint = device.logicalDpiX() / 72.0;
   painter.scale(perPoint, device.logicalDpiY() / 72.0);
   painter.setPen(Qt::black);
-  PageCursor cursor{painter, device.width() / perPoint,
-                    device.height() * 72.0 / device.logicalDpiY()};
+  // The device paints from its own margins; the page keeps wider ones
+  // (print_page.h), inside which everything goes, titles and feet too.
+  const PageMargins own = deviceMargins(device);
+  const PageMargins kept = printMargins(own);
+  constexpr double kPointsPerMm = 72 / 25.4;
+  const double left = (kept.left - own.left) * kPointsPerMm;
+  const double top = (kept.top - own.top) * kPointsPerMm;
+  painter.translate(left, top);
+  PageCursor cursor{painter,
+                    device.width() / perPoint - left - (kept.right - own.right) * kPointsPerMm,
+                    device.height() * 72.0 / device.logicalDpiY() - top -
+                        (kept.bottom - own.bottom) * kPointsPerMm};
   PageSequence sequence{device, range};
   sequence.begin(cursor, 1);
   paintTitle(cursor);

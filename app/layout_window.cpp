@@ -3,11 +3,13 @@
 #include "app/application_setup.h"
 #include "app/arc_view.h"
 #include "app/full_size_export.h"
+#include "app/named_combo_box.h"
 #include "app/program_icon.h"
 #include "app/proportional_font.h"
 #include "app/text_table_model.h"
 #include "calc/calculator.h"
 #include "calc/layout_picture.h"
+#include "calc/print_page.h"
 #include "calc/window_place.h"
 
 #include <QAction>
@@ -265,8 +267,13 @@ void LayoutWindow::createControls() {
   decimals_->setRange(kStandardDecimals, kMaxDecimals);
   decimals_->setSpecialValueText(QStringLiteral("Standard"));
   decimals_->setValue(precision_.decimals.value_or(kStandardDecimals));
+  decimals_->setAccessibleName(QStringLiteral("Decimals"));
+  // Named, or a screen reader announces the box by its value; before it has
+  // one, which may already be announced.
+  announceComboBoxesByName();
   fraction_ = new QComboBox(laidOut);
   fraction_->setObjectName(QStringLiteral("cboFraction"));
+  fraction_->setAccessibleName(QStringLiteral("Fraction"));
   for (const int d : kInchFractions) fraction_->addItem(QStringLiteral("1/%1 inch").arg(d), d);
   fraction_->setCurrentIndex(fraction_->findData(precision_.fraction));
   choices->addRow(QStringLiteral("&Decimals:"), decimals_);
@@ -381,13 +388,13 @@ void LayoutWindow::createFullSizeMenu() {
 
   auto* savePicture = new QAction(QStringLiteral("Save &Picture…"), this);
   connect(savePicture, &QAction::triggered, this, [this] { savePicture_->click(); });
-  auto* print = new QAction(QStringLiteral("P&rint…"), this);
-  connect(print, &QAction::triggered, this, [this] { print_->click(); });
+  printOnDrawing_ = new QAction(QStringLiteral("P&rint…"), this);
+  connect(printOnDrawing_, &QAction::triggered, this, [this] { print_->click(); });
   auto* separator = new QAction(this);
   separator->setSeparator(true);
   drawing_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  drawing_->addActions(
-      {savePicture, print, separator, printFullSize_, saveFullSize_, units_->menuAction()});
+  drawing_->addActions({savePicture, printOnDrawing_, separator, printFullSize_, saveFullSize_,
+                        units_->menuAction()});
 }
 
 void LayoutWindow::createTablePage(const TableDescription& table) {
@@ -419,6 +426,11 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   page.step = new QLineEdit(steps_);
   page.step->setObjectName(QStringLiteral("txt%1Step").arg(name));
   page.step->setMaxLength(static_cast<int>(kBoxTextLimit));
+  // One label names the step box of whichever tab is shown: each box says
+  // whose it is.
+  page.step->setAccessibleName(QStringLiteral("%1 %2").arg(
+      QLatin1String(table.title),
+      table.onRoad() ? QStringLiteral("interval") : QStringLiteral("step")));
   page.step->installEventFilter(this);
   steps_->addWidget(page.step);
 
@@ -427,6 +439,7 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   page.model = new TextTableModel(this);
   page.view = new QTableView(page.stack);
   page.view->setObjectName(QStringLiteral("tbl%1s").arg(name));
+  page.view->setAccessibleName(QStringLiteral("%1 table").arg(QLatin1String(table.title)));
   page.view->setModel(page.model);
   page.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   page.view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -683,12 +696,14 @@ bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void LayoutWindow::updateButtons() {
   fraction_->setEnabled(feetInches_);
-  const bool table = arc_ && visibleTable().shown.message.empty();
+  const bool table = arc_ && hasTable(visibleTable().shown);
   copy_->setEnabled(table);
   saveCsv_->setEnabled(table);
   savePicture_->setEnabled(arc_.has_value());
-  print_->setEnabled(arc_.has_value());
-  preview_->setEnabled(arc_.has_value());
+  // The pages print the table: a tab that says why it has none prints nothing.
+  print_->setEnabled(table);
+  printOnDrawing_->setEnabled(table);
+  preview_->setEnabled(table);
   fullSize_->setEnabled(arc_.has_value());
   printFullSize_->setEnabled(arc_.has_value());
   saveFullSize_->setEnabled(arc_.has_value());
@@ -752,9 +767,7 @@ QString LayoutWindow::suggestedPath(const char* extension) const {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   }
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  const std::string name =
-      arc_ ? layoutFileName(*arc_, extension) : std::string("arc.") + extension;
-  return QDir(folder).filePath(fromUtf8(name));
+  return QDir(folder).filePath(fromUtf8(offeredFileName(arc_, extension)));
 }
 
 void LayoutWindow::chooseCsvFile() {
@@ -783,6 +796,11 @@ void LayoutWindow::print() {
   printer.setDocName(QStringLiteral("Tolvane Layout"));
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("dlgPrint"));
+  // Print to File offers the file a save dialog would: the arc's name in the
+  // folder of the last save. Qt's own offer is "Tolvane Layout.pdf" at home.
+  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    file->setText(QDir::toNativeSeparators(suggestedPath("pdf")));
+  }
   if (dialog.exec() != QDialog::Accepted) return;
   // The pages the dialog's range names, or all.
   PageRange range;
@@ -790,7 +808,14 @@ void LayoutWindow::print() {
     range = {static_cast<std::size_t>(printer.fromPage()),
              static_cast<std::size_t>(printer.toPage())};
   }
-  if (!printPages(printer, range)) report(QStringLiteral("The pages could not be printed."));
+  if (!printPages(printer, range)) {
+    report(QStringLiteral("The pages could not be printed."));
+    return;
+  }
+  // A file printed to is a file saved: the next dialog starts in its folder.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    saved(printer.outputFileName(), {});
+  }
 }
 
 Result<FullSizeSheets, TemplateRefusal> LayoutWindow::fullSizeSheets(PaperSize paper) const {
@@ -845,16 +870,32 @@ void LayoutWindow::printFullSize() {
 
 void LayoutWindow::chooseFullSizePdf() {
   if (!arc_) return;
-  // The locale's paper first.
+  // The locale's paper first, and only the papers the template can be made
+  // on: one it cannot be made on at all is refused before the file dialog.
   std::vector<QPageSize::PageSizeId> papers{QPageSize::A4, QPageSize::Letter};
   if (localPaper() == QPageSize::Letter) std::swap(papers[0], papers[1]);
+  std::optional<TemplateRefusal> refused;
+  for (auto paper = papers.begin(); paper != papers.end();) {
+    const Result<std::size_t, TemplateRefusal> counted =
+        fullSizeSheetCount(*arc_, style(), unit_, pdfPrintableArea(*paper));
+    if (counted) {
+      ++paper;
+      continue;
+    }
+    if (!refused) refused = counted.error();
+    paper = papers.erase(paper);
+  }
+  if (papers.empty()) {
+    report(refusalText(*refused));
+    return;
+  }
   QStringList filters;
   for (const QPageSize::PageSizeId paper : papers) {
     filters << QStringLiteral("PDF on %1 paper (*.pdf)").arg(QPageSize(paper).name());
   }
   const ChosenFile chosen =
       chooseFile(this, QStringLiteral("Save Full-Size PDF"), suggestedPath("pdf"), filters,
-                 {QStringLiteral("pdf"), QStringLiteral("pdf")});
+                 QStringList(filters.size(), QStringLiteral("pdf")));
   if (chosen.path.isEmpty()) return;
   const QPageSize::PageSizeId paper = papers[static_cast<std::size_t>(chosen.filter)];
   const Result<FullSizeSheets, TemplateRefusal> sheets = fullSizeSheets(pdfPrintableArea(paper));

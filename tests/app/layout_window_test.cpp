@@ -7,6 +7,7 @@
 #include "calc/layout_picture.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -23,9 +24,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -193,6 +197,80 @@ ModalAnswer::Answer savingIn(const QString& folder, QString& offered) {
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its accept()
   };
 }
+
+// Answers a save dialog by noting the file it offered, and closes it.
+ModalAnswer::Answer offering(QString& offered) {
+  return [&offered](QWidget& box) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(&box)) {
+      offered = dialog->selectedFiles().value(0);
+    }
+    requestClose(box);
+  };
+}
+
+// The desktop's locale for the rest of a test function.
+class UsingLocale {
+ public:
+  explicit UsingLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+  ~UsingLocale() { QLocale::setDefault(was_); }
+  UsingLocale(const UsingLocale&) = delete;
+  UsingLocale& operator=(const UsingLocale&) = delete;
+
+ private:
+  QLocale was_;
+};
+
+// Each page of a PDF as pdftoppm (poppler-utils) renders it in grey, at 72
+// dpi: a pixel to a point.
+QList<QImage> renderedPages(const QString& pdf, const QString& folder) {
+  QProcess render;
+  const QString stem = QDir(folder).filePath(QStringLiteral("rendered"));
+  render.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), pdf, stem});
+  if (!render.waitForFinished(120000) || render.exitCode() != 0) return {};
+  QList<QImage> pages;
+  const QDir rendered(folder);
+  for (const QString& name :
+       rendered.entryList({QStringLiteral("rendered*.pgm")}, QDir::Files, QDir::Name)) {
+    pages << QImage(rendered.filePath(name));
+  }
+  return pages;
+}
+
+// Where a page has ink: the pixels darker than mid grey.
+QRect inkOf(const QImage& page) {
+  QRect ink;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// The words pdftotext finds on one page of a PDF, each with its box in points.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+
+QList<PdfWord> pdfWords(const QString& pdf, int page) {
+  const QString boxes =
+      pdfText({QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+               QStringLiteral("-l"), QString::number(page), pdf});
+  const QRegularExpression word(QStringLiteral(
+      "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<"));
+  QList<PdfWord> words;
+  for (auto found = word.globalMatch(boxes); found.hasNext();) {
+    const QRegularExpressionMatch m = found.next();
+    words.append(
+        {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return words;
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
 
 }  // namespace
 
@@ -564,6 +642,62 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
   }
 
+  // The step box beside the tabs is captioned for the tab shown: a road's
+  // step is its interval.
+  void stepBoxCaptionFollowsTheTab_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Ordinates") << 0 << "txtOrdinateStep"
+                               << "S&tep:";
+    QTest::newRow("Stakeout") << 1 << "txtStakeoutStep"
+                              << "S&tep:";
+    QTest::newRow("Stations") << 2 << "txtStationStep"
+                              << "&Interval:";
+  }
+
+  void stepBoxCaptionFollowsTheTab() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    // From another tab, so that the caption has to follow.
+    tabs->setCurrentIndex(tab == 2 ? 0 : 2);
+    tabs->setCurrentIndex(tab);
+    auto* step = findControl<QLineEdit>(*window, qPrintable(box));
+    QVERIFY(step->isVisible());
+    QStringList captions;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->buddy() == step && label->isVisible()) captions << label->text();
+    }
+    QCOMPARE(captions, QStringList({caption}));
+  }
+
+  // The station given is the PC's or the PI's, and the table follows the
+  // switch: Radius 100, Angle 90 has a tangent of 100 (100 tan 45°), so a PI
+  // at 10+00 puts the PC, the first station, at 9+00.
+  void stationsFollowThePcOrThePi() {
+    solve("Radius", "100", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(2);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "10+00");
+    press(Qt::Key_Return);
+    auto* stations = findControl<QTableView>(*window, "tblStations");
+    auto* given = findControl<QComboBox>(*window, "cboStationGiven");
+    QCOMPARE(given->currentText(), QStringLiteral("PC"));
+    QCOMPARE(cell(*stations, 0, 0), QStringLiteral("10+00.00"));
+    given->setCurrentIndex(1);
+    QCOMPARE(given->currentText(), QStringLiteral("PI"));
+    QCOMPARE(cell(*stations, 0, 0), QStringLiteral("9+00.00"));
+    given->setCurrentIndex(0);
+    QCOMPARE(cell(*stations, 0, 0), QStringLiteral("10+00.00"));
+  }
+
   // A step typed is shown in the new format; one left alone gets the new
   // format's default.
   void stepsFollowTheFormat() {
@@ -603,6 +737,30 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(step->text(), QString(255, '0'));
     type("1");
     QCOMPARE(step->text(), QString(255, '0'));
+  }
+
+  // The Stations tab's boxes hold at most 255 characters too.
+  void stationsBoxesHoldABoxsText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Station") << "txtStation";
+    QTest::newRow("Interval") << "txtStationStep";
+  }
+
+  void stationsBoxesHoldABoxsText() {
+    QFETCH(QString, box);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(2);
+    auto* text = findControl<QLineEdit>(*window, qPrintable(box));
+    QGuiApplication::clipboard()->setText(QString(300, '1') + '2');
+    click(text);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text->text(), QString(255, '1'));
+    type("3");
+    QCOMPARE(text->text(), QString(255, '1'));
   }
 
   void ctrlLFromAnEditBox() {
@@ -692,6 +850,48 @@ class LayoutWindowTest : public MainWindowTest {
              QStringLiteral("Could not save \"%1\": %2.").arg(csvPath, noFile));
   }
 
+  // A save that fails leaves the next dialog where the last save was.
+  void aFailedSaveLeavesTheStartFolder() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    QString offered;
+    {
+      ModalAnswer csvDialog(savingIn(folder.path(), offered));
+      click(findControl<QWidget>(*window, "cmdSaveCsv"));
+      QVERIFY(csvDialog.answered());
+    }
+    // A folder gone by the time the file is written: the save fails, whoever
+    // runs the test.
+    const QString gone = folder.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(gone));
+    std::optional<ModalAnswer> warning;
+    ModalAnswer pictureDialog([&](QWidget& box) {
+      auto* dialog = qobject_cast<QFileDialog*>(&box);
+      if (!dialog) {
+        requestClose(box);
+        return;
+      }
+      warning.emplace(pressing(Qt::Key_Return));
+      dialog->setDirectory(gone);
+      QDir(gone).removeRecursively();
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    click(findControl<QWidget>(*window, "cmdSavePicture"));
+    QVERIFY(pictureDialog.answered());
+    QTRY_VERIFY(warning && warning->answered());
+    const QString failed = QDir(gone).filePath(QStringLiteral("arc-r6.36620-a90.svg"));
+    QVERIFY2(warning->seen().text.startsWith(QStringLiteral("Could not save \"%1\": ").arg(failed)),
+             qPrintable(warning->seen().text));
+    // Back again, so that a dialog could start there.
+    QVERIFY(QDir().mkpath(gone));
+    ModalAnswer nextDialog(offering(offered));
+    click(findControl<QWidget>(*window, "cmdSaveCsv"));
+    QVERIFY(nextDialog.answered());
+    QCOMPARE(offered, QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+  }
+
   // Every control in reach of Tab; Escape closes the window, and it opens
   // again, the same one, where it was left.
   void keyboard() {
@@ -720,6 +920,47 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(form->isVisible());
     QVERIFY(openLayout() == window);
     QCOMPARE(window->pos(), moved);
+  }
+
+  // What a screen reader announces each box and table by: one Step label
+  // serves every tab, and a box without a name is read out by its value.
+  void controlsHaveAccessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ordinates step") << "txtOrdinateStep"
+                                    << "Ordinates step";
+    QTest::newRow("Stakeout step") << "txtStakeoutStep"
+                                   << "Stakeout step";
+    QTest::newRow("Stations interval") << "txtStationStep"
+                                       << "Stations interval";
+    QTest::newRow("Station") << "txtStation"
+                             << "Station";
+    QTest::newRow("Ordinates table") << "tblOrdinates"
+                                     << "Ordinates table";
+    QTest::newRow("Stakeout table") << "tblStakeouts"
+                                    << "Stakeout table";
+    QTest::newRow("Stations table") << "tblStations"
+                                    << "Stations table";
+    QTest::newRow("Decimals") << "spnDecimals"
+                              << "Decimals";
+    QTest::newRow("Fraction") << "cboFraction"
+                              << "Fraction";
+  }
+
+  void controlsHaveAccessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QAccessibleInterface* announced =
+        QAccessible::queryAccessibleInterface(findControl<QWidget>(*window, qPrintable(control)));
+    QVERIFY(announced);
+    QCOMPARE(announced->text(QAccessible::Name), name);
+    // The choice is still read out, as the box's value.
+    if (auto* box = qobject_cast<QComboBox*>(announced->object())) {
+      QCOMPARE(announced->text(QAccessible::Value), box->currentText());
+    }
   }
 
   void closeButtonClosesIt() {
@@ -1441,6 +1682,164 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(previewed, pages.size());
   }
 
+  // Print… and Preview… print the table: a tab that says why it has none
+  // leaves them disabled, the drawing's Print… too, until it has one.
+  void printingNeedsATable_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("mend");
+    QTest::newRow("Ordinates at step 0") << 0 << "txtOrdinateStep"
+                                         << "0"
+                                         << "1";
+    QTest::newRow("Stakeout at step abc") << 1 << "txtStakeoutStep"
+                                          << "abc"
+                                          << "1";
+    QTest::newRow("Stations without a station") << 2 << "txtStation"
+                                                << ""
+                                                << "10+00";
+  }
+
+  void printingNeedsATable() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, fault);
+    QFETCH(QString, mend);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(tab);
+    QAction* printOnDrawing = nullptr;
+    for (QAction* action : findControl<QWidget>(*window, "arcView")->actions()) {
+      if (action->text() == QStringLiteral("P&rint…")) printOnDrawing = action;
+    }
+    QVERIFY(printOnDrawing);
+    const auto enabled = [&] {
+      return QList<bool>({findControl<QWidget>(*window, "cmdPrint")->isEnabled(),
+                          findControl<QWidget>(*window, "cmdPrintPreview")->isEnabled(),
+                          printOnDrawing->isEnabled()});
+    };
+    typeInto(findControl<QWidget>(*window, qPrintable(box)), fault);
+    press(Qt::Key_Return);
+    QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+    QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    typeInto(findControl<QWidget>(*window, qPrintable(box)), mend);
+    press(Qt::Key_Return);
+    QVERIFY(findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+    QCOMPARE(enabled(), QList<bool>({true, true, true}));
+  }
+
+  // Every page keeps 10 mm clear on each side, or the printer's own margin
+  // where it is wider; the title, the drawing, the table and "Page N of M"
+  // all stand inside. Each page is rendered with a pixel to a point; the first
+  // reaches its margins, so the page is no smaller than it has to be.
+  void printedPagesKeepTheirMargins_data() {
+    QTest::addColumn<bool>("printer");  // else a PDF writer
+    QTest::addColumn<bool>("fullPage");
+    QTest::addColumn<QMarginsF>("own");  // mm
+    QTest::addColumn<QMarginsF>("kept");
+    const QMarginsF tens(10, 10, 10, 10);
+    // Qt's PDF printer keeps 10 points (3.53 mm), as many drivers keep 3 to 4 mm.
+    QTest::newRow("Qt's PDF printer") << true << false << QMarginsF() << tens;
+    QTest::newRow("a printer's full page") << true << true << QMarginsF() << tens;
+    QTest::newRow("a writer without margins") << false << false << QMarginsF(0, 0, 0, 0) << tens;
+    QTest::newRow("a printer's wider margins")
+        << false << false << QMarginsF(5, 25, 20, 15) << QMarginsF(10, 25, 20, 15);
+  }
+
+  void printedPagesKeepTheirMargins() {
+    QFETCH(bool, printer);
+    QFETCH(bool, fullPage);
+    QFETCH(QMarginsF, own);
+    QFETCH(QMarginsF, kept);
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    typeInto(findControl<QWidget>(*window, "txtOrdinateStep"), "0.05");
+    press(Qt::Key_Return);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    if (printer) {
+      QPrinter device(QPrinter::HighResolution);
+      device.setOutputFormat(QPrinter::PdfFormat);
+      device.setOutputFileName(path);
+      device.setPageSize(QPageSize(QPageSize::A4));
+      device.setFullPage(fullPage);
+      QVERIFY(window->printPages(device));
+    } else {
+      QPdfWriter device(path);
+      device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, own,
+                                       QPageLayout::Millimeter));
+      QVERIFY(window->printPages(device));
+    }
+    const QList<QImage> pages = renderedPages(path, folder.path());
+    QVERIFY(pages.size() >= 2);
+    const QRectF inside =
+        QRectF(QPointF(), pages[0].size())
+            .marginsRemoved(QMarginsF(kept.left() * kPointsPerMm, kept.top() * kPointsPerMm,
+                                      kept.right() * kPointsPerMm, kept.bottom() * kPointsPerMm));
+    // A pixel either way for the rounding of the rendering.
+    const QRectF loose = inside.marginsAdded(QMarginsF(1, 1, 1, 1));
+    for (int p = 0; p < pages.size(); ++p) {
+      const QRect ink = inkOf(pages[p]);
+      QVERIFY2(loose.contains(QRectF(ink)),
+               qPrintable(QStringLiteral("page %1: ink %2 outside %3,%4 to %5,%6")
+                              .arg(p + 1)
+                              .arg(rectText(ink))
+                              .arg(inside.left())
+                              .arg(inside.top())
+                              .arg(inside.right())
+                              .arg(inside.bottom())));
+    }
+    const QRectF first = inkOf(pages[0]);
+    const QRectF tight = inside.marginsRemoved(QMarginsF(4, 8, 4, 8));
+    QVERIFY2(first.left() < tight.left() && first.top() < tight.top() &&
+                 first.right() > tight.right() && first.bottom() > tight.bottom(),
+             qPrintable(rectText(first.toRect())));
+  }
+
+  // Print to File offers what a save dialog would: the arc's name in the
+  // folder of the last save. A file printed is a save: the next dialog
+  // starts in its folder.
+  void printToFileOffersTheArcsName() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    QString offered;
+    {
+      ModalAnswer csvDialog(savingIn(folder.path(), offered));
+      click(findControl<QWidget>(*window, "cmdSaveCsv"));
+      QVERIFY(csvDialog.answered());
+    }
+    QTemporaryDir other;
+    const QString printed = other.filePath(QStringLiteral("pages.pdf"));
+    QString suggested;
+    ModalAnswer printDialog([&](QWidget& box) {
+      auto* file = box.findChild<QLineEdit*>(QStringLiteral("filename"));
+      auto* printers = box.findChild<QComboBox*>(QStringLiteral("printers"));
+      if (!file || !printers) {
+        requestClose(box);
+        return;
+      }
+      suggested = file->text();
+      printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF), the last
+      file->setText(printed);
+      static_cast<QPrintDialog&>(box).accept();
+    });
+    click(findControl<QWidget>(*window, "cmdPrint"));
+    QVERIFY(printDialog.answered());
+    QCOMPARE(suggested, QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90.pdf")));
+    QVERIFY(pdfText({printed}).contains(QLatin1String("Page 1 of 1")));
+
+    ModalAnswer nextDialog(offering(offered));
+    click(findControl<QWidget>(*window, "cmdSaveCsv"));
+    QVERIFY(nextDialog.answered());
+    QCOMPARE(offered, QDir(other.path()).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+  }
+
   // Radius 1000 mm, Angle 90 on A4 takes 14 sheets and the assembly sheet;
   // rendered at 300 dpi every page's 100 mm bar is 1181 pixels long (100 /
   // 25.4 * 300 = 1181.1) and its 4 in bar 1200.
@@ -1551,6 +1950,188 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(findControl<QMenu>(*window, "mnuFullSizeUnit")->isEnabled());
     click(findControl<QWidget>(*form, "rdoUs"));
     QVERIFY(!findControl<QMenu>(*window, "mnuFullSizeUnit")->isEnabled());
+  }
+
+  // Before saving it says how many sheets of which paper: the locale's paper
+  // is offered first, and the file's type chooses. Radius 100 mm, Angle 90
+  // (chord 141.4, versine 29.3, with 10 mm about them) fits one sheet of
+  // either; Radius 1000 takes several. Rendered with a pixel to a point, A4
+  // is 595 x 842 and Letter 612 x 792.
+  void fullSizeConfirmNamesSheetsAndPaper_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("paper");  // the file type chosen
+    QTest::addColumn<QString>("first");  // the file type offered first
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QSize>("page");
+    QTest::newRow("one sheet of A4") << "en_GB"
+                                     << "100"
+                                     << "A4"
+                                     << "A4"
+                                     << "takes 1 sheet of A4," << QSize(595, 842);
+    QTest::newRow("Letter chosen in a metric locale") << "en_GB"
+                                                      << "1000"
+                                                      << "Letter"
+                                                      << "A4"
+                                                      << "sheets of Letter" << QSize(612, 792);
+    QTest::newRow("a US locale offers Letter first")
+        << "en_US"
+        << "100"
+        << "Letter"
+        << "Letter"
+        << "takes 1 sheet of Letter" << QSize(612, 792);
+  }
+
+  void fullSizeConfirmNamesSheetsAndPaper() {
+    QFETCH(QString, locale);
+    QFETCH(QString, radius);
+    QFETCH(QString, paper);
+    QFETCH(QString, first);
+    QFETCH(QString, says);
+    QFETCH(QSize, page);
+    const UsingLocale desktop(locale);
+    solve("Radius", radius, "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    QString offered;
+    QStringList types;
+    std::optional<ModalAnswer> confirm;
+    ModalAnswer file([&](QWidget& box) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(&box)) {
+        types = dialog->nameFilters();
+        for (const QString& type : types) {
+          if (type.contains(paper)) dialog->selectNameFilter(type);
+        }
+        confirm.emplace(pressing(Qt::Key_Return));
+      }
+      savingIn(folder.path(), offered)(box);
+    });
+    findControl<QAction>(*window, "actSaveFullSizePdf")->trigger();
+    QVERIFY(file.answered());
+    QVERIFY2(types.value(0).contains(first), qPrintable(types.join(QLatin1String(" | "))));
+    QTRY_VERIFY(confirm && confirm->answered());
+    QVERIFY2(confirm->seen().text.contains(says), qPrintable(confirm->seen().text));
+    const QString saved = QDir(folder.path()).filePath(QFileInfo(offered).fileName());
+    const QList<QImage> pages = renderedPages(saved, folder.path());
+    QVERIFY(pages.size() >= 2);
+    for (const QImage& sheet : pages) QCOMPARE(sheet.size(), page);
+  }
+
+  // A template of more than 500 sheets is refused before the file dialog,
+  // with the count: Radius 30000 mm, Angle 90 on A4 takes 546 of them, a
+  // chord of 100 m with a versine of 0.2 m 556.
+  void fullSizeRefusedBeforeTheFileDialog_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("arc");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("Radius 30000 mm, Angle 90")
+        << "mm" << QStringList({"Radius", "30000", "Angle", "90"})
+        << "The full-size template would take 546 sheets, more than 500";
+    QTest::newRow("Chord 100 m, Versine 0.2 m")
+        << "m" << QStringList({"Chord", "100", "Versine", "0.2"})
+        << "The full-size template would take 556 sheets, more than 500";
+  }
+
+  void fullSizeRefusedBeforeTheFileDialog() {
+    QFETCH(QString, unit);
+    QFETCH(QStringList, arc);
+    QFETCH(QString, says);
+    const UsingLocale desktop(QStringLiteral("en_GB"));
+    solve(qPrintable(arc[0]), arc[1], qPrintable(arc[2]), arc[3]);
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    findControl<QAction>(*window, qPrintable(QLatin1String("actUnit_") + unit))->trigger();
+    bool fileDialog = false;
+    ModalAnswer refusal([&fileDialog](QWidget& box) {
+      fileDialog = qobject_cast<QFileDialog*>(&box) != nullptr;
+      requestClose(box);
+    });
+    findControl<QAction>(*window, "actSaveFullSizePdf")->trigger();
+    QVERIFY(refusal.answered());
+    QVERIFY(!fileDialog);
+    QVERIFY2(refusal.seen().text.startsWith(says), qPrintable(refusal.seen().text));
+  }
+
+  // Each sheet names its neighbours in the 10 mm strips they overlap: a
+  // chord of 500 mm under a versine of 10 lies on three sheets side by side,
+  // A1, B1 and C1, each 190 mm of A4's printable width (10 mm margins). So on
+  // the page of A1 (the second, after the map) "B1 ▸" stands in the strip at
+  // the right edge, 538.6 to 566.9 points from the left, and on B1's "◂ A1"
+  // in the strip at the left, 28.3 to 56.7.
+  void fullSizeNeighboursAtTheirEdges_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("neighbour");
+    QTest::addColumn<double>("from");  // mm from the paper's left edge
+    QTest::newRow("A1's right: B1") << 2 << "B1" << 190.0;
+    QTest::newRow("B1's left: A1") << 3 << "A1" << 10.0;
+    QTest::newRow("B1's right: C1") << 3 << "C1" << 190.0;
+    QTest::newRow("C1's left: B1") << 4 << "B1" << 10.0;
+  }
+
+  void fullSizeNeighboursAtTheirEdges() {
+    QFETCH(int, page);
+    QFETCH(QString, neighbour);
+    QFETCH(double, from);
+    solve("Chord", "500", "Versine", "10");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    findControl<QAction>(*window, "actUnit_mm")->trigger();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("template.pdf"));
+    QCOMPARE(window->saveFullSizePdf(path, QPageSize::A4), QString());
+    const QRectF strip(from * kPointsPerMm, 0, tolvane::kSheetOverlap * kPointsPerMm, 1e4);
+    QStringList found;
+    for (const PdfWord& word : pdfWords(path, page)) {
+      if (word.text != neighbour) continue;
+      found << QStringLiteral("%1 to %2").arg(word.box.left()).arg(word.box.right());
+      // The sheet's own name and caption name only the sheet.
+      QVERIFY2(strip.contains(word.box), qPrintable(found.last()));
+    }
+    QCOMPARE(found.size(), 1);
+  }
+
+  // The Ordinates tab's stations go onto the template, each tick with the
+  // table's offset and its ordinate: Radius 100 mm, Angle 90 at a step of 10
+  // has 16, from 0 to the chord's 141.42136. Without a step there are none.
+  void fullSizeCarriesTheOrdinates_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("ticks");
+    QTest::newRow("step 10") << "10" << true;
+    QTest::newRow("no step") << "0" << false;
+  }
+
+  void fullSizeCarriesTheOrdinates() {
+    QFETCH(QString, step);
+    QFETCH(bool, ticks);
+    solve("Radius", "100", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QAction>(*window, "actUnit_mm")->trigger();
+    typeInto(findControl<QWidget>(*window, "txtOrdinateStep"), "10");
+    press(Qt::Key_Return);
+    auto* table = findControl<QTableView>(*window, "tblOrdinates");
+    QCOMPARE(table->model()->rowCount(), 16);
+    QCOMPARE(cell(*table, 15, 0), QStringLiteral("141.42136"));
+    QStringList rows;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+      rows << cell(*table, row, 0) + QLatin1Char(' ') + cell(*table, row, 1);
+    }
+    typeInto(findControl<QWidget>(*window, "txtOrdinateStep"), step);
+    press(Qt::Key_Return);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("template.pdf"));
+    QCOMPARE(window->saveFullSizePdf(path, QPageSize::A4), QString());
+    QStringList words;
+    for (const PdfWord& word : pdfWords(path, 2)) words << word.text;
+    for (const QString& row : rows) {
+      const QStringList texts = row.split(QLatin1Char(' '));
+      // 0.00000 is the offset and the ordinate at both ends.
+      if (texts[1] == QLatin1String("0.00000") && texts[0] != QLatin1String("0.00000")) continue;
+      QCOMPARE(words.contains(texts[0]), ticks);
+      QCOMPARE(words.contains(texts[1]), ticks);
+    }
   }
 
   // As the program's main runs it: the event loop ends with the main window.

@@ -53,9 +53,10 @@ struct PageRange {
   std::size_t last = 0;
 };
 
-// Paints the pages of the range into the printable area of the device's
-// pages, starting on its current page; false if the device cannot be painted
-// on. Each page is numbered as in the whole printout.
+// Paints the pages of the range onto the device's pages, within margins of
+// at least 10 mm or the device's own where larger (calc/print_page.h),
+// starting on its current page; false if the device cannot be painted on.
+// Each page is numbered as in the whole printout.
 bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page, PageRange range = {});
 
 }  // namespace tolvane

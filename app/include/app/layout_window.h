@@ -27,6 +27,9 @@
 // is made. The Decimals box at "Standard" shows the main window's five
 // decimals; the Fraction, 1/2 to 1/64 inch, counts in feet and inches only.
 //
+// Copy, Save CSV…, Print… and Preview… wait for a table while the tab shown
+// says why it has none.
+//
 // Enter presses the push button that has the focus, and nothing else: in the
 // step box it only takes the step. The window opens with the focus in the
 // step box of the table shown.
@@ -85,9 +88,9 @@ class LayoutWindow : public QDialog {
   // buttons save them once a file is chosen; "" when done, else why not.
   QString saveCsv(const QString& path) const;
   QString savePicture(const QString& path) const;
-  // Where the save dialogs start: the folder of the last save, else the
-  // documents folder (or home, if there is none), and a name from the arc,
-  // "arc-r6.36620-a90.csv".
+  // Where the save dialogs, and the print dialog's Print to File, start: the
+  // folder of the last save, else the documents folder (or home, if there is
+  // none), and a name from the arc, "arc-r6.36620-a90.csv".
   QString suggestedPath(const char* extension) const;
   // The full-size template on that paper as Save Full-Size PDF… writes it,
   // in the unit chosen; "" when done, else why not (the refusal's words for
@@ -172,6 +175,7 @@ class LayoutWindow : public QDialog {
   QPushButton* saveCsv_ = nullptr;
   QPushButton* savePicture_ = nullptr;
   QPushButton* print_ = nullptr;
+  QAction* printOnDrawing_ = nullptr;  // Print… on the drawing's right-click menu
   QPushButton* preview_ = nullptr;
   QPushButton* fullSize_ = nullptr;
   QAction* printFullSize_ = nullptr;

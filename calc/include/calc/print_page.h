@@ -1,0 +1,44 @@
+#pragma once
+
+// The Layout window's printed pages and the files it offers, worked out
+// without a printer or a file dialog: the margins every page keeps, whether
+// the shown table is there to print, and the name a file is offered under.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/layout_sheet.h"
+#include "solver/quantity_store.h"
+
+namespace tolvane {
+
+// A page's margins, in millimetres in from each edge of the paper.
+struct PageMargins {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
+// Many printers cannot print within 4 mm of the paper's edge, and clip
+// whatever lies there: a printed page keeps at least this much on each side.
+inline constexpr double kLeastPrintMargin = 10;  // mm
+
+// The margins a printed page keeps: 10 mm on each side, or the printer's own
+// where it keeps more.
+//   the PDF printer's 3.53 on each side -> 10 on each
+//   a printer's 12.7 at the top and 4.2 elsewhere -> 12.7 at the top, 10 elsewhere
+[[nodiscard]] PageMargins printMargins(PageMargins printers) noexcept;
+
+// Whether the view has a table, rather than the reason it has none: only a
+// table is copied, saved as CSV, printed or previewed.
+[[nodiscard]] bool hasTable(const LayoutTableView& view) noexcept;
+
+// The name a save dialog, and Print to File, offers: the arc's
+// (layoutFileName), or "arc" before there is one, with the extension.
+//   Arc 10, Angle 90, "pdf" -> "arc-r6.36620-a90.pdf"    no arc, "csv" -> "arc.csv"
+[[nodiscard]] std::string offeredFileName(const std::optional<QuantityStore>& arc,
+                                          std::string_view extension);
+
+}  // namespace tolvane

@@ -1,0 +1,55 @@
+#include "calc/print_page.h"
+
+#include <gtest/gtest.h>
+
+#include "layout_case.h"
+
+namespace tolvane {
+namespace {
+
+using test::Known;
+using Q = Quantity;
+
+// Each side on its own: 10 mm, or the printer's margin where it is larger.
+TEST(PrintPage, KeepsTenMillimetresOrThePrintersMargin) {
+  struct Case {
+    const char* name;
+    PageMargins printers;
+    PageMargins kept;
+  };
+  const Case cases[] = {
+      // Qt's PDF printer keeps 10 points, 3.53 mm.
+      {"the PDF printer's", {3.53, 3.53, 3.53, 3.53}, {10, 10, 10, 10}},
+      {"none, a full page", {0, 0, 0, 0}, {10, 10, 10, 10}},
+      {"exactly the least", {10, 10, 10, 10}, {10, 10, 10, 10}},
+      // Half an inch at the top, as some inkjets keep, 4.2 mm elsewhere.
+      {"one side wider", {4.2, 12.7, 4.2, 4.2}, {10, 12.7, 10, 10}},
+      {"every side wider", {25, 20, 15, 30}, {25, 20, 15, 30}},
+  };
+  for (const Case& c : cases) {
+    const PageMargins kept = printMargins(c.printers);
+    EXPECT_DOUBLE_EQ(kept.left, c.kept.left) << c.name;
+    EXPECT_DOUBLE_EQ(kept.top, c.kept.top) << c.name;
+    EXPECT_DOUBLE_EQ(kept.right, c.kept.right) << c.name;
+    EXPECT_DOUBLE_EQ(kept.bottom, c.kept.bottom) << c.name;
+  }
+}
+
+// A tab that says why it has no table has nothing to print.
+TEST(PrintPage, ATableOrItsReason) {
+  const QuantityStore arc = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  EXPECT_TRUE(hasTable(layoutTable(arc, LayoutTable::Ordinates, "1", {})));
+  EXPECT_FALSE(hasTable(layoutTable(arc, LayoutTable::Ordinates, "0", {})));
+  EXPECT_FALSE(hasTable(layoutTable(arc, LayoutTable::Stakeout, "abc", {})));
+  EXPECT_TRUE(hasTable(stationsTable(arc, StationGiven::Pc, "10+00", "1", {})));
+  EXPECT_FALSE(hasTable(stationsTable(arc, StationGiven::Pc, "", "1", {})));
+}
+
+TEST(PrintPage, OffersTheArcsName) {
+  const QuantityStore arc = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  EXPECT_EQ(offeredFileName(arc, "pdf"), "arc-r6.36620-a90.pdf");
+  EXPECT_EQ(offeredFileName(std::nullopt, "csv"), "arc.csv");
+}
+
+}  // namespace
+}  // namespace tolvane
