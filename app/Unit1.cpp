@@ -13,6 +13,7 @@
 #include "calc/layout_sheet.h"
 #include "calc/tick_keys.h"
 #include "formats/decimal_mark.h"
+#include "numeric/arithmetic_fault.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -203,7 +204,7 @@ void TForm1::runHandler(const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
-    tolvane::showFaultReport(this, QString::fromUtf8(error.what()));
+    tolvane::showFaultReport(this, QString::fromStdString(tolvane::faultReport(error)));
   }
 }
 

@@ -88,8 +88,6 @@ const QLatin1String kFolderKey("LayoutWindow/saveFolder");
 const QLatin1String kUnitKey("LayoutWindow/fullSizeUnit");
 const QLatin1String kDecimalsKey("LayoutWindow/decimals");
 const QLatin1String kFractionKey("LayoutWindow/fraction");
-// The Decimals box's value for no decimals chosen: the main window's texts.
-constexpr int kStandardDecimals = -1;
 
 // What the settings hold, or Precision{} where they hold nothing on offer.
 Precision rememberedPrecision() {
@@ -151,11 +149,6 @@ std::string toUtf8(const QString& text) {
   return text.toStdString();
 }
 
-bool sameArc(const std::optional<QuantityStore>& a, const std::optional<QuantityStore>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  return !a || tolvane::sameArc(*a, *b);
-}
-
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
   auto* control = new QPushButton(text, parent);
   control->setObjectName(QLatin1String(name));
@@ -195,7 +188,10 @@ QString paperName(const QPageSize& paper) {
 }  // namespace
 
 LayoutWindow::LayoutWindow(QWidget* owner, char decimalMark)
-    : QDialog(owner, Qt::Window), decimalMark_(decimalMark), precision_(rememberedPrecision()) {
+    : QDialog(owner, Qt::Window),
+      decimalMark_(decimalMark),
+      precision_(rememberedPrecision()),
+      model_(style()) {
   setObjectName(QStringLiteral("LayoutWindow"));
   setWindowTitle(QStringLiteral("Tolvane Layout"));
   setWindowIcon(programIcon());
@@ -230,7 +226,7 @@ void LayoutWindow::createControls() {
   contents_->setObjectName(QStringLiteral("stkLayout"));
   root->addWidget(contents_, 1);
 
-  auto* noArc = new QLabel(QStringLiteral("Calculate an arc first."), contents_);
+  auto* noArc = new QLabel(QLatin1String(kNoArcMessage), contents_);
   noArc->setObjectName(QStringLiteral("lblNoArc"));
   noArc->setAlignment(Qt::AlignCenter);
   contents_->addWidget(noArc);
@@ -265,7 +261,7 @@ void LayoutWindow::createControls() {
   decimals_ = new QSpinBox(laidOut);
   decimals_->setObjectName(QStringLiteral("spnDecimals"));
   decimals_->setRange(kStandardDecimals, kMaxDecimals);
-  decimals_->setSpecialValueText(QStringLiteral("Standard"));
+  decimals_->setSpecialValueText(fromUtf8(decimalsChoiceCaption(kStandardDecimals)));
   decimals_->setValue(precision_.decimals.value_or(kStandardDecimals));
   decimals_->setAccessibleName(QStringLiteral("Decimals"));
   // Named, or a screen reader announces the box by its value; before it has
@@ -274,7 +270,7 @@ void LayoutWindow::createControls() {
   fraction_ = new QComboBox(laidOut);
   fraction_->setObjectName(QStringLiteral("cboFraction"));
   fraction_->setAccessibleName(QStringLiteral("Fraction"));
-  for (const int d : kInchFractions) fraction_->addItem(QStringLiteral("1/%1 inch").arg(d), d);
+  for (const int d : kInchFractions) fraction_->addItem(fromUtf8(fractionChoiceCaption(d)), d);
   fraction_->setCurrentIndex(fraction_->findData(precision_.fraction));
   choices->addRow(QStringLiteral("&Decimals:"), decimals_);
   choices->addRow(QStringLiteral("&Fraction:"), fraction_);
@@ -456,36 +452,52 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
 
   tabs_->addTab(tab, QLatin1String(table.title));
   // tables_ has room for every page: a page stays where it is made.
-  connect(page.step, &QLineEdit::textEdited, this, [&page] { page.stepTyped = true; });
-  const auto retabulate = [this, &page] {
+  const std::size_t index = tables_.size() - 1;
+  connect(page.step, &QLineEdit::textEdited, this,
+          [this, index](const QString& text) { model_.editStep(index, toUtf8(text)); });
+  connect(page.step, &QLineEdit::editingFinished, this, [this, &page, index] {
+    model_.takeStep(index, toUtf8(page.step->text()));
     refreshTable(page);
     updateButtons();
-  };
-  connect(page.step, &QLineEdit::editingFinished, this, retabulate);
+  });
   if (page.station) {
-    connect(page.station, &QLineEdit::editingFinished, this, retabulate);
-    connect(page.given, &QComboBox::currentIndexChanged, this, retabulate);
+    connect(page.station, &QLineEdit::textEdited, this, [this, &page, index](const QString& text) {
+      model_.editRoad(index, givenOf(page), toUtf8(text));
+    });
+    const auto chooseRoad = [this, &page, index] {
+      model_.chooseRoad(index, givenOf(page), toUtf8(page.station->text()));
+      refreshTable(page);
+      updateButtons();
+    };
+    connect(page.station, &QLineEdit::editingFinished, this, chooseRoad);
+    connect(page.given, &QComboBox::currentIndexChanged, this, chooseRoad);
   }
 }
 
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInches) {
-  const bool newArc = !sameArc(arc, arc_);
-  const bool newFormat = feetInches != feetInches_;
   arc_ = arc;
   feetInches_ = feetInches;
-  restep(newArc, newFormat);
+  follow();
   refresh();
 }
 
-// The Step boxes follow a new arc, format or precision as the core's rule says.
-void LayoutWindow::restep(bool newArc, bool newStyle) {
-  if (!arc_) return;
-  for (TablePage& page : tables_) {
-    StepBox box{toUtf8(page.step->text()), page.stepTyped};
-    if (!followLayout(box, *arc_, page.kind, newArc, newStyle, page.shown.step, style())) continue;
-    setStep(page, fromUtf8(box.text));
-    page.stepTyped = box.typed;
+// The model follows the arc and style shown, the Step boxes as it rewrites them.
+void LayoutWindow::follow() {
+  for (const std::size_t index : model_.show(arc_, {}, style())) {
+    setStep(tables_[index], fromUtf8(model_.tab(index).step.text));
   }
+}
+
+std::size_t LayoutWindow::indexOf(const TablePage& page) const {
+  return static_cast<std::size_t>(&page - tables_.data());
+}
+
+const LayoutTableView& LayoutWindow::shownOf(const TablePage& page) const {
+  return model_.tab(indexOf(page)).view;
+}
+
+StationGiven LayoutWindow::givenOf(const TablePage& page) const {
+  return page.given->currentIndex() == 1 ? StationGiven::Pi : StationGiven::Pc;
 }
 
 void LayoutWindow::choosePrecision() {
@@ -495,7 +507,7 @@ void LayoutWindow::choosePrecision() {
   QSettings settings(programId());
   settings.setValue(kDecimalsKey, decimals_->value());
   settings.setValue(kFractionKey, precision_.fraction);
-  restep(false, true);
+  follow();
   refresh();
 }
 
@@ -531,18 +543,12 @@ void LayoutWindow::refresh() {
   updateButtons();
 }
 
+// Shows the table the model made for the tab, or its message.
 void LayoutWindow::refreshTable(TablePage& page) {
   if (!arc_) return;
-  if (page.station) {
-    const StationGiven given =
-        page.given->currentIndex() == 1 ? StationGiven::Pi : StationGiven::Pc;
-    page.shown = stationsTable(*arc_, given, toUtf8(page.station->text()),
-                               toUtf8(page.step->text()), style());
-  } else {
-    page.shown = layoutTable(*arc_, page.kind, toUtf8(page.step->text()), style());
-  }
-  if (page.shown.message.empty()) {
-    page.model->setTable(page.shown.table);
+  const LayoutTableView& view = shownOf(page);
+  if (view.message.empty()) {
+    page.model->setTable(view.table);
     measureColumns(page);
     fitColumns(page);
     fitTableHeight(page);
@@ -550,7 +556,7 @@ void LayoutWindow::refreshTable(TablePage& page) {
   } else {
     page.needs.clear();
     page.model->setTable({});
-    page.message->setText(fromUtf8(page.shown.message));
+    page.message->setText(fromUtf8(view.message));
     page.stack->setCurrentWidget(page.message);
   }
 }
@@ -565,7 +571,7 @@ void LayoutWindow::setStep(TablePage& page, const QString& text) {
 // keep around a text included; the window's titles do not wrap.
 void LayoutWindow::measureColumns(TablePage& page) {
   QTableView* view = page.view;
-  page.needs = columnNeeds(page.shown.table, QFontMetricsF(view->horizontalHeader()->font()),
+  page.needs = columnNeeds(shownOf(page).table, QFontMetricsF(view->horizontalHeader()->font()),
                            QFontMetricsF(view->font()));
   const int sides =
       2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
@@ -696,7 +702,7 @@ bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void LayoutWindow::updateButtons() {
   fraction_->setEnabled(feetInches_);
-  const bool table = arc_ && hasTable(visibleTable().shown);
+  const bool table = arc_ && hasTable(shownOf(visibleTable()));
   copy_->setEnabled(table);
   saveCsv_->setEnabled(table);
   savePicture_->setEnabled(arc_.has_value());
@@ -728,17 +734,17 @@ const LayoutWindow::TablePage& LayoutWindow::visibleTable() const {
 void LayoutWindow::copyTable() {
   if (!copy_->isEnabled()) return;
   QGuiApplication::clipboard()->setText(
-      fromUtf8(tableText(visibleTable().shown.table, TableForm::TabSeparated)));
+      fromUtf8(tableText(shownOf(visibleTable()).table, TableForm::TabSeparated)));
 }
 
 QString LayoutWindow::saveCsv(const QString& path) const {
   const TablePage& page = visibleTable();
-  if (!arc_ || !page.shown.step || !page.shown.message.empty()) {
+  const LayoutTableView& view = shownOf(page);
+  if (!arc_ || !view.step || !view.message.empty()) {
     return QStringLiteral("There is no table to save.");
   }
-  const TableRoad* road = page.shown.road ? &*page.shown.road : nullptr;
-  const std::string csv =
-      layoutCsv(*arc_, page.kind, *page.shown.step, feetInches_, road, precision_);
+  const TableRoad* road = view.road ? &*view.road : nullptr;
+  const std::string csv = layoutCsv(*arc_, page.kind, *view.step, feetInches_, road, precision_);
   return saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
@@ -756,8 +762,8 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const 
           ? QStringLiteral("%1 from the %2 at %3, interval %4")
                 .arg(table, page.given->currentText(), page.station->text(), page.step->text())
           : QStringLiteral("%1, step %2").arg(table, page.step->text());
-  LayoutPage content{layoutDataRows(*arc_, style()), *arc_, style(), caption, page.shown.table,
-                     fromUtf8(page.shown.message)};
+  LayoutPage content{layoutDataRows(*arc_, style()), *arc_, style(), caption, shownOf(page).table,
+                     fromUtf8(shownOf(page).message)};
   return paintLayoutPages(device, content, range);
 }
 
@@ -823,7 +829,9 @@ Result<FullSizeSheets, TemplateRefusal> LayoutWindow::fullSizeSheets(PaperSize p
   // The ordinate stations of the Ordinates tab, at the step it shows.
   std::optional<Real48> step;
   for (const TablePage& page : tables_) {
-    if (page.kind == LayoutTable::Ordinates && page.shown.message.empty()) step = page.shown.step;
+    if (page.kind == LayoutTable::Ordinates && shownOf(page).message.empty()) {
+      step = shownOf(page).step;
+    }
   }
   Result<FullSizeTemplate, TemplateRefusal> tiled =
       fullSizeTemplate(*arc_, style(), unit_, paper, step);

@@ -16,9 +16,9 @@ void showInformation(QWidget* parent, const QString& text) {
   box.exec();
 }
 
-void showFaultReport(QWidget* parent, const QString& errorText) {
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                  errorText + QLatin1Char('.'), QMessageBox::Ok, parent);
+void showFaultReport(QWidget* parent, const QString& report) {
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), report,
+                  QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

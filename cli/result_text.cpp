@@ -3,6 +3,7 @@
 #include "cli/quoted_text.h"
 #include "formats/feet_inches.h"
 #include "formats/table_text.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace tolvane::cli {
 
@@ -26,8 +27,7 @@ void appendMessages(std::string& out, const MemoryHost& host) {
 }
 
 void appendFaultReport(std::string& out, const char* fault) {
-  out += fault;
-  out += '.';
+  out += faultReport(fault);
 }
 
 void appendNotANumberWarning(std::string& out, const KnownText& known) {

@@ -14,4 +14,14 @@ const char* ArithmeticFault::what() const noexcept {
   return "Floating point overflow";
 }
 
+std::string faultReport(std::string_view faultText) {
+  std::string report(faultText);
+  report += '.';
+  return report;
+}
+
+std::string faultReport(const std::exception& fault) {
+  return faultReport(fault.what());
+}
+
 }  // namespace tolvane

@@ -66,6 +66,7 @@ class Page {
     this.layout = null;
     this.description = this.call('tv_describe');
     this.state = this.call('tv_start', [browserDecimalMark(), ...rememberedPrecision()]);
+    $('no-arc').textContent = this.description.noArc;
     this.buildRows();
     this.buildKnowns();
     this.buildPrecision();
@@ -157,10 +158,9 @@ class Page {
 
   buildPrecision() {
     const decimals = $('decimals');
-    decimals.append(option(-1, 'Standard'));
-    for (let d = 0; d <= this.description.maxDecimals; d++) decimals.append(option(d, String(d)));
+    this.description.decimalChoices.forEach(([d, caption]) => decimals.append(option(d, caption)));
     const fraction = $('fraction');
-    this.description.fractions.forEach((f) => fraction.append(option(f, `1/${f} inch`)));
+    this.description.fractionChoices.forEach(([f, caption]) => fraction.append(option(f, caption)));
     decimals.value = String(this.state.decimals);
     fraction.value = String(this.state.fraction);
   }

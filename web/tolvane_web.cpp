@@ -19,6 +19,7 @@
 #include "calc/calculator.h"
 #include "calc/curve_solve.h"
 #include "calc/format_switch.h"
+#include "calc/layout_model.h"
 #include "calc/layout_picture.h"
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
@@ -26,6 +27,7 @@
 #include "calc/selection.h"
 #include "formats/svg_picture.h"
 #include "formats/table_text.h"
+#include "numeric/arithmetic_fault.h"
 #include "numeric/precision.h"
 #include "solver/known_pairs.h"
 #include "solver/quantity.h"
@@ -54,35 +56,15 @@ class PageHost : public CalcHost {
   std::vector<std::string> messages_;
 };
 
-// One tab of the layout as the Layout window keeps it: its Step box, for a
-// table on a road the station it starts from, and what it shows.
-struct TablePage {
-  LayoutTable kind;
-  StepBox step;
-  StationGiven given = StationGiven::Pc;
-  std::string station;
-  LayoutTableView shown;
-};
-
 struct Session {
-  explicit Session(char mark) : calc(mark) {
-    for (const TableDescription& table : layoutTables()) {
-      TablePage& page = tables.emplace_back();
-      page.kind = table.table;
-    }
-  }
+  explicit Session(char mark) : calc(mark) {}
   Calculator calc;
   PageHost host;
   std::optional<QuantityStore> solvedArc;
   GivenKnowns given;  // the new knowns the arc was solved from, shown as given
   Precision precision;
-  std::vector<TablePage> tables;
-  // The arc and style the tables were last made for.
-  std::optional<QuantityStore> shownArc;
-  bool shownFeetInches = false;
-  Precision shownPrecision;
-  std::optional<Real48> shownTangent;  // the given tangent the stations were placed by
-  std::string fault;                   // the fault report of the last action, "" if none
+  LayoutModel layout;  // the tabs, as the Layout window keeps them
+  std::string fault;   // the fault report of the last action, "" if none
 };
 
 Session* session = nullptr;
@@ -172,34 +154,11 @@ void appendStrings(std::string& out, const char* key, const Texts& texts) {
   out += ']';
 }
 
-void makeTable(TablePage& page) {
-  const QuantityStore& arc = *session->solvedArc;
-  page.shown = describe(page.kind).onRoad()
-                   ? stationsTable(arc, page.given, page.station, page.step.text, style(),
-                                   session->given.tangent)
-                   : layoutTable(arc, page.kind, page.step.text, style());
-}
-
-// The layout follows a new arc, format or precision as the Layout window
-// does: the steps by the core's rule, then every table anew.
+// The layout follows the arc, format, precision and given knowns as the
+// Layout window does.
 void followArc() {
   Session& s = *session;
-  if (!s.solvedArc) return;
-  const bool newArc = !s.shownArc || !sameArc(*s.shownArc, *s.solvedArc);
-  const bool newStyle =
-      s.host.feetInchesChosen() != s.shownFeetInches || s.precision != s.shownPrecision;
-  // The stations are placed by a given tangent, so a new one moves them.
-  const bool newTangent = s.given.tangent.has_value() != s.shownTangent.has_value() ||
-                          (s.given.tangent && s.given.tangent->bytes() != s.shownTangent->bytes());
-  if (!newArc && !newStyle && !newTangent) return;
-  for (TablePage& page : s.tables) {
-    followLayout(page.step, *s.solvedArc, page.kind, newArc, newStyle, page.shown.step, style());
-    makeTable(page);
-  }
-  s.shownArc = s.solvedArc;
-  s.shownFeetInches = s.host.feetInchesChosen();
-  s.shownTangent = s.given.tangent;
-  s.shownPrecision = s.precision;
+  if (s.solvedArc) s.layout.show(s.solvedArc, s.given, style());
 }
 
 // What the user is shown of one call: it starts with no message and no fault.
@@ -215,13 +174,14 @@ void run(Action action) {
   try {
     action();
   } catch (const std::exception& error) {
-    if (session->fault.empty()) session->fault = std::string(error.what()) + '.';
+    if (session->fault.empty()) session->fault = faultReport(error);
   }
 }
 
-TablePage& pageOf(int table) {
+// The tab of that index, or the first for one out of range.
+std::size_t tabOf(int table) {
   const std::size_t index = table > 0 ? static_cast<std::size_t>(table) : 0;
-  return session->tables[index < session->tables.size() ? index : 0];
+  return index < session->layout.tabs().size() ? index : 0;
 }
 
 Known knownOf(int known) {
@@ -278,7 +238,8 @@ extern "C" {
 // What the page builds its controls from, the same for every session: the
 // knowns the other-knowns form offers (whether each is an angle, which reads
 // degrees, minutes and seconds), the layout's tables in the order of the
-// Layout window's tabs, and the precision choices.
+// Layout window's tabs, the precision choices with their captions, and what
+// the layout says before the first arc.
 EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
   answer = "{";
   appendKey(answer, "knowns");
@@ -301,14 +262,24 @@ EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
     answer += '}';
   }
   answer += ']';
-  appendField(answer, "maxDecimals", static_cast<std::size_t>(kMaxDecimals));
-  appendKey(answer, "fractions");
-  answer += '[';
-  for (const int fraction : kInchFractions) {
+  // Each choice as [value, caption], the standard decimals (-1) first.
+  const auto appendChoice = [](int value, const std::string& caption) {
     if (answer.back() != '[') answer += ',';
-    answer += std::to_string(fraction);
-  }
-  answer += "]}";
+    answer += '[' + std::to_string(value) + ',';
+    appendJsonString(answer, caption);
+    answer += ']';
+  };
+  appendKey(answer, "decimalChoices");
+  answer += '[';
+  appendChoice(kStandardDecimals, decimalsChoiceCaption(kStandardDecimals));
+  for (int d = 0; d <= kMaxDecimals; ++d) appendChoice(d, decimalsChoiceCaption(d));
+  answer += ']';
+  appendKey(answer, "fractionChoices");
+  answer += '[';
+  for (const int fraction : kInchFractions) appendChoice(fraction, fractionChoiceCaption(fraction));
+  answer += ']';
+  appendField(answer, "noArc", std::string_view(kNoArcMessage));
+  answer += '}';
   return answer.c_str();
 }
 
@@ -371,7 +342,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_solve_knowns(int first, const char* firstTex
   const CurveSolve solve =
       solveCurve(request, {session->host.feetInchesChosen(), session->calc.DecimalMark()});
   if (solve.status == CurveStatus::Fault) {
-    session->fault = std::string(solve.fault) + '.';
+    session->fault = faultReport(solve.fault);
     return state();
   }
   for (const auto& [entry, reading] :
@@ -421,19 +392,17 @@ EMSCRIPTEN_KEEPALIVE const char* tv_precision(int decimals, int fraction) {
 // A step taken from its box (on Enter or on leaving it), and its table anew.
 EMSCRIPTEN_KEEPALIVE const char* tv_step(int table, const char* text) {
   startCall();
-  TablePage& page = pageOf(table);
-  page.step = {text, true};
-  if (session->solvedArc) run([&page] { makeTable(page); });
+  run([table, text] { session->layout.typeStep(tabOf(table), text); });
   return state();
 }
 
 // The station a table on a road starts from, the PC's (0) or the PI's (1).
 EMSCRIPTEN_KEEPALIVE const char* tv_station(int table, int given, const char* text) {
   startCall();
-  TablePage& page = pageOf(table);
-  page.given = given == 1 ? StationGiven::Pi : StationGiven::Pc;
-  page.station = text;
-  if (session->solvedArc) run([&page] { makeTable(page); });
+  run([table, given, text] {
+    session->layout.chooseRoad(tabOf(table), given == 1 ? StationGiven::Pi : StationGiven::Pc,
+                               text);
+  });
   return state();
 }
 
@@ -460,15 +429,15 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
     appendKey(answer, "tables");
     answer += '[';
     const std::size_t limit = rowLimit > 0 ? static_cast<std::size_t>(rowLimit) : 0;
-    for (const TablePage& page : s.tables) {
+    for (const TabState& tab : s.layout.tabs()) {
       if (answer.back() != '[') answer += ',';
       answer += '{';
-      const TextTable& table = page.shown.table;
-      appendField(answer, "csvName", layoutCsvFileName(*s.solvedArc, page.kind));
-      appendField(answer, "step", page.step.text);
-      appendField(answer, "given", static_cast<std::size_t>(page.given == StationGiven::Pi));
-      appendField(answer, "station", page.station);
-      appendField(answer, "message", page.shown.message);
+      const TextTable& table = tab.view.table;
+      appendField(answer, "csvName", layoutCsvFileName(*s.solvedArc, tab.table));
+      appendField(answer, "step", tab.step.text);
+      appendField(answer, "given", static_cast<std::size_t>(tab.given == StationGiven::Pi));
+      appendField(answer, "station", tab.station);
+      appendField(answer, "message", tab.view.message);
       appendStrings(answer, "header", table.header);
       appendField(answer, "rows", table.rows());
       const std::size_t shownRows = table.rows() < limit ? table.rows() : limit;
@@ -529,18 +498,18 @@ EMSCRIPTEN_KEEPALIVE const char* tv_saved_svg() {
 
 // The table of the tab for the clipboard, cells separated by tabs; "" with none.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
-  answer = tableText(pageOf(table).shown.table, TableForm::TabSeparated);
+  answer = tableText(session->layout.tab(tabOf(table)).view.table, TableForm::TabSeparated);
   return answer.c_str();
 }
 
 // The table as tolvane-calc --csv writes it; "" where the tab shows a message.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
-  const TablePage& page = pageOf(table);
+  const TabState& tab = session->layout.tab(tabOf(table));
   answer.clear();
-  if (session->solvedArc && page.shown.step && page.shown.message.empty()) {
-    const TableRoad* road = page.shown.road ? &*page.shown.road : nullptr;
-    run([&page, road] {
-      answer = layoutCsv(*session->solvedArc, page.kind, *page.shown.step,
+  if (session->solvedArc && tab.view.step && tab.view.message.empty()) {
+    const TableRoad* road = tab.view.road ? &*tab.view.road : nullptr;
+    run([&tab, road] {
+      answer = layoutCsv(*session->solvedArc, tab.table, *tab.view.step,
                          session->host.feetInchesChosen(), road, session->precision);
     });
   }

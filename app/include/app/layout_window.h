@@ -34,13 +34,13 @@
 // step box it only takes the step. The window opens with the focus in the
 // step box of the table shown.
 //
-// A new arc gives each table its default step (layout_sheet.h). A switch of
-// format shows a step the user typed in the new format, and gives an untouched
-// one the new format's default. The stations' interval is decimal in either
-// format, and the station is the user's alone.
+// The tabs' boxes and tables are a LayoutModel's (calc/layout_model.h), which
+// says how they follow a new arc, format or precision; the window shows them
+// and hands it what the user types.
 
 #include "app/full_size_export.h"
 #include "app/layout_export.h"
+#include "calc/layout_model.h"
 #include "calc/layout_sheet.h"
 #include "calc/table_fit.h"
 #include "solver/quantity_store.h"
@@ -106,6 +106,7 @@ class LayoutWindow : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls of one tab, its state the model's tab of the same index.
   struct TablePage {
     LayoutTable kind;
     // A table on a road's station, the PC's or the PI's; its step is the interval.
@@ -116,8 +117,6 @@ class LayoutWindow : public QDialog {
     QTableView* view = nullptr;
     TextTableModel* model = nullptr;
     QLabel* message = nullptr;
-    bool stepTyped = false;
-    LayoutTableView shown;
     std::vector<ColumnNeed> needs;  // what the shown table's columns measure
   };
 
@@ -131,7 +130,10 @@ class LayoutWindow : public QDialog {
   void fitTableHeight(TablePage& page);
   void followPalette();
   void setStep(TablePage& page, const QString& text);
-  void restep(bool newArc, bool newStyle);
+  void follow();
+  std::size_t indexOf(const TablePage& page) const;
+  const LayoutTableView& shownOf(const TablePage& page) const;
+  StationGiven givenOf(const TablePage& page) const;
   void choosePrecision();
   void updateButtons();
   std::size_t visibleIndex() const;
@@ -162,6 +164,7 @@ class LayoutWindow : public QDialog {
   Precision precision_;
   bool settling_ = false;          // just shown: the window manager may still move it
   std::vector<TablePage> tables_;  // one for each table, in the order of the tabs
+  LayoutModel model_;              // what the tabs hold and show
 
   QStackedWidget* contents_ = nullptr;
   QTableWidget* curveData_ = nullptr;

@@ -14,8 +14,8 @@ namespace tolvane {
 void showInformation(QWidget* parent, const QString& text);
 
 // An error that ended an event handler: captioned with the application's
-// title, the stop icon, one OK button and the error's text with a full stop,
+// title, the stop icon, one OK button and the error's report (faultReport),
 // "Floating point overflow.".
-void showFaultReport(QWidget* parent, const QString& errorText);
+void showFaultReport(QWidget* parent, const QString& report);
 
 }  // namespace tolvane

@@ -62,6 +62,7 @@ TEST(Real48, ValuesBeyondTheRangeOverflow) {
     } catch (const ArithmeticFault& fault) {
       EXPECT_EQ(fault.kind(), FaultKind::Overflow);
       EXPECT_STREQ(fault.what(), "Floating point overflow");
+      EXPECT_EQ(faultReport(fault), "Floating point overflow.");
     }
     EXPECT_THROW(Real48{-x}, ArithmeticFault);
   }
