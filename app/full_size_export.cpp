@@ -316,8 +316,8 @@ PaperSize pdfPrintableArea(QPageSize::PageSizeId paper) {
   return {size.width() - 2 * kPdfMargin, size.height() - 2 * kPdfMargin};
 }
 
-QString saveFullSizePdf(const QString& path, const FullSizeSheets& sheets,
-                        QPageSize::PageSizeId paper) {
+Result<void, ExportFailure> saveFullSizePdf(const QString& path, const FullSizeSheets& sheets,
+                                            QPageSize::PageSizeId paper) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -328,9 +328,11 @@ QString saveFullSizePdf(const QString& path, const FullSizeSheets& sheets,
     writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
                                      QMarginsF(kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin),
                                      QPageLayout::Millimeter));
-    if (!paintFullSize(writer, sheets)) return QStringLiteral("The PDF could not be made.");
+    if (!paintFullSize(writer, sheets)) return fail(ExportProblem::PdfNotMade);
   }
-  return saveWholeFile(path, bytes);
+  const Result<void, SaveError> saved = saveWholeFile(path, bytes);
+  if (!saved) return fail(saved.error());
+  return {};
 }
 
 QString refusalText(const TemplateRefusal& refusal) {

@@ -1,5 +1,6 @@
 #include "app/layout_export.h"
 
+#include "app/full_size_export.h"
 #include "app/text_table_model.h"
 #include "app/vector_painter.h"
 #include "calc/layout_picture.h"
@@ -46,23 +47,26 @@ QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString pdfPicture(const VectorPicture& picture, QByteArray& bytes) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setResolution(72);  // a pixel of the picture to a point of the page
-  writer.setPageSize(QPageSize(QSizeF(picture.width, picture.height), QPageSize::Point, QString(),
-                               QPageSize::ExactMatch));
-  writer.setPageMargins(QMarginsF());
-  writer.setCreator(QStringLiteral("Tolvane"));
-  QPainter painter;
-  if (!painter.begin(&writer)) return QStringLiteral("The PDF could not be made.");
-  paintPicture(painter, picture, paperColours(), pictureFont());
-  painter.end();
-  return {};
+Result<QByteArray, ExportProblem> pdfPicture(const VectorPicture& picture) {
+  QByteArray bytes;
+  {  // the writer is done with the buffer before the bytes are handed on
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);  // a pixel of the picture to a point of the page
+    writer.setPageSize(QPageSize(QSizeF(picture.width, picture.height), QPageSize::Point, QString(),
+                                 QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF());
+    writer.setCreator(QStringLiteral("Tolvane"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return fail(ExportProblem::PdfNotMade);
+    paintPicture(painter, picture, paperColours(), pictureFont());
+    painter.end();
+  }
+  return bytes;
 }
 
-QString pngPicture(const VectorPicture& picture, QByteArray& bytes) {
+Result<QByteArray, ExportProblem> pngPicture(const VectorPicture& picture) {
   QImage image(static_cast<int>(picture.width) * kPngScale,
                static_cast<int>(picture.height) * kPngScale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
@@ -71,10 +75,11 @@ QString pngPicture(const VectorPicture& picture, QByteArray& bytes) {
     painter.scale(kPngScale, kPngScale);
     paintPicture(painter, picture, paperColours(), pictureFont());
   }
+  QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return QStringLiteral("The PNG could not be made.");
-  return {};
+  if (!image.save(&buffer, "PNG")) return fail(ExportProblem::PngNotMade);
+  return bytes;
 }
 
 // Text laid out in page units (points), in a font of that many units.
@@ -315,37 +320,55 @@ PictureType pictureType(const QString& path) {
   return PictureType::Unknown;
 }
 
-QString saveWholeFile(const QString& path, const QByteArray& bytes) {
-  const Result<void, SaveError> saved =
-      writeWholeFile(QFile::encodeName(path).toStdString(),
-                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (saved) return {};
-  return QStringLiteral("Could not save \"%1\": %2.")
-      .arg(QDir::toNativeSeparators(path),
-           QString::fromLocal8Bit(std::strerror(saved.error().error)));
+QString exportFailureText(const QString& path, const ExportFailure& failure) {
+  if (const auto* refused = std::get_if<TemplateRefusal>(&failure)) return refusalText(*refused);
+  if (const auto* saved = std::get_if<SaveError>(&failure)) {
+    return QStringLiteral("Could not save \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(saved->error)));
+  }
+  switch (std::get<ExportProblem>(failure)) {
+    case ExportProblem::NoTable:
+      return QStringLiteral("There is no table to save.");
+    case ExportProblem::NoArc:
+      return QStringLiteral("There is no arc to draw.");
+    case ExportProblem::UnknownPictureType:
+      return QStringLiteral("Name the file .svg, .pdf or .png.");
+    case ExportProblem::PdfNotMade:
+      return QStringLiteral("The PDF could not be made.");
+    case ExportProblem::PngNotMade:
+      return QStringLiteral("The PNG could not be made.");
+  }
+  return {};
 }
 
-QString savePicture(const QString& path, const QuantityStore& arc, TextStyle style) {
+Result<void, SaveError> saveWholeFile(const QString& path, const QByteArray& bytes) {
+  return writeWholeFile(
+      QFile::encodeName(path).toStdString(),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+Result<void, ExportFailure> savePicture(const QString& path, const QuantityStore& arc,
+                                        TextStyle style) {
   const VectorPicture picture = savedPicture(arc, style);
-  QByteArray bytes;
-  QString problem;
-  switch (pictureType(path)) {
-    case PictureType::Svg: {
-      const std::string svg = svgText(picture);
-      bytes = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
-      break;
+  const auto made = [&]() -> Result<QByteArray, ExportProblem> {
+    switch (pictureType(path)) {
+      case PictureType::Svg: {
+        const std::string svg = svgText(picture);
+        return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+      }
+      case PictureType::Pdf:
+        return pdfPicture(picture);
+      case PictureType::Png:
+        return pngPicture(picture);
+      case PictureType::Unknown:
+        break;
     }
-    case PictureType::Pdf:
-      problem = pdfPicture(picture, bytes);
-      break;
-    case PictureType::Png:
-      problem = pngPicture(picture, bytes);
-      break;
-    case PictureType::Unknown:
-      return QStringLiteral("Name the file .svg, .pdf or .png.");
-  }
-  if (!problem.isEmpty()) return problem;
-  return saveWholeFile(path, bytes);
+    return fail(ExportProblem::UnknownPictureType);
+  }();
+  if (!made) return fail(made.error());
+  const Result<void, SaveError> saved = saveWholeFile(path, *made);
+  if (!saved) return fail(saved.error());
+  return {};
 }
 
 bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page, PageRange range) {

@@ -737,19 +737,22 @@ void LayoutWindow::copyTable() {
       fromUtf8(tableText(shownOf(visibleTable()).table, TableForm::TabSeparated)));
 }
 
-QString LayoutWindow::saveCsv(const QString& path) const {
+Result<void, ExportFailure> LayoutWindow::saveCsv(const QString& path) const {
   const TablePage& page = visibleTable();
   const LayoutTableView& view = shownOf(page);
   if (!arc_ || !view.step || !view.message.empty()) {
-    return QStringLiteral("There is no table to save.");
+    return fail(ExportProblem::NoTable);
   }
   const TableRoad* road = view.road ? &*view.road : nullptr;
   const std::string csv = layoutCsv(*arc_, page.kind, *view.step, feetInches_, road, precision_);
-  return saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  const Result<void, SaveError> done =
+      saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  if (!done) return fail(done.error());
+  return {};
 }
 
-QString LayoutWindow::savePicture(const QString& path) const {
-  if (!arc_) return QStringLiteral("There is no arc to draw.");
+Result<void, ExportFailure> LayoutWindow::savePicture(const QString& path) const {
+  if (!arc_) return fail(ExportProblem::NoArc);
   return tolvane::savePicture(path, *arc_, style());
 }
 
@@ -839,9 +842,10 @@ Result<FullSizeSheets, TemplateRefusal> LayoutWindow::fullSizeSheets(PaperSize p
   return FullSizeSheets{std::move(*tiled), layoutDataRows(*arc_, style())};
 }
 
-QString LayoutWindow::saveFullSizePdf(const QString& path, QPageSize::PageSizeId paper) const {
+Result<void, ExportFailure> LayoutWindow::saveFullSizePdf(const QString& path,
+                                                          QPageSize::PageSizeId paper) const {
   const Result<FullSizeSheets, TemplateRefusal> sheets = fullSizeSheets(pdfPrintableArea(paper));
-  if (!sheets) return refusalText(sheets.error());
+  if (!sheets) return fail(sheets.error());
   return tolvane::saveFullSizePdf(path, *sheets, paper);
 }
 
@@ -922,11 +926,12 @@ void LayoutWindow::preview() {
 }
 
 // The next save dialog starts where this one saved, in this run and the next.
-void LayoutWindow::saved(const QString& path, const QString& problem) {
-  if (problem.isEmpty()) {
+void LayoutWindow::saved(const QString& path, const Result<void, ExportFailure>& done) {
+  if (done) {
     QSettings(programId()).setValue(kFolderKey, QFileInfo(path).absolutePath());
+    return;
   }
-  report(problem);
+  report(exportFailureText(path, done.error()));
 }
 
 void LayoutWindow::report(const QString& problem) {

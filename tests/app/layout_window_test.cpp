@@ -56,6 +56,8 @@
 #include <cstring>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <variant>
 
 using namespace tolvane::apptest;
 using tolvane::LayoutWindow;
@@ -70,6 +72,18 @@ QStringList texts(const QTableWidget& table, int column) {
   QStringList out;
   for (int row = 0; row < table.rowCount(); ++row) out << table.item(row, column)->text();
   return out;
+}
+
+// What the window says of a save: "" when it saved.
+QString saidOf(const QString& path, const tolvane::Result<void, tolvane::ExportFailure>& done) {
+  return done ? QString() : tolvane::exportFailureText(path, done.error());
+}
+
+bool isProblem(const tolvane::Result<void, tolvane::ExportFailure>& done,
+               tolvane::ExportProblem problem) {
+  if (done) return false;
+  const auto* found = std::get_if<tolvane::ExportProblem>(&done.error());
+  return found && *found == problem;
 }
 
 QString cell(const QTableView& table, int row, int column) {
@@ -425,6 +439,13 @@ class LayoutWindowTest : public MainWindowTest {
     for (const char* name : {"cmdCopy", "cmdSaveCsv", "cmdSavePicture", "cmdPrint"}) {
       QVERIFY2(!findControl<QWidget>(*window, name)->isEnabled(), name);
     }
+    // Asked all the same, the saves write nothing and say why.
+    QTemporaryDir folder;
+    const QString csvPath = folder.filePath(QStringLiteral("arc.csv"));
+    const QString svgPath = folder.filePath(QStringLiteral("arc.svg"));
+    QVERIFY(isProblem(window->saveCsv(csvPath), tolvane::ExportProblem::NoTable));
+    QVERIFY(isProblem(window->savePicture(svgPath), tolvane::ExportProblem::NoArc));
+    QVERIFY(!QFile::exists(csvPath) && !QFile::exists(svgPath));
     // The menu's item opens the same window.
     form->showLayout();
     QCOMPARE(form->findChildren<LayoutWindow*>().size(), 1);
@@ -610,7 +631,7 @@ class LayoutWindowTest : public MainWindowTest {
 
     QTemporaryDir folder;
     const QString csvPath = folder.filePath(QStringLiteral("stations.csv"));
-    QCOMPARE(window->saveCsv(csvPath), QString());
+    QCOMPARE(saidOf(csvPath, window->saveCsv(csvPath)), QString());
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QByteArray written = csv.readAll();
@@ -817,10 +838,12 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(window);
     QTemporaryDir folder;
     const QString pdfPath = folder.filePath(QStringLiteral("arc.PDF"));
-    QCOMPARE(window->savePicture(pdfPath), QString());
+    QCOMPARE(saidOf(pdfPath, window->savePicture(pdfPath)), QString());
     const QString pngPath = folder.filePath(QStringLiteral("arc.png"));
-    QCOMPARE(window->savePicture(pngPath), QString());
-    QVERIFY(!window->savePicture(folder.filePath(QStringLiteral("arc.txt"))).isEmpty());
+    QCOMPARE(saidOf(pngPath, window->savePicture(pngPath)), QString());
+    const QString txtPath = folder.filePath(QStringLiteral("arc.txt"));
+    QVERIFY(isProblem(window->savePicture(txtPath), tolvane::ExportProblem::UnknownPictureType));
+    QVERIFY(!QFile::exists(txtPath));
     const QString pagePath = folder.filePath(QStringLiteral("page.pdf"));
     {
       QPdfWriter page(pagePath);
@@ -836,18 +859,56 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(png.size(), QSize(1600, 1000));
   }
 
-  // What failed and where, in the words of the system's error.
+  // What failed and where: the step and the system's error, in its words.
   void saveErrorsSayWhatFailedAndWhere() {
     solve("Arc", "10", "Angle", "90");
     LayoutWindow* window = openLayout();
     QVERIFY(window);
     const QString noFile = QString::fromLocal8Bit(std::strerror(ENOENT));
-    QCOMPARE(window->savePicture(QStringLiteral("/proc/nope.svg")),
-             QStringLiteral("Could not save \"/proc/nope.svg\": %1.").arg(noFile));
     QTemporaryDir folder;
     const QString csvPath = folder.filePath(QStringLiteral("no such folder/arc.csv"));
-    QCOMPARE(window->saveCsv(csvPath),
-             QStringLiteral("Could not save \"%1\": %2.").arg(csvPath, noFile));
+    // No temporary file can be made beside either target.
+    const QString svgPath = QStringLiteral("/proc/nope.svg");
+    for (const auto& [path, done] : {std::pair(svgPath, window->savePicture(svgPath)),
+                                     std::pair(csvPath, window->saveCsv(csvPath))}) {
+      QVERIFY2(!done, qPrintable(path));
+      const auto* error = std::get_if<tolvane::SaveError>(&done.error());
+      QVERIFY2(error, qPrintable(path));
+      QCOMPARE(error->step, tolvane::SaveStep::Create);
+      QCOMPARE(error->error, ENOENT);
+      QCOMPARE(saidOf(path, done), QStringLiteral("Could not save \"%1\": %2.").arg(path, noFile));
+    }
+  }
+
+  // Each way a save can fail has its words, as the window's warning shows them.
+  void exportFailureWords() {
+    using tolvane::ExportProblem;
+    const struct {
+      const char* name;
+      tolvane::ExportFailure failure;
+      QString words;
+    } cases[] = {
+        {"a folder that is not there", tolvane::SaveError{tolvane::SaveStep::Create, ENOENT},
+         QStringLiteral("Could not save \"/proc/nope.svg\": %1.")
+             .arg(QString::fromLocal8Bit(std::strerror(ENOENT)))},
+        {"a full disk", tolvane::SaveError{tolvane::SaveStep::Write, ENOSPC},
+         QStringLiteral("Could not save \"/proc/nope.svg\": %1.")
+             .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)))},
+        {"no table", ExportProblem::NoTable, QStringLiteral("There is no table to save.")},
+        {"no arc", ExportProblem::NoArc, QStringLiteral("There is no arc to draw.")},
+        {"a picture of no type", ExportProblem::UnknownPictureType,
+         QStringLiteral("Name the file .svg, .pdf or .png.")},
+        {"no PDF", ExportProblem::PdfNotMade, QStringLiteral("The PDF could not be made.")},
+        {"no PNG", ExportProblem::PngNotMade, QStringLiteral("The PNG could not be made.")},
+        // A chord of 100 m on A4 takes 556 sheets (fullSizeThroughItsMenus).
+        {"too many sheets", tolvane::TemplateRefusal{tolvane::TemplateProblem::TooManySheets, 556},
+         QStringLiteral("The full-size template would take 556 sheets, more than 500: choose a "
+                        "larger unit or paper.")},
+    };
+    for (const auto& c : cases) {
+      const QString said = tolvane::exportFailureText(QStringLiteral("/proc/nope.svg"), c.failure);
+      QVERIFY2(said == c.words, qPrintable(QStringLiteral("%1: %2").arg(c.name, said)));
+    }
   }
 
   // A save that fails leaves the next dialog where the last save was.
@@ -1216,7 +1277,7 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(cell(*ordinates, 1, 1), QStringLiteral("0.815127918"));
     QTemporaryDir folder;
     const QString csvPath = folder.filePath(QStringLiteral("ordinates.csv"));
-    QCOMPARE(window->saveCsv(csvPath), QString());
+    QCOMPARE(saidOf(csvPath, window->saveCsv(csvPath)), QString());
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QByteArray written = csv.readAll();
@@ -1724,6 +1785,9 @@ class LayoutWindowTest : public MainWindowTest {
     press(Qt::Key_Return);
     QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
     QCOMPARE(enabled(), QList<bool>({false, false, false}));
+    QTemporaryDir folder;
+    QVERIFY(isProblem(window->saveCsv(folder.filePath(QStringLiteral("arc.csv"))),
+                      tolvane::ExportProblem::NoTable));
     typeInto(findControl<QWidget>(*window, qPrintable(box)), mend);
     press(Qt::Key_Return);
     QVERIFY(findControl<QWidget>(*window, "cmdCopy")->isEnabled());
@@ -1849,7 +1913,7 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(window);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("template.pdf"));
-    QCOMPARE(window->saveFullSizePdf(path, QPageSize::A4), QString());
+    QCOMPARE(saidOf(path, window->saveFullSizePdf(path, QPageSize::A4)), QString());
     const auto counted = tolvane::fullSizeSheetCount(form->calculator().store(), {},
                                                      tolvane::FullSizeUnit::Millimetre,
                                                      tolvane::pdfPrintableArea(QPageSize::A4));
@@ -1921,7 +1985,9 @@ class LayoutWindowTest : public MainWindowTest {
     // A chord of 100 m on A4 takes 556 sheets.
     findControl<QAction>(*window, "actUnit_m")->trigger();
     solve("Chord", "100", "Versine", "0.2");
-    const QString refused = window->saveFullSizePdf(folder.filePath("long.pdf"), QPageSize::A4);
+    const QString refused =
+        saidOf(folder.filePath("long.pdf"),
+               window->saveFullSizePdf(folder.filePath("long.pdf"), QPageSize::A4));
     QVERIFY2(
         refused.contains(QLatin1String("556 sheets")) && refused.contains(QLatin1String("500")),
         qPrintable(refused));
@@ -2079,7 +2145,7 @@ class LayoutWindowTest : public MainWindowTest {
     findControl<QAction>(*window, "actUnit_mm")->trigger();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("template.pdf"));
-    QCOMPARE(window->saveFullSizePdf(path, QPageSize::A4), QString());
+    QCOMPARE(saidOf(path, window->saveFullSizePdf(path, QPageSize::A4)), QString());
     const QRectF strip(from * kPointsPerMm, 0, tolvane::kSheetOverlap * kPointsPerMm, 1e4);
     QStringList found;
     for (const PdfWord& word : pdfWords(path, page)) {
@@ -2122,7 +2188,7 @@ class LayoutWindowTest : public MainWindowTest {
     press(Qt::Key_Return);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("template.pdf"));
-    QCOMPARE(window->saveFullSizePdf(path, QPageSize::A4), QString());
+    QCOMPARE(saidOf(path, window->saveFullSizePdf(path, QPageSize::A4)), QString());
     QStringList words;
     for (const PdfWord& word : pdfWords(path, 2)) words << word.text;
     for (const QString& row : rows) {

@@ -5,9 +5,11 @@
 // 1:1 in millimetres from the printable area's corner, each with a 100 mm
 // and a 4 in scale bar to check that the printer did not scale it.
 
+#include "app/layout_export.h"
 #include "calc/full_size_template.h"
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
+#include "numeric/result.h"
 #include "solver/quantity_store.h"
 
 #include <QPageSize>
@@ -42,9 +44,9 @@ QPageSize::PageSizeId localPaper();
 PaperSize pdfPrintableArea(QPageSize::PageSizeId paper);
 
 // The PDF of the sheets on that paper, written whole (layout_export.h's
-// saveWholeFile); "" when done, else why not.
-QString saveFullSizePdf(const QString& path, const FullSizeSheets& sheets,
-                        QPageSize::PageSizeId paper);
+// saveWholeFile); a SaveError, or ExportProblem::PdfNotMade.
+Result<void, ExportFailure> saveFullSizePdf(const QString& path, const FullSizeSheets& sheets,
+                                            QPageSize::PageSizeId paper);
 
 // The words for a template that cannot be made: "The full-size template would
 // take 556 sheets, more than 500: choose a larger unit or paper."

@@ -3,9 +3,12 @@
 // What the Layout window saves and prints: files written whole or not at all,
 // the picture as SVG, PDF or PNG by the file's type, and the printed page.
 
+#include "calc/full_size_template.h"
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
+#include "calc/whole_file.h"
 #include "formats/table_text.h"
+#include "numeric/result.h"
 #include "solver/quantity_store.h"
 
 #include <QByteArray>
@@ -13,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <variant>
 
 class QPagedPaintDevice;
 
@@ -23,15 +27,33 @@ enum class PictureType { Svg, Pdf, Png, Unknown };
 // By the file's suffix, in any case: "arc.SVG" is Svg, "arc" Unknown.
 PictureType pictureType(const QString& path);
 
-// Replaces the file with the bytes, whole or not at all (calc/whole_file.h);
-// "" when done, else what failed and where:
+// Why the window wrote no file, besides the file system's refusal: there was
+// nothing to write, or what was to be written could not be made.
+enum class ExportProblem {
+  NoTable,             // the tab shows a message in its table's place
+  NoArc,               // no Calc has solved yet
+  UnknownPictureType,  // a picture named other than .svg, .pdf or .png
+  PdfNotMade,          // Qt's PDF writer would not paint
+  PngNotMade,          // Qt would not encode the image
+};
+
+// What kept a save from its file: the step of writeWholeFile that failed and
+// its errno, one of the window's own problems, or a full-size template that
+// cannot be made.
+using ExportFailure = std::variant<SaveError, ExportProblem, TemplateRefusal>;
+
+// The words the window shows for a save of `path` that failed:
 //   "Could not save \"/proc/nope.svg\": No such file or directory."
-QString saveWholeFile(const QString& path, const QByteArray& bytes);
+//   "The PDF could not be made."
+QString exportFailureText(const QString& path, const ExportFailure& failure);
+
+// Replaces the file with the bytes, whole or not at all (calc/whole_file.h).
+Result<void, SaveError> saveWholeFile(const QString& path, const QByteArray& bytes);
 
 // The saved picture (layout_picture.h, 800 x 500) as the file's type asks:
 // the SVG text, a PDF page of that size in points, or a PNG at twice the size.
-// "" when done, else why not.
-QString savePicture(const QString& path, const QuantityStore& arc, TextStyle style);
+Result<void, ExportFailure> savePicture(const QString& path, const QuantityStore& arc,
+                                        TextStyle style);
 
 // The printout: on the first page a title, the five quantities and the curve
 // data side by side, the drawing, then the table the window shows under its

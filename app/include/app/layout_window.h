@@ -85,17 +85,17 @@ class LayoutWindow : public QDialog {
   // device; false with no arc or a device that cannot be painted on.
   bool printPages(QPagedPaintDevice& device, PageRange range = {}) const;
   // The visible table as CSV and the picture (by the file's type), as the
-  // buttons save them once a file is chosen; "" when done, else why not.
-  QString saveCsv(const QString& path) const;
-  QString savePicture(const QString& path) const;
+  // buttons save them once a file is chosen (the words: exportFailureText).
+  Result<void, ExportFailure> saveCsv(const QString& path) const;
+  Result<void, ExportFailure> savePicture(const QString& path) const;
   // Where the save dialogs, and the print dialog's Print to File, start: the
   // folder of the last save, else the documents folder (or home, if there is
   // none), and a name from the arc, "arc-r6.36620-a90.csv".
   QString suggestedPath(const char* extension) const;
   // The full-size template on that paper as Save Full-Size PDF… writes it,
-  // in the unit chosen; "" when done, else why not (the refusal's words for
-  // more than 500 sheets).
-  QString saveFullSizePdf(const QString& path, QPageSize::PageSizeId paper) const;
+  // in the unit chosen; a TemplateRefusal for more than 500 sheets.
+  Result<void, ExportFailure> saveFullSizePdf(const QString& path,
+                                              QPageSize::PageSizeId paper) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -155,7 +155,7 @@ class LayoutWindow : public QDialog {
   int narrowestBeside() const;
   void rememberPlace() const;
   void keepOnScreen();
-  void saved(const QString& path, const QString& problem);
+  void saved(const QString& path, const Result<void, ExportFailure>& done);
   void report(const QString& problem);
 
   const char decimalMark_;
