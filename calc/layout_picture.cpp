@@ -135,7 +135,24 @@ class DrawnParts {
     constexpr std::size_t kRun = 8;
     for (std::size_t first = 0; first + 1 < arc_.size(); first += kRun) {
       const std::size_t last = std::min(first + kRun, arc_.size() - 1);
-      runs_.push_back({boundsOf(arc_, first, last), first, last});
+      runs_.push_back({boundsOf(arc_, first, last).grown(0.5), first, last});
+    }
+    constexpr std::size_t kBlock = 4;
+    for (std::size_t first = 0; first < runs_.size(); first += kBlock) {
+      const std::size_t last = std::min(first + kBlock, runs_.size());
+      Block block{runs_[first].bounds.left,
+                  runs_[first].bounds.right(),
+                  runs_[first].bounds.top,
+                  runs_[first].bounds.bottom(),
+                  first,
+                  last};
+      for (std::size_t r = first + 1; r < last; ++r) {
+        block.left = std::min(block.left, runs_[r].bounds.left);
+        block.right = std::max(block.right, runs_[r].bounds.right());
+        block.top = std::min(block.top, runs_[r].bounds.top);
+        block.bottom = std::max(block.bottom, runs_[r].bounds.bottom());
+      }
+      blocks_.push_back(block);
     }
     for (const PictureLine& line : picture.lines) {
       lines_.push_back({fit.toTarget(line.from), fit.toTarget(line.to)});
@@ -148,10 +165,15 @@ class DrawnParts {
     for (const Segment& line : lines_) {
       if (meets(line, near)) return true;
     }
-    for (const Run& run : runs_) {
-      if (!overlap(run.bounds.grown(0.5), near)) continue;
-      for (std::size_t i = run.first; i < run.last; ++i) {
-        if (meets({arc_[i], arc_[i + 1]}, near)) return true;
+    // A box clear of the bounds of a block of runs is clear of each run in it.
+    for (const Block& block : blocks_) {
+      if (!overlapsEdges(block, near)) continue;
+      for (std::size_t r = block.firstRun; r < block.lastRun; ++r) {
+        const Run& run = runs_[r];
+        if (!overlap(run.bounds, near)) continue;
+        for (std::size_t i = run.first; i < run.last; ++i) {
+          if (meets({arc_[i], arc_[i + 1]}, near)) return true;
+        }
       }
     }
     // The dot has no stroke around it: half a pixel keeps it clear.
@@ -164,14 +186,31 @@ class DrawnParts {
   }
 
  private:
+  // A run's bounds are kept grown by the half pixel it is tested with.
   struct Run {
     Box bounds;
     std::size_t first;
     std::size_t last;
   };
+  // The edges that hold every run's grown bounds in a block, as overlap()
+  // compares them: a box that overlaps none of these overlaps no run inside.
+  struct Block {
+    double left;
+    double right;
+    double top;
+    double bottom;
+    std::size_t firstRun;
+    std::size_t lastRun;
+  };
+
+  static bool overlapsEdges(const Block& block, const Box& box) noexcept {
+    return block.left < box.right() && box.left < block.right && block.top < box.bottom() &&
+           box.top < block.bottom;
+  }
 
   std::vector<PicturePoint> arc_;
   std::vector<Run> runs_;
+  std::vector<Block> blocks_;
   std::vector<Segment> lines_;
   std::optional<PicturePoint> dot_;
 };
@@ -259,11 +298,12 @@ std::vector<LabelPosition> positionsOf(const PictureLabel& label, const PictureF
   }
   const PicturePoint best = positions.empty() ? PicturePoint{} : positions.front().anchor;
   const auto addAnchor = [&](PicturePoint anchor) {
+    const double far = distance(anchor, best) / 40;
     for (int sideY = 1; sideY >= -1; --sideY) {
       for (int sideX = -1; sideX <= 1; ++sideX) {
         if (sideX == 0 && sideY == 0) continue;
         const double slant = sideX != 0 && sideY != 0 ? 0.5 : 0;
-        positions.push_back({anchor, sideX, sideY, false, 4 + slant + distance(anchor, best) / 40});
+        positions.push_back({anchor, sideX, sideY, false, 4 + slant + far});
       }
     }
   };
@@ -424,19 +464,34 @@ bool insideFrame(const Box& box, double width, double height) noexcept {
 
 // The candidates of one label at one fit: for each of its forms the first few
 // positions, in order, inside the frame and clear of the drawing; the smaller
-// forms only while the larger ones found few.
+// forms only while the larger ones found few. Only those cheaper than `bound`
+// are kept: the search never takes a dearer one, and it stops at the first
+// dearer candidate of a label in any case. A form and a position each cost at
+// least 0 and the positions come cheapest first, so past the bound only the
+// count of what a form finds still matters, and only while a later form could
+// still come in under it.
 std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms,
                                     const std::vector<LabelPosition>& positions,
-                                    const DrawnParts& drawn, double width, double height) {
+                                    const DrawnParts& drawn, double width, double height,
+                                    double bound) {
   constexpr std::size_t kPerForm = 12;
   constexpr std::size_t kEnough = 24;
+  // Whether any form from f on costs less than the bound.
+  std::vector<bool> cheapFrom(forms.size() + 1, false);
+  for (std::size_t f = forms.size(); f-- > 0;) {
+    cheapFrom[f] = cheapFrom[f + 1] || forms[f].cost < bound;
+  }
   std::vector<Candidate> candidates;
-  for (std::size_t f = 0; f < forms.size() && candidates.size() < kEnough; ++f) {
+  std::size_t counted = 0;
+  for (std::size_t f = 0; f < forms.size() && counted < kEnough && cheapFrom[f]; ++f) {
     std::size_t found = 0;
     for (const LabelPosition& position : positions) {
+      const double cost = forms[f].cost + position.cost;
+      if (cost >= bound && !cheapFrom[f + 1]) break;
       const Box box = boxAt(position, forms[f].width, forms[f].height);
       if (!insideFrame(box, width, height) || drawn.crosses(box)) continue;
-      candidates.push_back({box, f, forms[f].cost + position.cost});
+      if (cost < bound) candidates.push_back({box, f, cost});
+      ++counted;
       if (++found == kPerForm) break;
     }
   }
@@ -541,13 +596,26 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
   std::vector<std::optional<Candidate>> chosen(picture.labels.size());
   for (const GeometryFit& geometry : geometryFits(picture.bounds, width, height)) {
     if (geometry.cost >= bestCost) break;
+    // The search takes nothing at or above its bound, and gives up at once when
+    // the labels' cheapest candidates add up to it: those are all this fit's
+    // labels need, and adding them up as the search does, with 0 for the labels
+    // not yet looked at, tells early that the fit cannot win.
+    const double bound = bestCost - geometry.cost;
     const DrawnParts drawn(picture, geometry.fit);
     std::vector<std::vector<Candidate>> candidates;
-    for (std::size_t i = 0; i < picture.labels.size(); ++i) {
+    std::vector<double> cheapest(picture.labels.size(), 0);
+    bool beaten = false;
+    for (std::size_t i = 0; i < picture.labels.size() && !beaten; ++i) {
       candidates.push_back(candidatesOf(forms[i], positionsOf(picture.labels[i], geometry.fit),
-                                        drawn, width, height));
+                                        drawn, width, height, bound));
+      cheapest[i] = kLeftOutCost;
+      for (const Candidate& c : candidates.back()) cheapest[i] = std::min(cheapest[i], c.cost);
+      double least = 0;
+      for (std::size_t j = cheapest.size(); j-- > 0;) least += cheapest[j];
+      beaten = least >= bound;
     }
-    LabelSearch search(std::move(candidates), bestCost - geometry.cost);
+    if (beaten) continue;
+    LabelSearch search(std::move(candidates), bound);
     if (!search.run()) continue;
     bestCost = geometry.cost + search.bestCost();
     fit = geometry.fit;
