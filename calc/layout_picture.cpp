@@ -285,32 +285,45 @@ Box boxAt(const LabelPosition& at, double width, double height) noexcept {
 // The label's spots in their order, then every side of points spaced along
 // what it names, the nearer to its first spot the better; and the spots again
 // a label farther out.
-std::vector<LabelPosition> positionsOf(const PictureLabel& label, const PictureFit& fit) {
+// What positionsOf works in, kept from call to call so that a layout of many
+// fits allocates once.
+struct PositionScratch {
+  std::vector<LabelPosition> unsorted;
+  std::vector<std::pair<double, std::size_t>> order;
+  std::vector<PicturePoint> points;
+  std::vector<double> lengths;
+};
+
+void positionsOf(const PictureLabel& label, const PictureFit& fit, PositionScratch& scratch,
+                 std::vector<LabelPosition>& positions) {
   constexpr double kAnchorSpacing = 24;
   constexpr std::size_t kMostAnchors = 12;
-  std::vector<LabelPosition> positions;
+  std::vector<LabelPosition>& unsorted = scratch.unsorted;
+  unsorted.clear();
   for (std::size_t i = 0; i < label.spots.size(); ++i) {
     const LabelSpot& spot = label.spots[i];
     const PicturePoint anchor = fit.toTarget(spot.anchor);
     const auto rank = static_cast<double>(i);
-    positions.push_back({anchor, spot.sideX, spot.sideY, false, rank});
-    positions.push_back({anchor, spot.sideX, spot.sideY, true, 8 + rank});
+    unsorted.push_back({anchor, spot.sideX, spot.sideY, false, rank});
+    unsorted.push_back({anchor, spot.sideX, spot.sideY, true, 8 + rank});
   }
-  const PicturePoint best = positions.empty() ? PicturePoint{} : positions.front().anchor;
+  const PicturePoint best = unsorted.empty() ? PicturePoint{} : unsorted.front().anchor;
   const auto addAnchor = [&](PicturePoint anchor) {
     const double far = distance(anchor, best) / 40;
     for (int sideY = 1; sideY >= -1; --sideY) {
       for (int sideX = -1; sideX <= 1; ++sideX) {
         if (sideX == 0 && sideY == 0) continue;
         const double slant = sideX != 0 && sideY != 0 ? 0.5 : 0;
-        positions.push_back({anchor, sideX, sideY, false, 4 + slant + far});
+        unsorted.push_back({anchor, sideX, sideY, false, 4 + slant + far});
       }
     }
   };
   for (const std::vector<PicturePoint>& line : label.along) {
     if (line.empty()) continue;
-    std::vector<PicturePoint> points;
-    std::vector<double> lengths{0};
+    std::vector<PicturePoint>& points = scratch.points;
+    std::vector<double>& lengths = scratch.lengths;
+    points.clear();
+    lengths.assign(1, 0);
     for (const PicturePoint p : line) {
       points.push_back(fit.toTarget(p));
       if (points.size() > 1) {
@@ -335,9 +348,24 @@ std::vector<LabelPosition> positionsOf(const PictureLabel& label, const PictureF
       addAnchor({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
     }
   }
-  std::stable_sort(positions.begin(), positions.end(),
-                   [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
-  return positions;
+  // In order of cost, equal costs as they were made: sorting the costs with
+  // their places is that stable sort, and moves 16 bytes where it moved 40.
+  // A cost that is not a number orders nothing, so then the stable sort itself.
+  positions.clear();
+  const bool ordered = std::all_of(unsorted.begin(), unsorted.end(),
+                                   [](const LabelPosition& p) { return !std::isnan(p.cost); });
+  if (!ordered) {
+    positions = unsorted;
+    std::stable_sort(
+        positions.begin(), positions.end(),
+        [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
+    return;
+  }
+  std::vector<std::pair<double, std::size_t>>& order = scratch.order;
+  order.clear();
+  for (std::size_t i = 0; i < unsorted.size(); ++i) order.emplace_back(unsorted[i].cost, i);
+  std::sort(order.begin(), order.end());
+  for (const auto& entry : order) positions.push_back(unsorted[entry.second]);
 }
 
 struct Candidate {
@@ -594,6 +622,8 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
   double bestCost = std::numeric_limits<double>::infinity();
   PictureFit fit = fitPicture(picture.bounds, {0, 0, width, height});
   std::vector<std::optional<Candidate>> chosen(picture.labels.size());
+  PositionScratch scratch;
+  std::vector<LabelPosition> positions;
   for (const GeometryFit& geometry : geometryFits(picture.bounds, width, height)) {
     if (geometry.cost >= bestCost) break;
     // The search takes nothing at or above its bound, and gives up at once when
@@ -606,8 +636,8 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
     std::vector<double> cheapest(picture.labels.size(), 0);
     bool beaten = false;
     for (std::size_t i = 0; i < picture.labels.size() && !beaten; ++i) {
-      candidates.push_back(candidatesOf(forms[i], positionsOf(picture.labels[i], geometry.fit),
-                                        drawn, width, height, bound));
+      positionsOf(picture.labels[i], geometry.fit, scratch, positions);
+      candidates.push_back(candidatesOf(forms[i], positions, drawn, width, height, bound));
       cheapest[i] = kLeftOutCost;
       for (const Candidate& c : candidates.back()) cheapest[i] = std::min(cheapest[i], c.cost);
       double least = 0;
