@@ -285,38 +285,190 @@ Box boxAt(const LabelPosition& at, double width, double height) noexcept {
 // The label's spots in their order, then every side of points spaced along
 // what it names, the nearer to its first spot the better; and the spots again
 // a label farther out.
-// What positionsOf works in, kept from call to call so that a layout of many
-// fits allocates once.
+// What a label's positions are worked out in, kept from fit to fit so that a
+// layout of many fits allocates once.
+struct Anchor {
+  PicturePoint at;
+  double straight;  // the cost of its four sides straight across and up
+  double corner;    // the cost of its four corners
+};
+
 struct PositionScratch {
-  std::vector<LabelPosition> unsorted;
-  std::vector<std::pair<double, std::size_t>> order;
+  std::vector<LabelPosition> spots;
+  std::vector<Anchor> anchors;
+  std::vector<std::size_t> byStraight;
+  std::vector<std::size_t> byCorner;
+  std::vector<std::size_t> spotOrder;
   std::vector<PicturePoint> points;
   std::vector<double> lengths;
 };
 
-void positionsOf(const PictureLabel& label, const PictureFit& fit, PositionScratch& scratch,
-                 std::vector<LabelPosition>& positions) {
+// An anchor's eight sides in the order they are made: above, across, below,
+// left to right; which of them are corners.
+constexpr int kSideX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+constexpr int kSideY[8] = {1, 1, 1, 0, 0, -1, -1, -1};
+constexpr std::size_t kStraightSides[4] = {1, 3, 4, 6};
+constexpr std::size_t kCornerSides[4] = {0, 2, 5, 7};
+
+// The spots' positions, then each anchor's eight, as one list in order of cost,
+// equal costs in the order they were made: a stable sort by cost. The spots,
+// the anchors' straight sides and their corners are each put in that order
+// alone, then merged by cost and place in the list, which is that sort for
+// the few dozen anchors' costs rather than the hundreds of positions'. A cost
+// that is not a number orders nothing, and then the stable sort itself runs.
+void sortPositions(const std::vector<LabelPosition>& spots, const std::vector<Anchor>& anchors,
+                   PositionScratch& scratch, std::vector<LabelPosition>& positions) {
+  positions.clear();
+  const bool numbers = std::none_of(spots.begin(), spots.end(),
+                                    [](const LabelPosition& p) { return std::isnan(p.cost); }) &&
+                       std::none_of(anchors.begin(), anchors.end(), [](const Anchor& a) {
+                         return std::isnan(a.straight) || std::isnan(a.corner);
+                       });
+  const auto sideOf = [&](std::size_t anchor, std::size_t side) {
+    const Anchor& a = anchors[anchor];
+    const bool corner = kSideX[side] != 0 && kSideY[side] != 0;
+    return LabelPosition{a.at, kSideX[side], kSideY[side], false, corner ? a.corner : a.straight};
+  };
+  if (!numbers) {
+    positions = spots;
+    for (std::size_t k = 0; k < anchors.size(); ++k) {
+      for (std::size_t side = 0; side < 8; ++side) positions.push_back(sideOf(k, side));
+    }
+    std::stable_sort(
+        positions.begin(), positions.end(),
+        [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
+    return;
+  }
+  std::vector<std::size_t>& spotOrder = scratch.spotOrder;
+  spotOrder.resize(spots.size());
+  for (std::size_t i = 0; i < spots.size(); ++i) spotOrder[i] = i;
+  std::stable_sort(spotOrder.begin(), spotOrder.end(),
+                   [&](std::size_t x, std::size_t y) { return spots[x].cost < spots[y].cost; });
+  std::vector<std::size_t>& byStraight = scratch.byStraight;
+  std::vector<std::size_t>& byCorner = scratch.byCorner;
+  byStraight.resize(anchors.size());
+  byCorner.resize(anchors.size());
+  for (std::size_t k = 0; k < anchors.size(); ++k) byStraight[k] = byCorner[k] = k;
+  std::stable_sort(byStraight.begin(), byStraight.end(), [&](std::size_t a, std::size_t b) {
+    return anchors[a].straight < anchors[b].straight;
+  });
+  std::stable_sort(byCorner.begin(), byCorner.end(), [&](std::size_t a, std::size_t b) {
+    return anchors[a].corner < anchors[b].corner;
+  });
+  // Merged by cost, then by place in the list as made: the spots first, then
+  // eight places an anchor.
+  const std::size_t spotCount = spots.size();
+  const std::size_t total = spotCount + 8 * anchors.size();
+  std::size_t s = 0, a = 0, c = 0;
+  const std::size_t none = total;
+  while (positions.size() < total) {
+    double bestCost = 0;
+    std::size_t bestPlace = none;
+    int from = -1;
+    if (s < spotOrder.size()) {
+      bestPlace = spotOrder[s];
+      bestCost = spots[bestPlace].cost;
+      from = 0;
+    }
+    if (a < 4 * anchors.size()) {
+      const std::size_t k = byStraight[a / 4];
+      const double cost = anchors[k].straight;
+      const std::size_t place = spotCount + 8 * k + kStraightSides[a % 4];
+      if (from < 0 || cost < bestCost || (cost == bestCost && place < bestPlace)) {
+        bestCost = cost;
+        bestPlace = place;
+        from = 1;
+      }
+    }
+    if (c < 4 * anchors.size()) {
+      const std::size_t k = byCorner[c / 4];
+      const double cost = anchors[k].corner;
+      const std::size_t place = spotCount + 8 * k + kCornerSides[c % 4];
+      if (from < 0 || cost < bestCost || (cost == bestCost && place < bestPlace)) {
+        bestCost = cost;
+        bestPlace = place;
+        from = 2;
+      }
+    }
+    if (from == 0) {
+      positions.push_back(spots[spotOrder[s++]]);
+    } else if (from == 1) {
+      positions.push_back(sideOf(byStraight[a / 4], kStraightSides[a % 4]));
+      ++a;
+    } else {
+      positions.push_back(sideOf(byCorner[c / 4], kCornerSides[c % 4]));
+      ++c;
+    }
+  }
+}
+
+// The positions of one label at one fit, in order of cost, worked out only as
+// far as they are asked for: the first spots cost their rank, below 4, and
+// every other position costs 4 or more (a spot farther out 8 or more), so
+// those first spots lead the order whatever the rest are, and the anchors
+// along the lines, their distances and the sort wait for a search that goes
+// past them.
+class LabelPositions {
+ public:
+  LabelPositions(const PictureLabel& label, const PictureFit& fit, PositionScratch& scratch,
+                 std::vector<LabelPosition>& positions)
+      : label_(label), fit_(fit), scratch_(scratch), positions_(positions) {
+    positions_.clear();
+    constexpr std::size_t kLeadingSpots = 4;
+    const bool finite =
+        std::isfinite(fit.scale) && std::isfinite(fit.originX) && std::isfinite(fit.originY);
+    if (!finite) {
+      complete();
+      return;
+    }
+    for (std::size_t i = 0; i < label.spots.size() && i < kLeadingSpots; ++i) {
+      const LabelSpot& spot = label.spots[i];
+      positions_.push_back(
+          {fit.toTarget(spot.anchor), spot.sideX, spot.sideY, false, static_cast<double>(i)});
+    }
+  }
+
+  // The i-th position, or nullptr past the last.
+  const LabelPosition* at(std::size_t i) {
+    if (i >= positions_.size() && !complete_) complete();
+    return i < positions_.size() ? &positions_[i] : nullptr;
+  }
+
+ private:
+  void complete();
+
+  const PictureLabel& label_;
+  const PictureFit& fit_;
+  PositionScratch& scratch_;
+  std::vector<LabelPosition>& positions_;
+  bool complete_ = false;
+};
+
+void LabelPositions::complete() {
+  complete_ = true;
+  const PictureLabel& label = label_;
+  const PictureFit& fit = fit_;
+  PositionScratch& scratch = scratch_;
+  std::vector<LabelPosition>& positions = positions_;
   constexpr double kAnchorSpacing = 24;
   constexpr std::size_t kMostAnchors = 12;
-  std::vector<LabelPosition>& unsorted = scratch.unsorted;
-  unsorted.clear();
+  std::vector<LabelPosition>& spots = scratch.spots;
+  spots.clear();
   for (std::size_t i = 0; i < label.spots.size(); ++i) {
     const LabelSpot& spot = label.spots[i];
     const PicturePoint anchor = fit.toTarget(spot.anchor);
     const auto rank = static_cast<double>(i);
-    unsorted.push_back({anchor, spot.sideX, spot.sideY, false, rank});
-    unsorted.push_back({anchor, spot.sideX, spot.sideY, true, 8 + rank});
+    spots.push_back({anchor, spot.sideX, spot.sideY, false, rank});
+    spots.push_back({anchor, spot.sideX, spot.sideY, true, 8 + rank});
   }
-  const PicturePoint best = unsorted.empty() ? PicturePoint{} : unsorted.front().anchor;
+  const PicturePoint best = spots.empty() ? PicturePoint{} : spots.front().anchor;
+  // Each anchor has its eight sides, the four straight ones costing `straight`
+  // and the four corners, half a point more, `corner`.
+  std::vector<Anchor>& anchors = scratch.anchors;
+  anchors.clear();
   const auto addAnchor = [&](PicturePoint anchor) {
     const double far = distance(anchor, best) / 40;
-    for (int sideY = 1; sideY >= -1; --sideY) {
-      for (int sideX = -1; sideX <= 1; ++sideX) {
-        if (sideX == 0 && sideY == 0) continue;
-        const double slant = sideX != 0 && sideY != 0 ? 0.5 : 0;
-        unsorted.push_back({anchor, sideX, sideY, false, 4 + slant + far});
-      }
-    }
+    anchors.push_back({anchor, 4 + 0 + far, 4 + 0.5 + far});
   };
   for (const std::vector<PicturePoint>& line : label.along) {
     if (line.empty()) continue;
@@ -331,15 +483,15 @@ void positionsOf(const PictureLabel& label, const PictureFit& fit, PositionScrat
       }
     }
     const double length = lengths.back();
-    const std::size_t anchors = std::clamp<std::size_t>(
+    const std::size_t count = std::clamp<std::size_t>(
         static_cast<std::size_t>(std::ceil(length / kAnchorSpacing)), 1, kMostAnchors);
     std::size_t piece = 0;
-    for (std::size_t j = 0; j <= anchors; ++j) {
+    for (std::size_t j = 0; j <= count; ++j) {
       if (points.size() == 1) {
         addAnchor(points.front());
         break;
       }
-      const double along = length * static_cast<double>(j) / static_cast<double>(anchors);
+      const double along = length * static_cast<double>(j) / static_cast<double>(count);
       while (piece + 2 < lengths.size() && lengths[piece + 1] < along) ++piece;
       const double span = lengths[piece + 1] - lengths[piece];
       const double t = span > 0 ? std::clamp((along - lengths[piece]) / span, 0.0, 1.0) : 0;
@@ -348,24 +500,7 @@ void positionsOf(const PictureLabel& label, const PictureFit& fit, PositionScrat
       addAnchor({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
     }
   }
-  // In order of cost, equal costs as they were made: sorting the costs with
-  // their places is that stable sort, and moves 16 bytes where it moved 40.
-  // A cost that is not a number orders nothing, so then the stable sort itself.
-  positions.clear();
-  const bool ordered = std::all_of(unsorted.begin(), unsorted.end(),
-                                   [](const LabelPosition& p) { return !std::isnan(p.cost); });
-  if (!ordered) {
-    positions = unsorted;
-    std::stable_sort(
-        positions.begin(), positions.end(),
-        [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
-    return;
-  }
-  std::vector<std::pair<double, std::size_t>>& order = scratch.order;
-  order.clear();
-  for (std::size_t i = 0; i < unsorted.size(); ++i) order.emplace_back(unsorted[i].cost, i);
-  std::sort(order.begin(), order.end());
-  for (const auto& entry : order) positions.push_back(unsorted[entry.second]);
+  sortPositions(spots, anchors, scratch, positions);
 }
 
 struct Candidate {
@@ -498,8 +633,7 @@ bool insideFrame(const Box& box, double width, double height) noexcept {
 // least 0 and the positions come cheapest first, so past the bound only the
 // count of what a form finds still matters, and only while a later form could
 // still come in under it.
-std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms,
-                                    const std::vector<LabelPosition>& positions,
+std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions,
                                     const DrawnParts& drawn, double width, double height,
                                     double bound) {
   constexpr std::size_t kPerForm = 12;
@@ -513,7 +647,8 @@ std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms,
   std::size_t counted = 0;
   for (std::size_t f = 0; f < forms.size() && counted < kEnough && cheapFrom[f]; ++f) {
     std::size_t found = 0;
-    for (const LabelPosition& position : positions) {
+    for (std::size_t p = 0; const LabelPosition* at = positions.at(p); ++p) {
+      const LabelPosition& position = *at;
       const double cost = forms[f].cost + position.cost;
       if (cost >= bound && !cheapFrom[f + 1]) break;
       const Box box = boxAt(position, forms[f].width, forms[f].height);
@@ -624,6 +759,9 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
   std::vector<std::optional<Candidate>> chosen(picture.labels.size());
   PositionScratch scratch;
   std::vector<LabelPosition> positions;
+  std::vector<std::size_t> order(picture.labels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<double> lastCheapest(picture.labels.size(), 0);
   for (const GeometryFit& geometry : geometryFits(picture.bounds, width, height)) {
     if (geometry.cost >= bestCost) break;
     // The search takes nothing at or above its bound, and gives up at once when
@@ -632,18 +770,24 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
     // not yet looked at, tells early that the fit cannot win.
     const double bound = bestCost - geometry.cost;
     const DrawnParts drawn(picture, geometry.fit);
-    std::vector<std::vector<Candidate>> candidates;
+    // The labels dearest when last looked at go first, as the likeliest to show it.
+    std::vector<std::vector<Candidate>> candidates(picture.labels.size());
     std::vector<double> cheapest(picture.labels.size(), 0);
     bool beaten = false;
-    for (std::size_t i = 0; i < picture.labels.size() && !beaten; ++i) {
-      positionsOf(picture.labels[i], geometry.fit, scratch, positions);
-      candidates.push_back(candidatesOf(forms[i], positions, drawn, width, height, bound));
+    for (std::size_t k = 0; k < order.size() && !beaten; ++k) {
+      const std::size_t i = order[k];
+      LabelPositions labelPositions(picture.labels[i], geometry.fit, scratch, positions);
+      candidates[i] = candidatesOf(forms[i], labelPositions, drawn, width, height, bound);
       cheapest[i] = kLeftOutCost;
-      for (const Candidate& c : candidates.back()) cheapest[i] = std::min(cheapest[i], c.cost);
+      for (const Candidate& c : candidates[i]) cheapest[i] = std::min(cheapest[i], c.cost);
+      lastCheapest[i] = cheapest[i];
       double least = 0;
       for (std::size_t j = cheapest.size(); j-- > 0;) least += cheapest[j];
       beaten = least >= bound;
     }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return lastCheapest[a] > lastCheapest[b];
+    });
     if (beaten) continue;
     LabelSearch search(std::move(candidates), bound);
     if (!search.run()) continue;
