@@ -68,15 +68,9 @@ struct Segment {
   PicturePoint to;
 };
 
-// Whether any point of the segment lies in the box or on its edge (the
-// parametric clip of Liang and Barsky).
-bool meets(const Segment& segment, const Box& box) noexcept {
-  if (std::max(segment.from.x, segment.to.x) < box.left ||
-      std::min(segment.from.x, segment.to.x) > box.right() ||
-      std::max(segment.from.y, segment.to.y) < box.top ||
-      std::min(segment.from.y, segment.to.y) > box.bottom()) {
-    return false;
-  }
+// Whether a segment that reaches into the box's bounds on both axes has a
+// point in the box or on its edge (the parametric clip of Liang and Barsky).
+bool clips(const Segment& segment, const Box& box) noexcept {
   const double dx = segment.to.x - segment.from.x;
   const double dy = segment.to.y - segment.from.y;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -98,6 +92,32 @@ bool meets(const Segment& segment, const Box& box) noexcept {
     }
   }
   return true;
+}
+
+// A drawn segment with its bounds, which most boxes are clear of.
+struct Stroke {
+  Segment segment;
+  double left;
+  double right;
+  double top;
+  double bottom;
+
+  explicit Stroke(const Segment& s) noexcept
+      : segment(s),
+        left(std::min(s.from.x, s.to.x)),
+        right(std::max(s.from.x, s.to.x)),
+        top(std::min(s.from.y, s.to.y)),
+        bottom(std::max(s.from.y, s.to.y)) {}
+};
+
+// Whether any point of the segment lies in the box or on its edge; the box's
+// right and bottom edges are given as box.right() and box.bottom() make them.
+bool meets(const Stroke& stroke, const Box& box, double right, double bottom) noexcept {
+  if (stroke.right < box.left || stroke.left > right || stroke.bottom < box.top ||
+      stroke.top > bottom) {
+    return false;
+  }
+  return clips(stroke.segment, box);
 }
 
 Box boundsOf(const std::vector<PicturePoint>& points, std::size_t first, std::size_t last) {
@@ -131,6 +151,9 @@ class DrawnParts {
       start = piece.end;
     }
     arc_.push_back(fit.toTarget(start));
+    arcStrokes_.reserve(arc_.size());
+    for (std::size_t i = 0; i + 1 < arc_.size(); ++i)
+      arcStrokes_.emplace_back(Segment{arc_[i], arc_[i + 1]});
     // Runs of the arc under one bounding box, so a box far from a run skips it.
     constexpr std::size_t kRun = 8;
     for (std::size_t first = 0; first + 1 < arc_.size(); first += kRun) {
@@ -155,15 +178,17 @@ class DrawnParts {
       blocks_.push_back(block);
     }
     for (const PictureLine& line : picture.lines) {
-      lines_.push_back({fit.toTarget(line.from), fit.toTarget(line.to)});
+      lines_.emplace_back(Segment{fit.toTarget(line.from), fit.toTarget(line.to)});
     }
     if (picture.centre) dot_ = fit.toTarget(*picture.centre);
   }
 
   [[nodiscard]] bool crosses(const Box& box) const {
     const Box near = box.grown(kClearance);
-    for (const Segment& line : lines_) {
-      if (meets(line, near)) return true;
+    const double right = near.right();
+    const double bottom = near.bottom();
+    for (const Stroke& line : lines_) {
+      if (meets(line, near, right, bottom)) return true;
     }
     // A box clear of the bounds of a block of runs is clear of each run in it.
     for (const Block& block : blocks_) {
@@ -172,15 +197,17 @@ class DrawnParts {
         const Run& run = runs_[r];
         if (!overlap(run.bounds, near)) continue;
         for (std::size_t i = run.first; i < run.last; ++i) {
-          if (meets({arc_[i], arc_[i + 1]}, near)) return true;
+          if (meets(arcStrokes_[i], near, right, bottom)) return true;
         }
       }
     }
-    // The dot has no stroke around it: half a pixel keeps it clear.
+    // The dot has no stroke around it: half a pixel keeps it clear. Farther
+    // than 4 on either axis, the distance is more than that whatever hypot
+    // rounds.
     if (dot_) {
       const double dx = std::max({box.left - dot_->x, 0.0, dot_->x - box.right()});
       const double dy = std::max({box.top - dot_->y, 0.0, dot_->y - box.bottom()});
-      if (std::hypot(dx, dy) <= kCentreDot + 0.5) return true;
+      if (dx <= 4 && dy <= 4 && std::hypot(dx, dy) <= kCentreDot + 0.5) return true;
     }
     return false;
   }
@@ -209,9 +236,10 @@ class DrawnParts {
   }
 
   std::vector<PicturePoint> arc_;
+  std::vector<Stroke> arcStrokes_;
   std::vector<Run> runs_;
   std::vector<Block> blocks_;
-  std::vector<Segment> lines_;
+  std::vector<Stroke> lines_;
   std::optional<PicturePoint> dot_;
 };
 
@@ -310,98 +338,6 @@ constexpr int kSideY[8] = {1, 1, 1, 0, 0, -1, -1, -1};
 constexpr std::size_t kStraightSides[4] = {1, 3, 4, 6};
 constexpr std::size_t kCornerSides[4] = {0, 2, 5, 7};
 
-// The spots' positions, then each anchor's eight, as one list in order of cost,
-// equal costs in the order they were made: a stable sort by cost. The spots,
-// the anchors' straight sides and their corners are each put in that order
-// alone, then merged by cost and place in the list, which is that sort for
-// the few dozen anchors' costs rather than the hundreds of positions'. A cost
-// that is not a number orders nothing, and then the stable sort itself runs.
-void sortPositions(const std::vector<LabelPosition>& spots, const std::vector<Anchor>& anchors,
-                   PositionScratch& scratch, std::vector<LabelPosition>& positions) {
-  positions.clear();
-  const bool numbers = std::none_of(spots.begin(), spots.end(),
-                                    [](const LabelPosition& p) { return std::isnan(p.cost); }) &&
-                       std::none_of(anchors.begin(), anchors.end(), [](const Anchor& a) {
-                         return std::isnan(a.straight) || std::isnan(a.corner);
-                       });
-  const auto sideOf = [&](std::size_t anchor, std::size_t side) {
-    const Anchor& a = anchors[anchor];
-    const bool corner = kSideX[side] != 0 && kSideY[side] != 0;
-    return LabelPosition{a.at, kSideX[side], kSideY[side], false, corner ? a.corner : a.straight};
-  };
-  if (!numbers) {
-    positions = spots;
-    for (std::size_t k = 0; k < anchors.size(); ++k) {
-      for (std::size_t side = 0; side < 8; ++side) positions.push_back(sideOf(k, side));
-    }
-    std::stable_sort(
-        positions.begin(), positions.end(),
-        [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
-    return;
-  }
-  std::vector<std::size_t>& spotOrder = scratch.spotOrder;
-  spotOrder.resize(spots.size());
-  for (std::size_t i = 0; i < spots.size(); ++i) spotOrder[i] = i;
-  std::stable_sort(spotOrder.begin(), spotOrder.end(),
-                   [&](std::size_t x, std::size_t y) { return spots[x].cost < spots[y].cost; });
-  std::vector<std::size_t>& byStraight = scratch.byStraight;
-  std::vector<std::size_t>& byCorner = scratch.byCorner;
-  byStraight.resize(anchors.size());
-  byCorner.resize(anchors.size());
-  for (std::size_t k = 0; k < anchors.size(); ++k) byStraight[k] = byCorner[k] = k;
-  std::stable_sort(byStraight.begin(), byStraight.end(), [&](std::size_t a, std::size_t b) {
-    return anchors[a].straight < anchors[b].straight;
-  });
-  std::stable_sort(byCorner.begin(), byCorner.end(), [&](std::size_t a, std::size_t b) {
-    return anchors[a].corner < anchors[b].corner;
-  });
-  // Merged by cost, then by place in the list as made: the spots first, then
-  // eight places an anchor.
-  const std::size_t spotCount = spots.size();
-  const std::size_t total = spotCount + 8 * anchors.size();
-  std::size_t s = 0, a = 0, c = 0;
-  const std::size_t none = total;
-  while (positions.size() < total) {
-    double bestCost = 0;
-    std::size_t bestPlace = none;
-    int from = -1;
-    if (s < spotOrder.size()) {
-      bestPlace = spotOrder[s];
-      bestCost = spots[bestPlace].cost;
-      from = 0;
-    }
-    if (a < 4 * anchors.size()) {
-      const std::size_t k = byStraight[a / 4];
-      const double cost = anchors[k].straight;
-      const std::size_t place = spotCount + 8 * k + kStraightSides[a % 4];
-      if (from < 0 || cost < bestCost || (cost == bestCost && place < bestPlace)) {
-        bestCost = cost;
-        bestPlace = place;
-        from = 1;
-      }
-    }
-    if (c < 4 * anchors.size()) {
-      const std::size_t k = byCorner[c / 4];
-      const double cost = anchors[k].corner;
-      const std::size_t place = spotCount + 8 * k + kCornerSides[c % 4];
-      if (from < 0 || cost < bestCost || (cost == bestCost && place < bestPlace)) {
-        bestCost = cost;
-        bestPlace = place;
-        from = 2;
-      }
-    }
-    if (from == 0) {
-      positions.push_back(spots[spotOrder[s++]]);
-    } else if (from == 1) {
-      positions.push_back(sideOf(byStraight[a / 4], kStraightSides[a % 4]));
-      ++a;
-    } else {
-      positions.push_back(sideOf(byCorner[c / 4], kCornerSides[c % 4]));
-      ++c;
-    }
-  }
-}
-
 // The positions of one label at one fit, in order of cost, worked out only as
 // far as they are asked for: the first spots cost their rank, below 4, and
 // every other position costs 4 or more (a spot farther out 8 or more), so
@@ -431,25 +367,134 @@ class LabelPositions {
   // The i-th position, or nullptr past the last.
   const LabelPosition* at(std::size_t i) {
     if (i >= positions_.size() && !complete_) complete();
+    while (i >= positions_.size() && next()) {
+    }
     return i < positions_.size() ? &positions_[i] : nullptr;
   }
 
  private:
   void complete();
+  void order();
+  bool next();
+  [[nodiscard]] LabelPosition sideOf(std::size_t anchor, std::size_t side) const;
 
   const PictureLabel& label_;
   const PictureFit& fit_;
   PositionScratch& scratch_;
   std::vector<LabelPosition>& positions_;
   bool complete_ = false;
+  bool merging_ = false;
+  // The next of the spots, of the anchors' straight sides and of their corners.
+  std::size_t spot_ = 0;
+  std::size_t straight_ = 0;
+  std::size_t corner_ = 0;
 };
+
+// The spots' positions, then each anchor's eight, as one list in order of cost,
+// equal costs in the order they were made: a stable sort by cost. The spots,
+// the anchors' straight sides and their corners are each put in that order
+// alone, then merged by cost and place in the list as the search reads them,
+// which is that sort for the few dozen anchors' costs rather than the
+// hundreds of positions'. A cost that is not a number orders nothing, and
+// then the stable sort itself runs.
+void LabelPositions::order() {
+  const std::vector<LabelPosition>& spots = scratch_.spots;
+  const std::vector<Anchor>& anchors = scratch_.anchors;
+  positions_.clear();
+  const bool numbers = std::none_of(spots.begin(), spots.end(),
+                                    [](const LabelPosition& p) { return std::isnan(p.cost); }) &&
+                       std::none_of(anchors.begin(), anchors.end(), [](const Anchor& a) {
+                         return std::isnan(a.straight) || std::isnan(a.corner);
+                       });
+  if (!numbers) {
+    positions_ = spots;
+    for (std::size_t k = 0; k < anchors.size(); ++k) {
+      for (std::size_t side = 0; side < 8; ++side) positions_.push_back(sideOf(k, side));
+    }
+    std::stable_sort(
+        positions_.begin(), positions_.end(),
+        [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
+    return;
+  }
+  std::vector<std::size_t>& spotOrder = scratch_.spotOrder;
+  spotOrder.resize(spots.size());
+  for (std::size_t i = 0; i < spots.size(); ++i) spotOrder[i] = i;
+  std::stable_sort(spotOrder.begin(), spotOrder.end(),
+                   [&](std::size_t x, std::size_t y) { return spots[x].cost < spots[y].cost; });
+  std::vector<std::size_t>& byStraight = scratch_.byStraight;
+  std::vector<std::size_t>& byCorner = scratch_.byCorner;
+  byStraight.resize(anchors.size());
+  byCorner.resize(anchors.size());
+  for (std::size_t k = 0; k < anchors.size(); ++k) byStraight[k] = byCorner[k] = k;
+  std::stable_sort(byStraight.begin(), byStraight.end(), [&](std::size_t a, std::size_t b) {
+    return anchors[a].straight < anchors[b].straight;
+  });
+  std::stable_sort(byCorner.begin(), byCorner.end(), [&](std::size_t a, std::size_t b) {
+    return anchors[a].corner < anchors[b].corner;
+  });
+  merging_ = true;
+}
+
+LabelPosition LabelPositions::sideOf(std::size_t anchor, std::size_t side) const {
+  const Anchor& a = scratch_.anchors[anchor];
+  const bool corner = kSideX[side] != 0 && kSideY[side] != 0;
+  return {a.at, kSideX[side], kSideY[side], false, corner ? a.corner : a.straight};
+}
+
+// Adds the next position of the merge; false when there is none. The merge
+// goes by cost, then by place in the list as made: the spots first, then
+// eight places an anchor.
+bool LabelPositions::next() {
+  if (!merging_) return false;
+  const std::vector<LabelPosition>& spots = scratch_.spots;
+  const std::vector<Anchor>& anchors = scratch_.anchors;
+  const std::size_t sides = 4 * anchors.size();
+  double bestCost = 0;
+  std::size_t bestPlace = 0;
+  int from = -1;
+  if (spot_ < spots.size()) {
+    bestPlace = scratch_.spotOrder[spot_];
+    bestCost = spots[bestPlace].cost;
+    from = 0;
+  }
+  if (straight_ < sides) {
+    const std::size_t k = scratch_.byStraight[straight_ / 4];
+    const double cost = anchors[k].straight;
+    const std::size_t place = spots.size() + 8 * k + kStraightSides[straight_ % 4];
+    if (from < 0 || cost < bestCost || (cost == bestCost && place < bestPlace)) {
+      bestCost = cost;
+      bestPlace = place;
+      from = 1;
+    }
+  }
+  if (corner_ < sides) {
+    const std::size_t k = scratch_.byCorner[corner_ / 4];
+    const double cost = anchors[k].corner;
+    const std::size_t place = spots.size() + 8 * k + kCornerSides[corner_ % 4];
+    if (from < 0 || cost < bestCost || (cost == bestCost && place < bestPlace)) {
+      from = 2;
+    }
+  }
+  if (from == 0) {
+    positions_.push_back(spots[scratch_.spotOrder[spot_++]]);
+  } else if (from == 1) {
+    positions_.push_back(sideOf(scratch_.byStraight[straight_ / 4], kStraightSides[straight_ % 4]));
+    ++straight_;
+  } else if (from == 2) {
+    positions_.push_back(sideOf(scratch_.byCorner[corner_ / 4], kCornerSides[corner_ % 4]));
+    ++corner_;
+  } else {
+    merging_ = false;
+    return false;
+  }
+  return true;
+}
 
 void LabelPositions::complete() {
   complete_ = true;
   const PictureLabel& label = label_;
   const PictureFit& fit = fit_;
   PositionScratch& scratch = scratch_;
-  std::vector<LabelPosition>& positions = positions_;
   constexpr double kAnchorSpacing = 24;
   constexpr std::size_t kMostAnchors = 12;
   std::vector<LabelPosition>& spots = scratch.spots;
@@ -500,7 +545,7 @@ void LabelPositions::complete() {
       addAnchor({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
     }
   }
-  sortPositions(spots, anchors, scratch, positions);
+  order();
 }
 
 struct Candidate {
