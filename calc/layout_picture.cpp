@@ -572,6 +572,16 @@ class LabelSearch {
       least_[i] = least_[i + 1] + cheapest;
     }
     chosen_.assign(candidates_.size(), nullptr);
+    // Each candidate's box grown by half the spacing, as the edges overlap()
+    // compares, made once rather than at every step.
+    apart_.resize(candidates_.size());
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      for (const Candidate& c : candidates_[i]) {
+        const Box grown = c.box.grown(kLabelSpacing / 2);
+        apart_[i].push_back({grown.left, grown.top, grown.right(), grown.bottom()});
+      }
+    }
+    chosenApart_.assign(candidates_.size(), nullptr);
   }
 
   // Whether a choice cheaper than the bound was found; then best() holds it.
@@ -594,24 +604,38 @@ class LabelSearch {
       found_ = true;
       return;
     }
-    for (const Candidate& candidate : candidates_[label]) {
+    const std::vector<Candidate>& mine = candidates_[label];
+    for (std::size_t c = 0; c < mine.size(); ++c) {
+      const Candidate& candidate = mine[c];
       if (cost + candidate.cost + least_[label + 1] >= bestCost_) break;
-      const Box apart = candidate.box.grown(kLabelSpacing / 2);
-      const bool clear = std::none_of(
-          chosen_.begin(), chosen_.begin() + static_cast<std::ptrdiff_t>(label),
-          [&](const Candidate* other) {
-            return other != nullptr && overlap(apart, other->box.grown(kLabelSpacing / 2));
-          });
+      const Apart& apart = apart_[label][c];
+      bool clear = true;
+      for (std::size_t j = 0; j < label && clear; ++j) {
+        const Apart* other = chosenApart_[j];
+        clear = other == nullptr || !(apart.left < other->right && other->left < apart.right &&
+                                      apart.top < other->bottom && other->top < apart.bottom);
+      }
       if (!clear) continue;
       chosen_[label] = &candidate;
+      chosenApart_[label] = &apart;
       search(label + 1, cost + candidate.cost);
       if (steps_ > kMostSteps) return;
     }
     chosen_[label] = nullptr;
+    chosenApart_[label] = nullptr;
     search(label + 1, cost + kLeftOutCost);
   }
 
+  struct Apart {
+    double left;
+    double top;
+    double right;
+    double bottom;
+  };
+
   std::vector<std::vector<Candidate>> candidates_;
+  std::vector<std::vector<Apart>> apart_;
+  std::vector<const Apart*> chosenApart_;
   std::vector<double> least_;
   std::vector<const Candidate*> chosen_;
   std::vector<const Candidate*> best_;
