@@ -136,7 +136,9 @@ Box boundsOf(const std::vector<PicturePoint>& points, std::size_t first, std::si
 // keep clear of all of it.
 class DrawnParts {
  public:
-  DrawnParts(const ArcPicture& picture, const PictureFit& fit) {
+  // The arc's samples are the same at every fit, in arc units; each fit only
+  // moves them into the target.
+  explicit DrawnParts(const ArcPicture& picture) : picture_(picture) {
     constexpr int kSamplesPerPiece = 64;
     PicturePoint start = picture.arcStart;
     for (const BezierPiece& piece : picture.arc) {
@@ -144,16 +146,25 @@ class DrawnParts {
         const double t = i / double{kSamplesPerPiece};
         const double u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        arc_.push_back(fit.toTarget(
+        samples_.push_back(
             {a * start.x + b * piece.control1.x + c * piece.control2.x + d * piece.end.x,
-             a * start.y + b * piece.control1.y + c * piece.control2.y + d * piece.end.y}));
+             a * start.y + b * piece.control1.y + c * piece.control2.y + d * piece.end.y});
       }
       start = piece.end;
     }
-    arc_.push_back(fit.toTarget(start));
-    arcStrokes_.reserve(arc_.size());
-    for (std::size_t i = 0; i + 1 < arc_.size(); ++i)
+    samples_.push_back(start);
+  }
+
+  void fitTo(const PictureFit& fit) {
+    arc_.clear();
+    arcStrokes_.clear();
+    runs_.clear();
+    blocks_.clear();
+    lines_.clear();
+    for (const PicturePoint& sample : samples_) arc_.push_back(fit.toTarget(sample));
+    for (std::size_t i = 0; i + 1 < arc_.size(); ++i) {
       arcStrokes_.emplace_back(Segment{arc_[i], arc_[i + 1]});
+    }
     // Runs of the arc under one bounding box, so a box far from a run skips it.
     constexpr std::size_t kRun = 8;
     for (std::size_t first = 0; first + 1 < arc_.size(); first += kRun) {
@@ -177,10 +188,11 @@ class DrawnParts {
       }
       blocks_.push_back(block);
     }
-    for (const PictureLine& line : picture.lines) {
+    for (const PictureLine& line : picture_.lines) {
       lines_.emplace_back(Segment{fit.toTarget(line.from), fit.toTarget(line.to)});
     }
-    if (picture.centre) dot_ = fit.toTarget(*picture.centre);
+    dot_.reset();
+    if (picture_.centre) dot_ = fit.toTarget(*picture_.centre);
   }
 
   [[nodiscard]] bool crosses(const Box& box) const {
@@ -235,6 +247,8 @@ class DrawnParts {
            box.top < block.bottom;
   }
 
+  const ArcPicture& picture_;
+  std::vector<PicturePoint> samples_;
   std::vector<PicturePoint> arc_;
   std::vector<Stroke> arcStrokes_;
   std::vector<Run> runs_;
@@ -827,6 +841,7 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
   PictureFit fit = fitPicture(picture.bounds, {0, 0, width, height});
   std::vector<std::optional<Candidate>> chosen(picture.labels.size());
   PositionScratch scratch;
+  DrawnParts drawn(picture);
   std::vector<LabelPosition> positions;
   std::vector<std::size_t> order(picture.labels.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -838,7 +853,7 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
     // labels need, and adding them up as the search does, with 0 for the labels
     // not yet looked at, tells early that the fit cannot win.
     const double bound = bestCost - geometry.cost;
-    const DrawnParts drawn(picture, geometry.fit);
+    drawn.fitTo(geometry.fit);
     // The labels dearest when last looked at go first, as the likeliest to show it.
     std::vector<std::vector<Candidate>> candidates(picture.labels.size());
     std::vector<double> cheapest(picture.labels.size(), 0);
