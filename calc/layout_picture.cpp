@@ -68,15 +68,9 @@ struct Segment {
   PicturePoint to;
 };
 
-// Whether any point of the segment lies in the box or on its edge (the
-// parametric clip of Liang and Barsky).
-bool meets(const Segment& segment, const Box& box) noexcept {
-  if (std::max(segment.from.x, segment.to.x) < box.left ||
-      std::min(segment.from.x, segment.to.x) > box.right() ||
-      std::max(segment.from.y, segment.to.y) < box.top ||
-      std::min(segment.from.y, segment.to.y) > box.bottom()) {
-    return false;
-  }
+// Whether a segment that reaches into the box's bounds on both axes has a
+// point in the box or on its edge (the parametric clip of Liang and Barsky).
+bool clips(const Segment& segment, const Box& box) noexcept {
   const double dx = segment.to.x - segment.from.x;
   const double dy = segment.to.y - segment.from.y;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -100,6 +94,32 @@ bool meets(const Segment& segment, const Box& box) noexcept {
   return true;
 }
 
+// A drawn segment with its bounds, which most boxes are clear of.
+struct Stroke {
+  Segment segment;
+  double left;
+  double right;
+  double top;
+  double bottom;
+
+  explicit Stroke(const Segment& s) noexcept
+      : segment(s),
+        left(std::min(s.from.x, s.to.x)),
+        right(std::max(s.from.x, s.to.x)),
+        top(std::min(s.from.y, s.to.y)),
+        bottom(std::max(s.from.y, s.to.y)) {}
+};
+
+// Whether any point of the segment lies in the box or on its edge; the box's
+// right and bottom edges are given as box.right() and box.bottom() make them.
+bool meets(const Stroke& stroke, const Box& box, double right, double bottom) noexcept {
+  if (stroke.right < box.left || stroke.left > right || stroke.bottom < box.top ||
+      stroke.top > bottom) {
+    return false;
+  }
+  return clips(stroke.segment, box);
+}
+
 Box boundsOf(const std::vector<PicturePoint>& points, std::size_t first, std::size_t last) {
   double left = points[first].x, right = left, top = points[first].y, bottom = top;
   for (std::size_t i = first + 1; i <= last; ++i) {
@@ -116,7 +136,9 @@ Box boundsOf(const std::vector<PicturePoint>& points, std::size_t first, std::si
 // keep clear of all of it.
 class DrawnParts {
  public:
-  DrawnParts(const ArcPicture& picture, const PictureFit& fit) {
+  // The arc's samples are the same at every fit, in arc units; each fit only
+  // moves them into the target.
+  explicit DrawnParts(const ArcPicture& picture) : picture_(picture) {
     constexpr int kSamplesPerPiece = 64;
     PicturePoint start = picture.arcStart;
     for (const BezierPiece& piece : picture.arc) {
@@ -124,55 +146,114 @@ class DrawnParts {
         const double t = i / double{kSamplesPerPiece};
         const double u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        arc_.push_back(fit.toTarget(
+        samples_.push_back(
             {a * start.x + b * piece.control1.x + c * piece.control2.x + d * piece.end.x,
-             a * start.y + b * piece.control1.y + c * piece.control2.y + d * piece.end.y}));
+             a * start.y + b * piece.control1.y + c * piece.control2.y + d * piece.end.y});
       }
       start = piece.end;
     }
-    arc_.push_back(fit.toTarget(start));
+    samples_.push_back(start);
+  }
+
+  void fitTo(const PictureFit& fit) {
+    arc_.clear();
+    arcStrokes_.clear();
+    runs_.clear();
+    blocks_.clear();
+    lines_.clear();
+    for (const PicturePoint& sample : samples_) arc_.push_back(fit.toTarget(sample));
+    for (std::size_t i = 0; i + 1 < arc_.size(); ++i) {
+      arcStrokes_.emplace_back(Segment{arc_[i], arc_[i + 1]});
+    }
     // Runs of the arc under one bounding box, so a box far from a run skips it.
     constexpr std::size_t kRun = 8;
     for (std::size_t first = 0; first + 1 < arc_.size(); first += kRun) {
       const std::size_t last = std::min(first + kRun, arc_.size() - 1);
-      runs_.push_back({boundsOf(arc_, first, last), first, last});
+      runs_.push_back({boundsOf(arc_, first, last).grown(0.5), first, last});
     }
-    for (const PictureLine& line : picture.lines) {
-      lines_.push_back({fit.toTarget(line.from), fit.toTarget(line.to)});
+    constexpr std::size_t kBlock = 4;
+    for (std::size_t first = 0; first < runs_.size(); first += kBlock) {
+      const std::size_t last = std::min(first + kBlock, runs_.size());
+      Block block{runs_[first].bounds.left,
+                  runs_[first].bounds.right(),
+                  runs_[first].bounds.top,
+                  runs_[first].bounds.bottom(),
+                  first,
+                  last};
+      for (std::size_t r = first + 1; r < last; ++r) {
+        block.left = std::min(block.left, runs_[r].bounds.left);
+        block.right = std::max(block.right, runs_[r].bounds.right());
+        block.top = std::min(block.top, runs_[r].bounds.top);
+        block.bottom = std::max(block.bottom, runs_[r].bounds.bottom());
+      }
+      blocks_.push_back(block);
     }
-    if (picture.centre) dot_ = fit.toTarget(*picture.centre);
+    for (const PictureLine& line : picture_.lines) {
+      lines_.emplace_back(Segment{fit.toTarget(line.from), fit.toTarget(line.to)});
+    }
+    dot_.reset();
+    if (picture_.centre) dot_ = fit.toTarget(*picture_.centre);
   }
 
   [[nodiscard]] bool crosses(const Box& box) const {
     const Box near = box.grown(kClearance);
-    for (const Segment& line : lines_) {
-      if (meets(line, near)) return true;
+    const double right = near.right();
+    const double bottom = near.bottom();
+    for (const Stroke& line : lines_) {
+      if (meets(line, near, right, bottom)) return true;
     }
-    for (const Run& run : runs_) {
-      if (!overlap(run.bounds.grown(0.5), near)) continue;
-      for (std::size_t i = run.first; i < run.last; ++i) {
-        if (meets({arc_[i], arc_[i + 1]}, near)) return true;
+    // A box clear of the bounds of a block of runs is clear of each run in it.
+    for (const Block& block : blocks_) {
+      if (!overlapsEdges(block, near)) continue;
+      for (std::size_t r = block.firstRun; r < block.lastRun; ++r) {
+        const Run& run = runs_[r];
+        if (!overlap(run.bounds, near)) continue;
+        for (std::size_t i = run.first; i < run.last; ++i) {
+          if (meets(arcStrokes_[i], near, right, bottom)) return true;
+        }
       }
     }
-    // The dot has no stroke around it: half a pixel keeps it clear.
+    // The dot has no stroke around it: half a pixel keeps it clear. Farther
+    // than 4 on either axis, the distance is more than that whatever hypot
+    // rounds.
     if (dot_) {
       const double dx = std::max({box.left - dot_->x, 0.0, dot_->x - box.right()});
       const double dy = std::max({box.top - dot_->y, 0.0, dot_->y - box.bottom()});
-      if (std::hypot(dx, dy) <= kCentreDot + 0.5) return true;
+      if (dx <= 4 && dy <= 4 && std::hypot(dx, dy) <= kCentreDot + 0.5) return true;
     }
     return false;
   }
 
  private:
+  // A run's bounds are kept grown by the half pixel it is tested with.
   struct Run {
     Box bounds;
     std::size_t first;
     std::size_t last;
   };
+  // The edges that hold every run's grown bounds in a block, as overlap()
+  // compares them: a box that overlaps none of these overlaps no run inside.
+  struct Block {
+    double left;
+    double right;
+    double top;
+    double bottom;
+    std::size_t firstRun;
+    std::size_t lastRun;
+  };
 
+  static bool overlapsEdges(const Block& block, const Box& box) noexcept {
+    return block.left < box.right() && box.left < block.right && block.top < box.bottom() &&
+           box.top < block.bottom;
+  }
+
+  const ArcPicture& picture_;
+  std::vector<PicturePoint> samples_;
   std::vector<PicturePoint> arc_;
+  std::vector<Stroke> arcStrokes_;
   std::vector<Run> runs_;
-  std::vector<Segment> lines_;
+  std::vector<Block> blocks_;
+  std::vector<Stroke> lines_;
   std::optional<PicturePoint> dot_;
 };
 
@@ -246,31 +327,214 @@ Box boxAt(const LabelPosition& at, double width, double height) noexcept {
 // The label's spots in their order, then every side of points spaced along
 // what it names, the nearer to its first spot the better; and the spots again
 // a label farther out.
-std::vector<LabelPosition> positionsOf(const PictureLabel& label, const PictureFit& fit) {
+// What a label's positions are worked out in, kept from fit to fit so that a
+// layout of many fits allocates once.
+struct Anchor {
+  PicturePoint at;
+  double straight;  // the cost of its four sides straight across and up
+  double corner;    // the cost of its four corners
+};
+
+struct PositionScratch {
+  std::vector<LabelPosition> spots;
+  std::vector<Anchor> anchors;
+  std::vector<std::size_t> byStraight;
+  std::vector<std::size_t> byCorner;
+  std::vector<std::size_t> spotOrder;
+  std::vector<PicturePoint> points;
+  std::vector<double> lengths;
+};
+
+// An anchor's eight sides in the order they are made: above, across, below,
+// left to right; which of them are corners.
+constexpr int kSideX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+constexpr int kSideY[8] = {1, 1, 1, 0, 0, -1, -1, -1};
+constexpr std::size_t kStraightSides[4] = {1, 3, 4, 6};
+constexpr std::size_t kCornerSides[4] = {0, 2, 5, 7};
+
+// The positions of one label at one fit, in order of cost, worked out only as
+// far as they are asked for: the first spots cost their rank, below 4, and
+// every other position costs 4 or more (a spot farther out 8 or more), so
+// those first spots lead the order whatever the rest are, and the anchors
+// along the lines, their distances and the sort wait for a search that goes
+// past them.
+class LabelPositions {
+ public:
+  LabelPositions(const PictureLabel& label, const PictureFit& fit, PositionScratch& scratch,
+                 std::vector<LabelPosition>& positions)
+      : label_(label), fit_(fit), scratch_(scratch), positions_(positions) {
+    positions_.clear();
+    constexpr std::size_t kLeadingSpots = 4;
+    const bool finite =
+        std::isfinite(fit.scale) && std::isfinite(fit.originX) && std::isfinite(fit.originY);
+    if (!finite) {
+      complete();
+      return;
+    }
+    for (std::size_t i = 0; i < label.spots.size() && i < kLeadingSpots; ++i) {
+      const LabelSpot& spot = label.spots[i];
+      positions_.push_back(
+          {fit.toTarget(spot.anchor), spot.sideX, spot.sideY, false, static_cast<double>(i)});
+    }
+  }
+
+  // The i-th position, or nullptr past the last.
+  const LabelPosition* at(std::size_t i) {
+    if (i >= positions_.size() && !complete_) complete();
+    while (i >= positions_.size() && next()) {
+    }
+    return i < positions_.size() ? &positions_[i] : nullptr;
+  }
+
+ private:
+  void complete();
+  void order();
+  bool next();
+  [[nodiscard]] LabelPosition sideOf(std::size_t anchor, std::size_t side) const;
+
+  const PictureLabel& label_;
+  const PictureFit& fit_;
+  PositionScratch& scratch_;
+  std::vector<LabelPosition>& positions_;
+  bool complete_ = false;
+  bool merging_ = false;
+  // The next of the spots, of the anchors' straight sides and of their corners.
+  std::size_t spot_ = 0;
+  std::size_t straight_ = 0;
+  std::size_t corner_ = 0;
+};
+
+// The spots' positions, then each anchor's eight, as one list in order of cost,
+// equal costs in the order they were made: a stable sort by cost. The spots,
+// the anchors' straight sides and their corners are each put in that order
+// alone, then merged by cost and place in the list as the search reads them,
+// which is that sort for the few dozen anchors' costs rather than the
+// hundreds of positions'. A cost that is not a number orders nothing, and
+// then the stable sort itself runs.
+void LabelPositions::order() {
+  const std::vector<LabelPosition>& spots = scratch_.spots;
+  const std::vector<Anchor>& anchors = scratch_.anchors;
+  positions_.clear();
+  const bool numbers = std::none_of(spots.begin(), spots.end(),
+                                    [](const LabelPosition& p) { return std::isnan(p.cost); }) &&
+                       std::none_of(anchors.begin(), anchors.end(), [](const Anchor& a) {
+                         return std::isnan(a.straight) || std::isnan(a.corner);
+                       });
+  if (!numbers) {
+    positions_ = spots;
+    for (std::size_t k = 0; k < anchors.size(); ++k) {
+      for (std::size_t side = 0; side < 8; ++side) positions_.push_back(sideOf(k, side));
+    }
+    std::stable_sort(
+        positions_.begin(), positions_.end(),
+        [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
+    return;
+  }
+  std::vector<std::size_t>& spotOrder = scratch_.spotOrder;
+  spotOrder.resize(spots.size());
+  for (std::size_t i = 0; i < spots.size(); ++i) spotOrder[i] = i;
+  std::stable_sort(spotOrder.begin(), spotOrder.end(),
+                   [&](std::size_t x, std::size_t y) { return spots[x].cost < spots[y].cost; });
+  std::vector<std::size_t>& byStraight = scratch_.byStraight;
+  std::vector<std::size_t>& byCorner = scratch_.byCorner;
+  byStraight.resize(anchors.size());
+  byCorner.resize(anchors.size());
+  for (std::size_t k = 0; k < anchors.size(); ++k) byStraight[k] = byCorner[k] = k;
+  std::stable_sort(byStraight.begin(), byStraight.end(), [&](std::size_t a, std::size_t b) {
+    return anchors[a].straight < anchors[b].straight;
+  });
+  std::stable_sort(byCorner.begin(), byCorner.end(), [&](std::size_t a, std::size_t b) {
+    return anchors[a].corner < anchors[b].corner;
+  });
+  merging_ = true;
+}
+
+LabelPosition LabelPositions::sideOf(std::size_t anchor, std::size_t side) const {
+  const Anchor& a = scratch_.anchors[anchor];
+  const bool corner = kSideX[side] != 0 && kSideY[side] != 0;
+  return {a.at, kSideX[side], kSideY[side], false, corner ? a.corner : a.straight};
+}
+
+// Adds the next position of the merge; false when there is none. The merge
+// goes by cost, then by place in the list as made: the spots first, then
+// eight places an anchor.
+bool LabelPositions::next() {
+  if (!merging_) return false;
+  const std::vector<LabelPosition>& spots = scratch_.spots;
+  const std::vector<Anchor>& anchors = scratch_.anchors;
+  const std::size_t sides = 4 * anchors.size();
+  double bestCost = 0;
+  std::size_t bestPlace = 0;
+  int from = -1;
+  if (spot_ < spots.size()) {
+    bestPlace = scratch_.spotOrder[spot_];
+    bestCost = spots[bestPlace].cost;
+    from = 0;
+  }
+  if (straight_ < sides) {
+    const std::size_t k = scratch_.byStraight[straight_ / 4];
+    const double cost = anchors[k].straight;
+    const std::size_t place = spots.size() + 8 * k + kStraightSides[straight_ % 4];
+    if (from < 0 || cost < bestCost || (cost == bestCost && place < bestPlace)) {
+      bestCost = cost;
+      bestPlace = place;
+      from = 1;
+    }
+  }
+  if (corner_ < sides) {
+    const std::size_t k = scratch_.byCorner[corner_ / 4];
+    const double cost = anchors[k].corner;
+    const std::size_t place = spots.size() + 8 * k + kCornerSides[corner_ % 4];
+    if (from < 0 || cost < bestCost || (cost == bestCost && place < bestPlace)) {
+      from = 2;
+    }
+  }
+  if (from == 0) {
+    positions_.push_back(spots[scratch_.spotOrder[spot_++]]);
+  } else if (from == 1) {
+    positions_.push_back(sideOf(scratch_.byStraight[straight_ / 4], kStraightSides[straight_ % 4]));
+    ++straight_;
+  } else if (from == 2) {
+    positions_.push_back(sideOf(scratch_.byCorner[corner_ / 4], kCornerSides[corner_ % 4]));
+    ++corner_;
+  } else {
+    merging_ = false;
+    return false;
+  }
+  return true;
+}
+
+void LabelPositions::complete() {
+  complete_ = true;
+  const PictureLabel& label = label_;
+  const PictureFit& fit = fit_;
+  PositionScratch& scratch = scratch_;
   constexpr double kAnchorSpacing = 24;
   constexpr std::size_t kMostAnchors = 12;
-  std::vector<LabelPosition> positions;
+  std::vector<LabelPosition>& spots = scratch.spots;
+  spots.clear();
   for (std::size_t i = 0; i < label.spots.size(); ++i) {
     const LabelSpot& spot = label.spots[i];
     const PicturePoint anchor = fit.toTarget(spot.anchor);
     const auto rank = static_cast<double>(i);
-    positions.push_back({anchor, spot.sideX, spot.sideY, false, rank});
-    positions.push_back({anchor, spot.sideX, spot.sideY, true, 8 + rank});
+    spots.push_back({anchor, spot.sideX, spot.sideY, false, rank});
+    spots.push_back({anchor, spot.sideX, spot.sideY, true, 8 + rank});
   }
-  const PicturePoint best = positions.empty() ? PicturePoint{} : positions.front().anchor;
+  const PicturePoint best = spots.empty() ? PicturePoint{} : spots.front().anchor;
+  // Each anchor has its eight sides, the four straight ones costing `straight`
+  // and the four corners, half a point more, `corner`.
+  std::vector<Anchor>& anchors = scratch.anchors;
+  anchors.clear();
   const auto addAnchor = [&](PicturePoint anchor) {
-    for (int sideY = 1; sideY >= -1; --sideY) {
-      for (int sideX = -1; sideX <= 1; ++sideX) {
-        if (sideX == 0 && sideY == 0) continue;
-        const double slant = sideX != 0 && sideY != 0 ? 0.5 : 0;
-        positions.push_back({anchor, sideX, sideY, false, 4 + slant + distance(anchor, best) / 40});
-      }
-    }
+    const double far = distance(anchor, best) / 40;
+    anchors.push_back({anchor, 4 + 0 + far, 4 + 0.5 + far});
   };
   for (const std::vector<PicturePoint>& line : label.along) {
     if (line.empty()) continue;
-    std::vector<PicturePoint> points;
-    std::vector<double> lengths{0};
+    std::vector<PicturePoint>& points = scratch.points;
+    std::vector<double>& lengths = scratch.lengths;
+    points.clear();
+    lengths.assign(1, 0);
     for (const PicturePoint p : line) {
       points.push_back(fit.toTarget(p));
       if (points.size() > 1) {
@@ -278,15 +542,15 @@ std::vector<LabelPosition> positionsOf(const PictureLabel& label, const PictureF
       }
     }
     const double length = lengths.back();
-    const std::size_t anchors = std::clamp<std::size_t>(
+    const std::size_t count = std::clamp<std::size_t>(
         static_cast<std::size_t>(std::ceil(length / kAnchorSpacing)), 1, kMostAnchors);
     std::size_t piece = 0;
-    for (std::size_t j = 0; j <= anchors; ++j) {
+    for (std::size_t j = 0; j <= count; ++j) {
       if (points.size() == 1) {
         addAnchor(points.front());
         break;
       }
-      const double along = length * static_cast<double>(j) / static_cast<double>(anchors);
+      const double along = length * static_cast<double>(j) / static_cast<double>(count);
       while (piece + 2 < lengths.size() && lengths[piece + 1] < along) ++piece;
       const double span = lengths[piece + 1] - lengths[piece];
       const double t = span > 0 ? std::clamp((along - lengths[piece]) / span, 0.0, 1.0) : 0;
@@ -295,9 +559,7 @@ std::vector<LabelPosition> positionsOf(const PictureLabel& label, const PictureF
       addAnchor({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
     }
   }
-  std::stable_sort(positions.begin(), positions.end(),
-                   [](const LabelPosition& a, const LabelPosition& b) { return a.cost < b.cost; });
-  return positions;
+  order();
 }
 
 struct Candidate {
@@ -324,6 +586,16 @@ class LabelSearch {
       least_[i] = least_[i + 1] + cheapest;
     }
     chosen_.assign(candidates_.size(), nullptr);
+    // Each candidate's box grown by half the spacing, as the edges overlap()
+    // compares, made once rather than at every step.
+    apart_.resize(candidates_.size());
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      for (const Candidate& c : candidates_[i]) {
+        const Box grown = c.box.grown(kLabelSpacing / 2);
+        apart_[i].push_back({grown.left, grown.top, grown.right(), grown.bottom()});
+      }
+    }
+    chosenApart_.assign(candidates_.size(), nullptr);
   }
 
   // Whether a choice cheaper than the bound was found; then best() holds it.
@@ -346,24 +618,38 @@ class LabelSearch {
       found_ = true;
       return;
     }
-    for (const Candidate& candidate : candidates_[label]) {
+    const std::vector<Candidate>& mine = candidates_[label];
+    for (std::size_t c = 0; c < mine.size(); ++c) {
+      const Candidate& candidate = mine[c];
       if (cost + candidate.cost + least_[label + 1] >= bestCost_) break;
-      const Box apart = candidate.box.grown(kLabelSpacing / 2);
-      const bool clear = std::none_of(
-          chosen_.begin(), chosen_.begin() + static_cast<std::ptrdiff_t>(label),
-          [&](const Candidate* other) {
-            return other != nullptr && overlap(apart, other->box.grown(kLabelSpacing / 2));
-          });
+      const Apart& apart = apart_[label][c];
+      bool clear = true;
+      for (std::size_t j = 0; j < label && clear; ++j) {
+        const Apart* other = chosenApart_[j];
+        clear = other == nullptr || !(apart.left < other->right && other->left < apart.right &&
+                                      apart.top < other->bottom && other->top < apart.bottom);
+      }
       if (!clear) continue;
       chosen_[label] = &candidate;
+      chosenApart_[label] = &apart;
       search(label + 1, cost + candidate.cost);
       if (steps_ > kMostSteps) return;
     }
     chosen_[label] = nullptr;
+    chosenApart_[label] = nullptr;
     search(label + 1, cost + kLeftOutCost);
   }
 
+  struct Apart {
+    double left;
+    double top;
+    double right;
+    double bottom;
+  };
+
   std::vector<std::vector<Candidate>> candidates_;
+  std::vector<std::vector<Apart>> apart_;
+  std::vector<const Apart*> chosenApart_;
   std::vector<double> least_;
   std::vector<const Candidate*> chosen_;
   std::vector<const Candidate*> best_;
@@ -424,19 +710,34 @@ bool insideFrame(const Box& box, double width, double height) noexcept {
 
 // The candidates of one label at one fit: for each of its forms the first few
 // positions, in order, inside the frame and clear of the drawing; the smaller
-// forms only while the larger ones found few.
-std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms,
-                                    const std::vector<LabelPosition>& positions,
-                                    const DrawnParts& drawn, double width, double height) {
+// forms only while the larger ones found few. Only those cheaper than `bound`
+// are kept: the search never takes a dearer one, and it stops at the first
+// dearer candidate of a label in any case. A form and a position each cost at
+// least 0 and the positions come cheapest first, so past the bound only the
+// count of what a form finds still matters, and only while a later form could
+// still come in under it.
+std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions,
+                                    const DrawnParts& drawn, double width, double height,
+                                    double bound) {
   constexpr std::size_t kPerForm = 12;
   constexpr std::size_t kEnough = 24;
+  // Whether any form from f on costs less than the bound.
+  std::vector<bool> cheapFrom(forms.size() + 1, false);
+  for (std::size_t f = forms.size(); f-- > 0;) {
+    cheapFrom[f] = cheapFrom[f + 1] || forms[f].cost < bound;
+  }
   std::vector<Candidate> candidates;
-  for (std::size_t f = 0; f < forms.size() && candidates.size() < kEnough; ++f) {
+  std::size_t counted = 0;
+  for (std::size_t f = 0; f < forms.size() && counted < kEnough && cheapFrom[f]; ++f) {
     std::size_t found = 0;
-    for (const LabelPosition& position : positions) {
+    for (std::size_t p = 0; const LabelPosition* at = positions.at(p); ++p) {
+      const LabelPosition& position = *at;
+      const double cost = forms[f].cost + position.cost;
+      if (cost >= bound && !cheapFrom[f + 1]) break;
       const Box box = boxAt(position, forms[f].width, forms[f].height);
       if (!insideFrame(box, width, height) || drawn.crosses(box)) continue;
-      candidates.push_back({box, f, forms[f].cost + position.cost});
+      if (cost < bound) candidates.push_back({box, f, cost});
+      ++counted;
       if (++found == kPerForm) break;
     }
   }
@@ -539,15 +840,40 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
   double bestCost = std::numeric_limits<double>::infinity();
   PictureFit fit = fitPicture(picture.bounds, {0, 0, width, height});
   std::vector<std::optional<Candidate>> chosen(picture.labels.size());
+  PositionScratch scratch;
+  DrawnParts drawn(picture);
+  std::vector<LabelPosition> positions;
+  std::vector<std::size_t> order(picture.labels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<double> lastCheapest(picture.labels.size(), 0);
   for (const GeometryFit& geometry : geometryFits(picture.bounds, width, height)) {
     if (geometry.cost >= bestCost) break;
-    const DrawnParts drawn(picture, geometry.fit);
-    std::vector<std::vector<Candidate>> candidates;
-    for (std::size_t i = 0; i < picture.labels.size(); ++i) {
-      candidates.push_back(candidatesOf(forms[i], positionsOf(picture.labels[i], geometry.fit),
-                                        drawn, width, height));
+    // The search takes nothing at or above its bound, and gives up at once when
+    // the labels' cheapest candidates add up to it: those are all this fit's
+    // labels need, and adding them up as the search does, with 0 for the labels
+    // not yet looked at, tells early that the fit cannot win.
+    const double bound = bestCost - geometry.cost;
+    drawn.fitTo(geometry.fit);
+    // The labels dearest when last looked at go first, as the likeliest to show it.
+    std::vector<std::vector<Candidate>> candidates(picture.labels.size());
+    std::vector<double> cheapest(picture.labels.size(), 0);
+    bool beaten = false;
+    for (std::size_t k = 0; k < order.size() && !beaten; ++k) {
+      const std::size_t i = order[k];
+      LabelPositions labelPositions(picture.labels[i], geometry.fit, scratch, positions);
+      candidates[i] = candidatesOf(forms[i], labelPositions, drawn, width, height, bound);
+      cheapest[i] = kLeftOutCost;
+      for (const Candidate& c : candidates[i]) cheapest[i] = std::min(cheapest[i], c.cost);
+      lastCheapest[i] = cheapest[i];
+      double least = 0;
+      for (std::size_t j = cheapest.size(); j-- > 0;) least += cheapest[j];
+      beaten = least >= bound;
     }
-    LabelSearch search(std::move(candidates), bestCost - geometry.cost);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return lastCheapest[a] > lastCheapest[b];
+    });
+    if (beaten) continue;
+    LabelSearch search(std::move(candidates), bound);
     if (!search.run()) continue;
     bestCost = geometry.cost + search.bestCost();
     fit = geometry.fit;
