@@ -1,9 +1,11 @@
 #include "solver/known_pairs.h"
 
 #include <cmath>
+#include <utility>
 
 #include "numeric/checked_math.h"
 #include "numeric/constants.h"
+#include "numeric/half_angle.h"
 #include "numeric/real48_fit.h"
 #include "numeric/tangent_half_angle.h"
 #include "solver/arc_shape.h"
@@ -292,6 +294,144 @@ std::optional<TangentAndExternal> tangentAndExternal(const QuantityStore& q, con
   return TangentAndExternal{fitting(tangent), fitting(external)};
 }
 
+// pi in three parts, the first two of 24 bits: each times a Real48 (40
+// bits) is exact, so pi a - b keeps every digit where the two nearly cancel.
+constexpr long double kPiFirst = 0xc90fdbp-22L;
+constexpr long double kPiSecond = -0xbbbd2ep-47L;
+constexpr long double kPiThird = -0xf72cece675d1fc90p-112L;
+
+// pi a - b for a of at most 40 bits and b within a factor 2 of pi a.
+Extended piTimesLess(Extended a, Extended b) noexcept {
+  return ((a * kPiFirst - b) + a * kPiSecond) + a * kPiThird;
+}
+
+// a's top 24 bits (of 64), the rest being a less them, exactly.
+Extended topBits(Extended a) noexcept {
+  const Extended split = a * (0x1p40L + 1);
+  return split - (split - a);
+}
+
+// pi - DegToRad * angle for an angle of 90 degrees or more: the product is
+// taken in two exact parts, so the complement keeps every digit near 180.
+Extended angleComplement(Extended angle) noexcept {
+  const Extended degree = DegToRad.value();
+  const Extended top = topBits(angle);
+  return ((kPiFirst - degree * top) - degree * (angle - top) + kPiSecond) + kPiThird;
+}
+
+// The half angle x and its complement c = pi/2 - x; the slope of x from the
+// one that is below 45 degrees, where its sine and cosine keep every digit.
+struct HalfAngle {
+  Extended x;
+  Extended c;
+};
+
+constexpr long double kEighthTurn = kPi / 4;
+
+HalfAngleSlope slopeOf(HalfAngle half) noexcept {
+  if (half.x < kEighthTurn) return slopeOfHalf(half.x);
+  return {x87::cos(half.c), x87::sin(half.c)};
+}
+
+HalfAngle halfOfAngle(Extended angle) noexcept {
+  const Extended x = DegToRad.value() * angle / 2;
+  if (x < kEighthTurn) return {x, kPi / 2 - x};
+  const Extended c = angleComplement(angle) / 2;
+  return {kPi / 2 - c, c};
+}
+
+// Newton steps on c from a start within the store's twelve digits: each
+// residual g(c) is worked out without cancelling, so c keeps every digit.
+template <typename Residual>
+Extended refinedComplement(Extended c, Residual residual) {
+  constexpr int kSteps = 4;
+  for (int step = 0; step < kSteps; ++step) {
+    const auto [g, slope] = residual(c);
+    if (!(slope != 0)) break;
+    c = c - g / slope;
+  }
+  return c;
+}
+
+// x of an arc and its chord: C x = L sin x, or with x = pi/2 - c,
+// g(c) = (pi C - 2L) / 2 + 2 L sin^2(c / 2) - C c.
+HalfAngle chordArcHalf(Extended arc, Extended chord, Extended storedAngle) {
+  const Extended x = chordHalfAngle(arc, chord, DegToRad.value() * storedAngle / 2);
+  if (x < kEighthTurn) return {x, kPi / 2 - x};
+  const Extended c = refinedComplement(kPi / 2 - x, [&](Extended t) {
+    const Extended s = x87::sin(t / 2);
+    return std::pair{piTimesLess(chord, 2 * arc) / 2 + 2 * arc * s * s - chord * t,
+                     arc * x87::sin(t) - chord};
+  });
+  return {kPi / 2 - c, c};
+}
+
+// x of an arc and its versine: 2 V x = L (1 - cos x), or with x = pi/2 - c,
+// g(c) = pi V - L - 2 V c + L sin c.
+HalfAngle versineArcHalf(Extended arc, Extended versine, Extended storedAngle) {
+  const Extended x = versineHalfAngle(arc, versine, DegToRad.value() * storedAngle / 2);
+  if (x < kEighthTurn) return {x, kPi / 2 - x};
+  const Extended c = refinedComplement(kPi / 2 - x, [&](Extended t) {
+    return std::pair{piTimesLess(versine, arc) - 2 * versine * t + arc * x87::sin(t),
+                     arc * x87::cos(t) - 2 * versine};
+  });
+  return {kPi / 2 - c, c};
+}
+
+// The radius (unrounded) and the slope of the half angle of a pair of the
+// five, from its two knowns as stored.
+struct RadiusAndSlope {
+  Extended radius;
+  HalfAngleSlope slope;
+};
+
+std::optional<RadiusAndSlope> radiusAndSlope(const QuantityStore& q, Quantity a, Quantity b) {
+  const auto has = [&](Quantity x) { return a == x || b == x; };
+  const Extended angle = q.Angle().value();
+  const Extended arc = q.Arc().value();
+  const Extended radius = q.Radius().value();
+  const Extended chord = q.Chord().value();
+  const Extended versine = q.Versine().value();
+  if (has(Quantity::Angle)) {
+    const HalfAngle half = halfOfAngle(angle);
+    // The radius and angle give the tangent as the curve data's own does
+    // below 90 degrees.
+    if (has(Quantity::Radius)) {
+      if (half.x < kEighthTurn) return std::nullopt;
+      return RadiusAndSlope{radius, slopeOf(half)};
+    }
+    const HalfAngleSlope slope = slopeOf(half);
+    if (has(Quantity::Arc)) return RadiusAndSlope{arc / (2 * half.x), slope};
+    if (has(Quantity::Chord)) return RadiusAndSlope{chord / (2 * slope.rise), slope};
+    // 1 - cos x as 2 sin^2(x / 2) below 45 degrees, else 1 - sin c.
+    const Extended fall =
+        half.x < kEighthTurn ? 2 * x87::sin(half.x / 2) * x87::sin(half.x / 2) : 1 - slope.run;
+    return RadiusAndSlope{versine / fall, slope};
+  }
+  if (has(Quantity::Radius)) {
+    if (has(Quantity::Chord)) {
+      return RadiusAndSlope{radius,
+                            {chord, x87::sqrt((2 * radius - chord) * (2 * radius + chord))}};
+    }
+    if (has(Quantity::Versine)) {
+      return RadiusAndSlope{radius,
+                            {x87::sqrt(versine * (2 * radius - versine)), radius - versine}};
+    }
+    const Extended x = arc / (2 * radius);
+    if (x < kEighthTurn) return RadiusAndSlope{radius, slopeOfHalf(x)};
+    return RadiusAndSlope{radius, slopeOf({x, piTimesLess(radius, arc) / (2 * radius)})};
+  }
+  if (has(Quantity::Arc)) {
+    const HalfAngle half = has(Quantity::Chord) ? chordArcHalf(arc, chord, angle)
+                                                : versineArcHalf(arc, versine, angle);
+    if (!(half.c > 0)) return std::nullopt;
+    return RadiusAndSlope{arc / (2 * half.x), slopeOf(half)};
+  }
+  // Versine and Chord: tan(x / 2) = 2V / C, and R = C (1 + u^2) / (4u).
+  const Extended u = 2 * versine / chord;
+  return RadiusAndSlope{chord * (1 + u * u) / (4 * u), slopeOfQuarter(u)};
+}
+
 const PairCase* fivePairCase(Quantity a, Quantity b) noexcept {
   for (const PairCase& pair : kPairCases) {
     if ((pair.first == a && pair.second == b) || (pair.first == b && pair.second == a)) {
@@ -374,7 +514,9 @@ Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownVal
     if (Solved solved = fromCase(fivePairCase(*a, *b)->solve(store)); !solved) {
       return fail(solved.error());
     }
-    return GivenKnowns{};
+    GivenKnowns given;
+    given.fromKnowns = tangentAndExternalOfFive(store, *a, *b);
+    return given;
   }
 
   for (const KnownValue& known : {first, second}) {
@@ -390,6 +532,26 @@ Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownVal
   GivenKnowns given = givenKnowns(pair);
   given.fromKnowns = tangentAndExternal(store, pair);
   return given;
+}
+
+std::optional<TangentAndExternal> tangentAndExternalOfFive(const QuantityStore& store,
+                                                           Quantity first, Quantity second) {
+  const ArcShape shape = arcShape(store);
+  if (!(shape.angle > 0 && shape.angle < 180) || first == second) return std::nullopt;
+  for (const Quantity q : {first, second}) {
+    if (!(store[q].value() > 0)) return std::nullopt;
+  }
+  const std::optional<RadiusAndSlope> worked = radiusAndSlope(store, first, second);
+  if (!worked || !(worked->slope.run > 0)) return std::nullopt;
+  const HalfAngleSlope& slope = worked->slope;
+  const Extended hyp = x87::sqrt(slope.rise * slope.rise + slope.run * slope.run);
+  const Extended tangent = worked->radius * slope.rise / slope.run;
+  const Extended external = tangent * (slope.rise / (hyp + slope.run));
+  const auto fitting = [](Extended x) -> std::optional<Extended> {
+    if (!fitsReal48(x)) return std::nullopt;
+    return x;
+  };
+  return TangentAndExternal{fitting(tangent), fitting(external)};
 }
 
 Decision solveChordAndRadiusMajor(QuantityStore& q) {
