@@ -427,9 +427,11 @@ std::optional<RadiusAndSlope> radiusAndSlope(const QuantityStore& q, Quantity a,
     if (!(half.c > 0)) return std::nullopt;
     return RadiusAndSlope{arc / (2 * half.x), slopeOf(half)};
   }
-  // Versine and Chord: tan(x / 2) = 2V / C, and R = C (1 + u^2) / (4u).
-  const Extended u = 2 * versine / chord;
-  return RadiusAndSlope{chord * (1 + u * u) / (4 * u), slopeOfQuarter(u)};
+  // Versine and Chord: u = tan(x / 2) = 2V / C, so tan x = 4VC / ((C - 2V)(C + 2V)),
+  // and R = (C^2 + 4V^2) / (8V).
+  const Extended twice = 2 * versine;
+  return RadiusAndSlope{(chord * chord + twice * twice) / (4 * twice),
+                        {2 * twice * chord, (chord - twice) * (chord + twice)}};
 }
 
 const PairCase* fivePairCase(Quantity a, Quantity b) noexcept {

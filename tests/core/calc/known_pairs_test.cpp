@@ -19,6 +19,7 @@
 #include "calc/curve_solve.h"
 #include "calc/memory_host.h"
 #include "calc/route_report.h"
+#include "calc/selection.h"
 #include "layout_case.h"
 #include "numeric/arithmetic_fault.h"
 #include "numeric/constants.h"
@@ -729,6 +730,154 @@ TEST(KnownPairs, LeaveTheTangentToTheCurveDataWhereTheAngleIsGivenOrPastTheHalfC
       major, {K::DegreeArc, Real48(10.0L)}, {K::Chord, Real48(100.0L)}, ArcChoice::Major);
   ASSERT_TRUE(past.ok());
   EXPECT_FALSE(past->fromKnowns.has_value());
+}
+
+// The ten pairs of the five toward the half circle: the tangent and the
+// external from the two knowns as stored, within 1e-17 of the high-precision
+// model (route_expected.py, five_near_half_circle), where back through the
+// stored angle they lose up to all their digits (Radius 100, Chord at
+// 179.999 degrees: 11408353.26038, not the 11459156... the stored angle gives).
+struct FiveHalfCircleRow {
+  Quantity first;
+  long double firstValue;
+  Quantity second;
+  long double secondValue;
+  long double tangent;
+  long double external;
+};
+
+using Q = Quantity;
+const FiveHalfCircleRow kFiveHalfCircleRows[] = {
+    {Q::Arc, 0x1.36ab29d1a0000p+8L, Q::Angle, 0x1.6400000000000p+7L, 5728.99616314691856653L,
+     5629.86884992600240428L},  // 178
+    {Q::Arc, 0x1.36ab29d1a0000p+8L, Q::Radius, 0x1.9000000000000p+6L, 5728.99616305059474051L,
+     5629.86884982967448003L},  // 178
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Angle, 0x1.6400000000000p+7L, 5728.99616314801293067L,
+     5629.86884992707783292L},  // 178
+    {Q::Versine, 0x1.8904dfa2fe000p+6L, Q::Angle, 0x1.6400000000000p+7L, 5728.99616314623435078L,
+     5629.86884992533002733L},  // 178
+    {Q::Chord, 0x1.8ff0676b80000p+7L, Q::Angle, 0x1.6400000000000p+7L, 5728.99616315108876369L,
+     5629.86884993010044562L},  // 178
+    {Q::Arc, 0x1.36ab29d1a0000p+8L, Q::Versine, 0x1.8904dfa2fe000p+6L, 5728.99616304320917535L,
+     5629.86884982228860063L},  // 178
+    {Q::Arc, 0x1.36ab29d1a0000p+8L, Q::Chord, 0x1.8ff0676b80000p+7L, 5728.99616276963631461L,
+     5629.86884954870410036L},  // 178
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Versine, 0x1.8904dfa2fe000p+6L, 5728.99616304785070773L,
+     5629.86884982693086517L},  // 178
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Chord, 0x1.8ff0676b80000p+7L, 5728.99617324640249085L,
+     5629.86886002392935946L},  // 178
+    {Q::Versine, 0x1.8904dfa2fe000p+6L, Q::Chord, 0x1.8ff0676b80000p+7L, 5728.99616287302199163L,
+     5629.86884965207457147L},  // 178
+    {Q::Arc, 0x1.39fc176cbe000p+8L, Q::Angle, 0x1.67cccccccc000p+7L, 114591.529859763070263L,
+     114491.573492997160381L},  // 179.9
+    {Q::Arc, 0x1.39fc176cbe000p+8L, Q::Radius, 0x1.9000000000000p+6L, 114591.529876941697812L,
+     114491.573510175789720L},  // 179.9
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Angle, 0x1.67cccccccc000p+7L, 114591.529859753515969L,
+     114491.573492987614422L},  // 179.9
+    {Q::Versine, 0x1.8fa6a39f94000p+6L, Q::Angle, 0x1.67cccccccc000p+7L, 114591.529859909797824L,
+     114491.573493143759955L},  // 179.9
+    {Q::Chord, 0x1.8ffff604b0000p+7L, Q::Angle, 0x1.67cccccccc000p+7L, 114591.529859812697126L,
+     114491.573493046743956L},  // 179.9
+    {Q::Arc, 0x1.39fc176cbe000p+8L, Q::Versine, 0x1.8fa6a39f94000p+6L, 114591.530321550106208L,
+     114491.573954784244425L},  // 179.9
+    {Q::Arc, 0x1.39fc176cbe000p+8L, Q::Chord, 0x1.8ffff604b0000p+7L, 114591.529770411510455L,
+     114491.573403645591267L},  // 179.9
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Versine, 0x1.8fa6a39f94000p+6L, 114591.530038683207092L,
+     114491.573671917237413L},  // 179.9
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Chord, 0x1.8ffff604b0000p+7L, 114591.607571963379066L,
+     114491.651205167886924L},  // 179.9
+    {Q::Versine, 0x1.8fa6a39f94000p+6L, Q::Chord, 0x1.8ffff604b0000p+7L, 114591.529971081829926L,
+     114491.573604315834461L},  // 179.9
+    {Q::Arc, 0x1.3a28533b90000p+8L, Q::Angle, 0x1.67ff7ced92000p+7L, 11459156.9835488230911L,
+     11459056.9839851554260L},  // 179.999
+    {Q::Arc, 0x1.3a28533b90000p+8L, Q::Radius, 0x1.9000000000000p+6L, 11459155.6824590833342L,
+     11459055.6828954156555L},  // 179.999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Angle, 0x1.67ff7ced92000p+7L, 11459156.9835560514479L,
+     11459056.9839923837197L},  // 179.999
+    {Q::Versine, 0x1.8fff1b3c78000p+6L, Q::Angle, 0x1.67ff7ced92000p+7L, 11459156.9835473892239L,
+     11459056.9839837215713L},  // 179.999
+    {Q::Chord, 0x1.8fffffffbe000p+7L, Q::Angle, 0x1.67ff7ced92000p+7L, 11459156.9835521566418L,
+     11459056.9839884889476L},  // 179.999
+    {Q::Arc, 0x1.3a28533b90000p+8L, Q::Versine, 0x1.8fff1b3c78000p+6L, 11459156.5313893146272L,
+     11459056.5318256469574L},  // 179.999
+    {Q::Arc, 0x1.3a28533b90000p+8L, Q::Chord, 0x1.8fffffffbe000p+7L, 11459156.3835081093246L,
+     11459056.3839444416533L},  // 179.999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Versine, 0x1.8fff1b3c78000p+6L, 11459155.9909469570988L,
+     11459055.9913832894085L},  // 179.999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Chord, 0x1.8fffffffbe000p+7L, 11408353.2603839070115L,
+     11408253.2608221823599L},  // 179.999
+    {Q::Versine, 0x1.8fff1b3c78000p+6L, Q::Chord, 0x1.8fffffffbe000p+7L, 11459156.4372462809563L,
+     11459056.4376826132829L},  // 179.999
+    {Q::Arc, 0x1.3a28c47884000p+8L, Q::Angle, 0x1.67fffeb074000p+7L, 1145909779.63925444878L,
+     1145909679.63925881201L},  // 179.99999
+    {Q::Arc, 0x1.3a28c47884000p+8L, Q::Radius, 0x1.9000000000000p+6L, 1145932691.58129175046L,
+     1145932591.58129611372L},  // 179.99999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Angle, 0x1.67fffeb074000p+7L, 1145909779.63798158197L,
+     1145909679.63798594531L},  // 179.99999
+    {Q::Versine, 0x1.8ffffdb65e000p+6L, Q::Angle, 0x1.67fffeb074000p+7L, 1145909779.63891631391L,
+     1145909679.63892067717L},  // 179.99999
+    {Q::Chord, 0x1.9000000000000p+7L, Q::Angle, 0x1.67fffeb074000p+7L, 1145909779.63798594531L,
+     1145909679.63799030866L},  // 179.99999
+    {Q::Arc, 0x1.3a28c47884000p+8L, Q::Versine, 0x1.8ffffdb65e000p+6L, 1145899116.74838942385L,
+     1145899016.74839378707L},  // 179.99999
+    {Q::Arc, 0x1.3a28c47884000p+8L, Q::Chord, 0x1.9000000000000p+7L, 1145932613.04147875428L,
+     1145932513.04148311754L},  // 179.99999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Versine, 0x1.8ffffdb65e000p+6L, 1145920490.92194171532L,
+     1145920390.92194607863L},  // 179.99999
+    {Q::Versine, 0x1.8ffffdb65e000p+6L, Q::Chord, 0x1.9000000000000p+7L, 1145920440.92194826028L,
+     1145920340.92195262358L},  // 179.99999
+};
+
+TEST(KnownPairs, WorkTheTangentAndExternalOfTheFivesPairsFromTheirKnownsNearTheHalfCircle) {
+  for (const FiveHalfCircleRow& row : kFiveHalfCircleRows) {
+    SCOPED_TRACE(std::string(quantityName(row.first)) + " and " + quantityName(row.second) + " " +
+                 std::to_string(static_cast<double>(row.tangent)));
+    QuantityStore store;
+    const Result<GivenKnowns, PairRejection> solved =
+        solveKnownPair(store, {knownOf(row.first), Real48(row.firstValue)},
+                       {knownOf(row.second), Real48(row.secondValue)}, ArcChoice::Minor);
+    ASSERT_TRUE(solved.ok());
+    ASSERT_TRUE(solved->fromKnowns.has_value());
+    const std::optional<Extended> tangent = solved->fromKnowns->tangent;
+    const std::optional<Extended> external = solved->fromKnowns->external;
+    ASSERT_TRUE(tangent && external);
+    EXPECT_LE(std::fabs(static_cast<long double>(*tangent) - row.tangent), row.tangent * 1e-17L);
+    EXPECT_LE(std::fabs(static_cast<long double>(*external) - row.external), row.external * 1e-17L);
+    // The Calc's store and its pair code give the same.
+    const std::int16_t code =
+        static_cast<std::int16_t>(kSelectionCodes[row.first] + kSelectionCodes[row.second]);
+    const GivenKnowns calc = givenOfPairCode(store, code);
+    ASSERT_TRUE(calc.fromKnowns.has_value());
+    EXPECT_EQ(calc.fromKnowns->tangent, tangent);
+  }
+}
+
+// From the half circle on there is no tangent: the chord that is the
+// diameter, and the arcs past it.
+TEST(KnownPairs, GiveTheFivesPairsNoTangentFromTheHalfCircleOn) {
+  const struct {
+    Quantity first;
+    long double firstValue;
+    Quantity second;
+    long double secondValue;
+  } rows[] = {
+      {Q::Radius, 100, Q::Chord, 200},   {Q::Radius, 100, Q::Angle, 180.00001L},
+      {Q::Arc, 314.16, Q::Radius, 100},  {Q::Chord, 199.9, Q::Angle, 180.001L},
+      {Q::Arc, 314.2, Q::Chord, 199.99},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(quantityName(row.first)) + " and " + quantityName(row.second));
+    QuantityStore store;
+    const Result<GivenKnowns, PairRejection> solved =
+        solveKnownPair(store, {knownOf(row.first), Real48(row.firstValue)},
+                       {knownOf(row.second), Real48(row.secondValue)}, ArcChoice::Minor);
+    ASSERT_TRUE(solved.ok());
+    EXPECT_GE(store.Angle().value(), 180);
+    EXPECT_FALSE(solved->fromKnowns.has_value());
+    const GivenKnowns given = givenOfPairCode(
+        store, static_cast<std::int16_t>(kSelectionCodes[row.first] + kSelectionCodes[row.second]));
+    EXPECT_FALSE(given.fromKnowns.has_value());
+  }
 }
 
 // The major arcs of a chord and radius, the same way: Angle, Arc, Versine.

@@ -359,6 +359,43 @@ def near_half_circle():
                 first, hex_literal(fv), second, hex_literal(sv), literal(t), literal(e), a))
 
 
+def five_near_half_circle():
+    """Tangent and External toward the half circle for the pairs of the five,
+    from their two stored knowns (R the radius, x the half angle)."""
+    print("// the five's pairs near the half circle: {first, value, second, value, tangent, external}")
+    pairs = [("Arc", "Angle"), ("Arc", "Radius"), ("Radius", "Angle"), ("Versine", "Angle"),
+             ("Chord", "Angle"), ("Arc", "Versine"), ("Arc", "Chord"), ("Radius", "Versine"),
+             ("Radius", "Chord"), ("Versine", "Chord")]
+    for a in ("178", "179.9", "179.999", "179.99999"):
+        k = {n: stored(v) for n, v in knowns_of(mp.mpf(100), mp.mpf(a)).items()}
+        A, L, R, C, V = k["Angle"], k["Arc"], k["Radius"], k["Chord"], k["Versine"]
+        for first, second in pairs:
+            has = lambda n: n in (first, second)
+            if (first, second) == ("Radius", "Chord") and C == 2 * R:
+                continue  # the stored chord is the diameter: the half circle
+            if has("Angle"):
+                x = DEG * A / 2
+                r = R if has("Radius") else L / (2 * x) if has("Arc") else \
+                    C / (2 * mp.sin(x)) if has("Chord") else V / (1 - mp.cos(x))
+            elif has("Radius"):
+                x = mp.asin(C / (2 * R)) if has("Chord") else \
+                    mp.acos((R - V) / R) if has("Versine") else L / (2 * R)
+                r = R
+            elif has("Arc"):
+                f = (lambda t: (C / L) * t - mp.sin(t)) if has("Chord") else \
+                    (lambda t: (2 * V / L) * t - (1 - mp.cos(t)))
+                x = mp.findroot(f, DEG * A / 2)
+                r = L / (2 * x)
+            else:
+                x = 2 * mp.atan(2 * V / C)
+                r = C / (2 * mp.sin(x))
+            print("    {Q::%s, %s, Q::%s, %s, %s, %s}, // %s" % (
+                first, hex_literal(k[first]), second, hex_literal(k[second]),
+                literal(r * mp.tan(x)), literal(r * (1 / mp.cos(x) - 1)), a))
+
+
 if __name__ == "__main__":
     main()
     near_half_circle()
+    mp.mp.dps = 120  # acos near 1 and the roots keep 60 digits
+    five_near_half_circle()
