@@ -226,6 +226,37 @@ Extended givenRadius(const QuantityStore& q, const Pair& pair) noexcept {
   return q.Radius().value();
 }
 
+// a b as the sum of two Extended values, exactly (Dekker's product, each
+// factor split in halves of 32 bits).
+struct TwoParts {
+  Extended high;
+  Extended low;
+};
+
+Extended upperHalf(Extended a) noexcept {
+  const Extended split = a * (0x1p32L + 1);
+  return split - (split - a);
+}
+
+TwoParts exactProduct(Extended a, Extended b) noexcept {
+  const Extended product = a * b;
+  const Extended ah = upperHalf(a);
+  const Extended bh = upperHalf(b);
+  const Extended al = a - ah;
+  const Extended bl = b - bh;
+  return {product, ((ah * bh - product) + ah * bl + al * bh) + al * bl};
+}
+
+// k - L Da DegToRad for a stored length L and degree of arc Da: the radius
+// 100 / (Da DegToRad) is not held exactly, so 2R - C and R - V are worked out
+// as (200 - C Da DegToRad) / (Da DegToRad), which keep every digit where C
+// nears the diameter or V the radius.
+Extended lessDegreeArcProduct(Extended k, Extended length, Extended degree) noexcept {
+  const TwoParts lengthDegree = exactProduct(length, degree);
+  const TwoParts high = exactProduct(lengthDegree.high, DegToRad.value());
+  return ((k - high.high) - high.low) - lengthDegree.low * DegToRad.value();
+}
+
 std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair& pair) {
   if (pair.has(Known::Angle)) return std::nullopt;
   const bool withRadius = givesRadius(pair.first().known) || givesRadius(pair.second().known);
@@ -237,12 +268,19 @@ std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair&
       return HalfAngleSlope{x87::sqrt(e * (2 * radius + e)), radius};
     }
     if (pair.has(Known::Arc)) return slopeOfHalf(q.Arc().value() / (2 * radius));
+    const bool byDegreeArc = pair.has(Known::DegreeArc);
+    const Extended degreeArc = byDegreeArc ? pair.value(Known::DegreeArc) : Extended();
+    const Extended perUnit = degreeArc * DegToRad.value();  // 100 / R
     if (pair.has(Known::Chord)) {
       const Extended chord = q.Chord().value();
-      return HalfAngleSlope{chord, x87::sqrt((2 * radius - chord) * (2 * radius + chord))};
+      const Extended shortfall =
+          byDegreeArc ? lessDegreeArcProduct(200, chord, degreeArc) / perUnit : 2 * radius - chord;
+      return HalfAngleSlope{chord, x87::sqrt(shortfall * (2 * radius + chord))};
     }
     const Extended versine = q.Versine().value();
-    return HalfAngleSlope{x87::sqrt(versine * (2 * radius - versine)), radius - versine};
+    const Extended rest =
+        byDegreeArc ? lessDegreeArcProduct(100, versine, degreeArc) / perUnit : radius - versine;
+    return HalfAngleSlope{x87::sqrt(versine * (2 * radius - versine)), rest};
   }
   const bool byTangent = pair.has(Known::Tangent);
   const Known other = pair.other(byTangent ? Known::Tangent : Known::External);

@@ -343,17 +343,18 @@ def near_half_circle():
             ("Radius", R, "External", E, mp.sqrt(E * (2 * R + E)), E),
             ("DegreeArc", k["DegreeArc"], "Chord", C, Rda * mp.tan(mp.asin(C / (2 * Rda))),
              Rda * (1 / mp.cos(mp.asin(C / (2 * Rda))) - 1)),
+            ("DegreeArc", k["DegreeArc"], "Versine", V, Rda * mp.tan(mp.acos((Rda - V) / Rda)),
+             Rda * (Rda / (Rda - V) - 1)),
             ("DegreeChord", k["DegreeChord"], "Tangent", T, T,
              T * T / (mp.sqrt(T * T + Rdc * Rdc) + Rdc)),
             ("Tangent", T, "External", E, T, E),
             ("External", E, "Versine", V, E * mp.tan(mp.acos(V / E) / 2) ** -1, E),
             ("Tangent", T, "Chord", C, T, T * mp.tan(mp.acos(C / (2 * T)) / 2)),
         ]
-        # A degree of curve gives its radius to extended precision, which
-        # 2R - C keeps to 10^-17 at 178 degrees only (nearer 180 the stored
-        # chord can even pass the diameter).
-        if a != "178":
-            rows = [row for row in rows if row[0] != "DegreeArc"]
+        # Nearer 180 than 179.999 degrees the stored chord passes the
+        # diameter of the degree of arc's radius.
+        if C >= 2 * Rda:
+            rows = [row for row in rows if row[:3] != ("DegreeArc", k["DegreeArc"], "Chord")]
         for first, fv, second, sv, t, e in rows:
             print("    {K::%s, %s, K::%s, %s, %s, %s}, // %s" % (
                 first, hex_literal(fv), second, hex_literal(sv), literal(t), literal(e), a))
@@ -396,6 +397,6 @@ def five_near_half_circle():
 
 if __name__ == "__main__":
     main()
-    near_half_circle()
     mp.mp.dps = 120  # acos near 1 and the roots keep 60 digits
+    near_half_circle()
     five_near_half_circle()
