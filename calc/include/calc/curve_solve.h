@@ -83,7 +83,7 @@ struct CurveSolve {
 // Chord) names, as stored. Pass it to givenCurveDataRows (route_report.h) and
 // take the tangent the stations use from it (curveTangentOf). Nothing beyond
 // the store for a code that names no pair.
-//   Radius 100, Chord 199.99999999 (code 20) -> Tangent 9999999.99962
+//   Radius 100, Chord 199.99999999 (code 20) -> Tangent 9994146.30494
 [[nodiscard]] GivenKnowns givenOfPairCode(const QuantityStore& store, std::int16_t pairCode);
 
 // The tangent the stations and points use: as given, worked out from the

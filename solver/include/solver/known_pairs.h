@@ -156,8 +156,8 @@ struct GivenKnowns {
 // The tangent and the external of an arc solved from two of the five, worked
 // out from those two as stored rather than back through the rounded angle
 // and radius, which near the half circle lose what the knowns held:
-//   Radius 100, Chord 199.99999999 -> Tangent 9999999.99962, not the
-//   9994145.85075 that Angle 179.99998854 gives back.
+//   Radius 100, Chord 199.99999999 (stored 199.99999998999) -> Tangent
+//   9994146.30494, not the 9994145.85075 that Angle 179.99885 gives back.
 // The half angle's cosine comes from the knowns (sqrt((R - C/2)(R + C/2)) / R,
 // (R - V) / R), or as the sine of its complement pi/2 - x, which keeps every
 // digit near the half circle. Nothing from 180 degrees on, where the knowns
