@@ -257,6 +257,61 @@ Extended lessDegreeArcProduct(Extended k, Extended length, Extended degree) noex
   return ((k - high.high) - high.low) - lengthDegree.low * DegToRad.value();
 }
 
+// A value as high + low, kept to about twice the digits of an Extended.
+TwoParts quickSum(Extended a, Extended b) noexcept {
+  const Extended sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+TwoParts twoSum(Extended a, Extended b) noexcept {
+  const Extended sum = a + b;
+  const Extended back = sum - a;
+  return {sum, (a - (sum - back)) + (b - back)};
+}
+
+TwoParts plus(TwoParts x, TwoParts y) noexcept {
+  const TwoParts sum = twoSum(x.high, y.high);
+  return quickSum(sum.high, sum.low + x.low + y.low);
+}
+
+TwoParts times(TwoParts x, TwoParts y) noexcept {
+  const TwoParts product = exactProduct(x.high, y.high);
+  return quickSum(product.high, product.low + x.high * y.low + x.low * y.high);
+}
+
+TwoParts dividedBy(TwoParts x, Extended n) noexcept {
+  const Extended first = x.high / n;
+  const TwoParts back = exactProduct(first, n);
+  const Extended rest = ((x.high - back.high) - back.low + x.low) / n;
+  return quickSum(first, rest);
+}
+
+// sin(DegToRad Dc / 2) to about twice the digits of an Extended: the radius
+// 50 / sin(...) of a degree of chord, held to extended precision only, would
+// lose 2R - C near the half circle. A Taylor series, y at most pi / 2.
+TwoParts halfDegreeChordSine(Extended degreeChord) noexcept {
+  const TwoParts product = exactProduct(degreeChord, DegToRad.value());
+  const TwoParts y{product.high / 2, product.low / 2};
+  const TwoParts square = times(y, y);
+  constexpr int kTerms = 30;  // y^61 / 61! is far below 2^-128 for y <= pi / 2
+  TwoParts term = y;
+  TwoParts sum = y;
+  for (int k = 1; k < kTerms; ++k) {
+    term = dividedBy(times(term, square), static_cast<Extended>((2 * k) * (2 * k + 1)));
+    term = {-term.high, -term.low};
+    sum = plus(sum, term);
+  }
+  return sum;
+}
+
+// k - L s for a stored length L and s = sin(DegToRad Dc / 2), so that 2R - C
+// is (100 - C s) / s and R - V is (50 - V s) / s.
+Extended lessDegreeChordProduct(Extended k, Extended length, TwoParts sine) noexcept {
+  const TwoParts product = times({length, 0}, sine);
+  const TwoParts rest = plus({k, 0}, {-product.high, -product.low});
+  return rest.high + rest.low;
+}
+
 std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair& pair) {
   if (pair.has(Known::Angle)) return std::nullopt;
   const bool withRadius = givesRadius(pair.first().known) || givesRadius(pair.second().known);
@@ -269,17 +324,22 @@ std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair&
     }
     if (pair.has(Known::Arc)) return slopeOfHalf(q.Arc().value() / (2 * radius));
     const bool byDegreeArc = pair.has(Known::DegreeArc);
+    const bool byDegreeChord = pair.has(Known::DegreeChord);
     const Extended degreeArc = byDegreeArc ? pair.value(Known::DegreeArc) : Extended();
     const Extended perUnit = degreeArc * DegToRad.value();  // 100 / R
+    const TwoParts sine =
+        byDegreeChord ? halfDegreeChordSine(pair.value(Known::DegreeChord)) : TwoParts{};
     if (pair.has(Known::Chord)) {
       const Extended chord = q.Chord().value();
-      const Extended shortfall =
-          byDegreeArc ? lessDegreeArcProduct(200, chord, degreeArc) / perUnit : 2 * radius - chord;
+      Extended shortfall = 2 * radius - chord;
+      if (byDegreeArc) shortfall = lessDegreeArcProduct(200, chord, degreeArc) / perUnit;
+      if (byDegreeChord) shortfall = lessDegreeChordProduct(100, chord, sine) / sine.high;
       return HalfAngleSlope{chord, x87::sqrt(shortfall * (2 * radius + chord))};
     }
     const Extended versine = q.Versine().value();
-    const Extended rest =
-        byDegreeArc ? lessDegreeArcProduct(100, versine, degreeArc) / perUnit : radius - versine;
+    Extended rest = radius - versine;
+    if (byDegreeArc) rest = lessDegreeArcProduct(100, versine, degreeArc) / perUnit;
+    if (byDegreeChord) rest = lessDegreeChordProduct(50, versine, sine) / sine.high;
     return HalfAngleSlope{x87::sqrt(versine * (2 * radius - versine)), rest};
   }
   const bool byTangent = pair.has(Known::Tangent);

@@ -635,10 +635,11 @@ TEST(KnownPairs, AreCorrectlyRoundedAtSmallOrdinaryAndLargeScales) {
 // to eight digits, the tangent and external are worked out from the two
 // knowns: within a few units of extended precision of the exact values of the
 // stored knowns (tests/core/calc/route_expected.py, near_half_circle). A
-// Radius of 100 at each angle; the Degree (arc) with a chord or a versine
+// Radius of 100 at each angle; a degree of curve with a chord or a versine
 // too, whose 2R - C and R - V are worked out without the radius it gives
-// (held to extended precision only, it lost 4e-4 of 11420079.14953 at
-// 179.999 degrees), up to where its stored chord passes the diameter.
+// (held to extended precision only, it lost 4e-4 of 11420079.14953 and 4e-3
+// of 11427430.56411 at 179.999 degrees), up to where the stored chord passes
+// the diameter.
 struct HalfCircleRow {
   Known first;
   long double firstValue;
@@ -657,6 +658,10 @@ const HalfCircleRow kHalfCircleRows[] = {
      5629.86886150637728179L},  // 178
     {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Versine, 0x1.8904dfa2fe000p+6L,
      5728.99616307283895442L, 5629.86884985192305353L},  // 178
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Chord, 0x1.8ff0676b80000p+7L,
+     5728.99617565628247587L, 5629.86886243345490063L},  // 178
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Versine, 0x1.8904dfa2fe000p+6L,
+     5728.99616308846584012L, 5629.86884986755240423L},  // 178
     {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.660ff048c4000p+12L,
      5728.99616314470767975L, 5629.86884992378567795L},  // 178
     {K::Tangent, 0x1.660ff048c4000p+12L, K::External, 0x1.5fdde6cf2e000p+12L,
@@ -673,6 +678,10 @@ const HalfCircleRow kHalfCircleRows[] = {
      114491.663070122142190L},  // 179.9
     {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Versine, 0x1.8fa6a39f94000p+6L,
      114591.530049019257376L, 114491.573682253291640L},  // 179.9
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Chord, 0x1.8ffff604b0000p+7L,
+     114591.626856906565858L, 114491.670490103743371L},  // 179.9
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Versine, 0x1.8fa6a39f94000p+6L,
+     114591.530055483107294L, 114491.573688717144023L},  // 179.9
     {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.bf9f87abe2000p+16L,
      114591.529966473579407L, 114491.573599707650028L},  // 179.9
     {K::Tangent, 0x1.bf9f87abe2000p+16L, K::External, 0x1.bf3b92d76e000p+16L,
@@ -689,6 +698,10 @@ const HalfCircleRow kHalfCircleRows[] = {
      11419979.1499685756150L},  // 179.999
     {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Versine, 0x1.8fff1b3c78000p+6L,
      11459156.0944863028673L, 11459056.0949226351809L},  // 179.999
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Chord, 0x1.8fffffffbe000p+7L,
+     11427430.5641092611747L, 11427330.5645468048655L},  // 179.999
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Versine, 0x1.8fff1b3c78000p+6L,
+     11459156.1592366458872L, 11459056.1596729782033L},  // 179.999
     {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.5db4a8633c000p+23L,
      11459156.1938171386719L, 11459056.1942534709866L},  // 179.999
     {K::Tangent, 0x1.5db4a8633c000p+23L, K::External, 0x1.5db3e06374000p+23L,
@@ -703,6 +716,8 @@ const HalfCircleRow kHalfCircleRows[] = {
      1145918405.18164062500L},  // 179.99999
     {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Versine, 0x1.8ffffdb65e000p+6L,
      1145921526.34305633466L, 1145921426.34306069797L},  // 179.99999
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Versine, 0x1.8ffffdb65e000p+6L,
+     1145922173.86472379988L, 1145922073.86472816319L},  // 179.99999
     {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.113550a4ba000p+30L,
      1145918505.18164062500L, 1145918405.18164498832L},  // 179.99999
     {K::Tangent, 0x1.113550a4ba000p+30L, K::External, 0x1.11354f14ba000p+30L,

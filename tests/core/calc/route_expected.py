@@ -345,6 +345,10 @@ def near_half_circle():
              Rda * (1 / mp.cos(mp.asin(C / (2 * Rda))) - 1)),
             ("DegreeArc", k["DegreeArc"], "Versine", V, Rda * mp.tan(mp.acos((Rda - V) / Rda)),
              Rda * (Rda / (Rda - V) - 1)),
+            ("DegreeChord", k["DegreeChord"], "Chord", C, Rdc * mp.tan(mp.asin(C / (2 * Rdc))),
+             Rdc * (1 / mp.cos(mp.asin(C / (2 * Rdc))) - 1)),
+            ("DegreeChord", k["DegreeChord"], "Versine", V, Rdc * mp.tan(mp.acos((Rdc - V) / Rdc)),
+             Rdc * (Rdc / (Rdc - V) - 1)),
             ("DegreeChord", k["DegreeChord"], "Tangent", T, T,
              T * T / (mp.sqrt(T * T + Rdc * Rdc) + Rdc)),
             ("Tangent", T, "External", E, T, E),
@@ -352,9 +356,11 @@ def near_half_circle():
             ("Tangent", T, "Chord", C, T, T * mp.tan(mp.acos(C / (2 * T)) / 2)),
         ]
         # Nearer 180 than 179.999 degrees the stored chord passes the
-        # diameter of the degree of arc's radius.
+        # diameter of a degree of curve's radius.
         if C >= 2 * Rda:
             rows = [row for row in rows if row[:3] != ("DegreeArc", k["DegreeArc"], "Chord")]
+        if C >= 2 * Rdc:
+            rows = [row for row in rows if row[:3] != ("DegreeChord", k["DegreeChord"], "Chord")]
         for first, fv, second, sv, t, e in rows:
             print("    {K::%s, %s, K::%s, %s, %s, %s}, // %s" % (
                 first, hex_literal(fv), second, hex_literal(sv), literal(t), literal(e), a))
