@@ -1,11 +1,13 @@
 #include "calc/curve_solve.h"
 
 #include "calc/calculator.h"
+#include "calc/selection.h"
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
 #include "numeric/arithmetic_fault.h"
 #include "solver/curve_data.h"
+#include "solver/pair_cases.h"
 
 namespace tolvane {
 
@@ -74,14 +76,29 @@ CurveSolve solveCurve(const CurveRequest& request, TextStyle style) {
   return solve;
 }
 
-std::optional<Real48> curveTangent(const CurveSolve& solve) noexcept {
-  if (solve.given.tangent) return solve.given.tangent;
-  if (solve.given.fromKnowns) {
-    const std::optional<Extended> tangent = solve.given.fromKnowns->tangent;
+std::optional<Real48> curveTangentOf(const QuantityStore& store,
+                                     const GivenKnowns& given) noexcept {
+  if (given.tangent) return given.tangent;
+  if (given.fromKnowns) {
+    const std::optional<Extended> tangent = given.fromKnowns->tangent;
     if (!tangent) return std::nullopt;
     return Real48(*tangent);
   }
-  return curveData(solve.store).tangent;
+  return curveData(store).tangent;
+}
+
+std::optional<Real48> curveTangent(const CurveSolve& solve) noexcept {
+  return curveTangentOf(solve.store, solve.given);
+}
+
+GivenKnowns givenOfPairCode(const QuantityStore& store, std::int16_t pairCode) {
+  GivenKnowns given;
+  for (const PairCase& pair : kPairCases) {
+    if (kSelectionCodes[pair.first] + kSelectionCodes[pair.second] == pairCode) {
+      given.fromKnowns = tangentAndExternalOfFive(store, pair.first, pair.second);
+    }
+  }
+  return given;
 }
 
 namespace {

@@ -77,7 +77,7 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
     appendBatchLine(out, result, host_, kNoCurveDataFields);
   } else {
     more_.clear();
-    appendCurveDataFields(more_, result.store,
+    appendCurveDataFields(more_, result.store, result.given,
                           {host_.feetInchesChosen(), decimalMark_, host_.precision()});
     appendBatchLine(out, result, host_, more_);
   }

@@ -1,5 +1,6 @@
 #include "cli/layout_text.h"
 
+#include "calc/route_report.h"
 #include "cli/result_text.h"
 
 namespace tolvane::cli {
@@ -36,8 +37,9 @@ UsageError usageErrorOf(const TableFault& fault, const TableDescription& table) 
 
 }  // namespace
 
-void appendCurveDataFields(std::string& out, const QuantityStore& store, TextStyle style) {
-  for (const NamedText& row : curveDataRows(store, style)) {
+void appendCurveDataFields(std::string& out, const QuantityStore& store, const GivenKnowns& given,
+                           TextStyle style) {
+  for (const NamedText& row : givenCurveDataRows(store, given, style)) {
     out += '\t';
     out += withoutLeadingBlanks(row.text);
   }
@@ -58,7 +60,7 @@ SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
   const std::size_t nameColumns = layout.curveData ? kCurveDataNameColumns : kBoxNameColumns;
   appendBoxLines(output.text, host, nameColumns);
   if (layout.curveData) {
-    for (const NamedText& row : curveDataRows(result.store, style)) {
+    for (const NamedText& row : givenCurveDataRows(result.store, result.given, style)) {
       appendNamedLine(output.text, row.name, row.text, nameColumns);
     }
   }

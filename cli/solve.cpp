@@ -1,6 +1,7 @@
 #include "cli/solve.h"
 
 #include "calc/calculator.h"
+#include "calc/curve_solve.h"
 #include "formats/decimal_text.h"
 #include "formats/feet_inches.h"
 #include "numeric/arithmetic_fault.h"
@@ -19,7 +20,9 @@ SolveResult solveFromStart(const SolveRequest& request, char decimalMark, Memory
   } catch (const ArithmeticFault& fault) {
     return {SolveStatus::Fault, fault.what(), calc.store()};
   }
-  return {host.messages().empty() ? SolveStatus::Ok : SolveStatus::Message, nullptr, calc.store()};
+  if (!host.messages().empty()) return {SolveStatus::Message, nullptr, calc.store()};
+  return {SolveStatus::Ok, nullptr, calc.store(),
+          givenOfPairCode(calc.store(), calc.selection().PairCode())};
 }
 
 bool isNotANumber(const KnownText& known, bool feetInches, char decimalMark) {

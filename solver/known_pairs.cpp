@@ -1,9 +1,11 @@
 #include "solver/known_pairs.h"
 
 #include <cmath>
+#include <utility>
 
 #include "numeric/checked_math.h"
 #include "numeric/constants.h"
+#include "numeric/half_angle.h"
 #include "numeric/real48_fit.h"
 #include "numeric/tangent_half_angle.h"
 #include "solver/arc_shape.h"
@@ -224,6 +226,92 @@ Extended givenRadius(const QuantityStore& q, const Pair& pair) noexcept {
   return q.Radius().value();
 }
 
+// a b as the sum of two Extended values, exactly (Dekker's product, each
+// factor split in halves of 32 bits).
+struct TwoParts {
+  Extended high;
+  Extended low;
+};
+
+Extended upperHalf(Extended a) noexcept {
+  const Extended split = a * (0x1p32L + 1);
+  return split - (split - a);
+}
+
+TwoParts exactProduct(Extended a, Extended b) noexcept {
+  const Extended product = a * b;
+  const Extended ah = upperHalf(a);
+  const Extended bh = upperHalf(b);
+  const Extended al = a - ah;
+  const Extended bl = b - bh;
+  return {product, ((ah * bh - product) + ah * bl + al * bh) + al * bl};
+}
+
+// k - L Da DegToRad for a stored length L and degree of arc Da: the radius
+// 100 / (Da DegToRad) is not held exactly, so 2R - C and R - V are worked out
+// as (200 - C Da DegToRad) / (Da DegToRad), which keep every digit where C
+// nears the diameter or V the radius.
+Extended lessDegreeArcProduct(Extended k, Extended length, Extended degree) noexcept {
+  const TwoParts lengthDegree = exactProduct(length, degree);
+  const TwoParts high = exactProduct(lengthDegree.high, DegToRad.value());
+  return ((k - high.high) - high.low) - lengthDegree.low * DegToRad.value();
+}
+
+// A value as high + low, kept to about twice the digits of an Extended.
+TwoParts quickSum(Extended a, Extended b) noexcept {
+  const Extended sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+TwoParts twoSum(Extended a, Extended b) noexcept {
+  const Extended sum = a + b;
+  const Extended back = sum - a;
+  return {sum, (a - (sum - back)) + (b - back)};
+}
+
+TwoParts plus(TwoParts x, TwoParts y) noexcept {
+  const TwoParts sum = twoSum(x.high, y.high);
+  return quickSum(sum.high, sum.low + x.low + y.low);
+}
+
+TwoParts times(TwoParts x, TwoParts y) noexcept {
+  const TwoParts product = exactProduct(x.high, y.high);
+  return quickSum(product.high, product.low + x.high * y.low + x.low * y.high);
+}
+
+TwoParts dividedBy(TwoParts x, Extended n) noexcept {
+  const Extended first = x.high / n;
+  const TwoParts back = exactProduct(first, n);
+  const Extended rest = ((x.high - back.high) - back.low + x.low) / n;
+  return quickSum(first, rest);
+}
+
+// sin(DegToRad Dc / 2) to about twice the digits of an Extended: the radius
+// 50 / sin(...) of a degree of chord, held to extended precision only, would
+// lose 2R - C near the half circle. A Taylor series, y at most pi / 2.
+TwoParts halfDegreeChordSine(Extended degreeChord) noexcept {
+  const TwoParts product = exactProduct(degreeChord, DegToRad.value());
+  const TwoParts y{product.high / 2, product.low / 2};
+  const TwoParts square = times(y, y);
+  constexpr int kTerms = 30;  // y^61 / 61! is far below 2^-128 for y <= pi / 2
+  TwoParts term = y;
+  TwoParts sum = y;
+  for (int k = 1; k < kTerms; ++k) {
+    term = dividedBy(times(term, square), static_cast<Extended>((2 * k) * (2 * k + 1)));
+    term = {-term.high, -term.low};
+    sum = plus(sum, term);
+  }
+  return sum;
+}
+
+// k - L s for a stored length L and s = sin(DegToRad Dc / 2), so that 2R - C
+// is (100 - C s) / s and R - V is (50 - V s) / s.
+Extended lessDegreeChordProduct(Extended k, Extended length, TwoParts sine) noexcept {
+  const TwoParts product = times({length, 0}, sine);
+  const TwoParts rest = plus({k, 0}, {-product.high, -product.low});
+  return rest.high + rest.low;
+}
+
 std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair& pair) {
   if (pair.has(Known::Angle)) return std::nullopt;
   const bool withRadius = givesRadius(pair.first().known) || givesRadius(pair.second().known);
@@ -235,12 +323,24 @@ std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair&
       return HalfAngleSlope{x87::sqrt(e * (2 * radius + e)), radius};
     }
     if (pair.has(Known::Arc)) return slopeOfHalf(q.Arc().value() / (2 * radius));
+    const bool byDegreeArc = pair.has(Known::DegreeArc);
+    const bool byDegreeChord = pair.has(Known::DegreeChord);
+    const Extended degreeArc = byDegreeArc ? pair.value(Known::DegreeArc) : Extended();
+    const Extended perUnit = degreeArc * DegToRad.value();  // 100 / R
+    const TwoParts sine =
+        byDegreeChord ? halfDegreeChordSine(pair.value(Known::DegreeChord)) : TwoParts{};
     if (pair.has(Known::Chord)) {
       const Extended chord = q.Chord().value();
-      return HalfAngleSlope{chord, x87::sqrt((2 * radius - chord) * (2 * radius + chord))};
+      Extended shortfall = 2 * radius - chord;
+      if (byDegreeArc) shortfall = lessDegreeArcProduct(200, chord, degreeArc) / perUnit;
+      if (byDegreeChord) shortfall = lessDegreeChordProduct(100, chord, sine) / sine.high;
+      return HalfAngleSlope{chord, x87::sqrt(shortfall * (2 * radius + chord))};
     }
     const Extended versine = q.Versine().value();
-    return HalfAngleSlope{x87::sqrt(versine * (2 * radius - versine)), radius - versine};
+    Extended rest = radius - versine;
+    if (byDegreeArc) rest = lessDegreeArcProduct(100, versine, degreeArc) / perUnit;
+    if (byDegreeChord) rest = lessDegreeChordProduct(50, versine, sine) / sine.high;
+    return HalfAngleSlope{x87::sqrt(versine * (2 * radius - versine)), rest};
   }
   const bool byTangent = pair.has(Known::Tangent);
   const Known other = pair.other(byTangent ? Known::Tangent : Known::External);
@@ -290,6 +390,146 @@ std::optional<TangentAndExternal> tangentAndExternal(const QuantityStore& q, con
     return x;
   };
   return TangentAndExternal{fitting(tangent), fitting(external)};
+}
+
+// pi in three parts, the first two of 24 bits: each times a Real48 (40
+// bits) is exact, so pi a - b keeps every digit where the two nearly cancel.
+constexpr long double kPiFirst = 0xc90fdbp-22L;
+constexpr long double kPiSecond = -0xbbbd2ep-47L;
+constexpr long double kPiThird = -0xf72cece675d1fc90p-112L;
+
+// pi a - b for a of at most 40 bits and b within a factor 2 of pi a.
+Extended piTimesLess(Extended a, Extended b) noexcept {
+  return ((a * kPiFirst - b) + a * kPiSecond) + a * kPiThird;
+}
+
+// a's top 24 bits (of 64), the rest being a less them, exactly.
+Extended topBits(Extended a) noexcept {
+  const Extended split = a * (0x1p40L + 1);
+  return split - (split - a);
+}
+
+// pi - DegToRad * angle for an angle of 90 degrees or more: the product is
+// taken in two exact parts, so the complement keeps every digit near 180.
+Extended angleComplement(Extended angle) noexcept {
+  const Extended degree = DegToRad.value();
+  const Extended top = topBits(angle);
+  return ((kPiFirst - degree * top) - degree * (angle - top) + kPiSecond) + kPiThird;
+}
+
+// The half angle x and its complement c = pi/2 - x; the slope of x from the
+// one that is below 45 degrees, where its sine and cosine keep every digit.
+struct HalfAngle {
+  Extended x;
+  Extended c;
+};
+
+constexpr long double kEighthTurn = kPi / 4;
+
+HalfAngleSlope slopeOf(HalfAngle half) noexcept {
+  if (half.x < kEighthTurn) return slopeOfHalf(half.x);
+  return {x87::cos(half.c), x87::sin(half.c)};
+}
+
+HalfAngle halfOfAngle(Extended angle) noexcept {
+  const Extended x = DegToRad.value() * angle / 2;
+  if (x < kEighthTurn) return {x, kPi / 2 - x};
+  const Extended c = angleComplement(angle) / 2;
+  return {kPi / 2 - c, c};
+}
+
+// Newton steps on c from a start within the store's twelve digits: each
+// residual g(c) is worked out without cancelling, so c keeps every digit.
+template <typename Residual>
+Extended refinedComplement(Extended c, Residual residual) {
+  constexpr int kSteps = 4;
+  for (int step = 0; step < kSteps; ++step) {
+    const auto [g, slope] = residual(c);
+    if (!(slope != 0)) break;
+    c = c - g / slope;
+  }
+  return c;
+}
+
+// x of an arc and its chord: C x = L sin x, or with x = pi/2 - c,
+// g(c) = (pi C - 2L) / 2 + 2 L sin^2(c / 2) - C c.
+HalfAngle chordArcHalf(Extended arc, Extended chord, Extended storedAngle) {
+  const Extended x = chordHalfAngle(arc, chord, DegToRad.value() * storedAngle / 2);
+  if (x < kEighthTurn) return {x, kPi / 2 - x};
+  const Extended c = refinedComplement(kPi / 2 - x, [&](Extended t) {
+    const Extended s = x87::sin(t / 2);
+    return std::pair{piTimesLess(chord, 2 * arc) / 2 + 2 * arc * s * s - chord * t,
+                     arc * x87::sin(t) - chord};
+  });
+  return {kPi / 2 - c, c};
+}
+
+// x of an arc and its versine: 2 V x = L (1 - cos x), or with x = pi/2 - c,
+// g(c) = pi V - L - 2 V c + L sin c.
+HalfAngle versineArcHalf(Extended arc, Extended versine, Extended storedAngle) {
+  const Extended x = versineHalfAngle(arc, versine, DegToRad.value() * storedAngle / 2);
+  if (x < kEighthTurn) return {x, kPi / 2 - x};
+  const Extended c = refinedComplement(kPi / 2 - x, [&](Extended t) {
+    return std::pair{piTimesLess(versine, arc) - 2 * versine * t + arc * x87::sin(t),
+                     arc * x87::cos(t) - 2 * versine};
+  });
+  return {kPi / 2 - c, c};
+}
+
+// The radius (unrounded) and the slope of the half angle of a pair of the
+// five, from its two knowns as stored.
+struct RadiusAndSlope {
+  Extended radius;
+  HalfAngleSlope slope;
+};
+
+std::optional<RadiusAndSlope> radiusAndSlope(const QuantityStore& q, Quantity a, Quantity b) {
+  const auto has = [&](Quantity x) { return a == x || b == x; };
+  const Extended angle = q.Angle().value();
+  const Extended arc = q.Arc().value();
+  const Extended radius = q.Radius().value();
+  const Extended chord = q.Chord().value();
+  const Extended versine = q.Versine().value();
+  if (has(Quantity::Angle)) {
+    const HalfAngle half = halfOfAngle(angle);
+    // The radius and angle give the tangent as the curve data's own does
+    // below 90 degrees.
+    if (has(Quantity::Radius)) {
+      if (half.x < kEighthTurn) return std::nullopt;
+      return RadiusAndSlope{radius, slopeOf(half)};
+    }
+    const HalfAngleSlope slope = slopeOf(half);
+    if (has(Quantity::Arc)) return RadiusAndSlope{arc / (2 * half.x), slope};
+    if (has(Quantity::Chord)) return RadiusAndSlope{chord / (2 * slope.rise), slope};
+    // 1 - cos x as 2 sin^2(x / 2) below 45 degrees, else 1 - sin c.
+    const Extended fall =
+        half.x < kEighthTurn ? 2 * x87::sin(half.x / 2) * x87::sin(half.x / 2) : 1 - slope.run;
+    return RadiusAndSlope{versine / fall, slope};
+  }
+  if (has(Quantity::Radius)) {
+    if (has(Quantity::Chord)) {
+      return RadiusAndSlope{radius,
+                            {chord, x87::sqrt((2 * radius - chord) * (2 * radius + chord))}};
+    }
+    if (has(Quantity::Versine)) {
+      return RadiusAndSlope{radius,
+                            {x87::sqrt(versine * (2 * radius - versine)), radius - versine}};
+    }
+    const Extended x = arc / (2 * radius);
+    if (x < kEighthTurn) return RadiusAndSlope{radius, slopeOfHalf(x)};
+    return RadiusAndSlope{radius, slopeOf({x, piTimesLess(radius, arc) / (2 * radius)})};
+  }
+  if (has(Quantity::Arc)) {
+    const HalfAngle half = has(Quantity::Chord) ? chordArcHalf(arc, chord, angle)
+                                                : versineArcHalf(arc, versine, angle);
+    if (!(half.c > 0)) return std::nullopt;
+    return RadiusAndSlope{arc / (2 * half.x), slopeOf(half)};
+  }
+  // Versine and Chord: u = tan(x / 2) = 2V / C, so tan x = 4VC / ((C - 2V)(C + 2V)),
+  // and R = (C^2 + 4V^2) / (8V).
+  const Extended twice = 2 * versine;
+  return RadiusAndSlope{(chord * chord + twice * twice) / (4 * twice),
+                        {2 * twice * chord, (chord - twice) * (chord + twice)}};
 }
 
 const PairCase* fivePairCase(Quantity a, Quantity b) noexcept {
@@ -374,7 +614,9 @@ Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownVal
     if (Solved solved = fromCase(fivePairCase(*a, *b)->solve(store)); !solved) {
       return fail(solved.error());
     }
-    return GivenKnowns{};
+    GivenKnowns given;
+    given.fromKnowns = tangentAndExternalOfFive(store, *a, *b);
+    return given;
   }
 
   for (const KnownValue& known : {first, second}) {
@@ -390,6 +632,26 @@ Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownVal
   GivenKnowns given = givenKnowns(pair);
   given.fromKnowns = tangentAndExternal(store, pair);
   return given;
+}
+
+std::optional<TangentAndExternal> tangentAndExternalOfFive(const QuantityStore& store,
+                                                           Quantity first, Quantity second) {
+  const ArcShape shape = arcShape(store);
+  if (!(shape.angle > 0 && shape.angle < 180) || first == second) return std::nullopt;
+  for (const Quantity q : {first, second}) {
+    if (!(store[q].value() > 0)) return std::nullopt;
+  }
+  const std::optional<RadiusAndSlope> worked = radiusAndSlope(store, first, second);
+  if (!worked || !(worked->slope.run > 0)) return std::nullopt;
+  const HalfAngleSlope& slope = worked->slope;
+  const Extended hyp = x87::sqrt(slope.rise * slope.rise + slope.run * slope.run);
+  const Extended tangent = worked->radius * slope.rise / slope.run;
+  const Extended external = tangent * (slope.rise / (hyp + slope.run));
+  const auto fitting = [](Extended x) -> std::optional<Extended> {
+    if (!fitsReal48(x)) return std::nullopt;
+    return x;
+  };
+  return TangentAndExternal{fitting(tangent), fitting(external)};
 }
 
 Decision solveChordAndRadiusMajor(QuantityStore& q) {

@@ -941,5 +941,23 @@ TEST(RouteMore, TangentAndExternalNearTheHalfCircleKeepEveryPrintedDigit) {
   }
 }
 
+// A pair of the five near the half circle, through the Calc alone and as a
+// batch line and on a road: the Tangent and External from the stored Radius
+// and Chord (199.9999999899882..., so R tan x = 9994146.30494236 with
+// sin x = C / 2R), where the stored angle 179.99885 gave 9994145.85075 and
+// 9994045.85124, and the PC 10005854.15.
+TEST(RouteMore, FivesPairNearTheHalfCircleWorksItsTangentFromTheKnowns) {
+  const ProcessResult single = runCalc({{"--more", "radius=100", "chord=199.99999999"}});
+  EXPECT_EQ(single.status, 0);
+  EXPECT_NE(single.out.find("\nTangent        9994146.30494\nExternal       9994046.30544\n"),
+            std::string::npos)
+      << single.out;
+  const ProcessResult batch = runCalc({{"--batch", "--more"}, "radius=100\tchord=199.99999999\n"});
+  EXPECT_NE(batch.out.find("\t\t9994146.30494\t9994046.30544\t"), std::string::npos) << batch.out;
+  const ProcessResult road = runCalc({{"--pi", "20000000", "radius=100", "chord=199.99999999"}});
+  EXPECT_EQ(road.status, 0);
+  EXPECT_NE(road.out.find("\nPC station     10005853.70\n"), std::string::npos) << road.out;
+}
+
 }  // namespace
 }  // namespace tolvane::cli::testing

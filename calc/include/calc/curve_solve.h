@@ -6,6 +6,7 @@
 // seconds and for the major arc; a pair of the five with a decimal angle goes
 // through the window's Calc as before.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,20 @@ struct CurveSolve {
 // The tangent the stations and points use: as given, or as the curve data
 // works it out; nothing from 180 degrees on.
 [[nodiscard]] std::optional<Real48> curveTangent(const CurveSolve& solve) noexcept;
+
+// What the curve data of an arc that the Calc solved shows beyond the store:
+// the tangent and the external worked out from the two knowns that
+// `pairCode` (the selection's PairCode: 3 Arc and Angle, ..., 24 Versine and
+// Chord) names, as stored. Pass it to givenCurveDataRows (route_report.h) and
+// take the tangent the stations use from it (curveTangentOf). Nothing beyond
+// the store for a code that names no pair.
+//   Radius 100, Chord 199.99999999 (code 20) -> Tangent 9994146.30494
+[[nodiscard]] GivenKnowns givenOfPairCode(const QuantityStore& store, std::int16_t pairCode);
+
+// The tangent the stations and points use: as given, worked out from the
+// knowns, or as the curve data works it out; nothing from 180 degrees on.
+[[nodiscard]] std::optional<Real48> curveTangentOf(const QuantityStore& store,
+                                                   const GivenKnowns& given) noexcept;
 
 // A refused pair in the window's words, one sentence:
 //   "Radius and Degree (arc) both give the radius: give one of them and one

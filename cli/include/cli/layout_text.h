@@ -17,14 +17,18 @@
 #include "cli/parsed.h"
 #include "cli/solve.h"
 #include "formats/table_text.h"
+#include "solver/known_pairs.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane::cli {
 
 // The seven fields --more adds to an "ok" batch line, in the rows' order, each
 // after a tab and without its leading blanks; "-" where a value is not defined.
+// The tangent and the external are worked out from the pair where `given`
+// has them.
 //   Arc 10, Angle 90: "\t6.36620\t2.63697\t11.56675\t31.83099\t900.00000\t-\t90°00'00.00\""
-void appendCurveDataFields(std::string& out, const QuantityStore& store, TextStyle style);
+void appendCurveDataFields(std::string& out, const QuantityStore& store, const GivenKnowns& given,
+                           TextStyle style);
 // The seven empty fields of any other line.
 inline constexpr std::string_view kNoCurveDataFields = "\t\t\t\t\t\t\t";
 

@@ -8,6 +8,7 @@
 #include "calc/memory_host.h"
 #include "cli/solve_request.h"
 #include "numeric/real48.h"
+#include "solver/known_pairs.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane::cli {
@@ -22,6 +23,8 @@ struct SolveResult {
   SolveStatus status;
   const char* fault;    // the fault's text without the full stop, for Fault only
   QuantityStore store;  // what the Calc stored: the solved arc when Ok
+  // The curve data's rows worked out from the pair solved, when Ok.
+  GivenKnowns given{};
 };
 
 // `host` gives the format and receives the boxes and messages; it is cleared

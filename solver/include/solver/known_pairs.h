@@ -136,7 +136,8 @@ struct GivenKnowns {
   //   58692681.8 (stored 58692681.79999...), Degree (chord) 0.050037827 ->
   //   External 58578288.55996, where its Real48 would be 58578288.55994
   // Nothing where the angle was given, or past the half circle: the curve
-  // data's own then keep every digit.
+  // data's own then keep every digit. A pair of the five has its own
+  // (tangentAndExternalOfFive).
   std::optional<TangentAndExternal> fromKnowns;
 };
 
@@ -151,6 +152,20 @@ struct GivenKnowns {
 [[nodiscard]] Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store,
                                                                 KnownValue first, KnownValue second,
                                                                 ArcChoice choice);
+
+// The tangent and the external of an arc solved from two of the five, worked
+// out from those two as stored rather than back through the rounded angle
+// and radius, which near the half circle lose what the knowns held:
+//   Radius 100, Chord 199.99999999 (stored 199.99999998999) -> Tangent
+//   9994146.30494, not the 9994145.85075 that Angle 179.99885 gives back.
+// The half angle's cosine comes from the knowns (sqrt((R - C/2)(R + C/2)) / R,
+// (R - V) / R), or as the sine of its complement pi/2 - x, which keeps every
+// digit near the half circle. Nothing from 180 degrees on, where the knowns
+// are not above 0, and for the Radius and Angle below 90 degrees, whose
+// curve data's own keep every digit there.
+[[nodiscard]] std::optional<TangentAndExternal> tangentAndExternalOfFive(const QuantityStore& store,
+                                                                         Quantity first,
+                                                                         Quantity second);
 
 // Chord and Radius with the arc above 180 degrees: the same tests and message
 // as the case of the five, the angle 360 less the minor arc's, rounded once,

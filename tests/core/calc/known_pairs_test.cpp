@@ -19,6 +19,7 @@
 #include "calc/curve_solve.h"
 #include "calc/memory_host.h"
 #include "calc/route_report.h"
+#include "calc/selection.h"
 #include "layout_case.h"
 #include "numeric/arithmetic_fault.h"
 #include "numeric/constants.h"
@@ -634,8 +635,11 @@ TEST(KnownPairs, AreCorrectlyRoundedAtSmallOrdinaryAndLargeScales) {
 // to eight digits, the tangent and external are worked out from the two
 // knowns: within a few units of extended precision of the exact values of the
 // stored knowns (tests/core/calc/route_expected.py, near_half_circle). A
-// Radius of 100 at each angle; a degree of curve with a chord at 178 degrees
-// only: its radius is held to extended precision, which 2R - C loses nearer.
+// Radius of 100 at each angle; a degree of curve with a chord or a versine
+// too, whose 2R - C and R - V are worked out without the radius it gives
+// (held to extended precision only, it lost 4e-4 of 11420079.14953 and 4e-3
+// of 11427430.56411 at 179.999 degrees), up to where the stored chord passes
+// the diameter.
 struct HalfCircleRow {
   Known first;
   long double firstValue;
@@ -652,6 +656,12 @@ const HalfCircleRow kHalfCircleRows[] = {
      5629.86884992569684982L},  // 178
     {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Chord, 0x1.8ff0676b80000p+7L, 5728.99617472906848290L,
      5629.86886150637728179L},  // 178
+    {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Versine, 0x1.8904dfa2fe000p+6L,
+     5728.99616307283895442L, 5629.86884985192305353L},  // 178
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Chord, 0x1.8ff0676b80000p+7L,
+     5728.99617565628247587L, 5629.86886243345490063L},  // 178
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Versine, 0x1.8904dfa2fe000p+6L,
+     5728.99616308846584012L, 5629.86884986755240423L},  // 178
     {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.660ff048c4000p+12L,
      5728.99616314470767975L, 5629.86884992378567795L},  // 178
     {K::Tangent, 0x1.660ff048c4000p+12L, K::External, 0x1.5fdde6cf2e000p+12L,
@@ -664,6 +674,14 @@ const HalfCircleRow kHalfCircleRows[] = {
      114491.573599707637223L},  // 179.9
     {K::Radius, 0x1.9000000000000p+6L, K::External, 0x1.bf3b92d76e000p+16L, 114591.529966462101542L,
      114491.573599696159363L},  // 179.9
+    {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Chord, 0x1.8ffff604b0000p+7L, 114591.619436922144288L,
+     114491.663070122142190L},  // 179.9
+    {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Versine, 0x1.8fa6a39f94000p+6L,
+     114591.530049019257376L, 114491.573682253291640L},  // 179.9
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Chord, 0x1.8ffff604b0000p+7L,
+     114591.626856906565858L, 114491.670490103743371L},  // 179.9
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Versine, 0x1.8fa6a39f94000p+6L,
+     114591.530055483107294L, 114491.573688717144023L},  // 179.9
     {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.bf9f87abe2000p+16L,
      114591.529966473579407L, 114491.573599707650028L},  // 179.9
     {K::Tangent, 0x1.bf9f87abe2000p+16L, K::External, 0x1.bf3b92d76e000p+16L,
@@ -676,6 +694,14 @@ const HalfCircleRow kHalfCircleRows[] = {
      11459056.1942534709738L},  // 179.999
     {K::Radius, 0x1.9000000000000p+6L, K::External, 0x1.5db3e06374000p+23L, 11459156.1938080524637L,
      11459056.1942443847656L},  // 179.999
+    {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Chord, 0x1.8fffffffbe000p+7L, 11420079.1495307502703L,
+     11419979.1499685756150L},  // 179.999
+    {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Versine, 0x1.8fff1b3c78000p+6L,
+     11459156.0944863028673L, 11459056.0949226351809L},  // 179.999
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Chord, 0x1.8fffffffbe000p+7L,
+     11427430.5641092611747L, 11427330.5645468048655L},  // 179.999
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Versine, 0x1.8fff1b3c78000p+6L,
+     11459156.1592366458872L, 11459056.1596729782033L},  // 179.999
     {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.5db4a8633c000p+23L,
      11459156.1938171386719L, 11459056.1942534709866L},  // 179.999
     {K::Tangent, 0x1.5db4a8633c000p+23L, K::External, 0x1.5db3e06374000p+23L,
@@ -688,6 +714,10 @@ const HalfCircleRow kHalfCircleRows[] = {
      1145918405.18164498831L},  // 179.99999
     {K::Radius, 0x1.9000000000000p+6L, K::External, 0x1.11354f14ba000p+30L, 1145918505.18163626169L,
      1145918405.18164062500L},  // 179.99999
+    {K::DegreeArc, 0x1.ca5dc1a63c000p+5L, K::Versine, 0x1.8ffffdb65e000p+6L,
+     1145921526.34305633466L, 1145921426.34306069797L},  // 179.99999
+    {K::DegreeChord, 0x1.e000000000000p+5L, K::Versine, 0x1.8ffffdb65e000p+6L,
+     1145922173.86472379988L, 1145922073.86472816319L},  // 179.99999
     {K::DegreeChord, 0x1.e000000000000p+5L, K::Tangent, 0x1.113550a4ba000p+30L,
      1145918505.18164062500L, 1145918405.18164498832L},  // 179.99999
     {K::Tangent, 0x1.113550a4ba000p+30L, K::External, 0x1.11354f14ba000p+30L,
@@ -729,6 +759,154 @@ TEST(KnownPairs, LeaveTheTangentToTheCurveDataWhereTheAngleIsGivenOrPastTheHalfC
       major, {K::DegreeArc, Real48(10.0L)}, {K::Chord, Real48(100.0L)}, ArcChoice::Major);
   ASSERT_TRUE(past.ok());
   EXPECT_FALSE(past->fromKnowns.has_value());
+}
+
+// The ten pairs of the five toward the half circle: the tangent and the
+// external from the two knowns as stored, within 1e-17 of the high-precision
+// model (route_expected.py, five_near_half_circle), where back through the
+// stored angle they lose up to all their digits (Radius 100, Chord at
+// 179.999 degrees: 11408353.26038, not the 11459156... the stored angle gives).
+struct FiveHalfCircleRow {
+  Quantity first;
+  long double firstValue;
+  Quantity second;
+  long double secondValue;
+  long double tangent;
+  long double external;
+};
+
+using Q = Quantity;
+const FiveHalfCircleRow kFiveHalfCircleRows[] = {
+    {Q::Arc, 0x1.36ab29d1a0000p+8L, Q::Angle, 0x1.6400000000000p+7L, 5728.99616314691856653L,
+     5629.86884992600240428L},  // 178
+    {Q::Arc, 0x1.36ab29d1a0000p+8L, Q::Radius, 0x1.9000000000000p+6L, 5728.99616305059474051L,
+     5629.86884982967448003L},  // 178
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Angle, 0x1.6400000000000p+7L, 5728.99616314801293067L,
+     5629.86884992707783292L},  // 178
+    {Q::Versine, 0x1.8904dfa2fe000p+6L, Q::Angle, 0x1.6400000000000p+7L, 5728.99616314623435078L,
+     5629.86884992533002733L},  // 178
+    {Q::Chord, 0x1.8ff0676b80000p+7L, Q::Angle, 0x1.6400000000000p+7L, 5728.99616315108876369L,
+     5629.86884993010044562L},  // 178
+    {Q::Arc, 0x1.36ab29d1a0000p+8L, Q::Versine, 0x1.8904dfa2fe000p+6L, 5728.99616304320917535L,
+     5629.86884982228860063L},  // 178
+    {Q::Arc, 0x1.36ab29d1a0000p+8L, Q::Chord, 0x1.8ff0676b80000p+7L, 5728.99616276963631461L,
+     5629.86884954870410036L},  // 178
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Versine, 0x1.8904dfa2fe000p+6L, 5728.99616304785070773L,
+     5629.86884982693086517L},  // 178
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Chord, 0x1.8ff0676b80000p+7L, 5728.99617324640249085L,
+     5629.86886002392935946L},  // 178
+    {Q::Versine, 0x1.8904dfa2fe000p+6L, Q::Chord, 0x1.8ff0676b80000p+7L, 5728.99616287302199163L,
+     5629.86884965207457147L},  // 178
+    {Q::Arc, 0x1.39fc176cbe000p+8L, Q::Angle, 0x1.67cccccccc000p+7L, 114591.529859763070263L,
+     114491.573492997160381L},  // 179.9
+    {Q::Arc, 0x1.39fc176cbe000p+8L, Q::Radius, 0x1.9000000000000p+6L, 114591.529876941697812L,
+     114491.573510175789720L},  // 179.9
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Angle, 0x1.67cccccccc000p+7L, 114591.529859753515969L,
+     114491.573492987614422L},  // 179.9
+    {Q::Versine, 0x1.8fa6a39f94000p+6L, Q::Angle, 0x1.67cccccccc000p+7L, 114591.529859909797824L,
+     114491.573493143759955L},  // 179.9
+    {Q::Chord, 0x1.8ffff604b0000p+7L, Q::Angle, 0x1.67cccccccc000p+7L, 114591.529859812697126L,
+     114491.573493046743956L},  // 179.9
+    {Q::Arc, 0x1.39fc176cbe000p+8L, Q::Versine, 0x1.8fa6a39f94000p+6L, 114591.530321550106208L,
+     114491.573954784244425L},  // 179.9
+    {Q::Arc, 0x1.39fc176cbe000p+8L, Q::Chord, 0x1.8ffff604b0000p+7L, 114591.529770411510455L,
+     114491.573403645591267L},  // 179.9
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Versine, 0x1.8fa6a39f94000p+6L, 114591.530038683207092L,
+     114491.573671917237413L},  // 179.9
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Chord, 0x1.8ffff604b0000p+7L, 114591.607571963379066L,
+     114491.651205167886924L},  // 179.9
+    {Q::Versine, 0x1.8fa6a39f94000p+6L, Q::Chord, 0x1.8ffff604b0000p+7L, 114591.529971081829926L,
+     114491.573604315834461L},  // 179.9
+    {Q::Arc, 0x1.3a28533b90000p+8L, Q::Angle, 0x1.67ff7ced92000p+7L, 11459156.9835488230911L,
+     11459056.9839851554260L},  // 179.999
+    {Q::Arc, 0x1.3a28533b90000p+8L, Q::Radius, 0x1.9000000000000p+6L, 11459155.6824590833342L,
+     11459055.6828954156555L},  // 179.999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Angle, 0x1.67ff7ced92000p+7L, 11459156.9835560514479L,
+     11459056.9839923837197L},  // 179.999
+    {Q::Versine, 0x1.8fff1b3c78000p+6L, Q::Angle, 0x1.67ff7ced92000p+7L, 11459156.9835473892239L,
+     11459056.9839837215713L},  // 179.999
+    {Q::Chord, 0x1.8fffffffbe000p+7L, Q::Angle, 0x1.67ff7ced92000p+7L, 11459156.9835521566418L,
+     11459056.9839884889476L},  // 179.999
+    {Q::Arc, 0x1.3a28533b90000p+8L, Q::Versine, 0x1.8fff1b3c78000p+6L, 11459156.5313893146272L,
+     11459056.5318256469574L},  // 179.999
+    {Q::Arc, 0x1.3a28533b90000p+8L, Q::Chord, 0x1.8fffffffbe000p+7L, 11459156.3835081093246L,
+     11459056.3839444416533L},  // 179.999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Versine, 0x1.8fff1b3c78000p+6L, 11459155.9909469570988L,
+     11459055.9913832894085L},  // 179.999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Chord, 0x1.8fffffffbe000p+7L, 11408353.2603839070115L,
+     11408253.2608221823599L},  // 179.999
+    {Q::Versine, 0x1.8fff1b3c78000p+6L, Q::Chord, 0x1.8fffffffbe000p+7L, 11459156.4372462809563L,
+     11459056.4376826132829L},  // 179.999
+    {Q::Arc, 0x1.3a28c47884000p+8L, Q::Angle, 0x1.67fffeb074000p+7L, 1145909779.63925444878L,
+     1145909679.63925881201L},  // 179.99999
+    {Q::Arc, 0x1.3a28c47884000p+8L, Q::Radius, 0x1.9000000000000p+6L, 1145932691.58129175046L,
+     1145932591.58129611372L},  // 179.99999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Angle, 0x1.67fffeb074000p+7L, 1145909779.63798158197L,
+     1145909679.63798594531L},  // 179.99999
+    {Q::Versine, 0x1.8ffffdb65e000p+6L, Q::Angle, 0x1.67fffeb074000p+7L, 1145909779.63891631391L,
+     1145909679.63892067717L},  // 179.99999
+    {Q::Chord, 0x1.9000000000000p+7L, Q::Angle, 0x1.67fffeb074000p+7L, 1145909779.63798594531L,
+     1145909679.63799030866L},  // 179.99999
+    {Q::Arc, 0x1.3a28c47884000p+8L, Q::Versine, 0x1.8ffffdb65e000p+6L, 1145899116.74838942385L,
+     1145899016.74839378707L},  // 179.99999
+    {Q::Arc, 0x1.3a28c47884000p+8L, Q::Chord, 0x1.9000000000000p+7L, 1145932613.04147875428L,
+     1145932513.04148311754L},  // 179.99999
+    {Q::Radius, 0x1.9000000000000p+6L, Q::Versine, 0x1.8ffffdb65e000p+6L, 1145920490.92194171532L,
+     1145920390.92194607863L},  // 179.99999
+    {Q::Versine, 0x1.8ffffdb65e000p+6L, Q::Chord, 0x1.9000000000000p+7L, 1145920440.92194826028L,
+     1145920340.92195262358L},  // 179.99999
+};
+
+TEST(KnownPairs, WorkTheTangentAndExternalOfTheFivesPairsFromTheirKnownsNearTheHalfCircle) {
+  for (const FiveHalfCircleRow& row : kFiveHalfCircleRows) {
+    SCOPED_TRACE(std::string(quantityName(row.first)) + " and " + quantityName(row.second) + " " +
+                 std::to_string(static_cast<double>(row.tangent)));
+    QuantityStore store;
+    const Result<GivenKnowns, PairRejection> solved =
+        solveKnownPair(store, {knownOf(row.first), Real48(row.firstValue)},
+                       {knownOf(row.second), Real48(row.secondValue)}, ArcChoice::Minor);
+    ASSERT_TRUE(solved.ok());
+    ASSERT_TRUE(solved->fromKnowns.has_value());
+    const std::optional<Extended> tangent = solved->fromKnowns->tangent;
+    const std::optional<Extended> external = solved->fromKnowns->external;
+    ASSERT_TRUE(tangent && external);
+    EXPECT_LE(std::fabs(static_cast<long double>(*tangent) - row.tangent), row.tangent * 1e-17L);
+    EXPECT_LE(std::fabs(static_cast<long double>(*external) - row.external), row.external * 1e-17L);
+    // The Calc's store and its pair code give the same.
+    const std::int16_t code =
+        static_cast<std::int16_t>(kSelectionCodes[row.first] + kSelectionCodes[row.second]);
+    const GivenKnowns calc = givenOfPairCode(store, code);
+    ASSERT_TRUE(calc.fromKnowns.has_value());
+    EXPECT_EQ(calc.fromKnowns->tangent, tangent);
+  }
+}
+
+// From the half circle on there is no tangent: the chord that is the
+// diameter, and the arcs past it.
+TEST(KnownPairs, GiveTheFivesPairsNoTangentFromTheHalfCircleOn) {
+  const struct {
+    Quantity first;
+    long double firstValue;
+    Quantity second;
+    long double secondValue;
+  } rows[] = {
+      {Q::Radius, 100, Q::Chord, 200},   {Q::Radius, 100, Q::Angle, 180.00001L},
+      {Q::Arc, 314.16, Q::Radius, 100},  {Q::Chord, 199.9, Q::Angle, 180.001L},
+      {Q::Arc, 314.2, Q::Chord, 199.99},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(quantityName(row.first)) + " and " + quantityName(row.second));
+    QuantityStore store;
+    const Result<GivenKnowns, PairRejection> solved =
+        solveKnownPair(store, {knownOf(row.first), Real48(row.firstValue)},
+                       {knownOf(row.second), Real48(row.secondValue)}, ArcChoice::Minor);
+    ASSERT_TRUE(solved.ok());
+    EXPECT_GE(store.Angle().value(), 180);
+    EXPECT_FALSE(solved->fromKnowns.has_value());
+    const GivenKnowns given = givenOfPairCode(
+        store, static_cast<std::int16_t>(kSelectionCodes[row.first] + kSelectionCodes[row.second]));
+    EXPECT_FALSE(given.fromKnowns.has_value());
+  }
 }
 
 // The major arcs of a chord and radius, the same way: Angle, Arc, Versine.

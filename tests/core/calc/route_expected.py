@@ -343,22 +343,66 @@ def near_half_circle():
             ("Radius", R, "External", E, mp.sqrt(E * (2 * R + E)), E),
             ("DegreeArc", k["DegreeArc"], "Chord", C, Rda * mp.tan(mp.asin(C / (2 * Rda))),
              Rda * (1 / mp.cos(mp.asin(C / (2 * Rda))) - 1)),
+            ("DegreeArc", k["DegreeArc"], "Versine", V, Rda * mp.tan(mp.acos((Rda - V) / Rda)),
+             Rda * (Rda / (Rda - V) - 1)),
+            ("DegreeChord", k["DegreeChord"], "Chord", C, Rdc * mp.tan(mp.asin(C / (2 * Rdc))),
+             Rdc * (1 / mp.cos(mp.asin(C / (2 * Rdc))) - 1)),
+            ("DegreeChord", k["DegreeChord"], "Versine", V, Rdc * mp.tan(mp.acos((Rdc - V) / Rdc)),
+             Rdc * (Rdc / (Rdc - V) - 1)),
             ("DegreeChord", k["DegreeChord"], "Tangent", T, T,
              T * T / (mp.sqrt(T * T + Rdc * Rdc) + Rdc)),
             ("Tangent", T, "External", E, T, E),
             ("External", E, "Versine", V, E * mp.tan(mp.acos(V / E) / 2) ** -1, E),
             ("Tangent", T, "Chord", C, T, T * mp.tan(mp.acos(C / (2 * T)) / 2)),
         ]
-        # A degree of curve gives its radius to extended precision, which
-        # 2R - C keeps to 10^-17 at 178 degrees only (nearer 180 the stored
-        # chord can even pass the diameter).
-        if a != "178":
-            rows = [row for row in rows if row[0] != "DegreeArc"]
+        # Nearer 180 than 179.999 degrees the stored chord passes the
+        # diameter of a degree of curve's radius.
+        if C >= 2 * Rda:
+            rows = [row for row in rows if row[:3] != ("DegreeArc", k["DegreeArc"], "Chord")]
+        if C >= 2 * Rdc:
+            rows = [row for row in rows if row[:3] != ("DegreeChord", k["DegreeChord"], "Chord")]
         for first, fv, second, sv, t, e in rows:
             print("    {K::%s, %s, K::%s, %s, %s, %s}, // %s" % (
                 first, hex_literal(fv), second, hex_literal(sv), literal(t), literal(e), a))
 
 
+def five_near_half_circle():
+    """Tangent and External toward the half circle for the pairs of the five,
+    from their two stored knowns (R the radius, x the half angle)."""
+    print("// the five's pairs near the half circle: {first, value, second, value, tangent, external}")
+    pairs = [("Arc", "Angle"), ("Arc", "Radius"), ("Radius", "Angle"), ("Versine", "Angle"),
+             ("Chord", "Angle"), ("Arc", "Versine"), ("Arc", "Chord"), ("Radius", "Versine"),
+             ("Radius", "Chord"), ("Versine", "Chord")]
+    for a in ("178", "179.9", "179.999", "179.99999"):
+        k = {n: stored(v) for n, v in knowns_of(mp.mpf(100), mp.mpf(a)).items()}
+        A, L, R, C, V = k["Angle"], k["Arc"], k["Radius"], k["Chord"], k["Versine"]
+        for first, second in pairs:
+            has = lambda n: n in (first, second)
+            if (first, second) == ("Radius", "Chord") and C == 2 * R:
+                continue  # the stored chord is the diameter: the half circle
+            if has("Angle"):
+                x = DEG * A / 2
+                r = R if has("Radius") else L / (2 * x) if has("Arc") else \
+                    C / (2 * mp.sin(x)) if has("Chord") else V / (1 - mp.cos(x))
+            elif has("Radius"):
+                x = mp.asin(C / (2 * R)) if has("Chord") else \
+                    mp.acos((R - V) / R) if has("Versine") else L / (2 * R)
+                r = R
+            elif has("Arc"):
+                f = (lambda t: (C / L) * t - mp.sin(t)) if has("Chord") else \
+                    (lambda t: (2 * V / L) * t - (1 - mp.cos(t)))
+                x = mp.findroot(f, DEG * A / 2)
+                r = L / (2 * x)
+            else:
+                x = 2 * mp.atan(2 * V / C)
+                r = C / (2 * mp.sin(x))
+            print("    {Q::%s, %s, Q::%s, %s, %s, %s}, // %s" % (
+                first, hex_literal(k[first]), second, hex_literal(k[second]),
+                literal(r * mp.tan(x)), literal(r * (1 / mp.cos(x) - 1)), a))
+
+
 if __name__ == "__main__":
     main()
+    mp.mp.dps = 120  # acos near 1 and the roots keep 60 digits
     near_half_circle()
+    five_near_half_circle()
