@@ -244,6 +244,7 @@ void TForm1::chkVersineClick(QObject*) {
 void TForm1::cmdCalcClick(QObject*) {
   if (calc_.calculate(*this) != tolvane::CalcOutcome::Solved) return;
   solvedArc_ = calc_.store();
+  solvedKnowns_ = tolvane::givenOfPairCode(calc_.store(), calc_.selection().PairCode());
   followInLayout();
 }
 
@@ -418,7 +419,7 @@ void TForm1::copyValues() {
 void TForm1::showLayout() {
   if (!layout_) {
     layout_ = new tolvane::LayoutWindow(this, calc_.DecimalMark());
-    layout_->showArc(solvedArc_, feetInchesChosen());
+    layout_->showArc(solvedArc_, solvedKnowns_, feetInchesChosen());
   }
   layout_->show();
   layout_->raise();
@@ -426,5 +427,5 @@ void TForm1::showLayout() {
 }
 
 void TForm1::followInLayout() {
-  if (layout_) layout_->showArc(solvedArc_, feetInchesChosen());
+  if (layout_) layout_->showArc(solvedArc_, solvedKnowns_, feetInchesChosen());
 }

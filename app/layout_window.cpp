@@ -474,8 +474,10 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
   }
 }
 
-void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInches) {
+void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns,
+                           bool feetInches) {
   arc_ = arc;
+  knowns_ = knowns;
   feetInches_ = feetInches;
   follow();
   refresh();
@@ -483,7 +485,7 @@ void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, bool feetInc
 
 // The model follows the arc and style shown, the Step boxes as it rewrites them.
 void LayoutWindow::follow() {
-  for (const std::size_t index : model_.show(arc_, {}, style())) {
+  for (const std::size_t index : model_.show(arc_, knowns_, style())) {
     setStep(tables_[index], fromUtf8(model_.tab(index).step.text));
   }
 }
@@ -515,7 +517,7 @@ void LayoutWindow::refresh() {
   contents_->setCurrentIndex(arc_ ? 1 : 0);
   drawing_->showArc(arc_, style());
   if (arc_) {
-    const auto rows = layoutDataRows(*arc_, style());
+    const auto rows = layoutDataRows(*arc_, knowns_, style());
     const QFontMetrics metrics(curveData_->font());
     // What an item view keeps on each side of a cell's text.
     const int sides =
@@ -765,7 +767,7 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const 
           ? QStringLiteral("%1 from the %2 at %3, interval %4")
                 .arg(table, page.given->currentText(), page.station->text(), page.step->text())
           : QStringLiteral("%1, step %2").arg(table, page.step->text());
-  LayoutPage content{layoutDataRows(*arc_, style()), *arc_, style(), caption, shownOf(page).table,
+  LayoutPage content{layoutDataRows(*arc_, knowns_, style()), *arc_, style(), caption, shownOf(page).table,
                      fromUtf8(shownOf(page).message)};
   return paintLayoutPages(device, content, range);
 }
@@ -839,7 +841,7 @@ Result<FullSizeSheets, TemplateRefusal> LayoutWindow::fullSizeSheets(PaperSize p
   Result<FullSizeTemplate, TemplateRefusal> tiled =
       fullSizeTemplate(*arc_, style(), unit_, paper, step);
   if (!tiled) return fail(tiled.error());
-  return FullSizeSheets{std::move(*tiled), layoutDataRows(*arc_, style())};
+  return FullSizeSheets{std::move(*tiled), layoutDataRows(*arc_, knowns_, style())};
 }
 
 Result<void, ExportFailure> LayoutWindow::saveFullSizePdf(const QString& path,

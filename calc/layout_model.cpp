@@ -72,9 +72,9 @@ void LayoutModel::chooseRoad(std::size_t tab, StationGiven given, std::string_vi
 
 void LayoutModel::make(TabState& tab) const {
   if (!arc_) return;
-  tab.view = describe(tab.table).onRoad() ? stationsTable(*arc_, tab.given, tab.station,
-                                                          tab.step.text, style_, given_.tangent)
-                                          : layoutTable(*arc_, tab.table, tab.step.text, style_);
+  tab.view = describe(tab.table).onRoad()
+                 ? stationsTable(*arc_, tab.given, tab.station, tab.step.text, style_, given_)
+                 : layoutTable(*arc_, tab.table, tab.step.text, style_);
 }
 
 }  // namespace tolvane

@@ -1,5 +1,7 @@
 #include "calc/layout_sheet.h"
 
+#include "calc/curve_solve.h"
+
 #include <cctype>
 
 #include "calc/calculator.h"
@@ -126,7 +128,7 @@ std::string stationsFaultMessage(const TableFault& fault) {
 
 LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
                               std::string_view stationText, std::string_view intervalText,
-                              TextStyle style, std::optional<Real48> tangent) {
+                              TextStyle style, const GivenKnowns& knowns) {
   if (stationText.size() > kBoxTextLimit) stationText = stationText.substr(0, kBoxTextLimit);
   if (intervalText.size() > kBoxTextLimit) intervalText = intervalText.substr(0, kBoxTextLimit);
   const Result<Station, StationProblem> station = readStation(stationText, style.decimalMark);
@@ -142,7 +144,7 @@ LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
     return view;
   }
   const Result<StationPlacement, RouteProblem> placed =
-      placeStations(store, tangent ? tangent : curveData(store).tangent, given, station->value);
+      placeStations(store, curveTangentOf(store, knowns), given, station->value);
   if (!placed) {
     view.message = routeProblemMessage(placed.error());
     return view;

@@ -317,7 +317,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_calc() {
   run([] {
     if (session->calc.calculate(session->host) == CalcOutcome::Solved) {
       session->solvedArc = session->calc.store();
-      session->given = {};
+      session->given = givenOfPairCode(session->calc.store(), session->calc.selection().PairCode());
     }
   });
   if (session->fault.empty()) run([] { followArc(); });

@@ -565,6 +565,17 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(findControl<QTableView>(*window, "tblStakeouts")->model()->rowCount(), 11);
   }
 
+  // Near the half circle the curve data is worked from the pair typed, as
+  // tolvane-calc --more radius=100 chord=199.99999999 writes it, not back
+  // through the angle the store rounded (which gives Tangent 9994145.85075).
+  void curveDataNearTheHalfCircleFromThePairTyped() {
+    solve("Radius", "100", "Chord", "199.99999999");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    const QStringList values = texts(*findControl<QTableWidget>(*window, "tblCurveData"), 1);
+    QCOMPARE(values.mid(5, 2), QStringList({"9994146.30494", "9994046.30544"}));
+  }
+
   void stepAndCopy() {
     solve("Arc", "10", "Angle", "90");
     LayoutWindow* window = openLayout();

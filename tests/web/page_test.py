@@ -58,6 +58,8 @@ CASES = [
     (False, 'arc=123456789012', 'angle=90'),
     (False, 'arc=abc', 'radius=10'),
     (False, 'radius=0', 'angle=45'),
+    # Near the half circle the curve data comes from the pair typed.
+    (False, 'radius=100', 'chord=199.99999999'),
     (False, 'arc=10', 'versine=5'),
     (False, 'radius=10', 'angle=400'),
     (False, 'chord=5', 'versine=6'),

@@ -9,6 +9,7 @@
 #include "app/quantity_box.h"
 #include "calc/calc_host.h"
 #include "calc/calculator.h"
+#include "calc/curve_solve.h"
 #include "solver/quantity.h"
 
 #include <cstdint>
@@ -123,6 +124,9 @@ class TForm1 : public tolvane::DialogWindow, public tolvane::CalcHost {
   // The store as the last Calc that solved left it: what the Layout window
   // shows, in whichever format is chosen since.
   std::optional<tolvane::QuantityStore> solvedArc_;
+  // What the pair of the last Calc that solved holds beyond the store: the
+  // curve data near the half circle is worked from it.
+  tolvane::GivenKnowns solvedKnowns_;
   QMenu* contextMenu_ = nullptr;
   tolvane::PerQuantity<QAction*> knownItems_;
   tolvane::LayoutWindow* layout_ = nullptr;

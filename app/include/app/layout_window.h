@@ -79,7 +79,12 @@ class LayoutWindow : public QDialog {
 
   // The arc to lay out (none before the first Calc that solved), in the
   // chosen format.
-  void showArc(const std::optional<QuantityStore>& arc, bool feetInches);
+  // The arc of the last Calc that solved, with what its pair holds beyond the
+  // store (givenOfPairCode), which the curve data and the stations use.
+  void showArc(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns, bool feetInches);
+  void showArc(const std::optional<QuantityStore>& arc, bool feetInches) {
+    showArc(arc, {}, feetInches);
+  }
 
   // The pages Print… sends to the printer (layout_export.h), onto any paged
   // device; false with no arc or a device that cannot be painted on.
@@ -160,6 +165,7 @@ class LayoutWindow : public QDialog {
 
   const char decimalMark_;
   std::optional<QuantityStore> arc_;
+  GivenKnowns knowns_;
   bool feetInches_ = false;
   Precision precision_;
   bool settling_ = false;          // just shown: the window manager may still move it

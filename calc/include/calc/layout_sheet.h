@@ -86,8 +86,7 @@ struct LayoutTableView {
 // (`tangent`), as tolvane-calc places it.
 [[nodiscard]] LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
                                             std::string_view station, std::string_view interval,
-                                            TextStyle style,
-                                            std::optional<Real48> tangent = std::nullopt);
+                                            TextStyle style, const GivenKnowns& knowns = {});
 
 // The table at that step as tolvane-calc --csv writes it, with "." as the
 // mark; "" for a step that gives no table. A table on a road is laid on `road`;

@@ -338,8 +338,10 @@ TEST(LayoutSheet, StationsFromThePcOrThePi) {
   EXPECT_EQ(fromPc.table.cell(1, 2), "0,90527");
 
   // An arc solved from its tangent is placed by the tangent given.
+  GivenKnowns tangent;
+  tangent.tangent = Real48(100.0L);
   const LayoutTableView byTangent =
-      stationsTable(store, StationGiven::Pi, "1+234.567", "20", {}, Real48(100.0L));
+      stationsTable(store, StationGiven::Pi, "1+234.567", "20", {}, tangent);
   ASSERT_EQ(byTangent.message, "");
   EXPECT_EQ(byTangent.table.cell(0, 0), "1+134.567");
 }
