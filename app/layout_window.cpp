@@ -54,6 +54,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string_view>
 
 namespace tolvane {
 
@@ -762,12 +763,16 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const 
 }
 
 QString LayoutWindow::suggestedPath(const char* extension) const {
+  // Each table's CSV has a name of its own: one never replaces another.
+  const std::string name = std::string_view(extension) == "csv"
+                               ? offeredCsvFileName(arc_, visibleTable().kind)
+                               : offeredFileName(arc_, extension);
   QString folder = QSettings(programId()).value(kFolderKey).toString();
   if (folder.isEmpty() || !QDir(folder).exists()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   }
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  return QDir(folder).filePath(fromUtf8(offeredFileName(arc_, extension)));
+  return QDir(folder).filePath(fromUtf8(name));
 }
 
 void LayoutWindow::chooseCsvFile() {

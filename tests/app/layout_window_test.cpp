@@ -39,6 +39,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -784,8 +785,8 @@ class LayoutWindowTest : public MainWindowTest {
     ModalAnswer csvDialog(savingIn(folder.path(), offered));
     click(findControl<QWidget>(*window, "cmdSaveCsv"));
     QVERIFY(csvDialog.answered());
-    QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
-    QFile csv(folder.filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+    QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90-ordinates.csv")));
+    QFile csv(folder.filePath(QStringLiteral("arc-r6.36620-a90-ordinates.csv")));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QByteArray written = csv.readAll();
     QVERIFY(written.startsWith("offset,ordinate\r\n0.00000,0.00000\r\n1.00000,0.81513\r\n"));
@@ -809,6 +810,41 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(labels, QStringList({"Arc 10.00000", "Chord 9.00316", "Radius 6.36620",
                                   "Versine 1.86462", "Angle 90.00000°"}));
+  }
+
+  // Save CSV… offers the shown table's own name, so that the three tables of
+  // one arc are three files: saving one never replaces another.
+  void saveCsvNamesTheShownTable() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    tabs->setCurrentIndex(2);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "10+00");
+    press(Qt::Key_Return);
+    QTemporaryDir folder;
+    const struct {
+      int tab;
+      const char* name;
+    } cases[] = {
+        {0, "arc-r6.36620-a90-ordinates.csv"},
+        {1, "arc-r6.36620-a90-stakeout.csv"},
+        {2, "arc-r6.36620-a90-stations.csv"},
+    };
+    QSet<QByteArray> written;
+    for (const auto& c : cases) {
+      tabs->setCurrentIndex(c.tab);
+      QString offered;
+      ModalAnswer csvDialog(savingIn(folder.path(), offered));
+      click(findControl<QWidget>(*window, "cmdSaveCsv"));
+      QVERIFY2(csvDialog.answered(), c.name);
+      QCOMPARE(QFileInfo(offered).fileName(), QLatin1String(c.name));
+      QFile csv(folder.filePath(QLatin1String(c.name)));
+      QVERIFY2(csv.open(QIODevice::ReadOnly), c.name);
+      written << csv.readAll();
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(written.size(), 3);
   }
 
   void picturesAndThePrintedPage() {
@@ -889,7 +925,8 @@ class LayoutWindowTest : public MainWindowTest {
     ModalAnswer nextDialog(offering(offered));
     click(findControl<QWidget>(*window, "cmdSaveCsv"));
     QVERIFY(nextDialog.answered());
-    QCOMPARE(offered, QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+    QCOMPARE(offered,
+             QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90-ordinates.csv")));
   }
 
   // Every control in reach of Tab; Escape closes the window, and it opens
@@ -1837,7 +1874,8 @@ class LayoutWindowTest : public MainWindowTest {
     ModalAnswer nextDialog(offering(offered));
     click(findControl<QWidget>(*window, "cmdSaveCsv"));
     QVERIFY(nextDialog.answered());
-    QCOMPARE(offered, QDir(other.path()).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+    QCOMPARE(offered,
+             QDir(other.path()).filePath(QStringLiteral("arc-r6.36620-a90-ordinates.csv")));
   }
 
   // Radius 1000 mm, Angle 90 on A4 takes 14 sheets and the assembly sheet;

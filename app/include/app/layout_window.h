@@ -90,7 +90,8 @@ class LayoutWindow : public QDialog {
   QString savePicture(const QString& path) const;
   // Where the save dialogs, and the print dialog's Print to File, start: the
   // folder of the last save, else the documents folder (or home, if there is
-  // none), and a name from the arc, "arc-r6.36620-a90.csv".
+  // none), and a name from the arc, "arc-r6.36620-a90.pdf"; a CSV's names
+  // the shown table too, "arc-r6.36620-a90-stakeout.csv".
   QString suggestedPath(const char* extension) const;
   // The full-size template on that paper as Save Full-Size PDF… writes it,
   // in the unit chosen; "" when done, else why not (the refusal's words for
