@@ -75,6 +75,8 @@ constexpr double kLeastContrast = 4.5;
 constexpr int kNarrowestBeside = 520;
 // Between the main window's frame and this one's, when it opens beside it.
 constexpr int kBesideGap = 8;
+// Around the window's contents, and left of the step box.
+constexpr int kMargin = 6;
 constexpr ColumnPadding kViewPadding{8, 28};
 // A push button's frame and margins beside its caption, in pixels.
 constexpr int kButtonSides = 16;
@@ -223,10 +225,10 @@ LayoutWindow::~LayoutWindow() {
   if (isVisible()) rememberPlace();
 }
 
+// The controls are made in the order Tab visits them.
 void LayoutWindow::createControls() {
   auto* root = new QVBoxLayout(this);
-  const int margin = 6;
-  root->setContentsMargins(margin, margin, margin, margin);
+  root->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   contents_ = new QStackedWidget(this);
   contents_->setObjectName(QStringLiteral("stkLayout"));
   root->addWidget(contents_, 1);
@@ -242,8 +244,20 @@ void LayoutWindow::createControls() {
   parts->setContentsMargins(0, 0, 0, 0);
   auto* top = new QHBoxLayout;
   parts->addLayout(top, 3);
+  top->addLayout(createCurveData(laidOut));
+  drawing_ = new ArcView(laidOut);
+  drawing_->setObjectName(QStringLiteral("arcView"));
+  top->addWidget(drawing_, 1);
+  parts->addWidget(createTabs(laidOut), 2);
 
-  curveData_ = new QTableWidget(static_cast<int>(kLayoutDataRows), 2, laidOut);
+  root->addLayout(createButtons());
+  tables_[0].step->setFocus();
+  createShortcuts();
+}
+
+// The curve data, and under it the precision it words.
+QLayout* LayoutWindow::createCurveData(QWidget* parent) {
+  curveData_ = new QTableWidget(static_cast<int>(kLayoutDataRows), 2, parent);
   curveData_->setObjectName(QStringLiteral("tblCurveData"));
   curveData_->horizontalHeader()->hide();
   curveData_->verticalHeader()->hide();
@@ -258,12 +272,11 @@ void LayoutWindow::createControls() {
   // It would show all its rows: the window opens tall enough for them where
   // the screen has the height.
   curveData_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  // The precision under the curve data it words.
   auto* dataColumn = new QVBoxLayout;
   dataColumn->addWidget(curveData_, 1);
   auto* choices = new QFormLayout;
   choices->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  decimals_ = new QSpinBox(laidOut);
+  decimals_ = new QSpinBox(parent);
   decimals_->setObjectName(QStringLiteral("spnDecimals"));
   decimals_->setRange(kStandardDecimals, kMaxDecimals);
   decimals_->setSpecialValueText(QStringLiteral("Standard"));
@@ -272,7 +285,7 @@ void LayoutWindow::createControls() {
   // Named, or a screen reader announces the box by its value; before it has
   // one, which may already be announced.
   announceComboBoxesByName();
-  fraction_ = new QComboBox(laidOut);
+  fraction_ = new QComboBox(parent);
   fraction_->setObjectName(QStringLiteral("cboFraction"));
   fraction_->setAccessibleName(QStringLiteral("Fraction"));
   for (const int d : kInchFractions) fraction_->addItem(QStringLiteral("1/%1 inch").arg(d), d);
@@ -280,24 +293,22 @@ void LayoutWindow::createControls() {
   choices->addRow(QStringLiteral("&Decimals:"), decimals_);
   choices->addRow(QStringLiteral("&Fraction:"), fraction_);
   dataColumn->addLayout(choices);
-  top->addLayout(dataColumn);
   connect(decimals_, &QSpinBox::valueChanged, this, [this] { choosePrecision(); });
   connect(fraction_, &QComboBox::currentIndexChanged, this, [this] { choosePrecision(); });
+  return dataColumn;
+}
 
-  drawing_ = new ArcView(laidOut);
-  drawing_->setObjectName(QStringLiteral("arcView"));
-  top->addWidget(drawing_, 1);
-
-  tabs_ = new QTabWidget(laidOut);
+// A tab for each table, with the step box of the one shown beside their titles.
+QTabWidget* LayoutWindow::createTabs(QWidget* parent) {
+  tabs_ = new QTabWidget(parent);
   tabs_->setObjectName(QStringLiteral("tabTables"));
   // The tabs' titles whole beside the step box, never cut or scrolled.
   tabs_->setUsesScrollButtons(false);
   tabs_->setElideMode(Qt::ElideNone);
-  parts->addWidget(tabs_, 2);
   // The step box beside the tabs' titles, not above the table: a row less.
   auto* corner = new QWidget(tabs_);
   auto* stepRow = new QHBoxLayout(corner);
-  stepRow->setContentsMargins(margin, 0, 0, 2);
+  stepRow->setContentsMargins(kMargin, 0, 0, 2);
   stepLabel_ = new QLabel(QStringLiteral("S&tep:"), corner);
   steps_ = new QStackedWidget(corner);
   stepRow->addWidget(stepLabel_);
@@ -313,9 +324,12 @@ void LayoutWindow::createControls() {
     stepLabel_->setBuddy(visibleTable().step);
     updateButtons();
   });
+  return tabs_;
+}
 
+// The buttons in a row, Close at its right end.
+QLayout* LayoutWindow::createButtons() {
   auto* buttons = new QHBoxLayout;
-  root->addLayout(buttons);
   copy_ = button(QStringLiteral("&Copy"), "cmdCopy", this);
   saveCsv_ = button(QStringLiteral("&Save CSV…"), "cmdSaveCsv", this);
   savePicture_ = button(QStringLiteral("Save &Picture…"), "cmdSavePicture", this);
@@ -340,14 +354,15 @@ void LayoutWindow::createControls() {
   for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
     b->setAutoDefault(false);
   }
-  tables_[0].step->setFocus();
+  return buttons;
+}
+
+void LayoutWindow::createShortcuts() {
   // Ctrl+C copies the table unless an edit box takes it for its own text.
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           [this] { copy_->animateClick(); });
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
           [this] { print_->animateClick(); });
-
-  // The controls were made in the order Tab visits them.
 }
 
 // The full-size template's two commands and the unit of a decimal length, on

@@ -55,6 +55,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPagedPaintDevice;
@@ -123,6 +124,10 @@ class LayoutWindow : public QDialog {
   };
 
   void createControls();
+  QLayout* createCurveData(QWidget* parent);
+  QTabWidget* createTabs(QWidget* parent);
+  QLayout* createButtons();
+  void createShortcuts();
   void createTablePage(const TableDescription& table);
   void refresh();
   void refreshTable(TablePage& page);
