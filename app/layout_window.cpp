@@ -2,6 +2,7 @@
 
 #include "app/application_setup.h"
 #include "app/arc_view.h"
+#include "app/button_rows.h"
 #include "app/full_size_export.h"
 #include "app/named_combo_box.h"
 #include "app/program_icon.h"
@@ -227,11 +228,8 @@ LayoutWindow::~LayoutWindow() {
 
 // The controls are made in the order Tab visits them.
 void LayoutWindow::createControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   contents_ = new QStackedWidget(this);
   contents_->setObjectName(QStringLiteral("stkLayout"));
-  root->addWidget(contents_, 1);
 
   auto* noArc = new QLabel(QStringLiteral("Calculate an arc first."), contents_);
   noArc->setObjectName(QStringLiteral("lblNoArc"));
@@ -250,7 +248,7 @@ void LayoutWindow::createControls() {
   top->addWidget(drawing_, 1);
   parts->addWidget(createTabs(laidOut), 2);
 
-  root->addLayout(createButtons());
+  createButtons();
   tables_[0].step->setFocus();
   createShortcuts();
 }
@@ -327,9 +325,12 @@ QTabWidget* LayoutWindow::createTabs(QWidget* parent) {
   return tabs_;
 }
 
-// The buttons in a row, Close at its right end.
-QLayout* LayoutWindow::createButtons() {
-  auto* buttons = new QHBoxLayout;
+// The buttons under the contents, on one row or, where the window is narrow,
+// two; Close at the right end.
+void LayoutWindow::createButtons() {
+  auto* buttons = new ButtonRows(this, contents_,
+                                 QWidget::style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+  buttons->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   copy_ = button(QStringLiteral("&Copy"), "cmdCopy", this);
   saveCsv_ = button(QStringLiteral("&Save CSV…"), "cmdSaveCsv", this);
   savePicture_ = button(QStringLiteral("Save &Picture…"), "cmdSavePicture", this);
@@ -339,11 +340,9 @@ QLayout* LayoutWindow::createButtons() {
   fullSize_ = button(QStringLiteral("F&ull Size"), "cmdFullSize", this);
   close_ = button(QStringLiteral("Close"), "cmdClose", this);
   createFullSizeMenu();
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
     buttons->addWidget(b);
   }
-  buttons->addStretch(1);
-  buttons->addWidget(close_);
   connect(copy_, &QPushButton::clicked, this, [this] { copyTable(); });
   connect(saveCsv_, &QPushButton::clicked, this, [this] { chooseCsvFile(); });
   connect(savePicture_, &QPushButton::clicked, this, [this] { choosePictureFile(); });
@@ -354,7 +353,6 @@ QLayout* LayoutWindow::createButtons() {
   for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
     b->setAutoDefault(false);
   }
-  return buttons;
 }
 
 void LayoutWindow::createShortcuts() {
@@ -647,9 +645,10 @@ void LayoutWindow::fitToFont() {
   }
   curveData_->setColumnWidth(0, names + padding);
   curveData_->setColumnWidth(1, metrics.horizontalAdvance(QLatin1String(kValueRoom)) + padding);
-  // Two rows in sight at least: with the precision under it, the curve data
-  // stands no taller than the drawing's least height, as on a short screen.
-  curveData_->setMinimumHeight(2 * curveData_->verticalHeader()->defaultSectionSize() +
+  // One row in sight at least, the precision under it: a window narrow
+  // enough for two rows of buttons still fits a short screen (1280 x 800 at
+  // twice the scale).
+  curveData_->setMinimumHeight(curveData_->verticalHeader()->defaultSectionSize() +
                                2 * curveData_->frameWidth());
   // Room for a scroll bar, which a short window needs.
   curveData_->setFixedWidth(

@@ -1100,7 +1100,11 @@ class LayoutWindowTest : public MainWindowTest {
                                 .arg(table->columnWidth(column))
                                 .arg(table->viewport()->width())));
       }
-      QVERIFY2(used <= table->viewport()->width(),
+      // Narrower than its columns only to keep the main window in sight
+      // (1280 x 800 at twice the scale): the table scrolls to each of them.
+      const bool scrolls = table->horizontalScrollBar()->isVisible() &&
+                           !window->frameGeometry().intersects(form->frameGeometry());
+      QVERIFY2(used <= table->viewport()->width() || scrolls,
                qPrintable(QStringLiteral("%1 of %2").arg(used).arg(table->viewport()->width())));
     }
     const QSize least = window->minimumSize();
@@ -1480,10 +1484,10 @@ class LayoutWindowTest : public MainWindowTest {
 
   // While the Layout window is open, the main window's five boxes, their ticks
   // and Calc stay in sight, whatever the screen (app.layout_window_small,
-  // _svga, _wide, _2x and _wide_2x run this), and with a larger desktop font;
-  // both windows stay inside the free area. A screen that holds the two
-  // windows at their least neither side by side nor one above the other is
-  // left out.
+  // _svga, _laptop, _wide, _2x and _wide_2x run this), and with a larger
+  // desktop font; both windows stay inside the free area. On 1280 x 800 at
+  // twice the scale the Layout window is narrow enough to stand beside the
+  // main window moved to the screen's edge.
   void keepsTheMainWindowInSight_data() {
     QTest::addColumn<int>("points");
     QTest::newRow("desktop font") << 0;
@@ -1514,17 +1518,32 @@ class LayoutWindowTest : public MainWindowTest {
     const QRect area = window->screen()->availableGeometry();
     const QRect layout = window->frameGeometry();
     const QSize least = window->minimumSize() + layout.size() - window->size();
-    const QSize main = form->frameGeometry().size();
-    if (area.width() < least.width() + 8 + main.width() &&
-        area.height() < least.height() + 8 + main.height()) {
-      QSKIP("the screen holds the two windows neither side by side nor one above the other");
+    // 14 pt at twice the scale on 1280 x 800 is a 28 pt font on a 640 x 400
+    // screen: eight rows of each table make the Layout window alone taller
+    // than the screen. Every other screen and font holds both windows.
+    if (least.width() > area.width() || least.height() > area.height()) {
+      QSKIP("the Layout window alone, at its least size, is taller than the screen");
     }
     const QString seen = QStringLiteral("area %1, main %2, its boxes %3, layout %4")
                              .arg(rectText(area), rectText(form->frameGeometry()),
                                   rectText(working), rectText(layout));
     QVERIFY2(!layout.intersects(working), qPrintable(seen));
+    QVERIFY2(!layout.intersects(form->frameGeometry()), qPrintable(seen));
     QVERIFY2(area.contains(layout), qPrintable(seen));
     QVERIFY2(area.contains(form->frameGeometry()), qPrintable(seen));
+    // However narrow, every button whole and in the window, none on another.
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (int i = 0; i < buttons.size(); ++i) {
+      const QRect a(buttons[i]->mapTo(window, QPoint()), buttons[i]->size());
+      QVERIFY2(window->rect().contains(a), qPrintable(buttons[i]->objectName()));
+      const QString caption = QString(buttons[i]->text()).remove(QLatin1Char('&'));
+      QVERIFY2(a.width() >= buttons[i]->fontMetrics().horizontalAdvance(caption) + 8,
+               qPrintable(buttons[i]->objectName()));
+      for (int j = 0; j < i; ++j) {
+        const QRect b(buttons[j]->mapTo(window, QPoint()), buttons[j]->size());
+        QVERIFY2(!a.intersects(b), qPrintable(buttons[i]->objectName()));
+      }
+    }
   }
 
   // On every screen each table's columns fill its width (or, too wide for it,

@@ -126,7 +126,7 @@ class LayoutWindow : public QDialog {
   void createControls();
   QLayout* createCurveData(QWidget* parent);
   QTabWidget* createTabs(QWidget* parent);
-  QLayout* createButtons();
+  void createButtons();
   void createShortcuts();
   void createTablePage(const TableDescription& table);
   void refresh();
