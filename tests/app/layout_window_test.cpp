@@ -1119,6 +1119,41 @@ class LayoutWindowTest : public MainWindowTest {
     }
   }
 
+  // At its least width the buttons take two rows, each whole, Close at the
+  // right end of the second; wide, one row. The least size is the same
+  // either way, so a window resized to it neither grows nor loses a button.
+  void buttonsWrapWhereTheWindowIsNarrow() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTRY_COMPARE(window->minimumSize(), window->layout()->totalMinimumSize());
+    const QSize least = window->minimumSize();
+    const QRect area = window->screen()->availableGeometry();
+    window->move(area.topLeft());
+    QTRY_COMPARE(window->pos(), area.topLeft());
+    auto* copy = findControl<QPushButton>(*window, "cmdCopy");
+    auto* close = findControl<QPushButton>(*window, "cmdClose");
+    const struct {
+      const char* name;
+      int width;
+      bool twoRows;
+    } cases[] = {
+        {"least width", least.width(), true},
+        // 200 more holds all seven, on a screen 640 wide too.
+        {"wide", std::min(least.width() + 200, area.width() - 16), false},
+        {"least width again", least.width(), true},
+    };
+    for (const auto& c : cases) {
+      window->resize(c.width, least.height());
+      QTRY_COMPARE(window->size(), QSize(c.width, least.height()));
+      QTRY_COMPARE(close->y() > copy->y(), c.twoRows);
+      QCOMPARE(window->minimumSize(), least);
+      QVERIFY2(close->geometry().right() == window->width() - 1 - 6, c.name);
+      QVERIFY2(close->geometry().bottom() <= window->height() - 1, c.name);
+      QVERIFY2(rowsInSight(*findControl<QTableView>(*window, "tblOrdinates")) >= 8, c.name);
+    }
+  }
+
   // A value too long for the curve data is cut short, its start shown, and
   // read whole in its tool tip; the column keeps its width.
   void longValuesAreCutShort() {
