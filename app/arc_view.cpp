@@ -22,10 +22,10 @@ QSize ArcView::sizeHint() const {
   return {480, 300};
 }
 
-// Low enough that a short screen (1280 x 800 at twice the scale) keeps the
-// height for the tables' rows.
+// Small enough that a short, narrow screen (1280 x 800 at twice the scale)
+// keeps the height for the tables' rows and the width beside the main window.
 QSize ArcView::minimumSizeHint() const {
-  return {240, 100};
+  return {200, 72};
 }
 
 void ArcView::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include "app/application_setup.h"
 #include "app/arc_view.h"
+#include "app/button_rows.h"
 #include "app/full_size_export.h"
 #include "app/named_combo_box.h"
 #include "app/program_icon.h"
@@ -54,6 +55,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string_view>
 
 namespace tolvane {
 
@@ -74,6 +76,8 @@ constexpr double kLeastContrast = 4.5;
 constexpr int kNarrowestBeside = 520;
 // Between the main window's frame and this one's, when it opens beside it.
 constexpr int kBesideGap = 8;
+// Around the window's contents, and left of the step box.
+constexpr int kMargin = 6;
 constexpr ColumnPadding kViewPadding{8, 28};
 // A push button's frame and margins beside its caption, in pixels.
 constexpr int kButtonSides = 16;
@@ -218,13 +222,10 @@ LayoutWindow::~LayoutWindow() {
   if (isVisible()) rememberPlace();
 }
 
+// The controls are made in the order Tab visits them.
 void LayoutWindow::createControls() {
-  auto* root = new QVBoxLayout(this);
-  const int margin = 6;
-  root->setContentsMargins(margin, margin, margin, margin);
   contents_ = new QStackedWidget(this);
   contents_->setObjectName(QStringLiteral("stkLayout"));
-  root->addWidget(contents_, 1);
 
   auto* noArc = new QLabel(QLatin1String(kNoArcMessage), contents_);
   noArc->setObjectName(QStringLiteral("lblNoArc"));
@@ -237,8 +238,20 @@ void LayoutWindow::createControls() {
   parts->setContentsMargins(0, 0, 0, 0);
   auto* top = new QHBoxLayout;
   parts->addLayout(top, 3);
+  top->addLayout(createCurveData(laidOut));
+  drawing_ = new ArcView(laidOut);
+  drawing_->setObjectName(QStringLiteral("arcView"));
+  top->addWidget(drawing_, 1);
+  parts->addWidget(createTabs(laidOut), 2);
 
-  curveData_ = new QTableWidget(static_cast<int>(kLayoutDataRows), 2, laidOut);
+  createButtons();
+  tables_[0].step->setFocus();
+  createShortcuts();
+}
+
+// The curve data, and under it the precision it words.
+QLayout* LayoutWindow::createCurveData(QWidget* parent) {
+  curveData_ = new QTableWidget(static_cast<int>(kLayoutDataRows), 2, parent);
   curveData_->setObjectName(QStringLiteral("tblCurveData"));
   curveData_->horizontalHeader()->hide();
   curveData_->verticalHeader()->hide();
@@ -253,12 +266,11 @@ void LayoutWindow::createControls() {
   // It would show all its rows: the window opens tall enough for them where
   // the screen has the height.
   curveData_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  // The precision under the curve data it words.
   auto* dataColumn = new QVBoxLayout;
   dataColumn->addWidget(curveData_, 1);
   auto* choices = new QFormLayout;
   choices->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  decimals_ = new QSpinBox(laidOut);
+  decimals_ = new QSpinBox(parent);
   decimals_->setObjectName(QStringLiteral("spnDecimals"));
   decimals_->setRange(kStandardDecimals, kMaxDecimals);
   decimals_->setSpecialValueText(fromUtf8(decimalsChoiceCaption(kStandardDecimals)));
@@ -267,7 +279,7 @@ void LayoutWindow::createControls() {
   // Named, or a screen reader announces the box by its value; before it has
   // one, which may already be announced.
   announceComboBoxesByName();
-  fraction_ = new QComboBox(laidOut);
+  fraction_ = new QComboBox(parent);
   fraction_->setObjectName(QStringLiteral("cboFraction"));
   fraction_->setAccessibleName(QStringLiteral("Fraction"));
   for (const int d : kInchFractions) fraction_->addItem(fromUtf8(fractionChoiceCaption(d)), d);
@@ -275,24 +287,22 @@ void LayoutWindow::createControls() {
   choices->addRow(QStringLiteral("&Decimals:"), decimals_);
   choices->addRow(QStringLiteral("&Fraction:"), fraction_);
   dataColumn->addLayout(choices);
-  top->addLayout(dataColumn);
   connect(decimals_, &QSpinBox::valueChanged, this, [this] { choosePrecision(); });
   connect(fraction_, &QComboBox::currentIndexChanged, this, [this] { choosePrecision(); });
+  return dataColumn;
+}
 
-  drawing_ = new ArcView(laidOut);
-  drawing_->setObjectName(QStringLiteral("arcView"));
-  top->addWidget(drawing_, 1);
-
-  tabs_ = new QTabWidget(laidOut);
+// A tab for each table, with the step box of the one shown beside their titles.
+QTabWidget* LayoutWindow::createTabs(QWidget* parent) {
+  tabs_ = new QTabWidget(parent);
   tabs_->setObjectName(QStringLiteral("tabTables"));
   // The tabs' titles whole beside the step box, never cut or scrolled.
   tabs_->setUsesScrollButtons(false);
   tabs_->setElideMode(Qt::ElideNone);
-  parts->addWidget(tabs_, 2);
   // The step box beside the tabs' titles, not above the table: a row less.
   auto* corner = new QWidget(tabs_);
   auto* stepRow = new QHBoxLayout(corner);
-  stepRow->setContentsMargins(margin, 0, 0, 2);
+  stepRow->setContentsMargins(kMargin, 0, 0, 2);
   stepLabel_ = new QLabel(QStringLiteral("S&tep:"), corner);
   steps_ = new QStackedWidget(corner);
   stepRow->addWidget(stepLabel_);
@@ -308,9 +318,15 @@ void LayoutWindow::createControls() {
     stepLabel_->setBuddy(visibleTable().step);
     updateButtons();
   });
+  return tabs_;
+}
 
-  auto* buttons = new QHBoxLayout;
-  root->addLayout(buttons);
+// The buttons under the contents, on one row or, where the window is narrow,
+// two; Close at the right end.
+void LayoutWindow::createButtons() {
+  auto* buttons = new ButtonRows(this, contents_,
+                                 QWidget::style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+  buttons->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   copy_ = button(QStringLiteral("&Copy"), "cmdCopy", this);
   saveCsv_ = button(QStringLiteral("&Save CSV…"), "cmdSaveCsv", this);
   savePicture_ = button(QStringLiteral("Save &Picture…"), "cmdSavePicture", this);
@@ -320,11 +336,9 @@ void LayoutWindow::createControls() {
   fullSize_ = button(QStringLiteral("F&ull Size"), "cmdFullSize", this);
   close_ = button(QStringLiteral("Close"), "cmdClose", this);
   createFullSizeMenu();
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
     buttons->addWidget(b);
   }
-  buttons->addStretch(1);
-  buttons->addWidget(close_);
   connect(copy_, &QPushButton::clicked, this, [this] { copyTable(); });
   connect(saveCsv_, &QPushButton::clicked, this, [this] { chooseCsvFile(); });
   connect(savePicture_, &QPushButton::clicked, this, [this] { choosePictureFile(); });
@@ -335,14 +349,14 @@ void LayoutWindow::createControls() {
   for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
     b->setAutoDefault(false);
   }
-  tables_[0].step->setFocus();
+}
+
+void LayoutWindow::createShortcuts() {
   // Ctrl+C copies the table unless an edit box takes it for its own text.
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           [this] { copy_->animateClick(); });
   connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
           [this] { print_->animateClick(); });
-
-  // The controls were made in the order Tab visits them.
 }
 
 // The full-size template's two commands and the unit of a decimal length, on
@@ -639,9 +653,10 @@ void LayoutWindow::fitToFont() {
   }
   curveData_->setColumnWidth(0, names + padding);
   curveData_->setColumnWidth(1, metrics.horizontalAdvance(QLatin1String(kValueRoom)) + padding);
-  // Two rows in sight at least: with the precision under it, the curve data
-  // stands no taller than the drawing's least height, as on a short screen.
-  curveData_->setMinimumHeight(2 * curveData_->verticalHeader()->defaultSectionSize() +
+  // One row in sight at least, the precision under it: a window narrow
+  // enough for two rows of buttons still fits a short screen (1280 x 800 at
+  // twice the scale).
+  curveData_->setMinimumHeight(curveData_->verticalHeader()->defaultSectionSize() +
                                2 * curveData_->frameWidth());
   // Room for a scroll bar, which a short window needs.
   curveData_->setFixedWidth(
@@ -773,12 +788,16 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const 
 }
 
 QString LayoutWindow::suggestedPath(const char* extension) const {
+  // Each table's CSV has a name of its own: one never replaces another.
+  const std::string name = std::string_view(extension) == "csv"
+                               ? offeredCsvFileName(arc_, visibleTable().kind)
+                               : offeredFileName(arc_, extension);
   QString folder = QSettings(programId()).value(kFolderKey).toString();
   if (folder.isEmpty() || !QDir(folder).exists()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   }
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  return QDir(folder).filePath(fromUtf8(offeredFileName(arc_, extension)));
+  return QDir(folder).filePath(fromUtf8(name));
 }
 
 void LayoutWindow::chooseCsvFile() {

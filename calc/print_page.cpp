@@ -21,4 +21,9 @@ std::string offeredFileName(const std::optional<QuantityStore>& arc, std::string
   return name;
 }
 
+std::string offeredCsvFileName(const std::optional<QuantityStore>& arc, LayoutTable table) {
+  if (arc) return layoutCsvFileName(*arc, table);
+  return offeredFileName(arc, "csv");
+}
+
 }  // namespace tolvane

@@ -39,6 +39,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -816,8 +817,8 @@ class LayoutWindowTest : public MainWindowTest {
     ModalAnswer csvDialog(savingIn(folder.path(), offered));
     click(findControl<QWidget>(*window, "cmdSaveCsv"));
     QVERIFY(csvDialog.answered());
-    QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
-    QFile csv(folder.filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+    QCOMPARE(offered, QDir(documents).filePath(QStringLiteral("arc-r6.36620-a90-ordinates.csv")));
+    QFile csv(folder.filePath(QStringLiteral("arc-r6.36620-a90-ordinates.csv")));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QByteArray written = csv.readAll();
     QVERIFY(written.startsWith("offset,ordinate\r\n0.00000,0.00000\r\n1.00000,0.81513\r\n"));
@@ -841,6 +842,41 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(labels, QStringList({"Arc 10.00000", "Chord 9.00316", "Radius 6.36620",
                                   "Versine 1.86462", "Angle 90.00000°"}));
+  }
+
+  // Save CSV… offers the shown table's own name, so that the three tables of
+  // one arc are three files: saving one never replaces another.
+  void saveCsvNamesTheShownTable() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    tabs->setCurrentIndex(2);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "10+00");
+    press(Qt::Key_Return);
+    QTemporaryDir folder;
+    const struct {
+      int tab;
+      const char* name;
+    } cases[] = {
+        {0, "arc-r6.36620-a90-ordinates.csv"},
+        {1, "arc-r6.36620-a90-stakeout.csv"},
+        {2, "arc-r6.36620-a90-stations.csv"},
+    };
+    QSet<QByteArray> written;
+    for (const auto& c : cases) {
+      tabs->setCurrentIndex(c.tab);
+      QString offered;
+      ModalAnswer csvDialog(savingIn(folder.path(), offered));
+      click(findControl<QWidget>(*window, "cmdSaveCsv"));
+      QVERIFY2(csvDialog.answered(), c.name);
+      QCOMPARE(QFileInfo(offered).fileName(), QLatin1String(c.name));
+      QFile csv(folder.filePath(QLatin1String(c.name)));
+      QVERIFY2(csv.open(QIODevice::ReadOnly), c.name);
+      written << csv.readAll();
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(written.size(), 3);
   }
 
   void picturesAndThePrintedPage() {
@@ -961,7 +997,8 @@ class LayoutWindowTest : public MainWindowTest {
     ModalAnswer nextDialog(offering(offered));
     click(findControl<QWidget>(*window, "cmdSaveCsv"));
     QVERIFY(nextDialog.answered());
-    QCOMPARE(offered, QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+    QCOMPARE(offered,
+             QDir(folder.path()).filePath(QStringLiteral("arc-r6.36620-a90-ordinates.csv")));
   }
 
   // Every control in reach of Tab; Escape closes the window, and it opens
@@ -1135,7 +1172,11 @@ class LayoutWindowTest : public MainWindowTest {
                                 .arg(table->columnWidth(column))
                                 .arg(table->viewport()->width())));
       }
-      QVERIFY2(used <= table->viewport()->width(),
+      // Narrower than its columns only to keep the main window in sight
+      // (1280 x 800 at twice the scale): the table scrolls to each of them.
+      const bool scrolls = table->horizontalScrollBar()->isVisible() &&
+                           !window->frameGeometry().intersects(form->frameGeometry());
+      QVERIFY2(used <= table->viewport()->width() || scrolls,
                qPrintable(QStringLiteral("%1 of %2").arg(used).arg(table->viewport()->width())));
     }
     const QSize least = window->minimumSize();
@@ -1147,6 +1188,41 @@ class LayoutWindowTest : public MainWindowTest {
       solve(first, firstText, second, secondText);
       QCOMPARE(window->minimumSize(), least);
       QCOMPARE(window->frameGeometry(), place);
+    }
+  }
+
+  // At its least width the buttons take two rows, each whole, Close at the
+  // right end of the second; wide, one row. The least size is the same
+  // either way, so a window resized to it neither grows nor loses a button.
+  void buttonsWrapWhereTheWindowIsNarrow() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QTRY_COMPARE(window->minimumSize(), window->layout()->totalMinimumSize());
+    const QSize least = window->minimumSize();
+    const QRect area = window->screen()->availableGeometry();
+    window->move(area.topLeft());
+    QTRY_COMPARE(window->pos(), area.topLeft());
+    auto* copy = findControl<QPushButton>(*window, "cmdCopy");
+    auto* close = findControl<QPushButton>(*window, "cmdClose");
+    const struct {
+      const char* name;
+      int width;
+      bool twoRows;
+    } cases[] = {
+        {"least width", least.width(), true},
+        // 200 more holds all seven, on a screen 640 wide too.
+        {"wide", std::min(least.width() + 200, area.width() - 16), false},
+        {"least width again", least.width(), true},
+    };
+    for (const auto& c : cases) {
+      window->resize(c.width, least.height());
+      QTRY_COMPARE(window->size(), QSize(c.width, least.height()));
+      QTRY_COMPARE(close->y() > copy->y(), c.twoRows);
+      QCOMPARE(window->minimumSize(), least);
+      QVERIFY2(close->geometry().right() == window->width() - 1 - 6, c.name);
+      QVERIFY2(close->geometry().bottom() <= window->height() - 1, c.name);
+      QVERIFY2(rowsInSight(*findControl<QTableView>(*window, "tblOrdinates")) >= 8, c.name);
     }
   }
 
@@ -1515,10 +1591,10 @@ class LayoutWindowTest : public MainWindowTest {
 
   // While the Layout window is open, the main window's five boxes, their ticks
   // and Calc stay in sight, whatever the screen (app.layout_window_small,
-  // _svga, _wide, _2x and _wide_2x run this), and with a larger desktop font;
-  // both windows stay inside the free area. A screen that holds the two
-  // windows at their least neither side by side nor one above the other is
-  // left out.
+  // _svga, _laptop, _wide, _2x and _wide_2x run this), and with a larger
+  // desktop font; both windows stay inside the free area. On 1280 x 800 at
+  // twice the scale the Layout window is narrow enough to stand beside the
+  // main window moved to the screen's edge.
   void keepsTheMainWindowInSight_data() {
     QTest::addColumn<int>("points");
     QTest::newRow("desktop font") << 0;
@@ -1549,17 +1625,32 @@ class LayoutWindowTest : public MainWindowTest {
     const QRect area = window->screen()->availableGeometry();
     const QRect layout = window->frameGeometry();
     const QSize least = window->minimumSize() + layout.size() - window->size();
-    const QSize main = form->frameGeometry().size();
-    if (area.width() < least.width() + 8 + main.width() &&
-        area.height() < least.height() + 8 + main.height()) {
-      QSKIP("the screen holds the two windows neither side by side nor one above the other");
+    // 14 pt at twice the scale on 1280 x 800 is a 28 pt font on a 640 x 400
+    // screen: eight rows of each table make the Layout window alone taller
+    // than the screen. Every other screen and font holds both windows.
+    if (least.width() > area.width() || least.height() > area.height()) {
+      QSKIP("the Layout window alone, at its least size, is taller than the screen");
     }
     const QString seen = QStringLiteral("area %1, main %2, its boxes %3, layout %4")
                              .arg(rectText(area), rectText(form->frameGeometry()),
                                   rectText(working), rectText(layout));
     QVERIFY2(!layout.intersects(working), qPrintable(seen));
+    QVERIFY2(!layout.intersects(form->frameGeometry()), qPrintable(seen));
     QVERIFY2(area.contains(layout), qPrintable(seen));
     QVERIFY2(area.contains(form->frameGeometry()), qPrintable(seen));
+    // However narrow, every button whole and in the window, none on another.
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (int i = 0; i < buttons.size(); ++i) {
+      const QRect a(buttons[i]->mapTo(window, QPoint()), buttons[i]->size());
+      QVERIFY2(window->rect().contains(a), qPrintable(buttons[i]->objectName()));
+      const QString caption = QString(buttons[i]->text()).remove(QLatin1Char('&'));
+      QVERIFY2(a.width() >= buttons[i]->fontMetrics().horizontalAdvance(caption) + 8,
+               qPrintable(buttons[i]->objectName()));
+      for (int j = 0; j < i; ++j) {
+        const QRect b(buttons[j]->mapTo(window, QPoint()), buttons[j]->size());
+        QVERIFY2(!a.intersects(b), qPrintable(buttons[i]->objectName()));
+      }
+    }
   }
 
   // On every screen each table's columns fill its width (or, too wide for it,
@@ -1912,7 +2003,8 @@ class LayoutWindowTest : public MainWindowTest {
     ModalAnswer nextDialog(offering(offered));
     click(findControl<QWidget>(*window, "cmdSaveCsv"));
     QVERIFY(nextDialog.answered());
-    QCOMPARE(offered, QDir(other.path()).filePath(QStringLiteral("arc-r6.36620-a90.csv")));
+    QCOMPARE(offered,
+             QDir(other.path()).filePath(QStringLiteral("arc-r6.36620-a90-ordinates.csv")));
   }
 
   // Radius 1000 mm, Angle 90 on A4 takes 14 sheets and the assembly sheet;

@@ -55,6 +55,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPagedPaintDevice;
@@ -95,7 +96,8 @@ class LayoutWindow : public QDialog {
   Result<void, ExportFailure> savePicture(const QString& path) const;
   // Where the save dialogs, and the print dialog's Print to File, start: the
   // folder of the last save, else the documents folder (or home, if there is
-  // none), and a name from the arc, "arc-r6.36620-a90.csv".
+  // none), and a name from the arc, "arc-r6.36620-a90.pdf"; a CSV's names
+  // the shown table too, "arc-r6.36620-a90-stakeout.csv".
   QString suggestedPath(const char* extension) const;
   // The full-size template on that paper as Save Full-Size PDF… writes it,
   // in the unit chosen; a TemplateRefusal for more than 500 sheets.
@@ -126,6 +128,10 @@ class LayoutWindow : public QDialog {
   };
 
   void createControls();
+  QLayout* createCurveData(QWidget* parent);
+  QTabWidget* createTabs(QWidget* parent);
+  void createButtons();
+  void createShortcuts();
   void createTablePage(const TableDescription& table);
   void refresh();
   void refreshTable(TablePage& page);

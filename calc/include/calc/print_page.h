@@ -41,4 +41,11 @@ inline constexpr double kLeastPrintMargin = 10;  // mm
 [[nodiscard]] std::string offeredFileName(const std::optional<QuantityStore>& arc,
                                           std::string_view extension);
 
+// The name Save CSV… offers for a table: the arc's with the table's title
+// (layoutCsvFileName), so that one table's file never replaces another's;
+// "arc.csv" before there is an arc.
+//   Arc 10, Angle 90, Stations -> "arc-r6.36620-a90-stations.csv"
+[[nodiscard]] std::string offeredCsvFileName(const std::optional<QuantityStore>& arc,
+                                             LayoutTable table);
+
 }  // namespace tolvane

@@ -51,5 +51,17 @@ TEST(PrintPage, OffersTheArcsName) {
   EXPECT_EQ(offeredFileName(std::nullopt, "csv"), "arc.csv");
 }
 
+// Each table's CSV under a name of its own: saving one never replaces another.
+TEST(PrintPage, OffersEachTableItsOwnCsv) {
+  const QuantityStore arc = test::solvedStore({Q::Arc, "10"}, {Q::Angle, "90"});
+  const std::pair<LayoutTable, const char*> cases[] = {
+      {LayoutTable::Ordinates, "arc-r6.36620-a90-ordinates.csv"},
+      {LayoutTable::Stakeout, "arc-r6.36620-a90-stakeout.csv"},
+      {LayoutTable::Stations, "arc-r6.36620-a90-stations.csv"},
+  };
+  for (const auto& [table, name] : cases) EXPECT_EQ(offeredCsvFileName(arc, table), name);
+  EXPECT_EQ(offeredCsvFileName(std::nullopt, LayoutTable::Stakeout), "arc.csv");
+}
+
 }  // namespace
 }  // namespace tolvane
