@@ -140,8 +140,8 @@ struct OffsetProblem {
 // to the curve's direction there (the back tangent turned by twice the
 // deflection).
 //   Radius 300, Angle 38°15'20", PI 1+234.567 at N 5000 E 3000, bearing 45,
-//   right: 1+200.000 on -3.5 at N 4972.43181 E 2978.94271, on 3.5 at
-//   N 4966.47923 E 2982.62384
+//   right: 1+200.000 on -3.5 at N 4972.43239 E 2978.94256, on 3.5 at
+//   N 4966.47866 E 2982.62401
 struct OffsetStation {
   std::optional<Real48> chord;
   std::optional<GridPoint> point;
