@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/offset_lines.h"
 #include "calc/route_report.h"
 #include "calc/table_step.h"
 #include "formats/decimal_text.h"
@@ -70,6 +71,11 @@ constexpr TableColumn kStationColumns[] = {
     {"Chord", "chord"},           {"Sub-chord", "subchord"},
     {"Northing", "northing"},     {"Easting", "easting"}};
 constexpr std::size_t kStationPointColumns = 2;
+// Each line beside the curve: its points with the curve's, else the radius
+// of its arc and the chord from its PC, which are staked out at the curve's
+// deflections.
+constexpr TableColumn kLineColumns[] = {
+    {"Northing", "northing"}, {"Easting", "easting"}, {"Radius", "radius"}, {"Chord", "chord"}};
 
 // Without a road there is no station to start from.
 Result<TablePlan, TableFault> planStationsAlone(const QuantityStore&, Real48) {
@@ -122,9 +128,22 @@ void writeStationRow(const TableSource& source, std::size_t index, TextStyle sty
   setCell(cells[3], dmsOrDash(row.deflection, mark));
   setCell(cells[4], lengthOrDash(row.chord, feet, mark, style.precision));
   setCell(cells[5], lengthOrDash(row.subchord, feet, mark, style.precision));
-  if (!source.road->points) return;
-  setCell(cells[6], coordinateOrDash(row.point, true, style));
-  setCell(cells[7], coordinateOrDash(row.point, false, style));
+  const std::optional<CurvePoints>& points = source.road->points;
+  std::string* cell = cells + 6;
+  if (points) {
+    setCell(*cell++, coordinateOrDash(row.point, true, style));
+    setCell(*cell++, coordinateOrDash(row.point, false, style));
+  }
+  for (const OffsetLine& line : source.road->offsetLines) {
+    const OffsetStation station = offsetStation(row, line, points);
+    if (points) {
+      setCell(*cell++, coordinateOrDash(station.point, true, style));
+      setCell(*cell++, coordinateOrDash(station.point, false, style));
+    } else {
+      setCell(*cell++, lengthOrDash(line.radius, feet, mark, style.precision));
+      setCell(*cell++, lengthOrDash(station.chord, feet, mark, style.precision));
+    }
+  }
 }
 
 constexpr std::array<TableDescription, kLayoutTableCount> kTables = {{
@@ -146,7 +165,7 @@ constexpr std::array<TableDescription, kLayoutTableCount> kTables = {{
      "back tangent in degrees and in DMS, chord from the PC and chord from the previous station "
      "(subchord); LENGTH is decimal, above 0, at most 100000 rows",
      "Stations", "Station", kStationColumns, std::size(kStationColumns), arcOf, planStationsAlone,
-     writeStationRow, planStations, kStationPointColumns},
+     writeStationRow, planStations, kStationPointColumns, kLineColumns},
 }};
 
 }  // namespace
@@ -168,10 +187,24 @@ LayoutTableRows::LayoutTableRows(const TableDescription& description, TableSourc
       source_(std::move(source)),
       style_(style),
       header_(description.columnsOf(source_)),
-      cells_(description.columnCount) {
-  for (std::size_t column = 0; column < header_.size(); ++column) {
+      cells_(header_.size()) {
+  const bool titles = names == ColumnNames::Titles;
+  const std::size_t lines = source_.road ? source_.road->offsetLines.size() : 0;
+  const std::size_t own = header_.size() - (description.lineColumns ? 2 * lines : 0);
+  for (std::size_t column = 0; column < own; ++column) {
     const TableColumn& named = description.columns[column];
-    header_[column] = names == ColumnNames::Titles ? named.title : named.csvName;
+    header_[column] = titles ? named.title : named.csvName;
+  }
+  // "Northing (-3.5)" in the window, "northing_-3.5" in CSV, which always
+  // writes "." as the point.
+  for (std::size_t i = 0; i < lines && description.lineColumns; ++i) {
+    const Real48 offset = source_.road->offsetLines[i].offset;
+    const TableColumn* named = description.lineColumns + (source_.road->points ? 0 : 2);
+    for (std::size_t k = 0; k < 2; ++k) {
+      header_[own + 2 * i + k] =
+          titles ? std::string(named[k].title) + " (" + offsetText(offset, style_.decimalMark) + ")"
+                 : std::string(named[k].csvName) + "_" + offsetText(offset);
+    }
   }
   // Only the last station can show as the end: the step keeps the others
   // apart by at least a last place of the text (the stations' rows are kept

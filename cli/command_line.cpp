@@ -138,7 +138,8 @@ std::string roadHelp() {
     std::string title = table.title;
     for (char& c : title) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     tables += std::string("With --") + table.option + ", --csv prints the " + title +
-              " alone: " + csvColumns(table) + ". ";
+              " alone: " + csvColumns(table) +
+              (table.lineColumns != nullptr ? ", then two for each --offset" : "") + ". ";
   }
   return "\n" +
          wrapped(
@@ -171,6 +172,8 @@ std::string roadHelp() {
          "  tolvane-calc --pc 50+84.98 --interval 100 degree-arc=7d09m43.1s angle=45d49m45s\n"
          "  tolvane-calc --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing 45 \\\n"
          "               --turn right radius=300 angle=38d15m20s\n"
+         "  tolvane-calc --pi 1+234.567 --interval 20 --turn right --offset -3.5,3.5 \\\n"
+         "               radius=300 angle=38d15m20s\n"
          "  tolvane-calc --major radius=5729.58 chord=1000\n";
 }
 

@@ -123,6 +123,15 @@ std::vector<OptionDescription> roadOptions() {
            "from north (45, 45°00'00\") or a quadrant bearing (N45°00'00\"E, S30dW)",
            road},
           {"--turn", "left|right", "the way the curve turns", road},
+          {"--offset", "D[,D...]",
+           "with --interval and --turn, lines beside the curve (curb, edge of pavement) at "
+           "offsets D, negative left and positive right of the direction of stationing, decimal "
+           "even with --feet, each given once: adds for each D, after the other columns, the "
+           "northing and easting of every station's point on that line (northing_D, easting_D), "
+           "or without --pi-at the radius of the line's arc and the chord from its PC (radius_D, "
+           "chord_D), staked out at the same deflections; an offset that reaches the centre is "
+           "refused",
+           road},
       });
   return options;
 }

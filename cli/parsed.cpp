@@ -37,6 +37,7 @@ std::string routeArgument(const std::string& option) {
   if (option == "--pi-at") return "N,E";
   if (option == "--bearing") return "an AZIMUTH";
   if (option == "--turn") return "left or right";
+  if (option == "--offset") return "D[,D...]";
   return "a STATION";
 }
 
@@ -46,6 +47,7 @@ std::string routeOnce(const std::string& option) {
   if (option == "--pi-at") return "PI point at a time: --pi-at N,E";
   if (option == "--bearing") return "bearing at a time: --bearing AZIMUTH";
   if (option == "--turn") return "turn at a time: --turn left or right";
+  if (option == "--offset") return "list of offsets at a time: --offset D[,D...]";
   return "station at a time: --pc or --pi";
 }
 
@@ -189,6 +191,20 @@ std::string roadReason(const UsageError& error) {
       return "the bearing " + quoted(error.text) + " must be at least 0 and below 360 degrees";
     case UsageCode::QuadrantOutOfRange:
       return "the bearing " + quoted(error.text) + " must have a quadrant angle of 0 to 90 degrees";
+    case UsageCode::OffsetNeedsInterval:
+      return "--offset needs --interval";
+    case UsageCode::OffsetNeedsTurn:
+      return "--offset needs --turn, the side of the centre";
+    case UsageCode::NoOffset:
+      return "--offset " + quoted(error.text) + " gives no offset (D[,D...]: -3.5,3.5)";
+    case UsageCode::OffsetNotANumber:
+      return "the offset " + quoted(error.text) + " is not a number";
+    case UsageCode::OffsetTooLarge:
+      return "the offset " + quoted(error.text) + " is too large to store";
+    case UsageCode::OffsetTwice:
+      return "the offset " + quoted(error.text) + " is given twice";
+    case UsageCode::TooManyOffsets:
+      return "give at most " + std::to_string(error.count) + " offsets";
     default:
       break;
   }
@@ -254,6 +270,13 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::BearingSeconds:
     case UsageCode::AzimuthOutOfRange:
     case UsageCode::QuadrantOutOfRange:
+    case UsageCode::OffsetNeedsInterval:
+    case UsageCode::OffsetNeedsTurn:
+    case UsageCode::NoOffset:
+    case UsageCode::OffsetNotANumber:
+    case UsageCode::OffsetTooLarge:
+    case UsageCode::OffsetTwice:
+    case UsageCode::TooManyOffsets:
       return roadReason(error);
   }
   return {};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/calculator.h"
+#include "calc/offset_lines.h"
 #include "calc/table_step.h"
 #include "cli/options.h"
 #include "cli/solve_request.h"
@@ -72,6 +73,24 @@ Parsed<Bearing> readBearingOption(std::string_view text, char decimalMark) {
   return fail(usage(UsageCode::NotABearing, text));
 }
 
+Parsed<std::vector<Real48>> readOffsetsOption(std::string_view text, char decimalMark) {
+  const Result<std::vector<Real48>, OffsetTextFault> offsets = readOffsets(text, decimalMark);
+  if (offsets) return *offsets;
+  switch (offsets.error().code) {
+    case OffsetTextFault::Code::NotANumber:
+      return fail(usage(UsageCode::OffsetNotANumber, offsets.error().text));
+    case OffsetTextFault::Code::TooLarge:
+      return fail(usage(UsageCode::OffsetTooLarge, offsets.error().text));
+    case OffsetTextFault::Code::Twice:
+      return fail(usage(UsageCode::OffsetTwice, offsets.error().text));
+    case OffsetTextFault::Code::TooMany:
+      return fail(UsageError{UsageCode::TooManyOffsets, {}, kMaxOffsets});
+    case OffsetTextFault::Code::Blank:
+      break;
+  }
+  return fail(usage(UsageCode::NoOffset, text));
+}
+
 // The first option given that a batch cannot take, or nullptr.
 const char* batchRefuses(const RouteOptions& route) noexcept {
   if (route.given) return *route.given == StationGiven::Pc ? "--pc" : "--pi";
@@ -79,6 +98,7 @@ const char* batchRefuses(const RouteOptions& route) noexcept {
   if (route.piAtText) return "--pi-at";
   if (route.bearingText) return "--bearing";
   if (route.turn) return "--turn";
+  if (route.offsetText) return "--offset";
   return nullptr;
 }
 
@@ -90,7 +110,7 @@ bool isRouteOption(std::string_view option) noexcept {
 
 bool routeTakesArgument(std::string_view option) noexcept {
   return option == "--pc" || option == "--pi" || option == "--interval" || option == "--pi-at" ||
-         option == "--bearing" || option == "--turn";
+         option == "--bearing" || option == "--turn" || option == "--offset";
 }
 
 Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view option,
@@ -115,6 +135,9 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
   } else if (option == "--bearing") {
     if (options.bearingText) return fail(twice);
     options.bearingText = text;
+  } else if (option == "--offset") {
+    if (options.offsetText) return fail(twice);
+    options.offsetText = text;
   } else {
     if (options.turn) return fail(twice);
     if (equalsIgnoringCase(text, "left")) {
@@ -138,7 +161,12 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     return fail(usage(UsageCode::PointsNeedDirection));
   }
   if (!route.piAtText && route.bearingText) return fail(usage(UsageCode::NeedsPiAt, "--bearing"));
-  if (!route.piAtText && route.turn) return fail(usage(UsageCode::NeedsPiAt, "--turn"));
+  // Offsets need the turn, to tell the side of the centre, with points or without.
+  if (!route.piAtText && route.turn && !route.offsetText) {
+    return fail(usage(UsageCode::NeedsPiAt, "--turn"));
+  }
+  if (route.offsetText && !route.intervalText) return fail(usage(UsageCode::OffsetNeedsInterval));
+  if (route.offsetText && !route.turn) return fail(usage(UsageCode::OffsetNeedsTurn));
   // With a station the tables on a road are on offer too.
   if (route.given && !route.intervalText && layout.csv && layout.table == nullptr) {
     UsageError error = usage(UsageCode::CsvNeedsTable);
@@ -172,6 +200,11 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     const Parsed<Bearing> bearing = readBearingOption(*route.bearingText, decimalMark);
     if (!bearing) return fail(bearing.error());
     route.bearing = *bearing;
+  }
+  if (route.offsetText) {
+    const Parsed<std::vector<Real48>> offsets = readOffsetsOption(*route.offsetText, decimalMark);
+    if (!offsets) return fail(offsets.error());
+    route.offsets = *offsets;
   }
   return CheckedOptions{route, layout};
 }

@@ -8,6 +8,7 @@
 
 #include "calc/calculator.h"
 #include "calc/layout_table.h"
+#include "calc/offset_lines.h"
 #include "calc/route_report.h"
 #include "cli/result_text.h"
 #include "cli/route_words.h"
@@ -41,14 +42,15 @@ std::optional<Real48> partlyRead(const KnownEntry& entry, const KnownReading& re
   return std::nullopt;
 }
 
-// Where the curve lies, and the first thing that stops its stations or
-// points being placed.
+// Where the curve lies, its lines beside it, and the first thing that stops
+// its stations, points or lines being placed, worded.
 struct Placed {
   RouteTexts texts;
-  std::optional<RouteProblem> problem;
+  std::vector<OffsetLine> lines;
+  std::optional<std::string> problem;
 };
 
-Placed placeCurve(const RouteOptions& route, const CurveSolve& solve) {
+Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, TextStyle style) {
   Placed placed;
   placed.texts.form = route.station.form;
   placed.texts.quadrant = route.bearing.quadrant;
@@ -57,7 +59,7 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve) {
     const Result<StationPlacement, RouteProblem> stations =
         placeStations(solve.store, tangent, *route.given, route.station.value);
     if (!stations) {
-      placed.problem = stations.error();
+      placed.problem = routeProblemMessage(stations.error());
       return placed;
     }
     placed.texts.stations = *stations;
@@ -66,10 +68,20 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve) {
     const RouteFrame frame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth, *route.turn};
     const Result<CurvePoints, RouteProblem> points = curvePoints(solve.store, tangent, frame);
     if (!points) {
-      placed.problem = points.error();
+      placed.problem = routeProblemMessage(points.error());
       return placed;
     }
     placed.texts.points = *points;
+  }
+  if (route.offsetText) {
+    const Result<std::vector<OffsetLine>, OffsetProblem> lines =
+        offsetLines(solve.store, route.offsets, *route.turn);
+    if (!lines) {
+      placed.problem = offsetProblemMessage(lines.error(), route.offsets, solve.store.Radius(),
+                                            *route.turn, style);
+      return placed;
+    }
+    placed.lines = *lines;
   }
   return placed;
 }
@@ -121,14 +133,15 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
     return output;
   }
   const TextStyle style{command.feetInches, decimalMark, command.precision};
-  const Placed placed = placeCurve(route, solve);
-  if (placed.problem) output.message = routeProblemMessage(*placed.problem);
+  const Placed placed = placeCurve(route, solve, style);
+  if (placed.problem) output.message = *placed.problem;
 
   // A table on a road has none where the curve could not be placed.
   if (layout.table != nullptr && !(layout.table->onRoad() && placed.problem)) {
     std::optional<TableRoad> road;
     if (placed.texts.stations) {
-      road = TableRoad{*placed.texts.stations, placed.texts.form, placed.texts.points};
+      road =
+          TableRoad{*placed.texts.stations, placed.texts.form, placed.texts.points, placed.lines};
     }
     addLayoutTable(output, layout, solve.store, style, road ? &*road : nullptr);
     if (output.usage) return output;

@@ -4,7 +4,8 @@
 # --feet, each without and with --more; a third as many of the nine knowns'
 # lines (DMS angles; --more with --major); a third of the lines again at a
 # chosen precision; and the first TABLES lines of each that solve as single
-# solves with both layout tables, and with stations for the nine knowns' lines.
+# solves with both layout tables, and with stations for the nine knowns' lines
+# (lines beside the curve too, with and without its points).
 # Any byte that differs fails, and the lines that differ are shown with their
 # input.
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
@@ -80,7 +81,9 @@ solveTables() {
   local layouts=("--more --ordinates $step" "--stakeout $step --csv") count=$tables
   case "$format" in
     route*)
-      layouts+=("--pc 12+34.56 --interval 7.5" "--pi 1+234.567 --interval 20 --decimals 4 --csv")
+      layouts+=("--pc 12+34.56 --interval 7.5" "--pi 1+234.567 --interval 20 --decimals 4 --csv"
+        "--pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing N45dE --turn right --offset -3.5,3.5,0.125,-1e-3"
+        "--pc 12+34.56 --interval 7.5 --turn left --offset -12,24.5,7.25 --decimals 9 --csv")
       count=$((tables / 2))
       ;;
   esac

@@ -223,4 +223,40 @@ Result<std::vector<StationRow>, RouteProblem> stationRows(
   return rows;
 }
 
+Result<std::vector<OffsetLine>, OffsetProblem> offsetLines(const QuantityStore& store,
+                                                           const std::vector<Real48>& offsets,
+                                                           Turn turn) {
+  const Extended radius = arcShape(store).radius;
+  std::vector<OffsetLine> lines;
+  lines.reserve(offsets.size());
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    const Extended offsetRadius = radius - turnSign(turn) * offsets[i].value();
+    if (offsetRadius == 0) return fail(OffsetProblem{OffsetProblem::Code::ReachesCentre, i});
+    if (!(offsetRadius > 0)) return fail(OffsetProblem{OffsetProblem::Code::PassesCentre, i});
+    lines.push_back({offsets[i], fitReal48(offsetRadius)});
+  }
+  return lines;
+}
+
+OffsetStation offsetStation(const StationRow& row, const OffsetLine& line,
+                            const std::optional<CurvePoints>& points) noexcept {
+  OffsetStation station;
+  if (!row.deflection) return station;
+  const Extended deflection = row.deflection->value();
+  if (line.radius) {
+    station.chord = fitReal48(x87::sin(DegToRad.value() * deflection) * (line.radius->value() * 2));
+  }
+  if (points && row.point) {
+    // Square to the right of the direction of stationing there: N - D sin(t),
+    // E + D cos(t) for the direction t.
+    const Extended t = DegToRad.value() * (points->frame.azimuth.value() +
+                                           turnSign(points->frame.turn) * (2 * deflection));
+    const Extended offset = line.offset.value();
+    const std::optional<Real48> north = fitReal48(row.point->north.value() - offset * x87::sin(t));
+    const std::optional<Real48> east = fitReal48(row.point->east.value() + offset * x87::cos(t));
+    if (north && east) station.point = GridPoint{*north, *east};
+  }
+  return station;
+}
+
 }  // namespace tolvane

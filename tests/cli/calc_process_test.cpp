@@ -40,7 +40,8 @@ constexpr const char* kHelpProse[] = {
     "45d49m45s or 45d49.5m. A value given shows as given in its row, every other value to all "
     "its digits.",
     "With --interval, --csv prints the stations alone: station, arc, deflection, "
-    "deflection_dms, chord, subchord (and northing, easting). A PI, its points and bearings "
+    "deflection_dms, chord, subchord (and northing, easting), then two for each --offset. A PI, "
+    "its points and bearings "
     "need an angle below 180 degrees, stations one below 360.",
 };
 
@@ -61,6 +62,8 @@ constexpr const char* kHelpExamples[] = {
     "  tolvane-calc --pc 50+84.98 --interval 100 degree-arc=7d09m43.1s angle=45d49m45s\n"
     "  tolvane-calc --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing 45 \\\n"
     "               --turn right radius=300 angle=38d15m20s\n"
+    "  tolvane-calc --pi 1+234.567 --interval 20 --turn right --offset -3.5,3.5 \\\n"
+    "               radius=300 angle=38d15m20s\n"
     "  tolvane-calc --major radius=5729.58 chord=1000\n",
 };
 

@@ -43,11 +43,14 @@ enum class ColumnNames { Titles, CsvNames };
 
 // Where the curve lies on its road, which a table of stations needs besides
 // the arc and its interval: the PC and the PT, the form the stations are
-// written in (as the given one was), and with coordinates the curve's points.
+// written in (as the given one was), with coordinates the curve's points, and
+// the lines beside it (offsetLines, calc/offset_lines.h), each of which adds
+// two columns after the others.
 struct TableRoad {
   StationPlacement stations;
   StationForm form;
   std::optional<CurvePoints> points;
+  std::vector<OffsetLine> offsetLines{};
 };
 
 // What a table's rows are written from: the plan along the arc and, for a
@@ -84,11 +87,17 @@ struct TableDescription {
   // Its last columns, written only on a road with the curve's points: the
   // northing and the easting.
   std::size_t pointColumns = 0;
+  // The two columns of each line beside the curve, after all the others,
+  // their names followed by the line's offset: with the curve's points the
+  // first two ("Northing (-3.5)", "northing_-3.5"), without them the last two.
+  const TableColumn* lineColumns = nullptr;
 
   [[nodiscard]] bool onRoad() const noexcept { return planOnRoad != nullptr; }
   // The columns a table from `source` has.
   [[nodiscard]] std::size_t columnsOf(const TableSource& source) const noexcept {
-    return source.road && !source.road->points ? columnCount - pointColumns : columnCount;
+    if (!source.road) return columnCount;
+    const std::size_t lines = lineColumns ? 2 * source.road->offsetLines.size() : 0;
+    return (source.road->points ? columnCount : columnCount - pointColumns) + lines;
   }
 };
 

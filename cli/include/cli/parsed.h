@@ -52,7 +52,7 @@ enum class UsageCode {
   // The road's knowns and options (route_options.h):
   BothGiveTheRadius,       // known, other: two of radius, degree-arc and degree-chord
   MajorNeedsChord,         // --major with a pair that has no major arc
-  RouteNeedsArgument,      // text: --pc, --pi, --interval, --pi-at, --bearing or --turn
+  RouteNeedsArgument,      // text: --pc, --pi, --interval, --pi-at, --bearing, --turn or --offset
   RouteOptionTwice,        // text: the option given again (--pc or --pi after either)
   NotATurn,                // text: the word after --turn
   IntervalNeedsStation,    // --interval without --pc or --pi
@@ -72,6 +72,13 @@ enum class UsageCode {
   BearingSeconds,          // text: the AZIMUTH, its seconds 60 or more
   AzimuthOutOfRange,       // text: the AZIMUTH, not from 0 up to 360
   QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant angle not from 0 to 90 degrees
+  OffsetNeedsInterval,     // --offset without --interval
+  OffsetNeedsTurn,         // --offset without --turn
+  NoOffset,                // text: the D[,D...], blank
+  OffsetNotANumber,        // text: the offset
+  OffsetTooLarge,          // text: the offset
+  OffsetTwice,             // text: the offset given again
+  TooManyOffsets,          // count: the most offsets
 };
 
 struct UsageError {

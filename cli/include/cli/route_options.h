@@ -12,13 +12,16 @@
 //   --pi-at N,E       the PI's northing and easting, for the curve's points
 //   --bearing AZIMUTH the back tangent's azimuth or quadrant bearing
 //   --turn left|right which way the curve turns
+//   --offset D[,D...] the lines beside the curve in the stations table
 // One station, one interval (with a station), and the points only with all
-// three of --pi-at, --bearing and --turn; none of them with --batch. The
+// three of --pi-at, --bearing and --turn; none of them with --batch. Offsets
+// need the interval and the turn (with or without the points). The
 // interval asks for the stations table, one of the layout tables
 // (calc/layout_table.h), so --csv prints it alone.
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calc/curve_solve.h"
 #include "cli/layout_options.h"
@@ -39,11 +42,13 @@ struct RouteOptions {
   std::optional<std::string_view> piAtText;
   std::optional<std::string_view> bearingText;
   std::optional<Turn> turn;
+  std::optional<std::string_view> offsetText;
   // Read by checkRouteOptions:
   Station station{};
   Real48 interval{};
   NorthEast piAt{};
   Bearing bearing{};
+  std::vector<Real48> offsets{};
 
   [[nodiscard]] bool placesStations() const noexcept { return given.has_value(); }
   [[nodiscard]] bool placesPoints() const noexcept { return piAtText.has_value(); }
@@ -52,7 +57,7 @@ struct RouteOptions {
   }
 };
 
-// Whether `option` is one of the seven above, and whether it takes the next
+// Whether `option` is one of the eight above, and whether it takes the next
 // argument (all but --major).
 [[nodiscard]] bool isRouteOption(std::string_view option) noexcept;
 [[nodiscard]] bool routeTakesArgument(std::string_view option) noexcept;
@@ -71,8 +76,8 @@ struct CheckedOptions {
 
 // Checks the options together, once every argument is read, and reads their
 // texts: the station, the interval (decimal, with `decimalMark` or ".", even
-// with --feet, above 0), N,E and the bearing. An interval becomes the layout
-// options' table, the stations, with the interval as its step.
+// with --feet, above 0), N,E, the bearing and the offsets (decimal too). An interval becomes the
+// layout options' table, the stations, with the interval as its step.
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);
 

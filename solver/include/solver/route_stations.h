@@ -112,4 +112,41 @@ struct StationRow {
     const QuantityStore& store, const StationPlacement& stations, Real48 interval, int places,
     const std::optional<CurvePoints>& points);
 
+// A line beside the curve (a curb, an edge of pavement): `offset` from the
+// centreline, negative to the left and positive to the right of the direction
+// of stationing, as LandXML counts offsets. Its arc has the curve's centre
+// and angle, and the radius R - offset turning right, R + offset turning left.
+//   Radius 300 turning right: offset -3.5 -> radius 303.5, 3.5 -> 296.5
+struct OffsetLine {
+  Real48 offset;
+  std::optional<Real48> radius;  // nothing where it does not fit a Real48
+};
+
+// Why an offset has no line: it reaches the centre (radius 0) or passes it.
+struct OffsetProblem {
+  enum class Code { ReachesCentre, PassesCentre };
+  Code code;
+  std::size_t index;  // of the offset, in the order given
+};
+
+// The lines at `offsets`, in their order, or the first that reaches or passes
+// the centre of the store's arc.
+[[nodiscard]] Result<std::vector<OffsetLine>, OffsetProblem> offsetLines(
+    const QuantityStore& store, const std::vector<Real48>& offsets, Turn turn);
+
+// A station's point on an offset line: the chord to it from the line's own
+// PC (at the row's deflection, 2 R' sin(deflection)), and with the curve's
+// points its northing and easting, the row's point moved by the offset square
+// to the curve's direction there (the back tangent turned by twice the
+// deflection).
+//   Radius 300, Angle 38°15'20", PI 1+234.567 at N 5000 E 3000, bearing 45,
+//   right: 1+200.000 on -3.5 at N 4972.43239 E 2978.94256, on 3.5 at
+//   N 4966.47866 E 2982.62401
+struct OffsetStation {
+  std::optional<Real48> chord;
+  std::optional<GridPoint> point;
+};
+[[nodiscard]] OffsetStation offsetStation(const StationRow& row, const OffsetLine& line,
+                                          const std::optional<CurvePoints>& points) noexcept;
+
 }  // namespace tolvane

@@ -25,8 +25,9 @@ mp.mp.dps = 60
 
 
 def exact(x):
-    man, exp = mp.mpf(x).man_exp
-    return Fraction(man) * Fraction(2) ** exp
+    x = mp.mpf(x)
+    man, exp = x.man_exp  # of the magnitude
+    return (-1 if x < 0 else 1) * Fraction(man) * Fraction(2) ** exp
 
 
 def real48(x):  # 40 significant bits, halves away from zero
@@ -401,8 +402,97 @@ def five_near_half_circle():
                 literal(r * mp.tan(x)), literal(r * (1 / mp.cos(x) - 1)), a))
 
 
+def offset_rows(R, A, pc, interval, offsets, turn, frame=None):
+    """Each row's points on the offset lines, from the stored rows: {station,
+    then for each offset its chord from the line's PC and, with the points,
+    its northing and easting}. The line's radius is R - offset turning right,
+    R + offset turning left, stored; the point the row's stored point moved by
+    the offset square to the curve's direction there."""
+    sign = 1 if turn == "right" else -1
+    radii = [stored(R - sign * d) for d in offsets]
+    out = []
+    for row in stakeout(R, A, pc, interval, frame):
+        deflection = row[2]
+        cells = [row[0]]
+        for d, r in zip(offsets, radii):
+            cells.append(stored(mp.sin(DEG * deflection) * (r * 2)))
+            if frame:
+                t = DEG * (frame[1] + sign * (2 * deflection))
+                cells += [stored(row[5] - d * mp.sin(t)), stored(row[6] + d * mp.cos(t))]
+        out.append(cells)
+    return radii, out
+
+
+def metric_frame(R, A, turn):
+    T = stored(R * mp.tan(DEG * A / 2))
+    az, pin, pie = mp.mpf(45), mp.mpf(5000), mp.mpf(3000)
+    pcn = stored(pin + -T * mp.cos(DEG * az))
+    pce = stored(pie + -T * mp.sin(DEG * az))
+    return T, ((pcn, pce), az, 1 if turn == "right" else -1)
+
+
+def offset_lines():
+    print("// offset lines: {station, {chord[, northing, easting]} per offset}")
+    R = stored(mp.mpf(300))
+    A = stored(mp.mpf(38) + mp.mpf(15) / 60 + mp.mpf(20) / 3600)
+    offsets = [stored(mp.mpf("-3.5")), stored(mp.mpf("3.5"))]
+    for turn in ("right", "left"):
+        T, frame = metric_frame(R, A, turn)
+        pc = stored(stored(mp.mpf("1234.567")) - T)
+        radii, rows = offset_rows(R, A, pc, 20, offsets, turn, frame)
+        print("// metric, --pi 1+234.567, turning %s; radii" % turn)
+        show(radii)
+        for row in rows:
+            show(row)
+    # Near the centre: 299.99 to the right of a right turn leaves a radius
+    # of 0.01; 0.125 to its left.
+    offsets = [stored(mp.mpf("299.99")), stored(mp.mpf("-0.125"))]
+    T, frame = metric_frame(R, A, "right")
+    pc = stored(stored(mp.mpf("1234.567")) - T)
+    radii, rows = offset_rows(R, A, pc, 50, offsets, "right", frame)
+    print("// near the centre, turning right; radii")
+    show(radii)
+    for row in rows:
+        show(row)
+    # The US curve from its PC, without points, turning left: offsets 12 to
+    # the left (toward the centre) and 24.5 to the right.
+    da = stored(mp.mpf(7) + mp.mpf(9) / 60 + mp.mpf("43.1") / 3600)
+    A = stored(mp.mpf(45) + mp.mpf(49) / 60 + mp.mpf(45) / 3600)
+    R = stored(100 / (da * DEG))
+    offsets = [stored(mp.mpf("-12")), stored(mp.mpf("24.5"))]
+    radii, rows = offset_rows(R, A, stored(mp.mpf("5084.98")), 100, offsets, "left")
+    print("// US, --pc 50+84.98, turning left, no points; radii")
+    show(radii)
+    for row in rows:
+        show(row)
+
+
+def offset_geometry():
+    """The issue's offsets from the geometry alone, at 40 digits with an exact
+    pi/180: the station's point on each line is the centre plus the line's
+    radius toward the station's point on the centreline."""
+    mp.mp.dps = 40
+    deg = mp.pi / 180
+    R = mp.mpf(300)
+    A = 38 + mp.mpf(15) / 60 + mp.mpf(20) / 3600
+    T = R * mp.tan(A * deg / 2)
+    pcs = mp.mpf("1234.567") - T
+    az = 45 * deg
+    pc = (5000 - T * mp.cos(az), 3000 - T * mp.sin(az))
+    centre = (pc[0] + R * mp.cos(az + mp.pi / 2), pc[1] + R * mp.sin(az + mp.pi / 2))
+    phi = (1200 - pcs) / R  # the central angle from the PC
+    # From the centre toward the PC is az - 90; the curve turns right.
+    out = az - mp.pi / 2 + phi
+    for d in ("-3.5", "3.5"):
+        r = R - mp.mpf(d)
+        print("1+200.000 offset %s: radius %s N %s E %s" % (
+            d, r, centre[0] + r * mp.cos(out), centre[1] + r * mp.sin(out)))
+
+
 if __name__ == "__main__":
     main()
     mp.mp.dps = 120  # acos near 1 and the roots keep 60 digits
     near_half_circle()
     five_near_half_circle()
+    offset_lines()
+    offset_geometry()
