@@ -40,6 +40,9 @@ std::string buildUsage() {
          "       tolvane-calc [--feet] ROAD" +
          roadTables() +
          " NAME=VALUE NAME=VALUE\n"
+         "       tolvane-calc [--feet] [--pc STATION" +
+         roadTables() +
+         "] --through N,E --through N,E --through N,E\n"
          "       tolvane-calc [--feet] [--more] [--major] --batch\n"
          "       tolvane-calc --help | --version\n"
          "TABLE is " +
@@ -171,6 +174,7 @@ std::string roadHelp() {
          "  tolvane-calc --pc 50+84.98 --interval 100 degree-arc=7d09m43.1s angle=45d49m45s\n"
          "  tolvane-calc --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing 45 \\\n"
          "               --turn right radius=300 angle=38d15m20s\n"
+         "  tolvane-calc --through 1000,1000 --through 1100,1180 --through 1050,1350\n"
          "  tolvane-calc --major radius=5729.58 chord=1000\n";
 }
 
@@ -288,6 +292,11 @@ Parsed<Command> readOperands(Command command, const std::vector<std::string_view
   }
   if (command.mode == Mode::Batch) {
     if (!operands.empty()) return fail(UsageError{UsageCode::BatchOperands});
+    return command;
+  }
+  // The three points fix the curve: no known is left to give.
+  if (command.route.passesThrough()) {
+    if (!operands.empty()) return fail(UsageError{UsageCode::ThroughConflict, "NAME=VALUE"});
     return command;
   }
   if (operands.size() != 2) {

@@ -123,6 +123,13 @@ std::vector<OptionDescription> roadOptions() {
            "from north (45, 45°00'00\") or a quadrant bearing (N45°00'00\"E, S30dW)",
            road},
           {"--turn", "left|right", "the way the curve turns", road},
+          {"--through", "N,E",
+           "a point the curve passes through; given three times, in order along the curve, "
+           "they fix it wholly: its PC at the first (--pc gives the first's station), its PT at "
+           "the third, with the centre, bearings and points as --pi-at gives them; three on a "
+           "line, or two the same, are refused, and it takes no NAME=VALUE, --pi, --pi-at, "
+           "--bearing, --turn or --major",
+           road},
       });
   return options;
 }

@@ -1,5 +1,6 @@
 #include "cli/route_options.h"
 
+#include <array>
 #include <string>
 
 #include "calc/calculator.h"
@@ -72,6 +73,42 @@ Parsed<Bearing> readBearingOption(std::string_view text, char decimalMark) {
   return fail(usage(UsageCode::NotABearing, text));
 }
 
+Parsed<GridPoint> readThroughPoint(std::string_view text, char decimalMark) {
+  const Result<NorthEast, GridTextProblem> point = readNorthEast(text, decimalMark);
+  if (point) return GridPoint{point->north, point->east};
+  if (point.error() == GridTextProblem::TooLarge) {
+    return fail(usage(UsageCode::ThroughTooLarge, text));
+  }
+  return fail(usage(UsageCode::ThroughNotNorthEast, text));
+}
+
+// The first option given that --through leaves no room for, or nullptr.
+const char* throughRefuses(const RouteOptions& route) noexcept {
+  if (route.given == StationGiven::Pi) return "--pi";
+  if (route.piAtText) return "--pi-at";
+  if (route.bearingText) return "--bearing";
+  if (route.turn) return "--turn";
+  if (route.major) return "--major";
+  return nullptr;
+}
+
+Parsed<RouteOptions> checkThrough(RouteOptions route, char decimalMark) {
+  if (const char* refused = throughRefuses(route)) {
+    return fail(usage(UsageCode::ThroughConflict, refused));
+  }
+  if (route.throughTexts.size() != kThroughPointCount) {
+    return fail(UsageError{UsageCode::ThroughCount, {}, route.throughTexts.size()});
+  }
+  std::array<GridPoint, kThroughPointCount> points{};
+  for (std::size_t i = 0; i < kThroughPointCount; ++i) {
+    const Parsed<GridPoint> point = readThroughPoint(route.throughTexts[i], decimalMark);
+    if (!point) return fail(point.error());
+    points[i] = *point;
+  }
+  route.through = ThroughPoints{points[0], points[1], points[2]};
+  return route;
+}
+
 // The first option given that a batch cannot take, or nullptr.
 const char* batchRefuses(const RouteOptions& route) noexcept {
   if (route.given) return *route.given == StationGiven::Pc ? "--pc" : "--pi";
@@ -79,6 +116,7 @@ const char* batchRefuses(const RouteOptions& route) noexcept {
   if (route.piAtText) return "--pi-at";
   if (route.bearingText) return "--bearing";
   if (route.turn) return "--turn";
+  if (route.passesThrough()) return "--through";
   return nullptr;
 }
 
@@ -90,7 +128,7 @@ bool isRouteOption(std::string_view option) noexcept {
 
 bool routeTakesArgument(std::string_view option) noexcept {
   return option == "--pc" || option == "--pi" || option == "--interval" || option == "--pi-at" ||
-         option == "--bearing" || option == "--turn";
+         option == "--bearing" || option == "--turn" || option == "--through";
 }
 
 Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view option,
@@ -112,6 +150,8 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
   } else if (option == "--pi-at") {
     if (options.piAtText) return fail(twice);
     options.piAtText = text;
+  } else if (option == "--through") {
+    options.throughTexts.push_back(text);
   } else if (option == "--bearing") {
     if (options.bearingText) return fail(twice);
     options.bearingText = text;
@@ -132,6 +172,11 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
                                          char decimalMark) {
   if (const char* refused = batch ? batchRefuses(route) : nullptr) {
     return fail(usage(UsageCode::NotInBatch, refused));
+  }
+  if (route.passesThrough()) {
+    Parsed<RouteOptions> through = checkThrough(route, decimalMark);
+    if (!through) return fail(through.error());
+    route = *through;
   }
   if (route.intervalText && !route.given) return fail(usage(UsageCode::IntervalNeedsStation));
   if (route.piAtText && (!route.bearingText || !route.turn)) {

@@ -72,6 +72,10 @@ enum class UsageCode {
   BearingSeconds,          // text: the AZIMUTH, its seconds 60 or more
   AzimuthOutOfRange,       // text: the AZIMUTH, not from 0 up to 360
   QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant angle not from 0 to 90 degrees
+  ThroughCount,            // count: the --through given, not three
+  ThroughConflict,         // text: the option, or NAME=VALUE, given with --through
+  ThroughNotNorthEast,     // text: the N,E of a --through
+  ThroughTooLarge,         // text: the N,E of a --through
 };
 
 struct UsageError {

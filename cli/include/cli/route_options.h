@@ -12,6 +12,9 @@
 //   --pi-at N,E       the PI's northing and easting, for the curve's points
 //   --bearing AZIMUTH the back tangent's azimuth or quadrant bearing
 //   --turn left|right which way the curve turns
+//   --through N,E     three times: the curve through three points in order,
+//                     its PC at the first; with --pc STATION the first's
+//                     station, and nothing else that fixes the curve
 // One station, one interval (with a station), and the points only with all
 // three of --pi-at, --bearing and --turn; none of them with --batch. The
 // interval asks for the stations table, one of the layout tables
@@ -19,8 +22,10 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calc/curve_solve.h"
+#include "calc/through_solve.h"
 #include "cli/layout_options.h"
 #include "cli/parsed.h"
 #include "formats/angle_text.h"
@@ -39,20 +44,23 @@ struct RouteOptions {
   std::optional<std::string_view> piAtText;
   std::optional<std::string_view> bearingText;
   std::optional<Turn> turn;
+  std::vector<std::string_view> throughTexts;  // each --through, in order
   // Read by checkRouteOptions:
   Station station{};
   Real48 interval{};
   NorthEast piAt{};
   Bearing bearing{};
+  ThroughPoints through{};
 
   [[nodiscard]] bool placesStations() const noexcept { return given.has_value(); }
   [[nodiscard]] bool placesPoints() const noexcept { return piAtText.has_value(); }
+  [[nodiscard]] bool passesThrough() const noexcept { return !throughTexts.empty(); }
   [[nodiscard]] ArcChoice choice() const noexcept {
     return major ? ArcChoice::Major : ArcChoice::Minor;
   }
 };
 
-// Whether `option` is one of the seven above, and whether it takes the next
+// Whether `option` is one of the eight above, and whether it takes the next
 // argument (all but --major).
 [[nodiscard]] bool isRouteOption(std::string_view option) noexcept;
 [[nodiscard]] bool routeTakesArgument(std::string_view option) noexcept;
@@ -71,7 +79,9 @@ struct CheckedOptions {
 
 // Checks the options together, once every argument is read, and reads their
 // texts: the station, the interval (decimal, with `decimalMark` or ".", even
-// with --feet, above 0), N,E and the bearing. An interval becomes the layout
+// with --feet, above 0), N,E and the bearing, and the three points. --through
+// fixes the curve wholly: it is given three times, and never with --pi,
+// --pi-at, --bearing, --turn or --major. An interval becomes the layout
 // options' table, the stations, with the interval as its step.
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);

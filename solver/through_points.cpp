@@ -1,0 +1,179 @@
+#include "solver/through_points.h"
+
+#include "numeric/constants.h"
+#include "numeric/real48_fit.h"
+
+namespace tolvane {
+
+namespace {
+
+// A value and the rounding error under it: hi + lo is exact.
+struct Sum {
+  Extended hi;
+  Extended lo;
+};
+
+Sum twoSum(Extended a, Extended b) noexcept {
+  const Extended s = a + b;
+  const Extended bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// Veltkamp's split of a 64-bit significand into two of 32 bits, whose
+// products are exact: Dekker's product a * b as hi + lo.
+Sum twoProduct(Extended a, Extended b) noexcept {
+  constexpr long double kSplitter = 0x1p32L + 1;
+  const auto split = [](Extended x) {
+    const Extended c = Extended(kSplitter) * x;
+    const Extended hi = c - (c - x);
+    return Sum{hi, x - hi};
+  };
+  const Extended p = a * b;
+  const Sum sa = split(a);
+  const Sum sb = split(b);
+  const Extended error = ((sa.hi * sb.hi - p) + sa.hi * sb.lo + sa.lo * sb.hi) + sa.lo * sb.lo;
+  return {p, error};
+}
+
+// a * b - c * d with the error of both products kept: exact 0 only where the
+// exact value is 0, and near it every digit the rounding leaves.
+Extended differenceOfProducts(Extended a, Extended b, Extended c, Extended d) noexcept {
+  const Sum first = twoProduct(a, b);
+  const Sum second = twoProduct(c, d);
+  const Sum high = twoSum(first.hi, -second.hi);
+  return high.hi + ((high.lo + first.lo) - second.lo);
+}
+
+Extended length(Extended north, Extended east) noexcept {
+  return x87::sqrt(north * north + east * east);
+}
+
+Extended turnSign(Turn turn) noexcept {
+  return turn == Turn::Right ? 1 : -1;
+}
+
+// Radians as degrees from 0 up to 360.
+Extended azimuthDegrees(Extended radians) noexcept {
+  Extended degrees = radians / DegToRad.value();
+  if (degrees < 0) degrees += 360;
+  if (degrees >= 360) degrees -= 360;
+  return degrees;
+}
+
+std::optional<GridPoint> pointAt(Extended north, Extended east) noexcept {
+  const std::optional<Real48> n = fitReal48(north);
+  const std::optional<Real48> e = fitReal48(east);
+  if (!n || !e) return std::nullopt;
+  return GridPoint{*n, *e};
+}
+
+// From `from`, `distance` toward the direction `radians` (clockwise from north).
+std::optional<GridPoint> pointToward(const GridPoint& from, Extended distance,
+                                     Extended radians) noexcept {
+  return pointAt(from.north.value() + distance * x87::cos(radians),
+                 from.east.value() + distance * x87::sin(radians));
+}
+
+bool samePoint(const GridPoint& a, const GridPoint& b) noexcept {
+  return a.north == b.north && a.east == b.east;
+}
+
+// The back tangent's direction at P1 in radians, from the arc's azimuth in
+// degrees as it was stored.
+Extended radiansOf(Extended degrees) noexcept {
+  return DegToRad.value() * degrees;
+}
+
+}  // namespace
+
+Result<ThroughArc, ThroughProblem> arcThrough(const ThroughPoints& points) noexcept {
+  const GridPoint& p1 = points.first;
+  const GridPoint& p2 = points.second;
+  const GridPoint& p3 = points.third;
+  if (samePoint(p1, p2) || samePoint(p2, p3) || samePoint(p1, p3)) {
+    return fail(ThroughProblem::SamePoint);
+  }
+  const Extended uN = p2.north.value() - p1.north.value();
+  const Extended uE = p2.east.value() - p1.east.value();
+  const Extended vN = p3.north.value() - p2.north.value();
+  const Extended vE = p3.east.value() - p2.east.value();
+  const Extended wN = p3.north.value() - p1.north.value();
+  const Extended wE = p3.east.value() - p1.east.value();
+
+  // With north up and east to the right, u x w below 0 turns clockwise.
+  const Extended cross = differenceOfProducts(uE, wN, uN, wE);
+  if (cross == 0) return fail(ThroughProblem::OnALine);
+  const Extended s = x87::fabs(cross);
+  const Extended c = differenceOfProducts(uN, vN, -uE, vE);  // u . v
+  const Extended chord = length(wN, wE);
+  const Extended lengths = length(uN, uE) * length(vN, vE);  // |u| |v| = sqrt(s^2 + c^2)
+
+  ThroughArc arc{};
+  arc.turn = cross < 0 ? Turn::Right : Turn::Left;
+  const Extended half = x87::atan2(s, c);
+  arc.angle = 2 * half / DegToRad.value();
+  arc.radius = lengths * chord / (2 * s);
+  arc.arc = arc.radius * (2 * half);
+  arc.chord = chord;
+  // 1 - cos h as s^2 / (L (L + c)) while c >= 0, where L - c would cancel.
+  arc.versine = c >= 0 ? arc.radius * (s * s / (lengths * (lengths + c)))
+                       : arc.radius * ((lengths - c) / lengths);
+  if (c > 0) {
+    const Extended tangent = lengths * chord / (2 * c);
+    const Extended external = arc.radius * (s * s / (c * (lengths + c)));
+    if (fitsReal48(tangent)) arc.fromPoints.tangent = tangent;
+    if (fitsReal48(external)) arc.fromPoints.external = external;
+  }
+
+  const Extended sign = turnSign(arc.turn);
+  const Extended back = x87::atan2(wE, wN) - sign * half;
+  arc.azimuth = azimuthDegrees(back);
+  arc.centreNorth = p1.north.value() - sign * arc.radius * x87::sin(back);
+  arc.centreEast = p1.east.value() + sign * arc.radius * x87::cos(back);
+  return arc;
+}
+
+void storeThroughArc(QuantityStore& store, const ThroughArc& arc) {
+  store = QuantityStore();
+  store.Angle() = Real48(arc.angle);
+  store.Arc() = Real48(arc.arc);
+  store.Radius() = Real48(arc.radius);
+  store.Chord() = Real48(arc.chord);
+  store.Versine() = Real48(arc.versine);
+}
+
+Result<CurvePoints, RouteProblem> throughCurvePoints(const QuantityStore& store,
+                                                     const ThroughPoints& points,
+                                                     const ThroughArc& arc) noexcept {
+  const Extended angle = store.Angle().value();
+  if (!(angle > 0 && angle < 360 && store.Radius().value() > 0)) {
+    return fail(RouteProblem::AngleNotBelowFullTurn);
+  }
+  const std::optional<Real48> azimuth = fitReal48(arc.azimuth);
+  CurvePoints placed{};
+  placed.frame.azimuth = azimuth ? *azimuth : Real48();
+  placed.frame.turn = arc.turn;
+  placed.pc = points.first;
+  placed.pt = points.third;
+  placed.centre = pointAt(arc.centreNorth, arc.centreEast);
+
+  const Extended back = radiansOf(placed.frame.azimuth.value());
+  const Extended sign = turnSign(arc.turn);
+  const Extended half = radiansOf(arc.angle) / 2;
+  placed.piPlaced = false;
+  if (arc.fromPoints.tangent) {
+    if (const std::optional<GridPoint> pi =
+            pointToward(points.first, *arc.fromPoints.tangent, back)) {
+      placed.frame.pi = *pi;
+      placed.piPlaced = true;
+    }
+  }
+  placed.midCurve =
+      pointToward(points.first, 2 * arc.radius * x87::sin(half / 2), back + sign * (half / 2));
+  const std::optional<Real48> forward =
+      fitReal48(azimuthDegrees(radiansOf(arc.azimuth) + sign * 2 * half));
+  placed.forwardAzimuth = forward ? *forward : Real48();
+  return placed;
+}
+
+}  // namespace tolvane
