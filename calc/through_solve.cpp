@@ -32,7 +32,8 @@ ThroughSolve solveThrough(const ThroughPoints& points) {
     return solve;
   }
   solve.arc = *arc;
-  if (arc->fromPoints.tangent) solve.given.fromKnowns = arc->fromPoints;
+  // Past the half circle both are nothing, and their rows say so.
+  solve.given.fromKnowns = arc->fromPoints;
   return solve;
 }
 

@@ -52,12 +52,13 @@ Extended turnSign(Turn turn) noexcept {
   return turn == Turn::Right ? 1 : -1;
 }
 
-// Radians as degrees from 0 up to 360.
+// A direction in radians as an azimuth in degrees from 0 up to 360, taken
+// into one turn before it is converted: 360 degrees through DegToRad are not
+// quite 2 pi.
 Extended azimuthDegrees(Extended radians) noexcept {
-  Extended degrees = radians / DegToRad.value();
-  if (degrees < 0) degrees += 360;
-  if (degrees >= 360) degrees -= 360;
-  return degrees;
+  if (radians < 0) radians += kTwoPi;
+  if (radians >= kTwoPi) radians -= kTwoPi;
+  return radians / DegToRad.value();
 }
 
 std::optional<GridPoint> pointAt(Extended north, Extended east) noexcept {
@@ -157,7 +158,8 @@ Result<CurvePoints, RouteProblem> throughCurvePoints(const QuantityStore& store,
   placed.pt = points.third;
   placed.centre = pointAt(arc.centreNorth, arc.centreEast);
 
-  const Extended back = radiansOf(placed.frame.azimuth.value());
+  // The PI and the mid-curve from the azimuth before it was stored.
+  const Extended back = radiansOf(arc.azimuth);
   const Extended sign = turnSign(arc.turn);
   const Extended half = radiansOf(arc.angle) / 2;
   placed.piPlaced = false;

@@ -43,7 +43,8 @@ struct ThroughSolve {
   CurveStatus status = CurveStatus::Solved;
   const char* fault = nullptr;  // the fault's text without the full stop, for Fault
   QuantityStore store;          // the solved arc; all zeros where it was refused
-  // The tangent and the external as the points give them, below 180 degrees.
+  // The tangent and the external as the points give them, below 180 degrees
+  // (nothing from there on, even where the stored angle rounds below it).
   GivenKnowns given;
   std::optional<ThroughProblem> rejection;  // for Rejected
   ThroughPoints points{};
