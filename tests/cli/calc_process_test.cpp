@@ -61,6 +61,7 @@ constexpr const char* kHelpExamples[] = {
     "  tolvane-calc --pc 50+84.98 --interval 100 degree-arc=7d09m43.1s angle=45d49m45s\n"
     "  tolvane-calc --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing 45 \\\n"
     "               --turn right radius=300 angle=38d15m20s\n"
+    "  tolvane-calc --through 1000,1000 --through 1100,1180 --through 1050,1350\n"
     "  tolvane-calc --major radius=5729.58 chord=1000\n",
 };
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "calc/route_report.h"
@@ -104,6 +105,10 @@ constexpr ModelCase kModelCases[] = {
      {179.9999999999745625792576L, 1.0L, 3.141592653589793238462643L, 2.0L, 1.0L, 0.0L, 0.0L, 1.0L,
       1.0L, 1.0L, 0L, 0L, 0L}},
 };
+
+void PrintTo(const ModelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ThroughModel : public ::testing::TestWithParam<ModelCase> {};
 
@@ -243,6 +248,10 @@ constexpr RefusalCase kRefusals[] = {
      {"5012345.678,312345.678", "5012345.678,312445.678", "5012345.678,312345.679"},
      ThroughProblem::OnALine},
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ThroughRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
