@@ -1,5 +1,10 @@
 #include "solver/through_points.h"
 
+#include <array>
+#include <cstddef>
+#include <tuple>
+#include <utility>
+
 #include "numeric/constants.h"
 #include "numeric/real48_fit.h"
 
@@ -35,13 +40,60 @@ Sum twoProduct(Extended a, Extended b) noexcept {
   return {p, error};
 }
 
-// a * b - c * d with the error of both products kept: exact 0 only where the
-// exact value is 0, and near it every digit the rounding leaves.
-Extended differenceOfProducts(Extended a, Extended b, Extended c, Extended d) noexcept {
-  const Sum first = twoProduct(a, b);
-  const Sum second = twoProduct(c, d);
-  const Sum high = twoSum(first.hi, -second.hi);
-  return high.hi + ((high.lo + first.lo) - second.lo);
+// The sum of exact terms, rounded once: the terms are distilled (each pair
+// summed exactly, over and over) until none overlaps the next, so the sum is
+// 0 exactly when the exact sum is, and otherwise keeps every digit.
+template <std::size_t N>
+Extended exactSum(std::array<Extended, N> terms) noexcept {
+  for (int pass = 0; pass < 256; ++pass) {
+    bool changed = false;
+    for (std::size_t i = 1; i < N; ++i) {
+      const Sum sum = twoSum(terms[i], terms[i - 1]);
+      changed = changed || sum.hi != terms[i] || sum.lo != terms[i - 1];
+      terms[i] = sum.hi;
+      terms[i - 1] = sum.lo;
+    }
+    if (!changed) break;
+  }
+  Extended total = 0;
+  for (const Extended term : terms) total += term;
+  return total;
+}
+
+// Appends a * b, exactly, as two terms.
+template <std::size_t N>
+void addProduct(std::array<Extended, N>& terms, std::size_t& at, Extended a, Extended b) noexcept {
+  const Sum product = twoProduct(a, b);
+  terms[at++] = product.hi;
+  terms[at++] = product.lo;
+}
+
+// (P2 - P1) x (P3 - P1) from the stored coordinates themselves, as
+// P1 x P2 + P2 x P3 + P3 x P1 with every product exact: differences of
+// coordinates far apart in size would round first. Below 0 the points turn
+// clockwise (north up, east to the right).
+Extended crossOf(const GridPoint& p1, const GridPoint& p2, const GridPoint& p3) noexcept {
+  std::array<Extended, 12> terms{};
+  std::size_t at = 0;
+  for (const auto& [a, b] : {std::pair{&p1, &p2}, std::pair{&p2, &p3}, std::pair{&p3, &p1}}) {
+    addProduct(terms, at, a->east.value(), b->north.value());
+    addProduct(terms, at, -a->north.value(), b->east.value());
+  }
+  return exactSum(terms);
+}
+
+// (P2 - P1) . (P3 - P2) the same way: b c - b b - a c + a b in each coordinate.
+Extended dotOf(const GridPoint& p1, const GridPoint& p2, const GridPoint& p3) noexcept {
+  std::array<Extended, 16> terms{};
+  std::size_t at = 0;
+  for (const auto& [a, b, c] : {std::tuple{p1.north.value(), p2.north.value(), p3.north.value()},
+                                std::tuple{p1.east.value(), p2.east.value(), p3.east.value()}}) {
+    addProduct(terms, at, b, c);
+    addProduct(terms, at, -b, b);
+    addProduct(terms, at, -a, c);
+    addProduct(terms, at, a, b);
+  }
+  return exactSum(terms);
 }
 
 Extended length(Extended north, Extended east) noexcept {
@@ -101,11 +153,10 @@ Result<ThroughArc, ThroughProblem> arcThrough(const ThroughPoints& points) noexc
   const Extended wN = p3.north.value() - p1.north.value();
   const Extended wE = p3.east.value() - p1.east.value();
 
-  // With north up and east to the right, u x w below 0 turns clockwise.
-  const Extended cross = differenceOfProducts(uE, wN, uN, wE);
+  const Extended cross = crossOf(p1, p2, p3);
   if (cross == 0) return fail(ThroughProblem::OnALine);
   const Extended s = x87::fabs(cross);
-  const Extended c = differenceOfProducts(uN, vN, -uE, vE);  // u . v
+  const Extended c = dotOf(p1, p2, p3);
   const Extended chord = length(wN, wE);
   const Extended lengths = length(uN, uE) * length(vN, vE);  // |u| |v| = sqrt(s^2 + c^2)
 

@@ -13,8 +13,9 @@
 //   half angle h = atan2(s, c), Radius = |u| |v| |w| / (2 s),
 //   Tangent = |u| |v| |w| / (2 c) (below 180 degrees, where c > 0), Chord = |w|,
 // and the back tangent at P1 is the chord's direction turned back by h. The
-// cross product is summed from exact products, so points all but on a line
-// keep the digits of their curve, and exactly on a line are refused.
+// cross and dot products are summed exactly from exact products of the stored
+// coordinates, so points all but on a line keep the digits of their curve,
+// points exactly on one are refused, and the far-apart in size lose nothing.
 //   N 1000 E 1000, N 1100 E 1180, N 1050 E 1350: Radius 248.08438, Angle
 //   90.88829, right, centre N 852.69231 E 1199.61538, back bearing 36.43316
 
