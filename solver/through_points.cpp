@@ -131,8 +131,7 @@ bool samePoint(const GridPoint& a, const GridPoint& b) noexcept {
   return a.north == b.north && a.east == b.east;
 }
 
-// The back tangent's direction at P1 in radians, from the arc's azimuth in
-// degrees as it was stored.
+// Degrees as radians, through DegToRad as every formula converts them.
 Extended radiansOf(Extended degrees) noexcept {
   return DegToRad.value() * degrees;
 }
