@@ -74,7 +74,7 @@ std::vector<NamedText> routeLines(const RouteTexts& route, TextStyle style) {
   }
   if (route.points) {
     const CurvePoints& points = *route.points;
-    lines.push_back({"PI", pointText(points.frame.pi, style)});
+    lines.push_back({"PI", points.piPlaced ? pointText(points.frame.pi, style) : "-"});
     lines.push_back({"PC", pointText(points.pc, style)});
     lines.push_back({"PT", pointText(points.pt, style)});
     lines.push_back({"Centre", pointText(points.centre, style)});

@@ -40,6 +40,9 @@ std::string buildUsage() {
          "       tolvane-calc [--feet] ROAD" +
          roadTables() +
          " NAME=VALUE NAME=VALUE\n"
+         "       tolvane-calc [--feet] [--pc STATION" +
+         roadTables() +
+         "] --through N,E --through N,E --through N,E\n"
          "       tolvane-calc [--feet] [--more] [--major] --batch\n"
          "       tolvane-calc --help | --version\n"
          "TABLE is " +
@@ -174,6 +177,7 @@ std::string roadHelp() {
          "               --turn right radius=300 angle=38d15m20s\n"
          "  tolvane-calc --pi 1+234.567 --interval 20 --turn right --offset -3.5,3.5 \\\n"
          "               radius=300 angle=38d15m20s\n"
+         "  tolvane-calc --through 1000,1000 --through 1100,1180 --through 1050,1350\n"
          "  tolvane-calc --major radius=5729.58 chord=1000\n";
 }
 
@@ -291,6 +295,11 @@ Parsed<Command> readOperands(Command command, const std::vector<std::string_view
   }
   if (command.mode == Mode::Batch) {
     if (!operands.empty()) return fail(UsageError{UsageCode::BatchOperands});
+    return command;
+  }
+  // The three points fix the curve: no known is left to give.
+  if (command.route.passesThrough()) {
+    if (!operands.empty()) return fail(UsageError{UsageCode::ThroughConflict, "NAME=VALUE"});
     return command;
   }
   if (operands.size() != 2) {

@@ -61,7 +61,8 @@ struct SolvePlan {
   Picture picture;
   MemoryHost host;
   SolveResult result{};
-  std::optional<tolvane::CurveSolve> curve{};  // for a request of the curve solve
+  std::optional<tolvane::CurveSolve> curve{};      // for a request of the curve solve
+  std::optional<tolvane::ThroughSolve> through{};  // for --through
   SolveOutput output{};
 };
 
@@ -79,6 +80,11 @@ Parsed<Picture> wherePictureGoes(const Command& command) {
 // the major arc and a placed curve (route_run.h).
 void solve(SolvePlan& plan) {
   const Command& command = plan.command;
+  if (command.route.passesThrough()) {
+    plan.through = solveThroughFromStart(command.route.through, plan.decimalMark, plan.host);
+    plan.result = resultOf(*plan.through);
+    return;
+  }
   if (!command.curveSolve) {
     plan.result = solveFromStart(command.request, plan.decimalMark, plan.host);
     return;
@@ -92,6 +98,7 @@ void solve(SolvePlan& plan) {
 // as anything.
 void warnAboutReadings(const SolvePlan& plan) {
   const bool feetInches = plan.command.feetInches;
+  if (plan.through) return;  // N,E texts are read whole or refused
   if (plan.curve) {
     const std::string warnings =
         readingWarnings(plan.command.curve, *plan.curve, plan.decimalMark, feetInches);
@@ -172,8 +179,13 @@ Exit solveOnce(const Command& command, char decimalMark) {
   reportSolve(plan);
   if (plan.result.status == SolveStatus::Fault) return Exit::Fault;
 
-  plan.output = plan.curve ? curveOutput(command, *plan.curve, plan.host, decimalMark)
-                           : solveOutput(command.layout, plan.result, plan.host, decimalMark);
+  if (plan.through) {
+    plan.output = throughOutput(command, *plan.through, plan.host, decimalMark);
+  } else if (plan.curve) {
+    plan.output = curveOutput(command, *plan.curve, plan.host, decimalMark);
+  } else {
+    plan.output = solveOutput(command.layout, plan.result, plan.host, decimalMark);
+  }
   if (plan.output.usage) return usageError(*plan.output.usage);
   const Exit status = statusOf(plan);
   if (status == Exit::Ok) {

@@ -124,13 +124,21 @@ std::vector<OptionDescription> roadOptions() {
            road},
           {"--turn", "left|right", "the way the curve turns", road},
           {"--offset", "D[,D...]",
-           "with --interval and --turn, lines beside the curve (curb, edge of pavement) at "
+           "with --interval and --turn (or --through, whose points give the turn), lines beside "
+           "the curve (curb, edge of pavement) at "
            "offsets D, negative left and positive right of the direction of stationing, decimal "
            "even with --feet, each given once: adds for each D, after the other columns, the "
            "northing and easting of every station's point on that line (northing_D, easting_D), "
            "or without --pi-at the radius of the line's arc and the chord from its PC (radius_D, "
            "chord_D), staked out at the same deflections; an offset that reaches the centre is "
            "refused",
+           road},
+          {"--through", "N,E",
+           "a point the curve passes through; given three times, in order along the curve, "
+           "they fix it wholly: its PC at the first (--pc gives the first's station), its PT at "
+           "the third, with the centre, bearings and points as --pi-at gives them; three on a "
+           "line, or two the same, are refused, and it takes no NAME=VALUE, --pi, --pi-at, "
+           "--bearing, --turn or --major",
            road},
       });
   return options;

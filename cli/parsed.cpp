@@ -34,7 +34,7 @@ std::string tooLong(const std::string& what, std::size_t length) {
 // What each of the road's options takes after it.
 std::string routeArgument(const std::string& option) {
   if (option == "--interval") return "a LENGTH";
-  if (option == "--pi-at") return "N,E";
+  if (option == "--pi-at" || option == "--through") return "N,E";
   if (option == "--bearing") return "an AZIMUTH";
   if (option == "--turn") return "left or right";
   if (option == "--offset") return "D[,D...]";
@@ -205,6 +205,14 @@ std::string roadReason(const UsageError& error) {
       return "the offset " + quoted(error.text) + " is given twice";
     case UsageCode::TooManyOffsets:
       return "give at most " + std::to_string(error.count) + " offsets";
+    case UsageCode::ThroughCount:
+      return "--through needs three points, each --through N,E, got " + std::to_string(error.count);
+    case UsageCode::ThroughConflict:
+      return "--through fixes the whole curve, so it takes no " + error.text;
+    case UsageCode::ThroughNotNorthEast:
+      return "--through " + quoted(error.text) + " is not N,E (1000.000,1000.000)";
+    case UsageCode::ThroughTooLarge:
+      return "--through " + quoted(error.text) + " is too large to store";
     default:
       break;
   }
@@ -277,6 +285,10 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::OffsetTooLarge:
     case UsageCode::OffsetTwice:
     case UsageCode::TooManyOffsets:
+    case UsageCode::ThroughCount:
+    case UsageCode::ThroughConflict:
+    case UsageCode::ThroughNotNorthEast:
+    case UsageCode::ThroughTooLarge:
       return roadReason(error);
   }
   return {};

@@ -1,5 +1,6 @@
 #include "cli/route_options.h"
 
+#include <array>
 #include <string>
 
 #include "calc/calculator.h"
@@ -91,6 +92,42 @@ Parsed<std::vector<Real48>> readOffsetsOption(std::string_view text, char decima
   return fail(usage(UsageCode::NoOffset, text));
 }
 
+Parsed<GridPoint> readThroughPoint(std::string_view text, char decimalMark) {
+  const Result<NorthEast, GridTextProblem> point = readNorthEast(text, decimalMark);
+  if (point) return GridPoint{point->north, point->east};
+  if (point.error() == GridTextProblem::TooLarge) {
+    return fail(usage(UsageCode::ThroughTooLarge, text));
+  }
+  return fail(usage(UsageCode::ThroughNotNorthEast, text));
+}
+
+// The first option given that --through leaves no room for, or nullptr.
+const char* throughRefuses(const RouteOptions& route) noexcept {
+  if (route.given == StationGiven::Pi) return "--pi";
+  if (route.piAtText) return "--pi-at";
+  if (route.bearingText) return "--bearing";
+  if (route.turn) return "--turn";
+  if (route.major) return "--major";
+  return nullptr;
+}
+
+Parsed<RouteOptions> checkThrough(RouteOptions route, char decimalMark) {
+  if (const char* refused = throughRefuses(route)) {
+    return fail(usage(UsageCode::ThroughConflict, refused));
+  }
+  if (route.throughTexts.size() != kThroughPointCount) {
+    return fail(UsageError{UsageCode::ThroughCount, {}, route.throughTexts.size()});
+  }
+  std::array<GridPoint, kThroughPointCount> points{};
+  for (std::size_t i = 0; i < kThroughPointCount; ++i) {
+    const Parsed<GridPoint> point = readThroughPoint(route.throughTexts[i], decimalMark);
+    if (!point) return fail(point.error());
+    points[i] = *point;
+  }
+  route.through = ThroughPoints{points[0], points[1], points[2]};
+  return route;
+}
+
 // The first option given that a batch cannot take, or nullptr.
 const char* batchRefuses(const RouteOptions& route) noexcept {
   if (route.given) return *route.given == StationGiven::Pc ? "--pc" : "--pi";
@@ -99,6 +136,7 @@ const char* batchRefuses(const RouteOptions& route) noexcept {
   if (route.bearingText) return "--bearing";
   if (route.turn) return "--turn";
   if (route.offsetText) return "--offset";
+  if (route.passesThrough()) return "--through";
   return nullptr;
 }
 
@@ -110,7 +148,8 @@ bool isRouteOption(std::string_view option) noexcept {
 
 bool routeTakesArgument(std::string_view option) noexcept {
   return option == "--pc" || option == "--pi" || option == "--interval" || option == "--pi-at" ||
-         option == "--bearing" || option == "--turn" || option == "--offset";
+         option == "--bearing" || option == "--turn" || option == "--offset" ||
+         option == "--through";
 }
 
 Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view option,
@@ -132,6 +171,8 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
   } else if (option == "--pi-at") {
     if (options.piAtText) return fail(twice);
     options.piAtText = text;
+  } else if (option == "--through") {
+    options.throughTexts.push_back(text);
   } else if (option == "--bearing") {
     if (options.bearingText) return fail(twice);
     options.bearingText = text;
@@ -156,6 +197,11 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
   if (const char* refused = batch ? batchRefuses(route) : nullptr) {
     return fail(usage(UsageCode::NotInBatch, refused));
   }
+  if (route.passesThrough()) {
+    Parsed<RouteOptions> through = checkThrough(route, decimalMark);
+    if (!through) return fail(through.error());
+    route = *through;
+  }
   if (route.intervalText && !route.given) return fail(usage(UsageCode::IntervalNeedsStation));
   if (route.piAtText && (!route.bearingText || !route.turn)) {
     return fail(usage(UsageCode::PointsNeedDirection));
@@ -166,7 +212,10 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     return fail(usage(UsageCode::NeedsPiAt, "--turn"));
   }
   if (route.offsetText && !route.intervalText) return fail(usage(UsageCode::OffsetNeedsInterval));
-  if (route.offsetText && !route.turn) return fail(usage(UsageCode::OffsetNeedsTurn));
+  // Three points give the turn themselves.
+  if (route.offsetText && !route.turn && route.throughTexts.empty()) {
+    return fail(usage(UsageCode::OffsetNeedsTurn));
+  }
   // With a station the tables on a road are on offer too.
   if (route.given && !route.intervalText && layout.csv && layout.table == nullptr) {
     UsageError error = usage(UsageCode::CsvNeedsTable);

@@ -10,6 +10,7 @@
 #include "calc/layout_table.h"
 #include "calc/offset_lines.h"
 #include "calc/route_report.h"
+#include "calc/through_solve.h"
 #include "cli/result_text.h"
 #include "cli/route_words.h"
 #include "formats/feet_inches.h"
@@ -50,6 +51,20 @@ struct Placed {
   std::optional<std::string> problem;
 };
 
+// The lines beside the curve, on the side the turn puts its centre.
+void placeOffsets(Placed& placed, const RouteOptions& route, const QuantityStore& store, Turn turn,
+                  TextStyle style) {
+  if (!route.offsetText) return;
+  const Result<std::vector<OffsetLine>, OffsetProblem> lines =
+      offsetLines(store, route.offsets, turn);
+  if (!lines) {
+    placed.problem =
+        offsetProblemMessage(lines.error(), route.offsets, store.Radius(), turn, style);
+    return;
+  }
+  placed.lines = *lines;
+}
+
 Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, TextStyle style) {
   Placed placed;
   placed.texts.form = route.station.form;
@@ -73,16 +88,7 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, TextStyle 
     }
     placed.texts.points = *points;
   }
-  if (route.offsetText) {
-    const Result<std::vector<OffsetLine>, OffsetProblem> lines =
-        offsetLines(solve.store, route.offsets, *route.turn);
-    if (!lines) {
-      placed.problem = offsetProblemMessage(lines.error(), route.offsets, solve.store.Radius(),
-                                            *route.turn, style);
-      return placed;
-    }
-    placed.lines = *lines;
-  }
+  if (route.offsetText) placeOffsets(placed, route, solve.store, *route.turn, style);
   return placed;
 }
 
@@ -123,17 +129,16 @@ std::string readingWarnings(const CurveRequest& request, const CurveSolve& solve
   return warnings;
 }
 
-SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const MemoryHost& host,
-                        char decimalMark) {
+namespace {
+
+// The output of a placed curve: the rows, curve data, stations and points, and
+// the table asked for.
+SolveOutput placedOutput(const Command& command, const QuantityStore& store,
+                         const GivenKnowns& given, const Placed& placed, const MemoryHost& host,
+                         char decimalMark, bool curveData) {
   const LayoutOptions& layout = command.layout;
-  const RouteOptions& route = command.route;
   SolveOutput output;
-  if (solve.status != CurveStatus::Solved) {
-    if (!layout.csv) appendBoxLines(output.text, host);
-    return output;
-  }
   const TextStyle style{command.feetInches, decimalMark, command.precision};
-  const Placed placed = placeCurve(route, solve, style);
   if (placed.problem) output.message = *placed.problem;
 
   // A table on a road has none where the curve could not be placed.
@@ -143,18 +148,17 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
       road =
           TableRoad{*placed.texts.stations, placed.texts.form, placed.texts.points, placed.lines};
     }
-    addLayoutTable(output, layout, solve.store, style, road ? &*road : nullptr);
+    addLayoutTable(output, layout, store, style, road ? &*road : nullptr);
     if (output.usage) return output;
   }
   if (layout.csv) return output;
 
-  const bool curveData = layout.curveData || route.placesStations() || route.placesPoints();
   const std::vector<NamedText> lines = routeLines(placed.texts, style);
   std::size_t nameColumns = curveData ? kCurveDataNameColumns : kBoxNameColumns;
   for (const NamedText& line : lines) nameColumns = std::max(nameColumns, std::strlen(line.name));
   appendBoxLines(output.text, host, nameColumns);
   if (curveData) {
-    for (const NamedText& row : givenCurveDataRows(solve.store, solve.given, style)) {
+    for (const NamedText& row : givenCurveDataRows(store, given, style)) {
       appendNamedLine(output.text, row.name, row.text, nameColumns);
     }
   }
@@ -163,6 +167,76 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
   }
   if (output.table) output.text += '\n';
   return output;
+}
+
+// The stations from the PC at the first point, and the points.
+Placed placeThrough(const RouteOptions& route, const ThroughSolve& solve, TextStyle style) {
+  Placed placed;
+  placed.texts.form = route.station.form;
+  if (route.given) {
+    const Result<StationPlacement, RouteProblem> stations =
+        placeStations(solve.store, throughTangent(solve), StationGiven::Pc, route.station.value);
+    if (!stations) {
+      placed.problem = routeProblemMessage(stations.error());
+      return placed;
+    }
+    placed.texts.stations = *stations;
+  }
+  const Result<CurvePoints, RouteProblem> points = throughPoints(solve);
+  if (!points) {
+    placed.problem = routeProblemMessage(points.error());
+    return placed;
+  }
+  placed.texts.points = *points;
+  placeOffsets(placed, route, solve.store, solve.arc->turn, style);
+  return placed;
+}
+
+}  // namespace
+
+SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const MemoryHost& host,
+                        char decimalMark) {
+  const RouteOptions& route = command.route;
+  if (solve.status != CurveStatus::Solved) {
+    SolveOutput output;
+    if (!command.layout.csv) appendBoxLines(output.text, host);
+    return output;
+  }
+  const bool curveData = command.layout.curveData || route.placesStations() || route.placesPoints();
+  const TextStyle style{command.feetInches, decimalMark, command.precision};
+  return placedOutput(command, solve.store, solve.given, placeCurve(route, solve, style), host,
+                      decimalMark, curveData);
+}
+
+ThroughSolve solveThroughFromStart(const ThroughPoints& points, char decimalMark,
+                                   MemoryHost& host) {
+  ThroughSolve solve = solveThrough(points);
+  host.clear();
+  Calculator calc(decimalMark);
+  calc.store() = solve.store;
+  calc.showStored(host);
+  if (solve.rejection) host.showMessage("tolvane-calc: " + throughProblemText(*solve.rejection));
+  return solve;
+}
+
+SolveResult resultOf(const ThroughSolve& solve) noexcept {
+  switch (solve.status) {
+    case CurveStatus::Solved:
+      return {SolveStatus::Ok, nullptr, solve.store};
+    case CurveStatus::Rejected:
+      return {SolveStatus::Message, nullptr, solve.store};
+    case CurveStatus::Fault:
+      break;
+  }
+  return {SolveStatus::Fault, solve.fault, solve.store};
+}
+
+SolveOutput throughOutput(const Command& command, const ThroughSolve& solve, const MemoryHost& host,
+                          char decimalMark) {
+  if (solve.status != CurveStatus::Solved) return {};
+  const TextStyle style{command.feetInches, decimalMark, command.precision};
+  return placedOutput(command, solve.store, solve.given, placeThrough(command.route, solve, style),
+                      host, decimalMark, true);
 }
 
 void appendCurveBatchLine(std::string& out, const CurveRequest& request, TextStyle style,

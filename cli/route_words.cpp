@@ -45,4 +45,14 @@ std::string knownPartlyReadWarning(const KnownEntry& entry, Real48 length) {
   return text;
 }
 
+std::string throughProblemText(ThroughProblem problem) {
+  switch (problem) {
+    case ThroughProblem::SamePoint:
+      return "two of the three points are the same";
+    case ThroughProblem::OnALine:
+      break;
+  }
+  return "the three points lie on a line";
+}
+
 }  // namespace tolvane::cli

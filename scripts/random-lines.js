@@ -4,14 +4,17 @@
 // lie on or next to a rounding tie (of the 6-byte store, of the 64-bit
 // extended reading, of the fifth decimal and of the 1/32 inch). "route" and
 // "route-feet" pair any two of the nine knowns, the road's four among them,
-// with angles also in degrees, minutes and seconds.
-//   node scripts/random-lines.js decimal|feet|route|route-feet COUNT SEED > lines.txt
+// with angles also in degrees, minutes and seconds. "through" gives three
+// N,E points a line, tab-separated, for --through: ordinary and far off, tiny
+// and huge, all but on a line, on a line and with a point twice.
+//   node scripts/random-lines.js decimal|feet|route|route-feet|through COUNT SEED > lines.txt
 "use strict";
 
 const [format, countText, seedText] = process.argv.slice(2);
-const formats = ["decimal", "feet", "route", "route-feet"];
+const formats = ["decimal", "feet", "route", "route-feet", "through"];
 if (!formats.includes(format) || !/^\d+$/.test(countText || "")) {
-  process.stderr.write("usage: node scripts/random-lines.js decimal|feet|route|route-feet COUNT [SEED]\n");
+  process.stderr.write(
+    "usage: node scripts/random-lines.js decimal|feet|route|route-feet|through COUNT [SEED]\n");
   process.exit(2);
 }
 const count = Number(countText);
@@ -19,7 +22,8 @@ const feet = format.endsWith("feet");
 const route = format.startsWith("route");
 
 // splitmix32: small, fast, and the same on every Node.js.
-let state = (Number(seedText || 1) ^ (feet ? 0x5bd1e995 : 0) ^ (route ? 0x27d4eb2d : 0)) >>> 0;
+let state = (Number(seedText || 1) ^ (feet ? 0x5bd1e995 : 0) ^ (route ? 0x27d4eb2d : 0) ^
+  (format === "through" ? 0x165667b1 : 0)) >>> 0;
 function next32() {
   state = (state + 0x9e3779b9) >>> 0;
   let z = state;
@@ -168,6 +172,46 @@ function valueText(name) {
     return angleText();
   }
   return feet ? feetText() : lengthNumber();
+}
+
+// Three points for --through, as N,E texts.
+function throughLine() {
+  const kind = below(8);
+  const scale = [1, 1, 1e-27, 1e30, 1, 1, 1, 1][kind];
+  const base = kind === 1 ? [5000000 + random() * 1e6, 300000 + random() * 1e5] : [0, 0];
+  const point = () => [base[0] + (random() - 0.5) * 2000, base[1] + (random() - 0.5) * 2000];
+  const text = ([n, e]) =>
+    scale === 1
+      ? `${n.toFixed(below(6))},${e.toFixed(below(6))}`
+      : `${(n * scale).toPrecision(1 + below(12))},${(e * scale).toPrecision(1 + below(12))}`;
+  const p1 = point();
+  const p3 = point();
+  let p2 = point();
+  if (kind === 4) {
+    // All but on a line: the middle moved by a hair.
+    const offset = 10 ** -(1 + below(9));
+    p2 = [(p1[0] + p3[0]) / 2 + offset, (p1[1] + p3[1]) / 2];
+  }
+  if (kind === 5) {
+    // On a line, in small whole steps that store exactly.
+    const step = [below(50) - 25, below(50) - 25];
+    const at = [below(1000), below(1000)];
+    const k = [0, 1 + below(5), -3 + below(10)];
+    return k.map((m) => `${at[0] + m * step[0]},${at[1] + m * step[1]}`).join("\t");
+  }
+  if (kind === 6) {
+    const twice = text(p1);
+    return [twice, twice, text(p3)].join("\t");
+  }
+  if (kind === 4) return [p1, p2, p3].map(([n, e]) => `${n.toFixed(9)},${e.toFixed(9)}`).join("\t");
+  return [text(p1), text(p2), text(p3)].join("\t");
+}
+
+if (format === "through") {
+  const lines = [];
+  for (let i = 0; i < count; ++i) lines.push(throughLine());
+  process.stdout.write(lines.join("\n") + "\n");
+  process.exit(0);
 }
 
 const out = [];

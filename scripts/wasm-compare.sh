@@ -110,5 +110,30 @@ for format in decimal feet route route-feet; do
     diff "$work/$format.tables.native" "$work/$format.tables.wasm" | head -n 40 || true
   fi
 done
+# The curve through three points, as single solves with and without its
+# stations table: a tenth as many as the lines of a run, at most 600.
+throughCount=$((lines / 10 < 600 ? lines / 10 : 600))
+node scripts/random-lines.js through "$throughCount" "$seed" >"$work/through.in"
+solveThrough() {
+  local options=("" "--pc 12+34.56 --interval 7.5" "--decimals 12 --pc 0" "--feet --pc 1+00 --interval 20 --csv")
+  local i=0
+  while IFS=$'\t' read -r p1 p2 p3; do
+    echo "== $p1 $p2 $p3 ${options[i % 4]}"
+    # shellcheck disable=SC2086
+    "$@" ${options[i % 4]} --through "$p1" --through "$p2" --through "$p3" 2>&1 && echo "status 0" || echo "status $?"
+    i=$((i + 1))
+  done <"$work/through.in"
+}
+solveThrough "$native" >"$work/through.native" &
+solveThrough "${wasm[@]}" >"$work/through.wasm"
+wait $!
+solves=$((solves + throughCount))
+if cmp -s "$work/through.native" "$work/through.wasm"; then
+  echo "through: $throughCount solves, the same bytes"
+else
+  failed=1
+  echo "through solves differ:"
+  diff "$work/through.native" "$work/through.wasm" | head -n 40 || true
+fi
 echo "compared $total lines and $solves tables in $((SECONDS - start)) s"
 exit "$failed"

@@ -157,7 +157,7 @@ Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
   const Extended azimuth = frame.azimuth.value();
   const Extended sign = turnSign(frame.turn);
 
-  CurvePoints points{frame, {}, {}, {}, {}, {}};
+  CurvePoints points{frame, {}, {}, {}, {}, {}, true};
   points.pc = pointToward(frame.pi, -tangent->value(), azimuth);
   if (points.pc) {
     points.centre = pointToward(*points.pc, shape.radius, azimuth + sign * 90);

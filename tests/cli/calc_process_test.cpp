@@ -64,6 +64,7 @@ constexpr const char* kHelpExamples[] = {
     "               --turn right radius=300 angle=38d15m20s\n"
     "  tolvane-calc --pi 1+234.567 --interval 20 --turn right --offset -3.5,3.5 \\\n"
     "               radius=300 angle=38d15m20s\n"
+    "  tolvane-calc --through 1000,1000 --through 1100,1180 --through 1050,1350\n"
     "  tolvane-calc --major radius=5729.58 chord=1000\n",
 };
 

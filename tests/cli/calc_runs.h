@@ -21,6 +21,8 @@ inline constexpr const char* kUsage =
     "       tolvane-calc [--feet] [--major] TABLE --csv [--svg FILE [--size WxH]] NAME=VALUE "
     "NAME=VALUE\n"
     "       tolvane-calc [--feet] ROAD [--interval LENGTH [--csv]] NAME=VALUE NAME=VALUE\n"
+    "       tolvane-calc [--feet] [--pc STATION [--interval LENGTH [--csv]]] --through N,E "
+    "--through N,E --through N,E\n"
     "       tolvane-calc [--feet] [--more] [--major] --batch\n"
     "       tolvane-calc --help | --version\n"
     "TABLE is --ordinates STEP or --stakeout STEP\n"

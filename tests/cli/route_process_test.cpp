@@ -959,5 +959,149 @@ TEST(RouteMore, FivesPairNearTheHalfCircleWorksItsTangentFromTheKnowns) {
   EXPECT_NE(road.out.find("\nPC station     10005853.70\n"), std::string::npos) << road.out;
 }
 
+// The curve through three points: the figures are held by the core's model
+// (through_solve_test.cpp, through_expected.py); here what a user sees.
+const std::vector<std::string> kExampleThrough = {"--through", "1000,1000", "--through",
+                                                  "1100,1180", "--through", "1050,1350"};
+
+std::vector<std::string> throughWith(std::vector<std::string> args,
+                                     const std::vector<std::string>& points = kExampleThrough) {
+  args.insert(args.end(), points.begin(), points.end());
+  return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Through, CalcRuns,
+    ::testing::Values(
+        // The centre N 852.69231 E 1199.61538, Radius 248.08438, Angle 90.88829,
+        // Arc 393.53622, Chord 353.55339 from P1 to P3, turning right.
+        RunCase{"example",
+                {throughWith({})},
+                0,
+                "Angle             90.88829\n"
+                "Arc              393.53622\n"
+                "Radius           248.08438\n"
+                "Chord            353.55339\n"
+                "Versine           74.02732\n"
+                "Tangent          251.96070\n"
+                "External         105.51151\n"
+                "Segment area    18045.86318\n"
+                "Sector area     48815.09395\n"
+                "Degree (arc)      23.09528\n"
+                "Degree (chord)    23.25456\n"
+                "Angle (DMS)     90°53'17.84\"\n"
+                "PI              N 1202.73438  E 1149.60938\n"
+                "PC              N 1000.00000  E 1000.00000\n"
+                "PT              N 1050.00000  E 1350.00000\n"
+                "Centre          N 852.69231  E 1199.61538\n"
+                "Mid-curve       N 1098.28331  E 1164.53096\n"
+                "Back bearing    36°25'32.71\"\n"
+                "Forward bearing 127°18'50.55\"\n",
+                ""},
+        // With --pc the first point is the PC and the stations run to the third.
+        RunCase{"stationsToTheThirdPoint",
+                {throughWith({"--pc", "10+00", "--interval", "100", "--csv"})},
+                0,
+                "station,arc,deflection,deflection_dms,chord,subchord,northing,easting\r\n"
+                "10+00.00,0.00000,0.00000,\"0°00'00.00\"\"\",0.00000,-,1000.00000,1000.00000\r\n"
+                "11+00.00,100.00000,11.54764,\"11°32'51.50\"\"\",99.32437,99.32437,1066.49525,"
+                "1073.78152\r\n"
+                "12+00.00,200.00000,23.09528,\"23°05'43.01\"\"\",194.62781,99.32437,1098.71952,"
+                "1167.73325\r\n"
+                "13+00.00,300.00000,34.64292,\"34°38'34.51\"\"\",282.05218,99.32437,1091.50750,"
+                "1266.79544\r\n"
+                "13+93.54,393.53622,45.44414,\"45°26'38.92\"\"\",353.55339,92.98318,1050.00000,"
+                "1350.00000\r\n",
+                ""},
+        // The points give the turn, so offset lines need no --turn: the line
+        // 1 to the left of the PT (forward bearing 127°18'50.55") lies toward
+        // 37°18'50.55", N +0.79532 E +0.60618.
+        RunCase{"offsetLinesBesideIt",
+                {throughWith({"--pc", "10+00", "--interval", "200", "--offset", "-1,1", "--csv"})},
+                0,
+                "station,arc,deflection,deflection_dms,chord,subchord,northing,easting,"
+                "northing_-1,easting_-1,northing_1,easting_1\r\n"
+                "10+00.00,0.00000,0.00000,\"0°00'00.00\"\"\",0.00000,-,1000.00000,1000.00000,"
+                "1000.59378,999.19537,999.40622,1000.80463\r\n"
+                "12+00.00,200.00000,23.09528,\"23°05'43.01\"\"\",194.62781,194.62781,1098.71952,"
+                "1167.73325,1099.71122,1167.60474,1097.72781,1167.86176\r\n"
+                "13+93.54,393.53622,45.44414,\"45°26'38.92\"\"\",353.55339,188.66573,1050.00000,"
+                "1350.00000,1050.79532,1350.60618,1049.20468,1349.39382\r\n",
+                ""},
+        // The second point beyond the centre from the chord: the major arc,
+        // which has no PI and no tangent.
+        RunCase{"majorArc",
+                {throughWith({"--pc", "0"}, {"--through", "1000,1000", "--through", "700,1200",
+                                             "--through", "1050,1350"})},
+                0,
+                "Angle            246.22268\n"
+                "Arc              906.96030\n"
+                "Radius           211.04878\n"
+                "Chord            353.55339\n"
+                "Versine          326.33793\n"
+                "Tangent                  -\n"
+                "External                 -\n"
+                "Segment area    116086.86737\n"
+                "Sector area     95706.43259\n"
+                "Degree (arc)      27.14812\n"
+                "Degree (chord)    27.40872\n"
+                "Angle (DMS)     246°13'21.66\"\n"
+                "PC station      0.00\n"
+                "PT station      906.96\n"
+                "PI              -\n"
+                "PC              N 1000.00000  E 1000.00000\n"
+                "PT              N 1050.00000  E 1350.00000\n"
+                "Centre          N 910.86957  E 1191.30435\n"
+                "Mid-curve       N 701.94193  E 1221.15115\n"
+                "Back bearing    204°58'52.46\"\n"
+                "Forward bearing 318°45'30.80\"\n",
+                ""},
+        RunCase{"onALine",
+                {throughWith({}, {"--through", "0,0", "--through", "3,3", "--through", "2,2"})},
+                1,
+                "",
+                "tolvane-calc: the three points lie on a line\n"},
+        RunCase{"samePoint",
+                {throughWith({}, {"--through", "5,6", "--through", "1,2", "--through", "5.0,6"})},
+                1,
+                "",
+                "tolvane-calc: two of the three points are the same\n"},
+        RunCase{"radiusTooLargeToStore",
+                {throughWith({}, {"--through", "0,0", "--through", "1e30,1e30", "--through",
+                                  "2e30,2.0000000001e30"})},
+                2,
+                "",
+                "Floating point overflow.\n"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    ThroughUsageErrors, CalcRuns,
+    ::testing::Values(usageCase("twoPoints", {"--through", "0,0", "--through", "1,1"},
+                                "--through needs three points, each --through N,E, got 2"),
+                      usageCase("fourPoints", throughWith({"--through", "3,4"}),
+                                "--through needs three points, each --through N,E, got 4"),
+                      usageCase("withKnowns", throughWith({"radius=10", "angle=20"}),
+                                "--through fixes the whole curve, so it takes no NAME=VALUE"),
+                      usageCase("withPi", throughWith({"--pi", "1+00"}),
+                                "--through fixes the whole curve, so it takes no --pi"),
+                      usageCase("withPiAt", throughWith({"--pi-at", "1,1"}),
+                                "--through fixes the whole curve, so it takes no --pi-at"),
+                      usageCase("withBearing", throughWith({"--bearing", "45"}),
+                                "--through fixes the whole curve, so it takes no --bearing"),
+                      usageCase("withTurn", throughWith({"--turn", "left"}),
+                                "--through fixes the whole curve, so it takes no --turn"),
+                      usageCase("withMajor", throughWith({"--major"}),
+                                "--through fixes the whole curve, so it takes no --major"),
+                      usageCase("notAPoint",
+                                {"--through", "0,0", "--through", "1;1", "--through", "2,3"},
+                                "--through \"1;1\" is not N,E (1000.000,1000.000)"),
+                      usageCase("tooLarge",
+                                {"--through", "0,0", "--through", "1,2", "--through", "2,1e39"},
+                                "--through \"2,1e39\" is too large to store"),
+                      usageCase("noPoint", {"--through"}, "--through needs N,E"),
+                      usageCase("inBatch", {"--batch", "--through", "0,0"},
+                                "--through cannot be used with --batch")),
+    caseName);
+
 }  // namespace
 }  // namespace tolvane::cli::testing

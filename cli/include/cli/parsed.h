@@ -79,6 +79,10 @@ enum class UsageCode {
   OffsetTooLarge,          // text: the offset
   OffsetTwice,             // text: the offset given again
   TooManyOffsets,          // count: the most offsets
+  ThroughCount,            // count: the --through given, not three
+  ThroughConflict,         // text: the option, or NAME=VALUE, given with --through
+  ThroughNotNorthEast,     // text: the N,E of a --through
+  ThroughTooLarge,         // text: the N,E of a --through
 };
 
 struct UsageError {

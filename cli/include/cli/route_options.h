@@ -13,6 +13,9 @@
 //   --bearing AZIMUTH the back tangent's azimuth or quadrant bearing
 //   --turn left|right which way the curve turns
 //   --offset D[,D...] the lines beside the curve in the stations table
+//   --through N,E     three times: the curve through three points in order,
+//                     its PC at the first; with --pc STATION the first's
+//                     station, and nothing else that fixes the curve
 // One station, one interval (with a station), and the points only with all
 // three of --pi-at, --bearing and --turn; none of them with --batch. Offsets
 // need the interval and the turn (with or without the points). The
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "calc/curve_solve.h"
+#include "calc/through_solve.h"
 #include "cli/layout_options.h"
 #include "cli/parsed.h"
 #include "formats/angle_text.h"
@@ -43,15 +47,18 @@ struct RouteOptions {
   std::optional<std::string_view> bearingText;
   std::optional<Turn> turn;
   std::optional<std::string_view> offsetText;
+  std::vector<std::string_view> throughTexts;  // each --through, in order
   // Read by checkRouteOptions:
   Station station{};
   Real48 interval{};
   NorthEast piAt{};
   Bearing bearing{};
   std::vector<Real48> offsets{};
+  ThroughPoints through{};
 
   [[nodiscard]] bool placesStations() const noexcept { return given.has_value(); }
   [[nodiscard]] bool placesPoints() const noexcept { return piAtText.has_value(); }
+  [[nodiscard]] bool passesThrough() const noexcept { return !throughTexts.empty(); }
   [[nodiscard]] ArcChoice choice() const noexcept {
     return major ? ArcChoice::Major : ArcChoice::Minor;
   }
@@ -76,8 +83,10 @@ struct CheckedOptions {
 
 // Checks the options together, once every argument is read, and reads their
 // texts: the station, the interval (decimal, with `decimalMark` or ".", even
-// with --feet, above 0), N,E, the bearing and the offsets (decimal too). An interval becomes the
-// layout options' table, the stations, with the interval as its step.
+// with --feet, above 0), N,E, the bearing, the offsets (decimal too) and the
+// three points. --through fixes the curve wholly: it is given three times, and
+// never with --pi, --pi-at, --bearing, --turn or --major. An interval becomes
+// the layout options' table, the stations, with the interval as its step.
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);
 

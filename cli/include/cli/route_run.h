@@ -9,6 +9,7 @@
 #include "calc/curve_solve.h"
 #include "calc/layout_report.h"
 #include "calc/memory_host.h"
+#include "calc/through_solve.h"
 #include "cli/command_line.h"
 #include "cli/layout_text.h"
 #include "cli/solve.h"
@@ -39,6 +40,21 @@ namespace tolvane::cli {
 // has no such table, leaves the rest as it is and says why in the message.
 [[nodiscard]] SolveOutput curveOutput(const Command& command, const CurveSolve& solve,
                                       const MemoryHost& host, char decimalMark);
+
+// The curve through the three points of --through, from a fresh store:
+// `host` (cleared first) shows the five boxes, and a refusal as the command
+// line words it, after the program's name.
+[[nodiscard]] ThroughSolve solveThroughFromStart(const ThroughPoints& points, char decimalMark,
+                                                 MemoryHost& host);
+
+// The solve as a solve of the five ends: Ok, Message (refused) or Fault.
+[[nodiscard]] SolveResult resultOf(const ThroughSolve& solve) noexcept;
+
+// What a solved curve through three points prints: the five rows, the curve
+// data, the stations (with --pc) and points and bearings, then any table, as
+// curveOutput gives them; nothing for a refusal or a fault.
+[[nodiscard]] SolveOutput throughOutput(const Command& command, const ThroughSolve& solve,
+                                        const MemoryHost& host, char decimalMark);
 
 // One batch line of the curve solve, as appendBatchLine writes one of the five:
 // status, the five box texts, the message, and with `curveData` the seven

@@ -8,6 +8,7 @@
 #include "calc/curve_solve.h"
 #include "numeric/real48.h"
 #include "solver/known_pairs.h"
+#include "solver/through_points.h"
 
 namespace tolvane::cli {
 
@@ -29,5 +30,9 @@ namespace tolvane::cli {
 // appendPartlyReadWarning words one of the five:
 //   "tangent \"2.5e-3\" is not feet-inches text; read as 0-3"
 [[nodiscard]] std::string knownPartlyReadWarning(const KnownEntry& entry, Real48 length);
+
+// Three points that fit no arc, without the program's name:
+//   "two of the three points are the same"   "the three points lie on a line"
+[[nodiscard]] std::string throughProblemText(ThroughProblem problem);
 
 }  // namespace tolvane::cli

@@ -78,6 +78,9 @@ struct CurvePoints {
   // The azimuth of the forward tangent, PT onward: the back one turned by the
   // Angle, taken into 0 up to 360.
   Real48 forwardAzimuth;
+  // False where the curve was placed from its PC and has no PI (180 degrees
+  // or more): frame.pi is then no point.
+  bool piPlaced = true;
 };
 
 // The curve's points from its PI; needs an arc below 180 degrees, whose
