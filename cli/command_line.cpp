@@ -278,6 +278,28 @@ Parsed<Command> checkOptions(Command command, const PrecisionOptions& precision,
   return command;
 }
 
+// The one known of two bearings, or none of the three points: the request's
+// second, the first standing for the angle the directions give.
+Parsed<Command> readDirectedOperands(Command command,
+                                     const std::vector<std::string_view>& operands) {
+  const std::size_t taken = command.route.knownsTaken();
+  if (operands.size() != taken) {
+    const UsageCode code =
+        taken == 0 ? UsageCode::NoKnownWithPoints : UsageCode::OneKnownWithBearings;
+    return fail(UsageError{code, {}, operands.size()});
+  }
+  if (command.route.major) return fail(UsageError{UsageCode::MajorNeedsChord});
+  command.curve = CurveRequest{{Known::Angle, {}}, {Known::Angle, {}}, ArcChoice::Minor};
+  if (taken == 1) {
+    const Parsed<KnownEntry> known = parseCurveKnown(operands[0]);
+    if (!known) return fail(known.error());
+    if (known->known == Known::Angle) return fail(UsageError{UsageCode::AngleWithBearings});
+    command.curve.second = *known;
+  }
+  command.curveSolve = true;
+  return command;
+}
+
 // The NAME=VALUE operands, each checked in order, then their count and the
 // request they make.
 Parsed<Command> readOperands(Command command, const std::vector<std::string_view>& operands,
@@ -290,6 +312,7 @@ Parsed<Command> readOperands(Command command, const std::vector<std::string_view
     if (!operands.empty()) return fail(UsageError{UsageCode::BatchOperands});
     return command;
   }
+  if (command.route.givesAngle()) return readDirectedOperands(command, operands);
   if (operands.size() != 2) {
     return fail(UsageError{UsageCode::OperandCount, {}, operands.size()});
   }

@@ -62,6 +62,7 @@ struct SolvePlan {
   MemoryHost host;
   SolveResult result{};
   std::optional<tolvane::CurveSolve> curve{};  // for a request of the curve solve
+  std::optional<tolvane::DirectedCurve> directed{};  // for a curve from its directions
   SolveOutput output{};
 };
 
@@ -81,6 +82,13 @@ void solve(SolvePlan& plan) {
   const Command& command = plan.command;
   if (!command.curveSolve) {
     plan.result = solveFromStart(command.request, plan.decimalMark, plan.host);
+    return;
+  }
+  if (command.route.givesAngle()) {
+    plan.directed = solveDirectedFromStart(command, plan.decimalMark, plan.host);
+    plan.curve = plan.directed->solve;
+    plan.result = resultOf(*plan.curve);
+    if (plan.directed->refusal) plan.result.status = SolveStatus::Message;
     return;
   }
   plan.curve = solveCurveFromStart(command.curve, plan.decimalMark, plan.host);
@@ -172,7 +180,9 @@ Exit solveOnce(const Command& command, char decimalMark) {
   reportSolve(plan);
   if (plan.result.status == SolveStatus::Fault) return Exit::Fault;
 
-  plan.output = plan.curve ? curveOutput(command, *plan.curve, plan.host, decimalMark)
+  if (plan.directed && plan.directed->refusal) return Exit::Rejected;
+  const tolvane::DirectedCurve* directed = plan.directed ? &*plan.directed : nullptr;
+  plan.output = plan.curve ? curveOutput(command, *plan.curve, plan.host, decimalMark, directed)
                            : solveOutput(command.layout, plan.result, plan.host, decimalMark);
   if (plan.output.usage) return usageError(*plan.output.usage);
   const Exit status = statusOf(plan);

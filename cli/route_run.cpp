@@ -48,10 +48,14 @@ struct Placed {
   std::optional<RouteProblem> problem;
 };
 
-Placed placeCurve(const RouteOptions& route, const CurveSolve& solve) {
+Placed placeCurve(const RouteOptions& route, const CurveSolve& solve,
+                  const DirectedCurve* directed, TextStyle style) {
   Placed placed;
   placed.texts.form = route.station.form;
+  // Three points give the bearings in the form the back one is written in
+  // elsewhere: as an azimuth.
   placed.texts.quadrant = route.bearing.quadrant;
+  if (directed) placed.texts.directions = directionLines(*directed, style);
   const std::optional<Real48> tangent = curveTangent(solve);
   if (route.given) {
     const Result<StationPlacement, RouteProblem> stations =
@@ -63,8 +67,23 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve) {
     placed.texts.stations = *stations;
   }
   if (route.placesPoints()) {
-    const RouteFrame frame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth, *route.turn};
-    const Result<CurvePoints, RouteProblem> points = curvePoints(solve.store, tangent, frame);
+    RouteFrame frame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth,
+                     directed ? directed->deflection.turn : route.turn.value_or(Turn::Right)};
+    if (directed) frame.azimuth = backAzimuth(curveDirections(route), *directed);
+    Result<CurvePoints, RouteProblem> points = fail(RouteProblem::NoTangent);
+    if (route.pcAtText && !route.hasThreePoints()) {
+      const GridPoint pc{route.pcAt.north, route.pcAt.east};
+      const std::optional<GridPoint> pi =
+          tangent ? piFromPc(pc, frame.azimuth, *tangent) : std::optional<GridPoint>(pc);
+      if (!pi) {
+        placed.problem = RouteProblem::PiTooFar;
+        return placed;
+      }
+      frame.pi = *pi;
+      points = curvePointsFromPc(solve.store, tangent, frame, pc);
+    } else {
+      points = curvePoints(solve.store, tangent, frame);
+    }
     if (!points) {
       placed.problem = points.error();
       return placed;
@@ -112,7 +131,7 @@ std::string readingWarnings(const CurveRequest& request, const CurveSolve& solve
 }
 
 SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const MemoryHost& host,
-                        char decimalMark) {
+                        char decimalMark, const DirectedCurve* directed) {
   const LayoutOptions& layout = command.layout;
   const RouteOptions& route = command.route;
   SolveOutput output;
@@ -121,7 +140,7 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
     return output;
   }
   const TextStyle style{command.feetInches, decimalMark, command.precision};
-  const Placed placed = placeCurve(route, solve);
+  const Placed placed = placeCurve(route, solve, directed, style);
   if (placed.problem) output.message = routeProblemMessage(*placed.problem);
 
   // A table on a road has none where the curve could not be placed.
@@ -135,7 +154,8 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
   }
   if (layout.csv) return output;
 
-  const bool curveData = layout.curveData || route.placesStations() || route.placesPoints();
+  const bool curveData =
+      layout.curveData || route.placesStations() || route.placesPoints() || route.givesAngle();
   const std::vector<NamedText> lines = routeLines(placed.texts, style);
   std::size_t nameColumns = curveData ? kCurveDataNameColumns : kBoxNameColumns;
   for (const NamedText& line : lines) nameColumns = std::max(nameColumns, std::strlen(line.name));
@@ -150,6 +170,20 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
   }
   if (output.table) output.text += '\n';
   return output;
+}
+
+DirectedCurve solveDirectedFromStart(const Command& command, char decimalMark, MemoryHost& host) {
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
+  std::optional<KnownEntry> other;
+  if (!command.route.hasThreePoints()) other = command.curve.second;
+  DirectedCurve directed = solveDirectedCurve(curveDirections(command.route), other, style);
+  if (directed.refusal) {
+    host.clear();
+    host.showMessage(directionRefusalMessage(*directed.refusal, style));
+    return directed;
+  }
+  showBoxes(directed.solve, decimalMark, host);
+  return directed;
 }
 
 void appendCurveBatchLine(std::string& out, const CurveRequest& request, TextStyle style,

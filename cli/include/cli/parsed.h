@@ -72,6 +72,15 @@ enum class UsageCode {
   BearingSeconds,          // text: the AZIMUTH, its seconds 60 or more
   AzimuthOutOfRange,       // text: the AZIMUTH, not from 0 up to 360
   QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant angle not from 0 to 90 degrees
+  // The curve from its directions (the codes above take the option too):
+  AheadNeedsBearing,     // --ahead-bearing without --bearing
+  PtNeedsPcAndPi,        // --pt-at without both --pc-at and --pi-at
+  TwoPlaces,             // --pc-at and --pi-at without --pt-at
+  NotWithThreePoints,    // text: --bearing, --ahead-bearing or --turn with the three points
+  PcAtNeedsDirection,    // --pc-at without --bearing and --turn or --ahead-bearing
+  OneKnownWithBearings,  // count: the NAME=VALUE given with two bearings
+  AngleWithBearings,     // NAME=VALUE of the angle with two bearings
+  NoKnownWithPoints,     // count: the NAME=VALUE given with the three points
 };
 
 struct UsageError {
@@ -83,6 +92,7 @@ struct UsageError {
   TextStyle style{};
   Known other = Known::Angle;
   bool onRoad = false;
+  std::string option{};  // the option whose text is named, where more than one reads it
 };
 
 template <typename T>

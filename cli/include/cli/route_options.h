@@ -12,8 +12,14 @@
 //   --pi-at N,E       the PI's northing and easting, for the curve's points
 //   --bearing AZIMUTH the back tangent's azimuth or quadrant bearing
 //   --turn left|right which way the curve turns
-// One station, one interval (with a station), and the points only with all
-// three of --pi-at, --bearing and --turn; none of them with --batch. The
+//   --ahead-bearing AZIMUTH  the ahead tangent's, PI toward PT: with --bearing
+//                     it gives the angle and the turn, and one other known
+//   --pc-at N,E       the PC's point, to place the curve from its PC instead
+//   --pt-at N,E       with --pc-at and --pi-at: the three points give the
+//                     angle, the turn and the tangent, and no known is given
+// One station, one interval (with a station), and the points only with
+// --pi-at or --pc-at, --bearing, and --turn or --ahead-bearing (or the three
+// points); none of them with --batch. The
 // interval asks for the stations table, one of the layout tables
 // (calc/layout_table.h), so --csv prints it alone.
 
@@ -21,6 +27,7 @@
 #include <string_view>
 
 #include "calc/curve_solve.h"
+#include "calc/directed_curve.h"
 #include "cli/layout_options.h"
 #include "cli/parsed.h"
 #include "formats/angle_text.h"
@@ -39,20 +46,39 @@ struct RouteOptions {
   std::optional<std::string_view> piAtText;
   std::optional<std::string_view> bearingText;
   std::optional<Turn> turn;
+  std::optional<std::string_view> aheadBearingText;
+  std::optional<std::string_view> pcAtText;
+  std::optional<std::string_view> ptAtText;
   // Read by checkRouteOptions:
   Station station{};
   Real48 interval{};
   NorthEast piAt{};
   Bearing bearing{};
+  Bearing aheadBearing{};
+  NorthEast pcAt{};
+  NorthEast ptAt{};
 
   [[nodiscard]] bool placesStations() const noexcept { return given.has_value(); }
-  [[nodiscard]] bool placesPoints() const noexcept { return piAtText.has_value(); }
+  [[nodiscard]] bool placesPoints() const noexcept {
+    return piAtText.has_value() || pcAtText.has_value();
+  }
+  // Whether the angle comes from the directions: two bearings or three points.
+  [[nodiscard]] bool hasThreePoints() const noexcept { return ptAtText.has_value(); }
+  [[nodiscard]] bool givesAngle() const noexcept {
+    return aheadBearingText.has_value() || hasThreePoints();
+  }
+  // The NAME=VALUE the command takes: two, one with two bearings, none with
+  // the three points.
+  [[nodiscard]] std::size_t knownsTaken() const noexcept {
+    if (hasThreePoints()) return 0;
+    return aheadBearingText ? 1 : 2;
+  }
   [[nodiscard]] ArcChoice choice() const noexcept {
     return major ? ArcChoice::Major : ArcChoice::Minor;
   }
 };
 
-// Whether `option` is one of the seven above, and whether it takes the next
+// Whether `option` is one of the ten above, and whether it takes the next
 // argument (all but --major).
 [[nodiscard]] bool isRouteOption(std::string_view option) noexcept;
 [[nodiscard]] bool routeTakesArgument(std::string_view option) noexcept;
@@ -71,7 +97,7 @@ struct CheckedOptions {
 
 // Checks the options together, once every argument is read, and reads their
 // texts: the station, the interval (decimal, with `decimalMark` or ".", even
-// with --feet, above 0), N,E and the bearing. An interval becomes the layout
+// with --feet, above 0), each N,E and the bearings. An interval becomes the layout
 // options' table, the stations, with the interval as its step.
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);
@@ -99,5 +125,8 @@ Parsed<CurveRequest> parseCurveRequest(std::string_view first, std::string_view 
 // a new known, the major arc, an angle written in DMS, or a placed curve.
 [[nodiscard]] bool takesCurveSolve(const CurveRequest& request, const RouteOptions& route,
                                    char decimalMark) noexcept;
+
+// The directions the checked options give, for solveDirectedCurve.
+[[nodiscard]] CurveDirections curveDirections(const RouteOptions& route) noexcept;
 
 }  // namespace tolvane::cli
