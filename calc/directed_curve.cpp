@@ -97,6 +97,10 @@ std::string directionRefusalMessage(const DirectionRefusal& refusal, TextStyle s
       return "The PC is at the PI: they give no back tangent.";
     case DirectionProblem::PtAtPi:
       return "The PT is at the PI: they give no ahead tangent.";
+    case DirectionProblem::PointsInLine:
+      return "The PC, PI and PT lie on one line: they give no curve.";
+    case DirectionProblem::PtDoublesBack:
+      return "The PT lies back toward the PC: the tangents give no curve.";
     case DirectionProblem::TangentsDisagree:
       break;
   }

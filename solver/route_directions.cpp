@@ -58,7 +58,11 @@ Result<PointDirections, DirectionRefusal> directionsOf(const TangentPoints& poin
   const Extended backTangent = distance(points.pc, points.pi);
   const Extended aheadTangent = distance(points.pi, points.pt);
   const Result<Deflection, DirectionRefusal> deflection = deflectionBetween(back, ahead);
-  if (!deflection) return fail(deflection.error());
+  if (!deflection) {
+    const bool same = deflection.error().problem == DirectionProblem::SameBearings;
+    return fail(
+        DirectionRefusal{same ? DirectionProblem::PointsInLine : DirectionProblem::PtDoublesBack});
+  }
   if (!tangentsAgree(backTangent, aheadTangent)) {
     DirectionRefusal refusal{DirectionProblem::TangentsDisagree};
     refusal.backTangent = backTangent;

@@ -13,7 +13,7 @@
 //
 // From three points each tangent's azimuth is atan2(dE, dN) / DegToRad (the
 // inverse of how the curve's points are reached) and its length the distance
-// between its points; the two lengths must agree (kTangentsAgree), and their
+// between its points; the two lengths must agree (tangentsAgree), and their
 // mean is the curve's Tangent.
 //   PC N 4926.4275 E 2926.4275, PI N 5000 E 3000, PT N 5012.21942 E 3103.3272
 //   -> tangents 104.04723 and 104.04722, Angle 38.25556, right
@@ -36,7 +36,9 @@ enum class DirectionProblem {
   TurnDisagrees,     // a turn given that the bearings do not make
   PcAtPi,            // the PC is the PI: no back tangent
   PtAtPi,            // the PT is the PI: no ahead tangent
-  TangentsDisagree,  // the two tangents' lengths differ past kTangentsAgree
+  TangentsDisagree,  // the two tangents' lengths differ past what tangentsAgree allows
+  PointsInLine,      // the PT on ahead of the PC and PI: no turn
+  PtDoublesBack,     // the PT back toward the PC
 };
 
 // Why the directions give no curve, with what the words name: the turn the
