@@ -15,8 +15,8 @@ std::string lengthText(Extended length, TextStyle style) {
 
 }  // namespace
 
-DirectedCurve solveDirectedCurve(const CurveDirections& directions,
-                                 std::optional<KnownEntry> other, TextStyle style) {
+DirectedCurve solveDirectedCurve(const CurveDirections& directions, std::optional<KnownEntry> other,
+                                 TextStyle style) {
   DirectedCurve curve;
   CurveSolve& solve = curve.solve;
   try {

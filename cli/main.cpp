@@ -61,7 +61,7 @@ struct SolvePlan {
   Picture picture;
   MemoryHost host;
   SolveResult result{};
-  std::optional<tolvane::CurveSolve> curve{};  // for a request of the curve solve
+  std::optional<tolvane::CurveSolve> curve{};        // for a request of the curve solve
   std::optional<tolvane::DirectedCurve> directed{};  // for a curve from its directions
   SolveOutput output{};
 };

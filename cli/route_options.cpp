@@ -96,7 +96,8 @@ Parsed<bool> checkDirections(const RouteOptions& route) {
     return true;
   }
   if (route.pcAtText && route.piAtText) return fail(usage(UsageCode::TwoPlaces));
-  if (route.aheadBearingText && !route.bearingText) return fail(usage(UsageCode::AheadNeedsBearing));
+  if (route.aheadBearingText && !route.bearingText)
+    return fail(usage(UsageCode::AheadNeedsBearing));
   const bool directed = route.bearingText && (route.turn || route.aheadBearingText);
   if (route.piAtText && !directed) return fail(usage(UsageCode::PointsNeedDirection));
   if (route.pcAtText && !directed) return fail(usage(UsageCode::PcAtNeedsDirection));

@@ -48,8 +48,8 @@ struct Placed {
   std::optional<RouteProblem> problem;
 };
 
-Placed placeCurve(const RouteOptions& route, const CurveSolve& solve,
-                  const DirectedCurve* directed, TextStyle style) {
+Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, const DirectedCurve* directed,
+                  TextStyle style) {
   Placed placed;
   placed.texts.form = route.station.form;
   // Three points give the bearings in the form the back one is written in
@@ -67,7 +67,8 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve,
     placed.texts.stations = *stations;
   }
   if (route.placesPoints()) {
-    RouteFrame frame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth,
+    RouteFrame frame{{route.piAt.north, route.piAt.east},
+                     route.bearing.azimuth,
                      directed ? directed->deflection.turn : route.turn.value_or(Turn::Right)};
     if (directed) frame.azimuth = backAzimuth(curveDirections(route), *directed);
     Result<CurvePoints, RouteProblem> points = fail(RouteProblem::NoTangent);

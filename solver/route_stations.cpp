@@ -184,7 +184,8 @@ Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
   const ArcShape shape = arcShape(store);
   if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
   if (!tangent || !(shape.angle < 180)) return fail(RouteProblem::NoTangent);
-  return pointsFromPc(shape, frame, pointToward(frame.pi, -tangent->value(), frame.azimuth.value()));
+  return pointsFromPc(shape, frame,
+                      pointToward(frame.pi, -tangent->value(), frame.azimuth.value()));
 }
 
 Result<CurvePoints, RouteProblem> curvePointsFromPc(const QuantityStore& store,

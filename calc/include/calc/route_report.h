@@ -43,7 +43,8 @@ inline constexpr std::size_t kRouteNameColumns = 15;
 
 // What the directions gave, the stations, then the points and bearings, each a
 // line with its name:
-//   {"Turn", "right"}, {"PI station", "54+23.15"}, {"PC station", "50+84.98"}, {"PT station", "57+24.88"},
+//   {"Turn", "right"}, {"PI station", "54+23.15"}, {"PC station", "50+84.98"}, {"PT station",
+//   "57+24.88"},
 //   {"PI", "N 5000.00000  E 3000.00000"}, {"PC", ...}, {"PT", ...}, {"Centre", ...},
 //   {"Mid-curve", ...}, {"Back bearing", "45°00'00.00\""}, {"Forward bearing", ...}
 // The PI station only for an arc below 180 degrees; a point that does not

@@ -72,7 +72,7 @@ def from_points(name, pc, pi, pt):
     print("// %s: back %s ahead %s deflection %s, tangents %s %s" % (
         name, mp.nstr(back, 25), mp.nstr(ahead, 25), mp.nstr(d, 25), mp.nstr(t1, 25),
         mp.nstr(t2, 25)))
-    show(name, s, [stored(back if back >= 0 else back + 360)])
+    show(name, s, [T, stored(back if back >= 0 else back + 360)])
 
 
 def points_of(R, A, pi, az, sign):
@@ -92,7 +92,7 @@ def main():
     from_bearings("AcrossNorthRight", mp.mpf("359.5"), mp.mpf("0.25"), "External", "0.125")
     from_bearings("NearlyOpposite", mp.mpf(0), mp.mpf(180) - mp.mpf(1) / 3600, "Radius", "1e5")
     from_bearings("Tiny", mp.mpf(100), mp.mpf(100) + mp.mpf(1) / 360000, "DegreeArc", "1")
-    print("// from points: {name, {Angle, Arc, Radius, Chord, Versine, Tangent, External, back}}")
+    print("// from points: {name, {Angle, Arc, Radius, Chord, Versine, Tangent, External, mean tangent, back azimuth}}")
     from_points("Issue", ("4926.4275", "2926.4275"), ("5000", "3000"),
                 ("5012.21942", "3103.3272"))
     pc, pt = points_of(mp.mpf(1200), mp.mpf(71.25), (mp.mpf(250000), mp.mpf(80000)),
