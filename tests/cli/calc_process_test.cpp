@@ -61,7 +61,10 @@ constexpr const char* kHelpExamples[] = {
     "  tolvane-calc --pc 50+84.98 --interval 100 degree-arc=7d09m43.1s angle=45d49m45s\n"
     "  tolvane-calc --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing 45 \\\n"
     "               --turn right radius=300 angle=38d15m20s\n"
-    "  tolvane-calc --major radius=5729.58 chord=1000\n",
+    "  tolvane-calc --major radius=5729.58 chord=1000\n"
+    "  tolvane-calc --bearing N45d00m00sE --ahead-bearing S80d30m00sE radius=500\n"
+    "  tolvane-calc --pc-at 4926.4275,2926.4275 --pi-at 5000,3000 \\\n"
+    "               --pt-at 5012.21942,3103.3272\n",
 };
 
 // Option items whose words users read, as they stand: the choices and ranges
