@@ -217,7 +217,9 @@ function directionsLine() {
   const deflection = (random() * 2 - 1) * pick([Math.PI, 1e-6, 1]);
   const tangent = scale * (0.01 + random());
   const ahead = tangent * (1 + pick([0, 0, 1e-12, 1e-9, 1e-6, 1e-3, 2e-3]) * (random() - 0.5));
-  const point = (p) => `${p[0].toPrecision(1 + below(16))},${p[1].toPrecision(1 + below(16))}`;
+  // Mostly to the digits that keep the tangents agreeing, now and then cut short.
+  const digitsOf = () => (random() < 0.8 ? 13 + below(5) : 1 + below(12));
+  const point = (p) => `${p[0].toPrecision(digitsOf())},${p[1].toPrecision(digitsOf())}`;
   const pc = [pi[0] - tangent * Math.cos(back), pi[1] - tangent * Math.sin(back)];
   const pt = [pi[0] + ahead * Math.cos(back + deflection), pi[1] + ahead * Math.sin(back + deflection)];
   args.push("--pc-at", point(pc), "--pi-at", point(pi), "--pt-at", point(pt));
