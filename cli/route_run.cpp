@@ -52,8 +52,7 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, const Dire
                   TextStyle style) {
   Placed placed;
   placed.texts.form = route.station.form;
-  // Three points give the bearings in the form the back one is written in
-  // elsewhere: as an azimuth.
+  // Three points have no bearing text, so theirs are written as azimuths.
   placed.texts.quadrant = route.bearing.quadrant;
   if (directed) placed.texts.directions = directionLines(*directed, style);
   const std::optional<Real48> tangent = curveTangent(solve);
@@ -74,6 +73,7 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, const Dire
     Result<CurvePoints, RouteProblem> points = fail(RouteProblem::NoTangent);
     if (route.pcAtText && !route.hasThreePoints()) {
       const GridPoint pc{route.pcAt.north, route.pcAt.east};
+      // Without a tangent (180 degrees on) the points are refused below.
       const std::optional<GridPoint> pi =
           tangent ? piFromPc(pc, frame.azimuth, *tangent) : std::optional<GridPoint>(pc);
       if (!pi) {
