@@ -92,6 +92,7 @@ TableFault tableFaultOf(RouteProblem problem) {
       return {TableFault::Code::ArcNotBelowFullTurn};
     case RouteProblem::StationsTooLarge:
     case RouteProblem::NoTangent:  // the rows take no tangent: only a PI's placement does
+    case RouteProblem::PiTooFar:   // nor a point: only the placement from a PC does
       break;
   }
   return {TableFault::Code::StationsTooLarge};

@@ -64,7 +64,7 @@ std::array<NamedText, kCurveDataRows> givenCurveDataRows(const QuantityStore& st
 
 std::vector<NamedText> routeLines(const RouteTexts& route, TextStyle style) {
   const char mark = style.decimalMark;
-  std::vector<NamedText> lines;
+  std::vector<NamedText> lines = route.directions;
   if (route.stations) {
     if (route.stations->pi) {
       lines.push_back({"PI station", stationText(*route.stations->pi, route.form, mark)});
@@ -95,6 +95,8 @@ std::string routeProblemMessage(RouteProblem problem) {
       return "The curve's stations reach 10^13 units or beyond.";
     case RouteProblem::IntervalNotPositive:
       return "The interval must be above 0.";
+    case RouteProblem::PiTooFar:
+      return "The PI lies too far from the PC to be stored.";
     case RouteProblem::TooManyRows:
       break;
   }

@@ -178,7 +178,10 @@ std::string roadHelp() {
          "  tolvane-calc --pi 1+234.567 --interval 20 --turn right --offset -3.5,3.5 \\\n"
          "               radius=300 angle=38d15m20s\n"
          "  tolvane-calc --through 1000,1000 --through 1100,1180 --through 1050,1350\n"
-         "  tolvane-calc --major radius=5729.58 chord=1000\n";
+         "  tolvane-calc --major radius=5729.58 chord=1000\n"
+         "  tolvane-calc --bearing N45d00m00sE --ahead-bearing S80d30m00sE radius=500\n"
+         "  tolvane-calc --pc-at 4926.4275,2926.4275 --pi-at 5000,3000 \\\n"
+         "               --pt-at 5012.21942,3103.3272\n";
 }
 
 }  // namespace
@@ -285,6 +288,28 @@ Parsed<Command> checkOptions(Command command, const PrecisionOptions& precision,
   return command;
 }
 
+// The one known of two bearings, or none of the three points: the request's
+// second, the first standing for the angle the directions give.
+Parsed<Command> readDirectedOperands(Command command,
+                                     const std::vector<std::string_view>& operands) {
+  const std::size_t taken = command.route.knownsTaken();
+  if (operands.size() != taken) {
+    const UsageCode code =
+        taken == 0 ? UsageCode::NoKnownWithPoints : UsageCode::OneKnownWithBearings;
+    return fail(UsageError{code, {}, operands.size()});
+  }
+  if (command.route.major) return fail(UsageError{UsageCode::MajorNeedsChord});
+  command.curve = CurveRequest{{Known::Angle, {}}, {Known::Angle, {}}, ArcChoice::Minor};
+  if (taken == 1) {
+    const Parsed<KnownEntry> known = parseCurveKnown(operands[0]);
+    if (!known) return fail(known.error());
+    if (known->known == Known::Angle) return fail(UsageError{UsageCode::AngleWithBearings});
+    command.curve.second = *known;
+  }
+  command.curveSolve = true;
+  return command;
+}
+
 // The NAME=VALUE operands, each checked in order, then their count and the
 // request they make.
 Parsed<Command> readOperands(Command command, const std::vector<std::string_view>& operands,
@@ -302,6 +327,7 @@ Parsed<Command> readOperands(Command command, const std::vector<std::string_view
     if (!operands.empty()) return fail(UsageError{UsageCode::ThroughConflict, "NAME=VALUE"});
     return command;
   }
+  if (command.route.givesAngle()) return readDirectedOperands(command, operands);
   if (operands.size() != 2) {
     return fail(UsageError{UsageCode::OperandCount, {}, operands.size()});
   }

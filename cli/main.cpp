@@ -61,8 +61,9 @@ struct SolvePlan {
   Picture picture;
   MemoryHost host;
   SolveResult result{};
-  std::optional<tolvane::CurveSolve> curve{};      // for a request of the curve solve
-  std::optional<tolvane::ThroughSolve> through{};  // for --through
+  std::optional<tolvane::CurveSolve> curve{};        // for a request of the curve solve
+  std::optional<tolvane::DirectedCurve> directed{};  // for a curve from its directions
+  std::optional<tolvane::ThroughSolve> through{};    // for --through
   SolveOutput output{};
 };
 
@@ -87,6 +88,13 @@ void solve(SolvePlan& plan) {
   }
   if (!command.curveSolve) {
     plan.result = solveFromStart(command.request, plan.decimalMark, plan.host);
+    return;
+  }
+  if (command.route.givesAngle()) {
+    plan.directed = solveDirectedFromStart(command, plan.decimalMark, plan.host);
+    plan.curve = plan.directed->solve;
+    plan.result = resultOf(*plan.curve);
+    if (plan.directed->refusal) plan.result.status = SolveStatus::Message;
     return;
   }
   plan.curve = solveCurveFromStart(command.curve, plan.decimalMark, plan.host);
@@ -179,10 +187,12 @@ Exit solveOnce(const Command& command, char decimalMark) {
   reportSolve(plan);
   if (plan.result.status == SolveStatus::Fault) return Exit::Fault;
 
+  if (plan.directed && plan.directed->refusal) return Exit::Rejected;
+  const tolvane::DirectedCurve* directed = plan.directed ? &*plan.directed : nullptr;
   if (plan.through) {
     plan.output = throughOutput(command, *plan.through, plan.host, decimalMark);
   } else if (plan.curve) {
-    plan.output = curveOutput(command, *plan.curve, plan.host, decimalMark);
+    plan.output = curveOutput(command, *plan.curve, plan.host, decimalMark, directed);
   } else {
     plan.output = solveOutput(command.layout, plan.result, plan.host, decimalMark);
   }

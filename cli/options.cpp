@@ -140,6 +140,21 @@ std::vector<OptionDescription> roadOptions() {
            "line, or two the same, are refused, and it takes no NAME=VALUE, --pi, --pi-at, "
            "--bearing, --turn or --major",
            road},
+          {"--ahead-bearing", "AZIMUTH",
+           "the direction of travel on the ahead tangent, PI toward PT, written as --bearing "
+           "is: with --bearing it gives the Angle and the turn (a --turn given must agree), so "
+           "one NAME=VALUE of the other knowns completes the curve; --pi-at or --pc-at places "
+           "it",
+           road},
+          {"--pc-at", "N,E",
+           "the PC's northing and easting: places the curve from its PC as --pi-at does from "
+           "its PI, with --bearing and --turn or --ahead-bearing",
+           road},
+          {"--pt-at", "N,E",
+           "the PT's northing and easting: with --pc-at and --pi-at, and no NAME=VALUE, the "
+           "three points give the Angle, the turn and the Tangent (the mean of PC-PI and PI-PT, "
+           "which must agree to 0.001 or 1e-9 of their length)",
+           road},
       });
   return options;
 }

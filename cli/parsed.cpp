@@ -34,7 +34,10 @@ std::string tooLong(const std::string& what, std::size_t length) {
 // What each of the road's options takes after it.
 std::string routeArgument(const std::string& option) {
   if (option == "--interval") return "a LENGTH";
-  if (option == "--pi-at" || option == "--through") return "N,E";
+  if (option == "--pi-at" || option == "--through" || option == "--pc-at" || option == "--pt-at") {
+    return "N,E";
+  }
+  if (option == "--ahead-bearing") return "an AZIMUTH";
   if (option == "--bearing") return "an AZIMUTH";
   if (option == "--turn") return "left or right";
   if (option == "--offset") return "D[,D...]";
@@ -46,9 +49,22 @@ std::string routeOnce(const std::string& option) {
   if (option == "--interval") return "interval at a time: --interval LENGTH";
   if (option == "--pi-at") return "PI point at a time: --pi-at N,E";
   if (option == "--bearing") return "bearing at a time: --bearing AZIMUTH";
+  if (option == "--ahead-bearing") return "ahead bearing at a time: --ahead-bearing AZIMUTH";
+  if (option == "--pc-at") return "PC point at a time: --pc-at N,E";
+  if (option == "--pt-at") return "PT point at a time: --pt-at N,E";
   if (option == "--turn") return "turn at a time: --turn left or right";
   if (option == "--offset") return "list of offsets at a time: --offset D[,D...]";
   return "station at a time: --pc or --pi";
+}
+
+// The option that read an N,E: --pi-at unless another is named.
+std::string pointOption(const UsageError& error) {
+  return error.option.empty() ? "--pi-at" : error.option;
+}
+
+// "the bearing " or "the ahead bearing ".
+std::string bearingName(const UsageError& error) {
+  return error.option == "--ahead-bearing" ? "the ahead bearing " : "the bearing ";
 }
 
 // The arguments as a whole and the NAME=VALUE operands.
@@ -177,20 +193,21 @@ std::string roadReason(const UsageError& error) {
     case UsageCode::IntervalTooManyRows:
       return "the interval gives more than " + std::to_string(error.count) + " rows";
     case UsageCode::NotNorthEast:
-      return "--pi-at " + quoted(error.text) + " is not N,E (5000.000,3000.000)";
+      return pointOption(error) + " " + quoted(error.text) + " is not N,E (5000.000,3000.000)";
     case UsageCode::NorthEastTooLarge:
-      return "--pi-at " + quoted(error.text) + " is too large to store";
+      return pointOption(error) + " " + quoted(error.text) + " is too large to store";
     case UsageCode::NotABearing:
-      return "the bearing " + quoted(error.text) +
+      return bearingName(error) + quoted(error.text) +
              " is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)";
     case UsageCode::BearingMinutes:
-      return "the bearing " + quoted(error.text) + " has minutes of 60 or more";
+      return bearingName(error) + quoted(error.text) + " has minutes of 60 or more";
     case UsageCode::BearingSeconds:
-      return "the bearing " + quoted(error.text) + " has seconds of 60 or more";
+      return bearingName(error) + quoted(error.text) + " has seconds of 60 or more";
     case UsageCode::AzimuthOutOfRange:
-      return "the bearing " + quoted(error.text) + " must be at least 0 and below 360 degrees";
+      return bearingName(error) + quoted(error.text) + " must be at least 0 and below 360 degrees";
     case UsageCode::QuadrantOutOfRange:
-      return "the bearing " + quoted(error.text) + " must have a quadrant angle of 0 to 90 degrees";
+      return bearingName(error) + quoted(error.text) +
+             " must have a quadrant angle of 0 to 90 degrees";
     case UsageCode::OffsetNeedsInterval:
       return "--offset needs --interval";
     case UsageCode::OffsetNeedsTurn:
@@ -213,6 +230,33 @@ std::string roadReason(const UsageError& error) {
       return "--through " + quoted(error.text) + " is not N,E (1000.000,1000.000)";
     case UsageCode::ThroughTooLarge:
       return "--through " + quoted(error.text) + " is too large to store";
+    default:
+      break;
+  }
+  return {};
+}
+
+// The curve from its directions: two bearings, or the PC, PI and PT.
+std::string directionReason(const UsageError& error) {
+  switch (error.code) {
+    case UsageCode::AheadNeedsBearing:
+      return "--ahead-bearing needs --bearing";
+    case UsageCode::PtNeedsPcAndPi:
+      return "--pt-at needs --pc-at and --pi-at";
+    case UsageCode::TwoPlaces:
+      return "--pc-at and --pi-at both place the curve: give one, or both with --pt-at";
+    case UsageCode::NotWithThreePoints:
+      return error.text + " cannot be used with --pc-at, --pi-at and --pt-at, which give it";
+    case UsageCode::PcAtNeedsDirection:
+      return "--pc-at needs --bearing and --turn or --ahead-bearing";
+    case UsageCode::OneKnownWithBearings:
+      return "expected one NAME=VALUE with --bearing and --ahead-bearing, got " +
+             std::to_string(error.count);
+    case UsageCode::AngleWithBearings:
+      return "--bearing and --ahead-bearing give the angle: give one other value";
+    case UsageCode::NoKnownWithPoints:
+      return "expected no NAME=VALUE with --pc-at, --pi-at and --pt-at, got " +
+             std::to_string(error.count);
     default:
       break;
   }
@@ -290,6 +334,15 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::ThroughNotNorthEast:
     case UsageCode::ThroughTooLarge:
       return roadReason(error);
+    case UsageCode::AheadNeedsBearing:
+    case UsageCode::PtNeedsPcAndPi:
+    case UsageCode::TwoPlaces:
+    case UsageCode::NotWithThreePoints:
+    case UsageCode::PcAtNeedsDirection:
+    case UsageCode::OneKnownWithBearings:
+    case UsageCode::AngleWithBearings:
+    case UsageCode::NoKnownWithPoints:
+      return directionReason(error);
   }
   return {};
 }

@@ -46,32 +46,74 @@ Parsed<Real48> readIntervalOption(std::string_view text, char decimalMark) {
   return fail(usage(UsageCode::IntervalNotPositive));
 }
 
-Parsed<NorthEast> readPiAt(std::string_view text, char decimalMark) {
+// The error of an option's text, naming the option where it is not the one
+// the words name by default (--pi-at, --bearing).
+UsageError about(UsageCode code, std::string_view text, std::string_view option) {
+  UsageError error = usage(code, text);
+  if (option != "--pi-at" && option != "--bearing") error.option = std::string(option);
+  return error;
+}
+
+Parsed<NorthEast> readPointOption(std::string_view text, char decimalMark,
+                                  std::string_view option = "--pi-at") {
   const Result<NorthEast, GridTextProblem> point = readNorthEast(text, decimalMark);
   if (point) return *point;
   if (point.error() == GridTextProblem::TooLarge) {
-    return fail(usage(UsageCode::NorthEastTooLarge, text));
+    return fail(about(UsageCode::NorthEastTooLarge, text, option));
   }
-  return fail(usage(UsageCode::NotNorthEast, text));
+  return fail(about(UsageCode::NotNorthEast, text, option));
 }
 
-Parsed<Bearing> readBearingOption(std::string_view text, char decimalMark) {
+Parsed<Bearing> readBearingOption(std::string_view text, char decimalMark,
+                                  std::string_view option = "--bearing") {
   const Result<Bearing, BearingProblem> bearing = readBearing(text, decimalMark);
   if (bearing) return *bearing;
   switch (bearing.error()) {
     case BearingProblem::MinutesNotBelow60:
-      return fail(usage(UsageCode::BearingMinutes, text));
+      return fail(about(UsageCode::BearingMinutes, text, option));
     case BearingProblem::SecondsNotBelow60:
-      return fail(usage(UsageCode::BearingSeconds, text));
+      return fail(about(UsageCode::BearingSeconds, text, option));
     case BearingProblem::AzimuthOutOfRange:
-      return fail(usage(UsageCode::AzimuthOutOfRange, text));
+      return fail(about(UsageCode::AzimuthOutOfRange, text, option));
     case BearingProblem::QuadrantOutOfRange:
-      return fail(usage(UsageCode::QuadrantOutOfRange, text));
+      return fail(about(UsageCode::QuadrantOutOfRange, text, option));
     case BearingProblem::Blank:
     case BearingProblem::NotABearing:
       break;
   }
-  return fail(usage(UsageCode::NotABearing, text));
+  return fail(about(UsageCode::NotABearing, text, option));
+}
+
+// Which options go together to place the curve or give its angle: the three
+// points alone, else a point (one of --pi-at and --pc-at) with its
+// direction, and the two bearings with or without a point.
+Parsed<bool> checkDirections(const RouteOptions& route) {
+  if (route.ptAtText) {
+    if (!route.pcAtText || !route.piAtText) return fail(usage(UsageCode::PtNeedsPcAndPi));
+    if (route.bearingText) return fail(usage(UsageCode::NotWithThreePoints, "--bearing"));
+    if (route.aheadBearingText) {
+      return fail(usage(UsageCode::NotWithThreePoints, "--ahead-bearing"));
+    }
+    if (route.turn) return fail(usage(UsageCode::NotWithThreePoints, "--turn"));
+    return true;
+  }
+  if (route.pcAtText && route.piAtText) return fail(usage(UsageCode::TwoPlaces));
+  if (route.aheadBearingText && !route.bearingText)
+    return fail(usage(UsageCode::AheadNeedsBearing));
+  const bool directed = route.bearingText && (route.turn || route.aheadBearingText);
+  if (route.piAtText && !directed) return fail(usage(UsageCode::PointsNeedDirection));
+  if (route.pcAtText && !directed) return fail(usage(UsageCode::PcAtNeedsDirection));
+  // Two bearings give the curve with no point; a bearing alone or a turn
+  // only places one.
+  if (route.aheadBearingText) return true;
+  if (!route.placesPoints() && route.bearingText) {
+    return fail(usage(UsageCode::NeedsPiAt, "--bearing"));
+  }
+  // Offsets need the turn, to tell the side of the centre, with points or without.
+  if (!route.placesPoints() && route.turn && !route.offsetText) {
+    return fail(usage(UsageCode::NeedsPiAt, "--turn"));
+  }
+  return true;
 }
 
 Parsed<std::vector<Real48>> readOffsetsOption(std::string_view text, char decimalMark) {
@@ -108,6 +150,9 @@ const char* throughRefuses(const RouteOptions& route) noexcept {
   if (route.bearingText) return "--bearing";
   if (route.turn) return "--turn";
   if (route.major) return "--major";
+  if (route.aheadBearingText) return "--ahead-bearing";
+  if (route.pcAtText) return "--pc-at";
+  if (route.ptAtText) return "--pt-at";
   return nullptr;
 }
 
@@ -137,6 +182,9 @@ const char* batchRefuses(const RouteOptions& route) noexcept {
   if (route.turn) return "--turn";
   if (route.offsetText) return "--offset";
   if (route.passesThrough()) return "--through";
+  if (route.aheadBearingText) return "--ahead-bearing";
+  if (route.pcAtText) return "--pc-at";
+  if (route.ptAtText) return "--pt-at";
   return nullptr;
 }
 
@@ -149,7 +197,8 @@ bool isRouteOption(std::string_view option) noexcept {
 bool routeTakesArgument(std::string_view option) noexcept {
   return option == "--pc" || option == "--pi" || option == "--interval" || option == "--pi-at" ||
          option == "--bearing" || option == "--turn" || option == "--offset" ||
-         option == "--through";
+         option == "--through" || option == "--ahead-bearing" || option == "--pc-at" ||
+         option == "--pt-at";
 }
 
 Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view option,
@@ -179,6 +228,15 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
   } else if (option == "--offset") {
     if (options.offsetText) return fail(twice);
     options.offsetText = text;
+  } else if (option == "--ahead-bearing") {
+    if (options.aheadBearingText) return fail(twice);
+    options.aheadBearingText = text;
+  } else if (option == "--pc-at") {
+    if (options.pcAtText) return fail(twice);
+    options.pcAtText = text;
+  } else if (option == "--pt-at") {
+    if (options.ptAtText) return fail(twice);
+    options.ptAtText = text;
   } else {
     if (options.turn) return fail(twice);
     if (equalsIgnoringCase(text, "left")) {
@@ -203,17 +261,12 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     route = *through;
   }
   if (route.intervalText && !route.given) return fail(usage(UsageCode::IntervalNeedsStation));
-  if (route.piAtText && (!route.bearingText || !route.turn)) {
-    return fail(usage(UsageCode::PointsNeedDirection));
-  }
-  if (!route.piAtText && route.bearingText) return fail(usage(UsageCode::NeedsPiAt, "--bearing"));
-  // Offsets need the turn, to tell the side of the centre, with points or without.
-  if (!route.piAtText && route.turn && !route.offsetText) {
-    return fail(usage(UsageCode::NeedsPiAt, "--turn"));
-  }
+  const Parsed<bool> directions = checkDirections(route);
+  if (!directions) return fail(directions.error());
   if (route.offsetText && !route.intervalText) return fail(usage(UsageCode::OffsetNeedsInterval));
-  // Three points give the turn themselves.
-  if (route.offsetText && !route.turn && route.throughTexts.empty()) {
+  // The turn tells the side of the centre; two bearings and three points of
+  // either kind give it themselves.
+  if (route.offsetText && !route.turn && !route.passesThrough() && !route.givesAngle()) {
     return fail(usage(UsageCode::OffsetNeedsTurn));
   }
   // With a station the tables on a road are on offer too.
@@ -243,9 +296,21 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     layout.step = *interval;
   }
   if (route.piAtText) {
-    const Parsed<NorthEast> piAt = readPiAt(*route.piAtText, decimalMark);
+    const Parsed<NorthEast> piAt = readPointOption(*route.piAtText, decimalMark);
     if (!piAt) return fail(piAt.error());
     route.piAt = *piAt;
+  }
+  if (route.pcAtText) {
+    const Parsed<NorthEast> pcAt = readPointOption(*route.pcAtText, decimalMark, "--pc-at");
+    if (!pcAt) return fail(pcAt.error());
+    route.pcAt = *pcAt;
+  }
+  if (route.ptAtText) {
+    const Parsed<NorthEast> ptAt = readPointOption(*route.ptAtText, decimalMark, "--pt-at");
+    if (!ptAt) return fail(ptAt.error());
+    route.ptAt = *ptAt;
+  }
+  if (route.bearingText) {
     const Parsed<Bearing> bearing = readBearingOption(*route.bearingText, decimalMark);
     if (!bearing) return fail(bearing.error());
     route.bearing = *bearing;
@@ -254,6 +319,12 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     const Parsed<std::vector<Real48>> offsets = readOffsetsOption(*route.offsetText, decimalMark);
     if (!offsets) return fail(offsets.error());
     route.offsets = *offsets;
+  }
+  if (route.aheadBearingText) {
+    const Parsed<Bearing> ahead =
+        readBearingOption(*route.aheadBearingText, decimalMark, "--ahead-bearing");
+    if (!ahead) return fail(ahead.error());
+    route.aheadBearing = *ahead;
   }
   return CheckedOptions{route, layout};
 }
@@ -308,7 +379,8 @@ Parsed<CurveRequest> parseCurveRequest(std::string_view first, std::string_view 
 
 bool takesCurveSolve(const CurveRequest& request, const RouteOptions& route,
                      char decimalMark) noexcept {
-  if (route.placesStations() || route.placesPoints() || request.choice == ArcChoice::Major) {
+  if (route.placesStations() || route.placesPoints() || route.givesAngle() ||
+      request.choice == ArcChoice::Major) {
     return true;
   }
   for (const KnownEntry& entry : {request.first, request.second}) {
@@ -316,6 +388,20 @@ bool takesCurveSolve(const CurveRequest& request, const RouteOptions& route,
     if (entry.known == Known::Angle && isDmsText(entry.text, decimalMark)) return true;
   }
   return false;
+}
+
+}  // namespace tolvane::cli
+
+namespace tolvane::cli {
+
+CurveDirections curveDirections(const RouteOptions& route) noexcept {
+  CurveDirections directions{route.bearing.azimuth, route.aheadBearing.azimuth, route.turn, {}};
+  if (route.hasThreePoints()) {
+    directions.points = TangentPoints{{route.pcAt.north, route.pcAt.east},
+                                      {route.piAt.north, route.piAt.east},
+                                      {route.ptAt.north, route.ptAt.east}};
+  }
+  return directions;
 }
 
 }  // namespace tolvane::cli

@@ -65,10 +65,13 @@ void placeOffsets(Placed& placed, const RouteOptions& route, const QuantityStore
   placed.lines = *lines;
 }
 
-Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, TextStyle style) {
+Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, const DirectedCurve* directed,
+                  TextStyle style) {
   Placed placed;
   placed.texts.form = route.station.form;
+  // Three points have no bearing text, so theirs are written as azimuths.
   placed.texts.quadrant = route.bearing.quadrant;
+  if (directed) placed.texts.directions = directionLines(*directed, style);
   const std::optional<Real48> tangent = curveTangent(solve);
   if (route.given) {
     const Result<StationPlacement, RouteProblem> stations =
@@ -80,15 +83,35 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, TextStyle 
     placed.texts.stations = *stations;
   }
   if (route.placesPoints()) {
-    const RouteFrame frame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth, *route.turn};
-    const Result<CurvePoints, RouteProblem> points = curvePoints(solve.store, tangent, frame);
+    RouteFrame frame{{route.piAt.north, route.piAt.east},
+                     route.bearing.azimuth,
+                     directed ? directed->deflection.turn : route.turn.value_or(Turn::Right)};
+    if (directed) frame.azimuth = backAzimuth(curveDirections(route), *directed);
+    Result<CurvePoints, RouteProblem> points = fail(RouteProblem::NoTangent);
+    if (route.pcAtText && !route.hasThreePoints()) {
+      const GridPoint pc{route.pcAt.north, route.pcAt.east};
+      // Without a tangent (180 degrees on) the points are refused below.
+      const std::optional<GridPoint> pi =
+          tangent ? piFromPc(pc, frame.azimuth, *tangent) : std::optional<GridPoint>(pc);
+      if (!pi) {
+        placed.problem = routeProblemMessage(RouteProblem::PiTooFar);
+        return placed;
+      }
+      frame.pi = *pi;
+      points = curvePointsFromPc(solve.store, tangent, frame, pc);
+    } else {
+      points = curvePoints(solve.store, tangent, frame);
+    }
     if (!points) {
       placed.problem = routeProblemMessage(points.error());
       return placed;
     }
     placed.texts.points = *points;
   }
-  if (route.offsetText) placeOffsets(placed, route, solve.store, *route.turn, style);
+  // Directions give the turn; without them --turn is there, as the options
+  // were checked.
+  const Turn turn = directed ? directed->deflection.turn : route.turn.value_or(Turn::Right);
+  placeOffsets(placed, route, solve.store, turn, style);
   return placed;
 }
 
@@ -195,17 +218,18 @@ Placed placeThrough(const RouteOptions& route, const ThroughSolve& solve, TextSt
 }  // namespace
 
 SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const MemoryHost& host,
-                        char decimalMark) {
+                        char decimalMark, const DirectedCurve* directed) {
   const RouteOptions& route = command.route;
   if (solve.status != CurveStatus::Solved) {
     SolveOutput output;
     if (!command.layout.csv) appendBoxLines(output.text, host);
     return output;
   }
-  const bool curveData = command.layout.curveData || route.placesStations() || route.placesPoints();
+  const bool curveData = command.layout.curveData || route.placesStations() ||
+                         route.placesPoints() || route.givesAngle();
   const TextStyle style{command.feetInches, decimalMark, command.precision};
-  return placedOutput(command, solve.store, solve.given, placeCurve(route, solve, style), host,
-                      decimalMark, curveData);
+  return placedOutput(command, solve.store, solve.given, placeCurve(route, solve, directed, style),
+                      host, decimalMark, curveData);
 }
 
 ThroughSolve solveThroughFromStart(const ThroughPoints& points, char decimalMark,
@@ -237,6 +261,20 @@ SolveOutput throughOutput(const Command& command, const ThroughSolve& solve, con
   const TextStyle style{command.feetInches, decimalMark, command.precision};
   return placedOutput(command, solve.store, solve.given, placeThrough(command.route, solve, style),
                       host, decimalMark, true);
+}
+
+DirectedCurve solveDirectedFromStart(const Command& command, char decimalMark, MemoryHost& host) {
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
+  std::optional<KnownEntry> other;
+  if (!command.route.hasThreePoints()) other = command.curve.second;
+  DirectedCurve directed = solveDirectedCurve(curveDirections(command.route), other, style);
+  if (directed.refusal) {
+    host.clear();
+    host.showMessage(directionRefusalMessage(*directed.refusal, style));
+    return directed;
+  }
+  showBoxes(directed.solve, decimalMark, host);
+  return directed;
 }
 
 void appendCurveBatchLine(std::string& out, const CurveRequest& request, TextStyle style,

@@ -6,24 +6,27 @@
 // "route-feet" pair any two of the nine knowns, the road's four among them,
 // with angles also in degrees, minutes and seconds. "through" gives three
 // N,E points a line, tab-separated, for --through: ordinary and far off, tiny
-// and huge, all but on a line, on a line and with a point twice.
-//   node scripts/random-lines.js decimal|feet|route|route-feet|through COUNT SEED > lines.txt
+// and huge, all but on a line, on a line and with a point twice. "directions"
+// gives the arguments of single solves instead, tab-separated: two bearings
+// and one known (with or without a point, a turn, --feet), or a PC, PI and PT.
+//   node scripts/random-lines.js decimal|feet|route|route-feet|through|directions COUNT SEED > lines.txt
 "use strict";
 
 const [format, countText, seedText] = process.argv.slice(2);
-const formats = ["decimal", "feet", "route", "route-feet", "through"];
+const formats = ["decimal", "feet", "route", "route-feet", "through", "directions"];
 if (!formats.includes(format) || !/^\d+$/.test(countText || "")) {
   process.stderr.write(
-    "usage: node scripts/random-lines.js decimal|feet|route|route-feet|through COUNT [SEED]\n");
+    "usage: node scripts/random-lines.js decimal|feet|route|route-feet|through|directions COUNT [SEED]\n");
   process.exit(2);
 }
 const count = Number(countText);
 const feet = format.endsWith("feet");
 const route = format.startsWith("route");
+const directions = format === "directions";
 
 // splitmix32: small, fast, and the same on every Node.js.
 let state = (Number(seedText || 1) ^ (feet ? 0x5bd1e995 : 0) ^ (route ? 0x27d4eb2d : 0) ^
-  (format === "through" ? 0x165667b1 : 0)) >>> 0;
+  (format === "through" || directions ? 0x165667b1 : 0)) >>> 0;
 function next32() {
   state = (state + 0x9e3779b9) >>> 0;
   let z = state;
@@ -214,8 +217,64 @@ if (format === "through") {
   process.exit(0);
 }
 
+// A bearing as an azimuth (decimal or DMS) or a quadrant bearing.
+function bearingText(azimuth) {
+  const a = ((azimuth % 360) + 360) % 360;
+  const r = random();
+  if (r < 0.3) return a.toFixed(below(12));
+  const dms = (x) => {
+    const d = Math.floor(x);
+    const m = Math.floor((x - d) * 60);
+    const sec = ((x - d) * 60 - m) * 60;
+    return pick([`${d}°${m}'${sec.toFixed(below(5))}"`, `${d}d${m}m${sec.toFixed(below(3))}s`]);
+  };
+  if (r < 0.6) return dms(a);
+  const [from, angle, to] = a <= 90 ? ["N", a, "E"] : a <= 180 ? ["S", 180 - a, "E"]
+    : a <= 270 ? ["S", a - 180, "W"] : ["N", 360 - a, "W"];
+  return from + (random() < 0.5 ? angle.toFixed(below(9)) : dms(angle)) + to;
+}
+
+// The arguments of one solve from the road's directions.
+function directionsLine() {
+  const args = [];
+  if (random() < 0.2) args.push("--feet");
+  if (random() < 0.2) args.push("--decimals", String(below(13)));
+  if (random() < 0.55) {
+    const back = random() * 360;
+    const deflection = pick([random() * 360 - 180, random() * 2 - 1, 180 - random() * 1e-3,
+                             pick([0, 180, -180, 1e-9, 179.99999])]);
+    args.push("--bearing", bearingText(back), "--ahead-bearing", bearingText(back + deflection));
+    if (random() < 0.2) args.push("--turn", pick(["left", "right"]));
+    const name = pick(names.filter((n) => n !== "angle"));
+    const place = random();
+    if (place < 0.25) args.push("--pi-at", `${plain()},${plain()}`);
+    else if (place < 0.45) args.push("--pc-at", `${lengthNumber()},${plain()}`);
+    if (random() < 0.2) args.push(pick(["--pc", "--pi"]), pick(["12+34.56", "1+234.567", "0"]));
+    args.push(`${name}=${valueText(name)}`);
+    return args;
+  }
+  // The PC and PT of an arc about its PI, moved a little now and then.
+  const scale = pick([1e-3, 1, 100, 1e4, 1e7, 1e12]);
+  const pi = [random() * scale * 10 - scale * 5, random() * scale * 10 - scale * 5];
+  const back = random() * 2 * Math.PI;
+  const deflection = (random() * 2 - 1) * pick([Math.PI, 1e-6, 1]);
+  const tangent = scale * (0.01 + random());
+  const ahead = tangent * (1 + pick([0, 0, 1e-12, 1e-9, 1e-6, 1e-3, 2e-3]) * (random() - 0.5));
+  // Mostly to the digits that keep the tangents agreeing, now and then cut short.
+  const digitsOf = () => (random() < 0.8 ? 13 + below(5) : 1 + below(12));
+  const point = (p) => `${p[0].toPrecision(digitsOf())},${p[1].toPrecision(digitsOf())}`;
+  const pc = [pi[0] - tangent * Math.cos(back), pi[1] - tangent * Math.sin(back)];
+  const pt = [pi[0] + ahead * Math.cos(back + deflection), pi[1] + ahead * Math.sin(back + deflection)];
+  args.push("--pc-at", point(pc), "--pi-at", point(pi), "--pt-at", point(pt));
+  if (random() < 0.2) args.push("--pi", "1+234.567", "--interval", String(tangent / 3));
+  return args;
+}
+
 const out = [];
-for (let i = 0; i < count; ++i) {
+for (let i = 0; directions && i < count; ++i) {
+  out.push(directionsLine().join("\t"));
+}
+for (let i = 0; !directions && i < count; ++i) {
   const pair = pairs[i % pairs.length];
   const [first, second] = random() < 0.5 ? pair : [pair[1], pair[0]];
   out.push(`${first}=${valueText(first)}\t${second}=${valueText(second)}`);

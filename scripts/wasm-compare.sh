@@ -5,7 +5,9 @@
 # lines (DMS angles; --more with --major); a third of the lines again at a
 # chosen precision; and the first TABLES lines of each that solve as single
 # solves with both layout tables, and with stations for the nine knowns' lines
-# (lines beside the curve too, with and without its points).
+# (lines beside the curve too, with and without its points); then three times
+# TABLES single solves from the road's directions (two bearings and a known,
+# or a PC, PI and PT).
 # Any byte that differs fails, and the lines that differ are shown with their
 # input.
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
@@ -134,6 +136,26 @@ else
   failed=1
   echo "through solves differ:"
   diff "$work/through.native" "$work/through.wasm" | head -n 40 || true
+fi
+# Single solves from the road's directions, each line the arguments of one.
+node scripts/random-lines.js directions $((tables * 3)) "$seed" >"$work/directions.in"
+solveDirections() {
+  local args
+  while IFS=$'\t' read -r -a args; do
+    echo "== ${args[*]}"
+    "$@" "${args[@]}" 2>&1 && echo "status 0" || echo "status $?"
+  done <"$work/directions.in"
+}
+solveDirections "$native" >"$work/directions.native" &
+solveDirections "${wasm[@]}" >"$work/directions.wasm"
+wait $!
+solves=$((solves + $(grep -c '^== ' "$work/directions.native" || true)))
+if cmp -s "$work/directions.native" "$work/directions.wasm"; then
+  echo "directions: the same bytes"
+else
+  failed=1
+  echo "directions differ:"
+  diff "$work/directions.native" "$work/directions.wasm" | head -n 40 || true
 fi
 echo "compared $total lines and $solves tables in $((SECONDS - start)) s"
 exit "$failed"

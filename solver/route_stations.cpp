@@ -148,17 +148,14 @@ Result<StationPlacement, RouteProblem> placeStations(const QuantityStore& store,
   return placement;
 }
 
-Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
-                                              std::optional<Real48> tangent,
-                                              const RouteFrame& frame) noexcept {
-  const ArcShape shape = arcShape(store);
-  if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
-  if (!tangent || !(shape.angle < 180)) return fail(RouteProblem::NoTangent);
+namespace {
+
+// The points of a curve below 180 degrees from its PC, wherever that came from.
+CurvePoints pointsFromPc(const ArcShape& shape, const RouteFrame& frame,
+                         std::optional<GridPoint> pc) noexcept {
   const Extended azimuth = frame.azimuth.value();
   const Extended sign = turnSign(frame.turn);
-
-  CurvePoints points{frame, {}, {}, {}, {}, {}, true};
-  points.pc = pointToward(frame.pi, -tangent->value(), azimuth);
+  CurvePoints points{frame, pc, {}, {}, {}, {}, true};
   if (points.pc) {
     points.centre = pointToward(*points.pc, shape.radius, azimuth + sign * 90);
     // The PT and the mid-curve point as the stations reach them, by their
@@ -177,6 +174,28 @@ Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
   if (forward < 0) forward += 360;
   points.forwardAzimuth = Real48(forward);
   return points;
+}
+
+}  // namespace
+
+Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
+                                              std::optional<Real48> tangent,
+                                              const RouteFrame& frame) noexcept {
+  const ArcShape shape = arcShape(store);
+  if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
+  if (!tangent || !(shape.angle < 180)) return fail(RouteProblem::NoTangent);
+  return pointsFromPc(shape, frame,
+                      pointToward(frame.pi, -tangent->value(), frame.azimuth.value()));
+}
+
+Result<CurvePoints, RouteProblem> curvePointsFromPc(const QuantityStore& store,
+                                                    std::optional<Real48> tangent,
+                                                    const RouteFrame& frame,
+                                                    const GridPoint& pc) noexcept {
+  const ArcShape shape = arcShape(store);
+  if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
+  if (!tangent || !(shape.angle < 180)) return fail(RouteProblem::NoTangent);
+  return pointsFromPc(shape, frame, pc);
 }
 
 Result<std::vector<StationRow>, RouteProblem> stationRows(

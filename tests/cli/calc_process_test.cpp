@@ -65,7 +65,10 @@ constexpr const char* kHelpExamples[] = {
     "  tolvane-calc --pi 1+234.567 --interval 20 --turn right --offset -3.5,3.5 \\\n"
     "               radius=300 angle=38d15m20s\n"
     "  tolvane-calc --through 1000,1000 --through 1100,1180 --through 1050,1350\n"
-    "  tolvane-calc --major radius=5729.58 chord=1000\n",
+    "  tolvane-calc --major radius=5729.58 chord=1000\n"
+    "  tolvane-calc --bearing N45d00m00sE --ahead-bearing S80d30m00sE radius=500\n"
+    "  tolvane-calc --pc-at 4926.4275,2926.4275 --pi-at 5000,3000 \\\n"
+    "               --pt-at 5012.21942,3103.3272\n",
 };
 
 // Option items whose words users read, as they stand: the choices and ranges

@@ -34,13 +34,17 @@ struct RouteTexts {
   StationForm form;  // the stations' form, as the given station was written
   std::optional<CurvePoints> points;
   bool quadrant = false;  // the bearings as quadrant bearings, as given
+  // What the directions gave (directionLines in directed_curve.h), first.
+  std::vector<NamedText> directions;
 };
 
 // The names of the lines below; the widest is "Forward bearing".
 inline constexpr std::size_t kRouteNameColumns = 15;
 
-// The stations, then the points and bearings, each a line with its name:
-//   {"PI station", "54+23.15"}, {"PC station", "50+84.98"}, {"PT station", "57+24.88"},
+// What the directions gave, the stations, then the points and bearings, each a
+// line with its name:
+//   {"Turn", "right"}, {"PI station", "54+23.15"}, {"PC station", "50+84.98"}, {"PT station",
+//   "57+24.88"},
 //   {"PI", "N 5000.00000  E 3000.00000"}, {"PC", ...}, {"PT", ...}, {"Centre", ...},
 //   {"Mid-curve", ...}, {"Back bearing", "45°00'00.00\""}, {"Forward bearing", ...}
 // The PI station only for an arc below 180 degrees; a point that does not

@@ -83,6 +83,15 @@ enum class UsageCode {
   ThroughConflict,         // text: the option, or NAME=VALUE, given with --through
   ThroughNotNorthEast,     // text: the N,E of a --through
   ThroughTooLarge,         // text: the N,E of a --through
+  // The curve from its directions (the codes above take the option too):
+  AheadNeedsBearing,     // --ahead-bearing without --bearing
+  PtNeedsPcAndPi,        // --pt-at without both --pc-at and --pi-at
+  TwoPlaces,             // --pc-at and --pi-at without --pt-at
+  NotWithThreePoints,    // text: --bearing, --ahead-bearing or --turn with the three points
+  PcAtNeedsDirection,    // --pc-at without --bearing and --turn or --ahead-bearing
+  OneKnownWithBearings,  // count: the NAME=VALUE given with two bearings
+  AngleWithBearings,     // NAME=VALUE of the angle with two bearings
+  NoKnownWithPoints,     // count: the NAME=VALUE given with the three points
 };
 
 struct UsageError {
@@ -94,6 +103,7 @@ struct UsageError {
   TextStyle style{};
   Known other = Known::Angle;
   bool onRoad = false;
+  std::string option{};  // the option whose text is named, where more than one reads it
 };
 
 template <typename T>

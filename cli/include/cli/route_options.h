@@ -16,9 +16,15 @@
 //   --through N,E     three times: the curve through three points in order,
 //                     its PC at the first; with --pc STATION the first's
 //                     station, and nothing else that fixes the curve
-// One station, one interval (with a station), and the points only with all
-// three of --pi-at, --bearing and --turn; none of them with --batch. Offsets
-// need the interval and the turn (with or without the points). The
+//   --ahead-bearing AZIMUTH  the ahead tangent's, PI toward PT: with --bearing
+//                     it gives the angle and the turn, and one other known
+//   --pc-at N,E       the PC's point, to place the curve from its PC instead
+//   --pt-at N,E       with --pc-at and --pi-at: the three points give the
+//                     angle, the turn and the tangent, and no known is given
+// One station, one interval (with a station), and the points only with
+// --pi-at or --pc-at, --bearing, and --turn or --ahead-bearing (or the three
+// points); none of them with --batch. Offsets need the interval and the turn
+// (with or without the points), which directions and three points give. The
 // interval asks for the stations table, one of the layout tables
 // (calc/layout_table.h), so --csv prints it alone.
 
@@ -27,6 +33,7 @@
 #include <vector>
 
 #include "calc/curve_solve.h"
+#include "calc/directed_curve.h"
 #include "calc/through_solve.h"
 #include "cli/layout_options.h"
 #include "cli/parsed.h"
@@ -48,6 +55,9 @@ struct RouteOptions {
   std::optional<Turn> turn;
   std::optional<std::string_view> offsetText;
   std::vector<std::string_view> throughTexts;  // each --through, in order
+  std::optional<std::string_view> aheadBearingText;
+  std::optional<std::string_view> pcAtText;
+  std::optional<std::string_view> ptAtText;
   // Read by checkRouteOptions:
   Station station{};
   Real48 interval{};
@@ -55,16 +65,32 @@ struct RouteOptions {
   Bearing bearing{};
   std::vector<Real48> offsets{};
   ThroughPoints through{};
+  Bearing aheadBearing{};
+  NorthEast pcAt{};
+  NorthEast ptAt{};
 
   [[nodiscard]] bool placesStations() const noexcept { return given.has_value(); }
-  [[nodiscard]] bool placesPoints() const noexcept { return piAtText.has_value(); }
   [[nodiscard]] bool passesThrough() const noexcept { return !throughTexts.empty(); }
+  [[nodiscard]] bool placesPoints() const noexcept {
+    return piAtText.has_value() || pcAtText.has_value();
+  }
+  // Whether the angle comes from the directions: two bearings or three points.
+  [[nodiscard]] bool hasThreePoints() const noexcept { return ptAtText.has_value(); }
+  [[nodiscard]] bool givesAngle() const noexcept {
+    return aheadBearingText.has_value() || hasThreePoints();
+  }
+  // The NAME=VALUE the command takes: two, one with two bearings, none with
+  // the three points.
+  [[nodiscard]] std::size_t knownsTaken() const noexcept {
+    if (hasThreePoints()) return 0;
+    return aheadBearingText ? 1 : 2;
+  }
   [[nodiscard]] ArcChoice choice() const noexcept {
     return major ? ArcChoice::Major : ArcChoice::Minor;
   }
 };
 
-// Whether `option` is one of the eight above, and whether it takes the next
+// Whether `option` is one of the twelve above, and whether it takes the next
 // argument (all but --major).
 [[nodiscard]] bool isRouteOption(std::string_view option) noexcept;
 [[nodiscard]] bool routeTakesArgument(std::string_view option) noexcept;
@@ -83,10 +109,11 @@ struct CheckedOptions {
 
 // Checks the options together, once every argument is read, and reads their
 // texts: the station, the interval (decimal, with `decimalMark` or ".", even
-// with --feet, above 0), N,E, the bearing, the offsets (decimal too) and the
-// three points. --through fixes the curve wholly: it is given three times, and
-// never with --pi, --pi-at, --bearing, --turn or --major. An interval becomes
-// the layout options' table, the stations, with the interval as its step.
+// with --feet, above 0), each N,E, the bearings, the offsets (decimal too) and
+// the three points. --through fixes the curve wholly: it is given three times,
+// and never with --pi, --pi-at, --bearing, --turn, --major or the other
+// directions. An interval becomes the layout options' table, the stations,
+// with the interval as its step.
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);
 
@@ -113,5 +140,8 @@ Parsed<CurveRequest> parseCurveRequest(std::string_view first, std::string_view 
 // a new known, the major arc, an angle written in DMS, or a placed curve.
 [[nodiscard]] bool takesCurveSolve(const CurveRequest& request, const RouteOptions& route,
                                    char decimalMark) noexcept;
+
+// The directions the checked options give, for solveDirectedCurve.
+[[nodiscard]] CurveDirections curveDirections(const RouteOptions& route) noexcept;
 
 }  // namespace tolvane::cli

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/curve_solve.h"
+#include "calc/directed_curve.h"
 #include "calc/layout_report.h"
 #include "calc/memory_host.h"
 #include "calc/through_solve.h"
@@ -38,8 +39,17 @@ namespace tolvane::cli {
 // bearings; after an empty line the table asked for, the stations' with
 // --interval. With --csv the table alone. A curve that cannot be placed, or
 // has no such table, leaves the rest as it is and says why in the message.
+// A curve from its directions (`directed`) adds the lines of what they gave
+// before the stations and is placed by the back tangent and turn they give.
 [[nodiscard]] SolveOutput curveOutput(const Command& command, const CurveSolve& solve,
-                                      const MemoryHost& host, char decimalMark);
+                                      const MemoryHost& host, char decimalMark,
+                                      const DirectedCurve* directed = nullptr);
+
+// The curve from its two bearings and one known, or from the three points, as
+// solveCurveFromStart solves a pair: `host` shows the five boxes, or the
+// directions' refusal as its message (and no boxes).
+[[nodiscard]] DirectedCurve solveDirectedFromStart(const Command& command, char decimalMark,
+                                                   MemoryHost& host);
 
 // The curve through the three points of --through, from a fresh store:
 // `host` (cleared first) shows the five boxes, and a refusal as the command

@@ -37,6 +37,7 @@ enum class RouteProblem {
   StationsTooLarge,       // a station at 10^13 units or beyond
   IntervalNotPositive,
   TooManyRows,  // more than kMaxTableRows rows, as every other table
+  PiTooFar,     // a PI placed from the PC lies past what a Real48 holds
 };
 
 enum class StationGiven { Pc, Pi };
@@ -88,6 +89,14 @@ struct CurvePoints {
 [[nodiscard]] Result<CurvePoints, RouteProblem> curvePoints(const QuantityStore& store,
                                                             std::optional<Real48> tangent,
                                                             const RouteFrame& frame) noexcept;
+
+// The same from its PC, as given: the frame's PI is the one the PC gives
+// (piFromPc in route_directions.h), and the PC stays as it was given rather
+// than being worked back from that PI.
+[[nodiscard]] Result<CurvePoints, RouteProblem> curvePointsFromPc(const QuantityStore& store,
+                                                                  std::optional<Real48> tangent,
+                                                                  const RouteFrame& frame,
+                                                                  const GridPoint& pc) noexcept;
 
 struct StationRow {
   Real48 station;
