@@ -124,7 +124,8 @@ std::vector<OptionDescription> roadOptions() {
            road},
           {"--turn", "left|right", "the way the curve turns", road},
           {"--offset", "D[,D...]",
-           "with --interval and --turn (or --through, whose points give the turn), lines beside "
+           "with --interval and --turn (or --ahead-bearing, --pt-at or --through, which give the "
+           "turn), lines beside "
            "the curve (curb, edge of pavement) at "
            "offsets D, negative left and positive right of the direction of stationing, decimal "
            "even with --feet, each given once: adds for each D, after the other columns, the "
