@@ -83,7 +83,8 @@ void solve(SolvePlan& plan) {
     plan.result = solveFromStart(command.request, plan.decimalMark, plan.host);
     return;
   }
-  plan.curve = solveCurveFromStart(command.curve, plan.decimalMark, plan.host);
+  plan.curve =
+      solveCurveFromStart(command.curve, plan.decimalMark, plan.host, command.route.degreeBase);
   plan.result = resultOf(*plan.curve);
 }
 
@@ -134,7 +135,8 @@ Exit statusOf(const SolvePlan& plan) {
 // Only a run that succeeds draws, and it draws before the rows are printed,
 // so that a file that cannot be written stops the output.
 Exit drawPicture(const SolvePlan& plan) {
-  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark, plan.command.precision};
+  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark, plan.command.precision,
+                                 plan.command.route.degreeBase};
   switch (plan.picture) {
     case Picture::None:
       return Exit::Ok;
@@ -173,7 +175,8 @@ Exit solveOnce(const Command& command, char decimalMark) {
   if (plan.result.status == SolveStatus::Fault) return Exit::Fault;
 
   plan.output = plan.curve ? curveOutput(command, *plan.curve, plan.host, decimalMark)
-                           : solveOutput(command.layout, plan.result, plan.host, decimalMark);
+                           : solveOutput(command.layout, plan.result, plan.host, decimalMark,
+                                         command.route.degreeBase);
   if (plan.output.usage) return usageError(*plan.output.usage);
   const Exit status = statusOf(plan);
   if (status == Exit::Ok) {
@@ -188,7 +191,7 @@ Exit solveBatch(const Command& command, char decimalMark) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
   BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData, command.precision,
-                     command.route.choice());
+                     command.route.choice(), command.route.degreeBase);
   switch (runBatch(in, out, solver)) {
     case BatchEnd::AllRead:
       return Exit::Ok;

@@ -33,7 +33,7 @@ std::string tooLong(const std::string& what, std::size_t length) {
 
 // What each of the road's options takes after it.
 std::string routeArgument(const std::string& option) {
-  if (option == "--interval") return "a LENGTH";
+  if (option == "--interval" || option == "--degree-base") return "a LENGTH";
   if (option == "--pi-at") return "N,E";
   if (option == "--bearing") return "an AZIMUTH";
   if (option == "--turn") return "left or right";
@@ -43,6 +43,7 @@ std::string routeArgument(const std::string& option) {
 // "station at a time: --pc or --pi": what the option gives, and how.
 std::string routeOnce(const std::string& option) {
   if (option == "--interval") return "interval at a time: --interval LENGTH";
+  if (option == "--degree-base") return "degree base at a time: --degree-base LENGTH";
   if (option == "--pi-at") return "PI point at a time: --pi-at N,E";
   if (option == "--bearing") return "bearing at a time: --bearing AZIMUTH";
   if (option == "--turn") return "turn at a time: --turn left or right";
@@ -189,6 +190,12 @@ std::string roadReason(const UsageError& error) {
       return "the bearing " + quoted(error.text) + " must be at least 0 and below 360 degrees";
     case UsageCode::QuadrantOutOfRange:
       return "the bearing " + quoted(error.text) + " must have a quadrant angle of 0 to 90 degrees";
+    case UsageCode::DegreeBaseNotANumber:
+      return "the degree base " + quoted(error.text) + " is not a number";
+    case UsageCode::DegreeBaseTooLarge:
+      return "the degree base " + quoted(error.text) + " is too large to store";
+    case UsageCode::DegreeBaseNotPositive:
+      return "the degree base " + quoted(error.text) + " must be a length above 0";
     default:
       break;
   }
@@ -254,6 +261,9 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::BearingSeconds:
     case UsageCode::AzimuthOutOfRange:
     case UsageCode::QuadrantOutOfRange:
+    case UsageCode::DegreeBaseNotANumber:
+    case UsageCode::DegreeBaseTooLarge:
+    case UsageCode::DegreeBaseNotPositive:
       return roadReason(error);
   }
   return {};

@@ -44,6 +44,20 @@ Parsed<Real48> readIntervalOption(std::string_view text, char decimalMark) {
   return fail(usage(UsageCode::IntervalNotPositive));
 }
 
+Parsed<Real48> readDegreeBaseOption(std::string_view text, char decimalMark) {
+  const Result<Real48, DegreeBaseFault> base = readDegreeBase(text, decimalMark);
+  if (base) return *base;
+  switch (base.error().code) {
+    case DegreeBaseFault::Code::NotANumber:
+      return fail(usage(UsageCode::DegreeBaseNotANumber, text));
+    case DegreeBaseFault::Code::TooLarge:
+      return fail(usage(UsageCode::DegreeBaseTooLarge, text));
+    case DegreeBaseFault::Code::NotPositive:
+      break;
+  }
+  return fail(usage(UsageCode::DegreeBaseNotPositive, text));
+}
+
 Parsed<NorthEast> readPiAt(std::string_view text, char decimalMark) {
   const Result<NorthEast, GridTextProblem> point = readNorthEast(text, decimalMark);
   if (point) return *point;
@@ -90,7 +104,7 @@ bool isRouteOption(std::string_view option) noexcept {
 
 bool routeTakesArgument(std::string_view option) noexcept {
   return option == "--pc" || option == "--pi" || option == "--interval" || option == "--pi-at" ||
-         option == "--bearing" || option == "--turn";
+         option == "--bearing" || option == "--turn" || option == "--degree-base";
 }
 
 Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view option,
@@ -115,6 +129,9 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
   } else if (option == "--bearing") {
     if (options.bearingText) return fail(twice);
     options.bearingText = text;
+  } else if (option == "--degree-base") {
+    if (options.degreeBaseText) return fail(twice);
+    options.degreeBaseText = text;
   } else {
     if (options.turn) return fail(twice);
     if (equalsIgnoringCase(text, "left")) {
@@ -164,6 +181,11 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     layout.table = &describe(LayoutTable::Stations);
     layout.stepText = *route.intervalText;
     layout.step = *interval;
+  }
+  if (route.degreeBaseText) {
+    const Parsed<Real48> base = readDegreeBaseOption(*route.degreeBaseText, decimalMark);
+    if (!base) return fail(base.error());
+    route.degreeBase = *base;
   }
   if (route.piAtText) {
     const Parsed<NorthEast> piAt = readPiAt(*route.piAtText, decimalMark);

@@ -76,8 +76,9 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve) {
 
 }  // namespace
 
-CurveSolve solveCurveFromStart(const CurveRequest& request, char decimalMark, MemoryHost& host) {
-  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
+CurveSolve solveCurveFromStart(const CurveRequest& request, char decimalMark, MemoryHost& host,
+                               std::optional<Real48> degreeBase) {
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision(), degreeBase};
   CurveSolve solve = solveCurve(request, style);
   showBoxes(solve, decimalMark, host);
   return solve;
@@ -120,7 +121,7 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
     if (!layout.csv) appendBoxLines(output.text, host);
     return output;
   }
-  const TextStyle style{command.feetInches, decimalMark, command.precision};
+  const TextStyle style{command.feetInches, decimalMark, command.precision, route.degreeBase};
   const Placed placed = placeCurve(route, solve);
   if (placed.problem) output.message = routeProblemMessage(*placed.problem);
 
@@ -140,11 +141,7 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
   std::size_t nameColumns = curveData ? kCurveDataNameColumns : kBoxNameColumns;
   for (const NamedText& line : lines) nameColumns = std::max(nameColumns, std::strlen(line.name));
   appendBoxLines(output.text, host, nameColumns);
-  if (curveData) {
-    for (const NamedText& row : givenCurveDataRows(solve.store, solve.given, style)) {
-      appendNamedLine(output.text, row.name, row.text, nameColumns);
-    }
-  }
+  if (curveData) appendCurveDataLines(output.text, solve.store, solve.given, style, nameColumns);
   for (const NamedText& line : lines) {
     appendNamedLine(output.text, line.name, line.text, nameColumns);
   }
@@ -155,7 +152,7 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
 void appendCurveBatchLine(std::string& out, const CurveRequest& request, TextStyle style,
                           bool curveData) {
   MemoryHost host(style.feetInches, style.precision);
-  const CurveSolve solve = solveCurveFromStart(request, style.decimalMark, host);
+  const CurveSolve solve = solveCurveFromStart(request, style.decimalMark, host, style.degreeBase);
   const std::string_view noFields = curveData ? kNoCurveDataFields : std::string_view();
   if (solve.status != CurveStatus::Solved) {
     appendBatchLine(out, resultOf(solve), host, noFields);

@@ -72,6 +72,9 @@ enum class UsageCode {
   BearingSeconds,          // text: the AZIMUTH, its seconds 60 or more
   AzimuthOutOfRange,       // text: the AZIMUTH, not from 0 up to 360
   QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant angle not from 0 to 90 degrees
+  DegreeBaseNotANumber,    // text: the LENGTH
+  DegreeBaseTooLarge,      // text: the LENGTH
+  DegreeBaseNotPositive,   // text: the LENGTH, 0 or below
 };
 
 struct UsageError {

@@ -39,11 +39,13 @@ struct RouteOptions {
   std::optional<std::string_view> piAtText;
   std::optional<std::string_view> bearingText;
   std::optional<Turn> turn;
+  std::optional<std::string_view> degreeBaseText;
   // Read by checkRouteOptions:
   Station station{};
   Real48 interval{};
   NorthEast piAt{};
   Bearing bearing{};
+  std::optional<Real48> degreeBase;  // nothing: 100
 
   [[nodiscard]] bool placesStations() const noexcept { return given.has_value(); }
   [[nodiscard]] bool placesPoints() const noexcept { return piAtText.has_value(); }
@@ -70,9 +72,9 @@ struct CheckedOptions {
 };
 
 // Checks the options together, once every argument is read, and reads their
-// texts: the station, the interval (decimal, with `decimalMark` or ".", even
-// with --feet, above 0), N,E and the bearing. An interval becomes the layout
-// options' table, the stations, with the interval as its step.
+// texts: the station, the interval and the degree base (each decimal, with
+// `decimalMark` or ".", even with --feet, above 0), N,E and the bearing. An interval becomes the
+// layout options' table, the stations, with the interval as its step.
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);
 
