@@ -6,7 +6,7 @@ namespace {
 
 bool sameStyle(const TextStyle& a, const TextStyle& b) noexcept {
   return a.feetInches == b.feetInches && a.decimalMark == b.decimalMark &&
-         a.precision == b.precision && degreeBaseOf(a) == degreeBaseOf(b);
+         a.precision == b.precision;
 }
 
 }  // namespace
