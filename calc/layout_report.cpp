@@ -17,6 +17,7 @@ Result<Real48, DegreeBaseFault> readDegreeBase(std::string_view text, char decim
   if (!value) return fail(DegreeBaseFault{Code::NotANumber});
   const std::optional<Real48> stored = fitReal48(*value);
   if (!stored) return fail(DegreeBaseFault{Code::TooLarge});
+  if (stored->isZero() && *value > 0) return fail(DegreeBaseFault{Code::TooSmall});
   if (!(stored->value() > 0)) return fail(DegreeBaseFault{Code::NotPositive});
   return *stored;
 }
@@ -27,6 +28,8 @@ std::string degreeBaseFaultMessage(DegreeBaseFault fault) {
       return "The degree base is not a number.";
     case DegreeBaseFault::Code::TooLarge:
       return "The degree base is too large to store.";
+    case DegreeBaseFault::Code::TooSmall:
+      return "The degree base is too small to store.";
     case DegreeBaseFault::Code::NotPositive:
       break;
   }

@@ -194,6 +194,8 @@ std::string roadReason(const UsageError& error) {
       return "the degree base " + quoted(error.text) + " is not a number";
     case UsageCode::DegreeBaseTooLarge:
       return "the degree base " + quoted(error.text) + " is too large to store";
+    case UsageCode::DegreeBaseTooSmall:
+      return "the degree base " + quoted(error.text) + " is too small to store";
     case UsageCode::DegreeBaseNotPositive:
       return "the degree base " + quoted(error.text) + " must be a length above 0";
     default:
@@ -263,6 +265,7 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::QuadrantOutOfRange:
     case UsageCode::DegreeBaseNotANumber:
     case UsageCode::DegreeBaseTooLarge:
+    case UsageCode::DegreeBaseTooSmall:
     case UsageCode::DegreeBaseNotPositive:
       return roadReason(error);
   }

@@ -52,6 +52,8 @@ Parsed<Real48> readDegreeBaseOption(std::string_view text, char decimalMark) {
       return fail(usage(UsageCode::DegreeBaseNotANumber, text));
     case DegreeBaseFault::Code::TooLarge:
       return fail(usage(UsageCode::DegreeBaseTooLarge, text));
+    case DegreeBaseFault::Code::TooSmall:
+      return fail(usage(UsageCode::DegreeBaseTooSmall, text));
     case DegreeBaseFault::Code::NotPositive:
       break;
   }

@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "the degree base \"20-0\" is not a number"),
         usageCase("baseTooLarge", {"--degree-base", "1e39", "degree-arc=5", "angle=30"},
                   "the degree base \"1e39\" is too large to store"),
+        usageCase("baseTooSmall", {"--degree-base", "1e-45", "degree-arc=5", "angle=30"},
+                  "the degree base \"1e-45\" is too small to store"),
         usageCase("baseWithoutLength", {"degree-arc=5", "angle=30", "--degree-base"},
                   "--degree-base needs a LENGTH"),
         usageCase("baseTwice",

@@ -47,7 +47,7 @@ struct NamedText {
 // station's length, and stations are decimal), stored as a Real48 and above 0.
 //   "20" -> 20   "0,5" with ',' -> 0.5   "abc" -> NotANumber   "-20" -> NotPositive
 struct DegreeBaseFault {
-  enum class Code { NotANumber, TooLarge, NotPositive };
+  enum class Code { NotANumber, TooLarge, TooSmall, NotPositive };  // TooSmall: above 0
   Code code;
 };
 [[nodiscard]] Result<Real48, DegreeBaseFault> readDegreeBase(std::string_view text,
@@ -55,7 +55,7 @@ struct DegreeBaseFault {
 
 // The window's words for a base that is none:
 //   "The degree base is not a number."   "The degree base is too large to store."
-//   "The degree base must be a length above 0."
+//   "The degree base is too small to store."   "The degree base must be a length above 0."
 [[nodiscard]] std::string degreeBaseFaultMessage(DegreeBaseFault fault);
 
 // The line that says which base the degrees of curve are on, shown after the

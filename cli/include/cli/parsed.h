@@ -74,6 +74,7 @@ enum class UsageCode {
   QuadrantOutOfRange,      // text: the AZIMUTH, a quadrant angle not from 0 to 90 degrees
   DegreeBaseNotANumber,    // text: the LENGTH
   DegreeBaseTooLarge,      // text: the LENGTH
+  DegreeBaseTooSmall,      // text: the LENGTH, above 0
   DegreeBaseNotPositive,   // text: the LENGTH, 0 or below
 };
 

@@ -377,6 +377,7 @@ TEST(DegreeBase, IsReadAsTheIntervalIs) {
       {"nan", '.', {}, Code::NotANumber, "The degree base is not a number."},
       {"", '.', {}, Code::NotANumber, "The degree base is not a number."},
       {"1e39", '.', {}, Code::TooLarge, "The degree base is too large to store."},
+      {"1e-45", '.', {}, Code::TooSmall, "The degree base is too small to store."},
       {"0", '.', {}, Code::NotPositive, "The degree base must be a length above 0."},
       {"-20", '.', {}, Code::NotPositive, "The degree base must be a length above 0."},
   };
