@@ -60,9 +60,9 @@ CurveSolve solveCurve(const CurveRequest& request, TextStyle style) {
   try {
     solve.first = readKnown(request.first, style);
     solve.second = readKnown(request.second, style);
-    Result<GivenKnowns, PairRejection> solved =
-        solveKnownPair(solve.store, {request.first.known, solve.first->value},
-                       {request.second.known, solve.second->value}, request.choice);
+    Result<GivenKnowns, PairRejection> solved = solveKnownPair(
+        solve.store, {request.first.known, solve.first->value},
+        {request.second.known, solve.second->value}, request.choice, degreeBaseOf(style));
     if (solved) {
       solve.given = *solved;
     } else {

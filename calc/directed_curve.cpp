@@ -47,7 +47,7 @@ DirectedCurve solveDirectedCurve(const CurveDirections& directions, std::optiona
       solve.second = KnownReading{second.value, std::nullopt};
     }
     Result<GivenKnowns, PairRejection> solved =
-        solveKnownPair(solve.store, angle, second, ArcChoice::Minor);
+        solveKnownPair(solve.store, angle, second, ArcChoice::Minor, degreeBaseOf(style));
     if (solved) {
       solve.given = *solved;
     } else {

@@ -61,7 +61,8 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
     return;
   }
   if (takesCurveSolve(*curve, {}, decimalMark_)) {
-    appendCurveBatchLine(out, *curve, {host_.feetInchesChosen(), decimalMark_, host_.precision()},
+    appendCurveBatchLine(out, *curve,
+                         {host_.feetInchesChosen(), decimalMark_, host_.precision(), degreeBase_},
                          curveData_);
     return;
   }
@@ -78,7 +79,7 @@ void BatchSolver::solveLine(std::string_view line, std::string& out) {
   } else {
     more_.clear();
     appendCurveDataFields(more_, result.store, result.given,
-                          {host_.feetInchesChosen(), decimalMark_, host_.precision()});
+                          {host_.feetInchesChosen(), decimalMark_, host_.precision(), degreeBase_});
     appendBatchLine(out, result, host_, more_);
   }
 }

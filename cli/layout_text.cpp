@@ -37,6 +37,17 @@ UsageError usageErrorOf(const TableFault& fault, const TableDescription& table) 
 
 }  // namespace
 
+void appendCurveDataLines(std::string& out, const QuantityStore& store, const GivenKnowns& given,
+                          const TextStyle& style, std::size_t nameColumns) {
+  const std::optional<NamedText> base = degreeBaseRow(style);
+  for (const NamedText& row : givenCurveDataRows(store, given, style)) {
+    appendNamedLine(out, row.name, row.text, nameColumns);
+    if (base && std::string_view(row.name) == "Degree (chord)") {
+      appendNamedLine(out, base->name, base->text, nameColumns);
+    }
+  }
+}
+
 void appendCurveDataFields(std::string& out, const QuantityStore& store, const GivenKnowns& given,
                            TextStyle style) {
   for (const NamedText& row : givenCurveDataRows(store, given, style)) {
@@ -46,13 +57,14 @@ void appendCurveDataFields(std::string& out, const QuantityStore& store, const G
 }
 
 SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
-                        const MemoryHost& host, char decimalMark) {
+                        const MemoryHost& host, char decimalMark,
+                        std::optional<Real48> degreeBase) {
   SolveOutput output;
   if (result.status != SolveStatus::Ok) {
     if (!layout.csv) appendBoxLines(output.text, host);
     return output;
   }
-  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision(), degreeBase};
   if (layout.table != nullptr) {
     addLayoutTable(output, layout, result.store, style);
     if (output.usage || layout.csv) return output;
@@ -60,9 +72,7 @@ SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
   const std::size_t nameColumns = layout.curveData ? kCurveDataNameColumns : kBoxNameColumns;
   appendBoxLines(output.text, host, nameColumns);
   if (layout.curveData) {
-    for (const NamedText& row : givenCurveDataRows(result.store, result.given, style)) {
-      appendNamedLine(output.text, row.name, row.text, nameColumns);
-    }
+    appendCurveDataLines(output.text, result.store, result.given, style, nameColumns);
   }
   if (output.table) output.text += '\n';
   return output;
@@ -71,8 +81,8 @@ SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
 void addLayoutTable(SolveOutput& output, const LayoutOptions& layout, const QuantityStore& store,
                     TextStyle style, const TableRoad* road) {
   output.form = layout.csv ? TableForm::Csv : TableForm::Aligned;
-  const TextStyle tableStyle =
-      layout.csv ? TextStyle{style.feetInches, '.', style.precision} : style;
+  TextStyle tableStyle = style;
+  if (layout.csv) tableStyle.decimalMark = '.';
   Result<LayoutTableRows, TableFault> rows = layoutTableRows(
       store, layout.table->table, layout.step, tableStyle, ColumnNames::CsvNames, road);
   if (rows) {

@@ -97,7 +97,8 @@ void solve(SolvePlan& plan) {
     if (plan.directed->refusal) plan.result.status = SolveStatus::Message;
     return;
   }
-  plan.curve = solveCurveFromStart(command.curve, plan.decimalMark, plan.host);
+  plan.curve =
+      solveCurveFromStart(command.curve, plan.decimalMark, plan.host, command.route.degreeBase);
   plan.result = resultOf(*plan.curve);
 }
 
@@ -149,7 +150,8 @@ Exit statusOf(const SolvePlan& plan) {
 // Only a run that succeeds draws, and it draws before the rows are printed,
 // so that a file that cannot be written stops the output.
 Exit drawPicture(const SolvePlan& plan) {
-  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark, plan.command.precision};
+  const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark, plan.command.precision,
+                                 plan.command.route.degreeBase};
   switch (plan.picture) {
     case Picture::None:
       return Exit::Ok;
@@ -194,7 +196,8 @@ Exit solveOnce(const Command& command, char decimalMark) {
   } else if (plan.curve) {
     plan.output = curveOutput(command, *plan.curve, plan.host, decimalMark, directed);
   } else {
-    plan.output = solveOutput(command.layout, plan.result, plan.host, decimalMark);
+    plan.output =
+        solveOutput(command.layout, plan.result, plan.host, decimalMark, command.route.degreeBase);
   }
   if (plan.output.usage) return usageError(*plan.output.usage);
   const Exit status = statusOf(plan);
@@ -210,7 +213,7 @@ Exit solveBatch(const Command& command, char decimalMark) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
   BatchSolver solver(command.feetInches, decimalMark, command.layout.curveData, command.precision,
-                     command.route.choice());
+                     command.route.choice(), command.route.degreeBase);
   switch (runBatch(in, out, solver)) {
     case BatchEnd::AllRead:
       return Exit::Ok;

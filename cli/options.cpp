@@ -108,6 +108,10 @@ std::vector<OptionDescription> roadOptions() {
        "Tangent, PT = PC + Arc), written as STATION is, in decimal even with --feet",
        road},
       {"--pi", "STATION", "the station of the PI instead", road},
+      {"--degree-base", "LENGTH",
+       "the length a degree of curve is measured on, for degree-arc and degree-chord and the "
+       "curve data: 100 unless given (20 or 30 in metric practice); decimal even with --feet",
+       road},
   };
   addTableOptions(road, options);
   options.insert(

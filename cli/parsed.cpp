@@ -33,7 +33,7 @@ std::string tooLong(const std::string& what, std::size_t length) {
 
 // What each of the road's options takes after it.
 std::string routeArgument(const std::string& option) {
-  if (option == "--interval") return "a LENGTH";
+  if (option == "--interval" || option == "--degree-base") return "a LENGTH";
   if (option == "--pi-at" || option == "--through" || option == "--pc-at" || option == "--pt-at") {
     return "N,E";
   }
@@ -47,6 +47,7 @@ std::string routeArgument(const std::string& option) {
 // "station at a time: --pc or --pi": what the option gives, and how.
 std::string routeOnce(const std::string& option) {
   if (option == "--interval") return "interval at a time: --interval LENGTH";
+  if (option == "--degree-base") return "degree base at a time: --degree-base LENGTH";
   if (option == "--pi-at") return "PI point at a time: --pi-at N,E";
   if (option == "--bearing") return "bearing at a time: --bearing AZIMUTH";
   if (option == "--ahead-bearing") return "ahead bearing at a time: --ahead-bearing AZIMUTH";
@@ -230,6 +231,14 @@ std::string roadReason(const UsageError& error) {
       return "--through " + quoted(error.text) + " is not N,E (1000.000,1000.000)";
     case UsageCode::ThroughTooLarge:
       return "--through " + quoted(error.text) + " is too large to store";
+    case UsageCode::DegreeBaseNotANumber:
+      return "the degree base " + quoted(error.text) + " is not a number";
+    case UsageCode::DegreeBaseTooLarge:
+      return "the degree base " + quoted(error.text) + " is too large to store";
+    case UsageCode::DegreeBaseTooSmall:
+      return "the degree base " + quoted(error.text) + " is too small to store";
+    case UsageCode::DegreeBaseNotPositive:
+      return "the degree base " + quoted(error.text) + " must be a length above 0";
     default:
       break;
   }
@@ -333,6 +342,10 @@ std::string usageReason(const UsageError& error) {
     case UsageCode::ThroughConflict:
     case UsageCode::ThroughNotNorthEast:
     case UsageCode::ThroughTooLarge:
+    case UsageCode::DegreeBaseNotANumber:
+    case UsageCode::DegreeBaseTooLarge:
+    case UsageCode::DegreeBaseTooSmall:
+    case UsageCode::DegreeBaseNotPositive:
       return roadReason(error);
     case UsageCode::AheadNeedsBearing:
     case UsageCode::PtNeedsPcAndPi:

@@ -46,6 +46,22 @@ Parsed<Real48> readIntervalOption(std::string_view text, char decimalMark) {
   return fail(usage(UsageCode::IntervalNotPositive));
 }
 
+Parsed<Real48> readDegreeBaseOption(std::string_view text, char decimalMark) {
+  const Result<Real48, DegreeBaseFault> base = readDegreeBase(text, decimalMark);
+  if (base) return *base;
+  switch (base.error().code) {
+    case DegreeBaseFault::Code::NotANumber:
+      return fail(usage(UsageCode::DegreeBaseNotANumber, text));
+    case DegreeBaseFault::Code::TooLarge:
+      return fail(usage(UsageCode::DegreeBaseTooLarge, text));
+    case DegreeBaseFault::Code::TooSmall:
+      return fail(usage(UsageCode::DegreeBaseTooSmall, text));
+    case DegreeBaseFault::Code::NotPositive:
+      break;
+  }
+  return fail(usage(UsageCode::DegreeBaseNotPositive, text));
+}
+
 // The error of an option's text, naming the option where it is not the one
 // the words name by default (--pi-at, --bearing).
 UsageError about(UsageCode code, std::string_view text, std::string_view option) {
@@ -198,7 +214,7 @@ bool routeTakesArgument(std::string_view option) noexcept {
   return option == "--pc" || option == "--pi" || option == "--interval" || option == "--pi-at" ||
          option == "--bearing" || option == "--turn" || option == "--offset" ||
          option == "--through" || option == "--ahead-bearing" || option == "--pc-at" ||
-         option == "--pt-at";
+         option == "--pt-at" || option == "--degree-base";
 }
 
 Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view option,
@@ -237,6 +253,9 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
   } else if (option == "--pt-at") {
     if (options.ptAtText) return fail(twice);
     options.ptAtText = text;
+  } else if (option == "--degree-base") {
+    if (options.degreeBaseText) return fail(twice);
+    options.degreeBaseText = text;
   } else {
     if (options.turn) return fail(twice);
     if (equalsIgnoringCase(text, "left")) {
@@ -294,6 +313,11 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     layout.table = &describe(LayoutTable::Stations);
     layout.stepText = *route.intervalText;
     layout.step = *interval;
+  }
+  if (route.degreeBaseText) {
+    const Parsed<Real48> base = readDegreeBaseOption(*route.degreeBaseText, decimalMark);
+    if (!base) return fail(base.error());
+    route.degreeBase = *base;
   }
   if (route.piAtText) {
     const Parsed<NorthEast> piAt = readPointOption(*route.piAtText, decimalMark);

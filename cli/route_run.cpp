@@ -117,8 +117,9 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, const Dire
 
 }  // namespace
 
-CurveSolve solveCurveFromStart(const CurveRequest& request, char decimalMark, MemoryHost& host) {
-  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
+CurveSolve solveCurveFromStart(const CurveRequest& request, char decimalMark, MemoryHost& host,
+                               std::optional<Real48> degreeBase) {
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision(), degreeBase};
   CurveSolve solve = solveCurve(request, style);
   showBoxes(solve, decimalMark, host);
   return solve;
@@ -161,7 +162,8 @@ SolveOutput placedOutput(const Command& command, const QuantityStore& store,
                          char decimalMark, bool curveData) {
   const LayoutOptions& layout = command.layout;
   SolveOutput output;
-  const TextStyle style{command.feetInches, decimalMark, command.precision};
+  const TextStyle style{command.feetInches, decimalMark, command.precision,
+                        command.route.degreeBase};
   if (placed.problem) output.message = *placed.problem;
 
   // A table on a road has none where the curve could not be placed.
@@ -180,11 +182,7 @@ SolveOutput placedOutput(const Command& command, const QuantityStore& store,
   std::size_t nameColumns = curveData ? kCurveDataNameColumns : kBoxNameColumns;
   for (const NamedText& line : lines) nameColumns = std::max(nameColumns, std::strlen(line.name));
   appendBoxLines(output.text, host, nameColumns);
-  if (curveData) {
-    for (const NamedText& row : givenCurveDataRows(store, given, style)) {
-      appendNamedLine(output.text, row.name, row.text, nameColumns);
-    }
-  }
+  if (curveData) appendCurveDataLines(output.text, store, given, style, nameColumns);
   for (const NamedText& line : lines) {
     appendNamedLine(output.text, line.name, line.text, nameColumns);
   }
@@ -227,7 +225,8 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
   }
   const bool curveData = command.layout.curveData || route.placesStations() ||
                          route.placesPoints() || route.givesAngle();
-  const TextStyle style{command.feetInches, decimalMark, command.precision};
+  const TextStyle style{command.feetInches, decimalMark, command.precision,
+                        command.route.degreeBase};
   return placedOutput(command, solve.store, solve.given, placeCurve(route, solve, directed, style),
                       host, decimalMark, curveData);
 }
@@ -258,13 +257,15 @@ SolveResult resultOf(const ThroughSolve& solve) noexcept {
 SolveOutput throughOutput(const Command& command, const ThroughSolve& solve, const MemoryHost& host,
                           char decimalMark) {
   if (solve.status != CurveStatus::Solved) return {};
-  const TextStyle style{command.feetInches, decimalMark, command.precision};
+  const TextStyle style{command.feetInches, decimalMark, command.precision,
+                        command.route.degreeBase};
   return placedOutput(command, solve.store, solve.given, placeThrough(command.route, solve, style),
                       host, decimalMark, true);
 }
 
 DirectedCurve solveDirectedFromStart(const Command& command, char decimalMark, MemoryHost& host) {
-  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision()};
+  const TextStyle style{host.feetInchesChosen(), decimalMark, host.precision(),
+                        command.route.degreeBase};
   std::optional<KnownEntry> other;
   if (!command.route.hasThreePoints()) other = command.curve.second;
   DirectedCurve directed = solveDirectedCurve(curveDirections(command.route), other, style);
@@ -280,7 +281,7 @@ DirectedCurve solveDirectedFromStart(const Command& command, char decimalMark, M
 void appendCurveBatchLine(std::string& out, const CurveRequest& request, TextStyle style,
                           bool curveData) {
   MemoryHost host(style.feetInches, style.precision);
-  const CurveSolve solve = solveCurveFromStart(request, style.decimalMark, host);
+  const CurveSolve solve = solveCurveFromStart(request, style.decimalMark, host, style.degreeBase);
   const std::string_view noFields = curveData ? kNoCurveDataFields : std::string_view();
   if (solve.status != CurveStatus::Solved) {
     appendBatchLine(out, resultOf(solve), host, noFields);

@@ -3,11 +3,12 @@
 # the native tolvane-calc and the WebAssembly one under Node.js, decimal and
 # --feet, each without and with --more; a third as many of the nine knowns'
 # lines (DMS angles; --more with --major); a third of the lines again at a
-# chosen precision; and the first TABLES lines of each that solve as single
-# solves with both layout tables, and with stations for the nine knowns' lines
-# (lines beside the curve too, with and without its points); then three times
-# TABLES single solves from the road's directions (two bearings and a known,
-# or a PC, PI and PT).
+# chosen precision; 300 of the nine knowns' lines on each of two degree bases;
+# and the first TABLES lines of each that solve as single solves with both
+# layout tables, and with stations for the nine knowns' lines (lines beside the
+# curve too, with and without its points); then three times TABLES single
+# solves from the road's directions (two bearings and a known, or a PC, PI and
+# PT).
 # Any byte that differs fails, and the lines that differ are shown with their
 # input.
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
@@ -53,6 +54,12 @@ head -n $((lines / 3)) "$work/decimal.in" >"$work/decimal-precise.in"
 head -n $((lines / 3)) "$work/feet.in" >"$work/feet-precise.in"
 runs+=("decimal-precise|decimal-precise|--more --decimals 12|$((lines / 3))"
   "feet-precise|feet-precise|--feet --more --decimals 3 --fraction 64|$((lines / 3))")
+# The degree base, on a few hundred of the nine knowns' lines: the metric 20
+# and a small base in feet.
+head -n 300 "$work/route.in" >"$work/route-base.in"
+head -n 300 "$work/route-feet.in" >"$work/route-feet-base.in"
+runs+=("route-base|route-base-20|--more --degree-base 20|300"
+  "route-feet-base|route-feet-base-0.5|--feet --more --major --degree-base 0.5|300")
 for run in "${runs[@]}"; do
   IFS='|' read -r input name options count <<<"$run"
   # shellcheck disable=SC2086
@@ -85,7 +92,8 @@ solveTables() {
     route*)
       layouts+=("--pc 12+34.56 --interval 7.5" "--pi 1+234.567 --interval 20 --decimals 4 --csv"
         "--pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing N45dE --turn right --offset -3.5,3.5,0.125,-1e-3"
-        "--pc 12+34.56 --interval 7.5 --turn left --offset -12,24.5,7.25 --decimals 9 --csv")
+        "--pc 12+34.56 --interval 7.5 --turn left --offset -12,24.5,7.25 --decimals 9 --csv"
+        "--pc 1+000.000 --interval 20 --degree-base 30")
       count=$((tables / 2))
       ;;
   esac

@@ -31,7 +31,7 @@ Extended thetaLessSine(Extended theta) noexcept {
   return theta * square / 6 * nested;
 }
 
-CurveData curveData(const QuantityStore& store) noexcept {
+CurveData curveData(const QuantityStore& store, Extended degreeBase) noexcept {
   const ArcShape shape = arcShape(store);
   const Extended radius = shape.radius;
   const Extended theta = DegToRad.value() * shape.angle;
@@ -44,8 +44,11 @@ CurveData curveData(const QuantityStore& store) noexcept {
   const Extended radiusSquared = radius * radius;
   data.segmentArea = fitReal48(radiusSquared * thetaLessSine(theta) / 2);
   data.sectorArea = fitReal48(radiusSquared * theta / 2);
-  if (radius > 0) data.degreeOfArc = fitReal48(100 / radius / DegToRad.value());
-  if (radius >= 50) data.degreeOfChord = fitReal48(2 * x87::asin(50 / radius) / DegToRad.value());
+  if (radius > 0) data.degreeOfArc = fitReal48(degreeBase / radius / DegToRad.value());
+  const Extended halfBase = degreeBase / 2;
+  if (radius >= halfBase) {
+    data.degreeOfChord = fitReal48(2 * x87::asin(halfBase / radius) / DegToRad.value());
+  }
   data.angle = fitReal48(shape.angle);
   return data;
 }

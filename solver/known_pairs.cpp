@@ -91,11 +91,12 @@ void storeAngleOfHalf(QuantityStore& q, Extended half) {
 // A radius giver with any other known. The Radius comes first, worked out
 // from a degree of curve as the curve data inverts it; the five's own case
 // then finishes the arc where the other is one of the five.
-Solved solveWithRadius(QuantityStore& q, const Pair& pair, Known giver, ArcChoice choice) {
+Solved solveWithRadius(QuantityStore& q, const Pair& pair, Known giver, ArcChoice choice,
+                       Extended base) {
   if (giver == Known::DegreeArc) {
-    q.Radius() = Real48(divide(100, pair.value(giver) * DegToRad.value()));
+    q.Radius() = Real48(divide(base, pair.value(giver) * DegToRad.value()));
   } else if (giver == Known::DegreeChord) {
-    q.Radius() = Real48(divide(50, x87::sin(DegToRad.value() * pair.value(giver) / 2)));
+    q.Radius() = Real48(divide(base / 2, x87::sin(DegToRad.value() * pair.value(giver) / 2)));
   }
   const Extended radius = q.Radius().value();
   const Known other = pair.other(giver);
@@ -216,12 +217,12 @@ HalfAngleSlope slopeOfQuarter(Extended u) noexcept {
 
 // The radius as the known that gives it has it, before it was rounded to be
 // stored; the stored one where no known gives it.
-Extended givenRadius(const QuantityStore& q, const Pair& pair) noexcept {
+Extended givenRadius(const QuantityStore& q, const Pair& pair, Extended base) noexcept {
   if (pair.has(Known::DegreeArc)) {
-    return 100 / (pair.value(Known::DegreeArc) * DegToRad.value());
+    return base / (pair.value(Known::DegreeArc) * DegToRad.value());
   }
   if (pair.has(Known::DegreeChord)) {
-    return 50 / x87::sin(DegToRad.value() * pair.value(Known::DegreeChord) / 2);
+    return base / 2 / x87::sin(DegToRad.value() * pair.value(Known::DegreeChord) / 2);
   }
   return q.Radius().value();
 }
@@ -248,9 +249,9 @@ TwoParts exactProduct(Extended a, Extended b) noexcept {
 }
 
 // k - L Da DegToRad for a stored length L and degree of arc Da: the radius
-// 100 / (Da DegToRad) is not held exactly, so 2R - C and R - V are worked out
-// as (200 - C Da DegToRad) / (Da DegToRad), which keep every digit where C
-// nears the diameter or V the radius.
+// B / (Da DegToRad) of the base B is not held exactly, so 2R - C and R - V are
+// worked out as (2B - C Da DegToRad) / (Da DegToRad), which keep every digit
+// where C nears the diameter or V the radius. B is a Real48, so 2B is exact.
 Extended lessDegreeArcProduct(Extended k, Extended length, Extended degree) noexcept {
   const TwoParts lengthDegree = exactProduct(length, degree);
   const TwoParts high = exactProduct(lengthDegree.high, DegToRad.value());
@@ -287,7 +288,7 @@ TwoParts dividedBy(TwoParts x, Extended n) noexcept {
 }
 
 // sin(DegToRad Dc / 2) to about twice the digits of an Extended: the radius
-// 50 / sin(...) of a degree of chord, held to extended precision only, would
+// (B / 2) / sin(...) of a degree of chord, held to extended precision only, would
 // lose 2R - C near the half circle. A Taylor series, y at most pi / 2.
 TwoParts halfDegreeChordSine(Extended degreeChord) noexcept {
   const TwoParts product = exactProduct(degreeChord, DegToRad.value());
@@ -305,18 +306,19 @@ TwoParts halfDegreeChordSine(Extended degreeChord) noexcept {
 }
 
 // k - L s for a stored length L and s = sin(DegToRad Dc / 2), so that 2R - C
-// is (100 - C s) / s and R - V is (50 - V s) / s.
+// is (B - C s) / s and R - V is (B / 2 - V s) / s for the base B.
 Extended lessDegreeChordProduct(Extended k, Extended length, TwoParts sine) noexcept {
   const TwoParts product = times({length, 0}, sine);
   const TwoParts rest = plus({k, 0}, {-product.high, -product.low});
   return rest.high + rest.low;
 }
 
-std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair& pair) {
+std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair& pair,
+                                             Extended base) {
   if (pair.has(Known::Angle)) return std::nullopt;
   const bool withRadius = givesRadius(pair.first().known) || givesRadius(pair.second().known);
   if (withRadius) {
-    const Extended radius = givenRadius(q, pair);
+    const Extended radius = givenRadius(q, pair, base);
     if (pair.has(Known::Tangent)) return HalfAngleSlope{pair.value(Known::Tangent), radius};
     if (pair.has(Known::External)) {
       const Extended e = pair.value(Known::External);
@@ -326,20 +328,20 @@ std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair&
     const bool byDegreeArc = pair.has(Known::DegreeArc);
     const bool byDegreeChord = pair.has(Known::DegreeChord);
     const Extended degreeArc = byDegreeArc ? pair.value(Known::DegreeArc) : Extended();
-    const Extended perUnit = degreeArc * DegToRad.value();  // 100 / R
+    const Extended perUnit = degreeArc * DegToRad.value();  // B / R
     const TwoParts sine =
         byDegreeChord ? halfDegreeChordSine(pair.value(Known::DegreeChord)) : TwoParts{};
     if (pair.has(Known::Chord)) {
       const Extended chord = q.Chord().value();
       Extended shortfall = 2 * radius - chord;
-      if (byDegreeArc) shortfall = lessDegreeArcProduct(200, chord, degreeArc) / perUnit;
-      if (byDegreeChord) shortfall = lessDegreeChordProduct(100, chord, sine) / sine.high;
+      if (byDegreeArc) shortfall = lessDegreeArcProduct(2 * base, chord, degreeArc) / perUnit;
+      if (byDegreeChord) shortfall = lessDegreeChordProduct(base, chord, sine) / sine.high;
       return HalfAngleSlope{chord, x87::sqrt(shortfall * (2 * radius + chord))};
     }
     const Extended versine = q.Versine().value();
     Extended rest = radius - versine;
-    if (byDegreeArc) rest = lessDegreeArcProduct(100, versine, degreeArc) / perUnit;
-    if (byDegreeChord) rest = lessDegreeChordProduct(50, versine, sine) / sine.high;
+    if (byDegreeArc) rest = lessDegreeArcProduct(base, versine, degreeArc) / perUnit;
+    if (byDegreeChord) rest = lessDegreeChordProduct(base / 2, versine, sine) / sine.high;
     return HalfAngleSlope{x87::sqrt(versine * (2 * radius - versine)), rest};
   }
   const bool byTangent = pair.has(Known::Tangent);
@@ -368,10 +370,11 @@ std::optional<HalfAngleSlope> halfAngleSlope(const QuantityStore& q, const Pair&
 
 // T = R tan x and E = T tan(x / 2) = T rise / (hyp + run), from the tangent or
 // the external where one was given, else from the radius.
-std::optional<TangentAndExternal> tangentAndExternal(const QuantityStore& q, const Pair& pair) {
+std::optional<TangentAndExternal> tangentAndExternal(const QuantityStore& q, const Pair& pair,
+                                                     Extended base) {
   const ArcShape shape = arcShape(q);
   if (!(shape.angle > 0 && shape.angle < 180)) return std::nullopt;
-  const std::optional<HalfAngleSlope> slope = halfAngleSlope(q, pair);
+  const std::optional<HalfAngleSlope> slope = halfAngleSlope(q, pair, base);
   if (!slope) return std::nullopt;
   const Extended hyp = x87::sqrt(slope->rise * slope->rise + slope->run * slope->run);
   const Extended quarter = slope->rise / (hyp + slope->run);  // tan(x / 2)
@@ -381,7 +384,7 @@ std::optional<TangentAndExternal> tangentAndExternal(const QuantityStore& q, con
   } else if (pair.has(Known::External)) {
     tangent = pair.value(Known::External) / quarter;
   } else {
-    tangent = givenRadius(q, pair) * slope->rise / slope->run;
+    tangent = givenRadius(q, pair, base) * slope->rise / slope->run;
   }
   const Extended external =
       pair.has(Known::External) ? pair.value(Known::External) : tangent * quarter;
@@ -593,7 +596,8 @@ Result<void, PairRejection> checkPair(Known first, Known second, ArcChoice choic
 }
 
 Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownValue first,
-                                                  KnownValue second, ArcChoice choice) {
+                                                  KnownValue second, ArcChoice choice,
+                                                  Extended degreeBase) {
   if (Result<void, PairRejection> names = checkPair(first.known, second.known, choice); !names) {
     return fail(names.error());
   }
@@ -626,11 +630,11 @@ Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store, KnownVal
   }
   const bool withRadius = givesRadius(first.known) || givesRadius(second.known);
   const Known giver = givesRadius(first.known) ? first.known : second.known;
-  const Solved solved =
-      withRadius ? solveWithRadius(store, pair, giver, choice) : solveWithoutRadius(store, pair);
+  const Solved solved = withRadius ? solveWithRadius(store, pair, giver, choice, degreeBase)
+                                   : solveWithoutRadius(store, pair);
   if (!solved) return fail(solved.error());
   GivenKnowns given = givenKnowns(pair);
-  given.fromKnowns = tangentAndExternal(store, pair);
+  given.fromKnowns = tangentAndExternal(store, pair, degreeBase);
   return given;
 }
 

@@ -6,11 +6,13 @@
 // result line (see result_text.h). A line that names no solve gives a
 // "usage" line and the batch goes on.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/memory_host.h"
 #include "cli/byte_stream.h"
+#include "numeric/real48.h"
 #include "solver/known_pairs.h"
 
 namespace tolvane::cli {
@@ -22,12 +24,15 @@ class BatchSolver {
  public:
   // With `curveData` (--more) each line ends in the seven fields of curve data;
   // every field is written in `precision`; with ArcChoice::Major (--major)
-  // each line asks for the major arc.
+  // each line asks for the major arc; the degrees of curve, read and written,
+  // are on `degreeBase` (nothing: 100).
   BatchSolver(bool feetInches, char decimalMark, bool curveData = false, Precision precision = {},
-              ArcChoice choice = ArcChoice::Minor) noexcept
+              ArcChoice choice = ArcChoice::Minor,
+              std::optional<Real48> degreeBase = std::nullopt) noexcept
       : decimalMark_(decimalMark),
         curveData_(curveData),
         choice_(choice),
+        degreeBase_(degreeBase),
         host_(feetInches, precision) {}
 
   // Appends the result line of one input line, given without its newline; a
@@ -41,6 +46,7 @@ class BatchSolver {
   char decimalMark_;
   bool curveData_;
   ArcChoice choice_;
+  std::optional<Real48> degreeBase_;
   MemoryHost host_;
   std::string more_;  // the fields --more adds to a solved line
 };

@@ -27,6 +27,11 @@ namespace tolvane::cli {
 // The tangent and the external are worked out from the pair where `given`
 // has them.
 //   Arc 10, Angle 90: "\t6.36620\t2.63697\t11.56675\t31.83099\t900.00000\t-\t90°00'00.00\""
+// The curve data's rows as lines of `nameColumns`, the given knowns as given,
+// with the degree base's line after the degrees of curve where it is not 100.
+void appendCurveDataLines(std::string& out, const QuantityStore& store, const GivenKnowns& given,
+                          const TextStyle& style, std::size_t nameColumns);
+
 void appendCurveDataFields(std::string& out, const QuantityStore& store, const GivenKnowns& given,
                            TextStyle style);
 // The seven empty fields of any other line.
@@ -50,9 +55,11 @@ struct SolveOutput {
 // the table with its header row, aligned. With --csv the table alone, with
 // "." as the decimal mark. A table that cannot be built leaves the rest as it
 // is, or nothing with --csv. A solve rejected: the five rows, and nothing with
-// --csv; its store is no arc to lay out.
+// --csv; its store is no arc to lay out. The degrees of curve are on
+// `degreeBase` (nothing: 100).
 [[nodiscard]] SolveOutput solveOutput(const LayoutOptions& layout, const SolveResult& result,
-                                      const MemoryHost& host, char decimalMark);
+                                      const MemoryHost& host, char decimalMark,
+                                      std::optional<Real48> degreeBase = std::nullopt);
 
 // The table the layout options ask for (there is one) into `output`: its rows
 // to be written (aligned, or CSV with "." as the mark, under the CSV names),

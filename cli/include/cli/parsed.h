@@ -84,14 +84,18 @@ enum class UsageCode {
   ThroughNotNorthEast,     // text: the N,E of a --through
   ThroughTooLarge,         // text: the N,E of a --through
   // The curve from its directions (the codes above take the option too):
-  AheadNeedsBearing,     // --ahead-bearing without --bearing
-  PtNeedsPcAndPi,        // --pt-at without both --pc-at and --pi-at
-  TwoPlaces,             // --pc-at and --pi-at without --pt-at
-  NotWithThreePoints,    // text: --bearing, --ahead-bearing or --turn with the three points
-  PcAtNeedsDirection,    // --pc-at without --bearing and --turn or --ahead-bearing
-  OneKnownWithBearings,  // count: the NAME=VALUE given with two bearings
-  AngleWithBearings,     // NAME=VALUE of the angle with two bearings
-  NoKnownWithPoints,     // count: the NAME=VALUE given with the three points
+  AheadNeedsBearing,      // --ahead-bearing without --bearing
+  PtNeedsPcAndPi,         // --pt-at without both --pc-at and --pi-at
+  TwoPlaces,              // --pc-at and --pi-at without --pt-at
+  NotWithThreePoints,     // text: --bearing, --ahead-bearing or --turn with the three points
+  PcAtNeedsDirection,     // --pc-at without --bearing and --turn or --ahead-bearing
+  OneKnownWithBearings,   // count: the NAME=VALUE given with two bearings
+  AngleWithBearings,      // NAME=VALUE of the angle with two bearings
+  NoKnownWithPoints,      // count: the NAME=VALUE given with the three points
+  DegreeBaseNotANumber,   // text: the LENGTH
+  DegreeBaseTooLarge,     // text: the LENGTH
+  DegreeBaseTooSmall,     // text: the LENGTH, above 0
+  DegreeBaseNotPositive,  // text: the LENGTH, 0 or below
 };
 
 struct UsageError {

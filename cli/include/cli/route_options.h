@@ -58,6 +58,7 @@ struct RouteOptions {
   std::optional<std::string_view> aheadBearingText;
   std::optional<std::string_view> pcAtText;
   std::optional<std::string_view> ptAtText;
+  std::optional<std::string_view> degreeBaseText;
   // Read by checkRouteOptions:
   Station station{};
   Real48 interval{};
@@ -68,6 +69,7 @@ struct RouteOptions {
   Bearing aheadBearing{};
   NorthEast pcAt{};
   NorthEast ptAt{};
+  std::optional<Real48> degreeBase;  // nothing: 100
 
   [[nodiscard]] bool placesStations() const noexcept { return given.has_value(); }
   [[nodiscard]] bool passesThrough() const noexcept { return !throughTexts.empty(); }
@@ -108,12 +110,12 @@ struct CheckedOptions {
 };
 
 // Checks the options together, once every argument is read, and reads their
-// texts: the station, the interval (decimal, with `decimalMark` or ".", even
-// with --feet, above 0), each N,E, the bearings, the offsets (decimal too) and
-// the three points. --through fixes the curve wholly: it is given three times,
-// and never with --pi, --pi-at, --bearing, --turn, --major or the other
-// directions. An interval becomes the layout options' table, the stations,
-// with the interval as its step.
+// texts: the station, the interval and the degree base (each decimal, with
+// `decimalMark` or ".", even with --feet, above 0), each N,E, the bearings, the
+// offsets (decimal too) and the three points. --through fixes the curve
+// wholly: it is given three times, and never with --pi, --pi-at, --bearing,
+// --turn, --major or the other directions. An interval becomes the layout
+// options' table, the stations, with the interval as its step.
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark);
 

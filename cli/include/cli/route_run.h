@@ -4,6 +4,7 @@
 // in the steps of a solve of the five (main.cpp), with the curve's stations,
 // points and table; or one batch line.
 
+#include <optional>
 #include <string>
 
 #include "calc/curve_solve.h"
@@ -18,10 +19,12 @@
 namespace tolvane::cli {
 
 // Solves the request from a fresh store, reading its texts in `host`'s format
-// and precision; `host` (cleared first) then shows the five boxes as the
-// window writes the store, and the refusal as the message the window shows.
+// and precision, a degree of curve on `degreeBase` (nothing: 100); `host`
+// (cleared first) then shows the five boxes as the window writes the store,
+// and the refusal as the message the window shows.
 [[nodiscard]] CurveSolve solveCurveFromStart(const CurveRequest& request, char decimalMark,
-                                             MemoryHost& host);
+                                             MemoryHost& host,
+                                             std::optional<Real48> degreeBase = std::nullopt);
 
 // The solve as a solve of the five ends: Ok, Message (refused) or Fault.
 [[nodiscard]] SolveResult resultOf(const CurveSolve& solve) noexcept;

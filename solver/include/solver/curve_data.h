@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "numeric/real48.h"
+#include "solver/known_pairs.h"
 #include "solver/quantity_store.h"
 
 namespace tolvane {
@@ -36,18 +37,20 @@ struct CurveData {
   std::optional<Real48> segmentArea;
   // R^2 theta / 2.
   std::optional<Real48> sectorArea;
-  // The angle that 100 units of arc subtend, (100 / R) / DegToRad degrees;
-  // nothing for a radius of 0.
+  // The angle that B units of arc subtend, (B / R) / DegToRad degrees, for the
+  // degree base B (known_pairs.h, 100 unless chosen); nothing for a radius of 0.
   std::optional<Real48> degreeOfArc;
-  // The angle that a chord of 100 units subtends, 2 asin(50 / R) / DegToRad
-  // degrees; only for a radius of at least 50.
+  // The angle that a chord of B units subtends, 2 asin((B / 2) / R) / DegToRad
+  // degrees; only for a radius of at least B / 2.
   std::optional<Real48> degreeOfChord;
   // The central angle in degrees, for its text in degrees, minutes and
   // seconds: 0 to 360 for a solved arc, never nothing.
   std::optional<Real48> angle;
 };
 
-[[nodiscard]] CurveData curveData(const QuantityStore& store) noexcept;
+// `degreeBase` is a stored Real48's value, above 0.
+[[nodiscard]] CurveData curveData(const QuantityStore& store,
+                                  Extended degreeBase = kStandardDegreeBase) noexcept;
 
 // theta - sin theta with every digit kept for small theta, where the
 // subtraction would cancel them (a series below 1 radian).

@@ -6,9 +6,10 @@
 // With R the radius and A the central angle (theta = A * DegToRad):
 //   Tangent        T = R tan(theta/2), from an end to where the end tangents meet
 //   External       E = R (sec(theta/2) - 1), from the arc's midpoint to there
-//   Degree (arc)   Da = (100 / R) / DegToRad, the angle 100 units of arc subtend
-//   Degree (chord) Dc = 2 asin(50 / R) / DegToRad, the angle of a 100-unit chord
-// as the curve data (curve_data.h) works them out from a solved arc. Tangent
+//   Degree (arc)   Da = (B / R) / DegToRad, the angle B units of arc subtend
+//   Degree (chord) Dc = 2 asin((B / 2) / R) / DegToRad, the angle of a B-unit chord
+// for the degree base B (100 unless another is chosen: 20 or 30 in metric
+// practice), as the curve data (curve_data.h) works them out from a solved arc. Tangent
 // and External need an angle below 180 degrees; the Radius, Degree (arc) and
 // Degree (chord) each fix the radius, so no two of them make a pair.
 //
@@ -31,6 +32,12 @@
 #include "solver/quantity_store.h"
 
 namespace tolvane {
+
+// The length a degree of curve is measured on unless another is chosen: a
+// station of 100 feet. Metric practice takes 20 or 30 (metres); any base
+// above 0 stored as a Real48 works alike (2B and B / 2 are then exact).
+//   Base 20: Degree (arc) 5 -> Radius 229.18312, Degree (chord) 5 -> 229.25586
+inline constexpr long double kStandardDegreeBase = 100;
 
 // The five quantities first, in their own order, then the four new knowns.
 enum class Known {
@@ -147,11 +154,12 @@ struct GivenKnowns {
                                                     ArcChoice choice) noexcept;
 
 // Stores the known values of the five in `store` (first, then second), tests
-// the pair and works out the rest of the arc. A refusal leaves the store as
-// far as it got, as a case of the five does.
-[[nodiscard]] Result<GivenKnowns, PairRejection> solveKnownPair(QuantityStore& store,
-                                                                KnownValue first, KnownValue second,
-                                                                ArcChoice choice);
+// the pair and works out the rest of the arc, a degree of curve on
+// `degreeBase` (a stored Real48's value, above 0). A refusal leaves the store
+// as far as it got, as a case of the five does.
+[[nodiscard]] Result<GivenKnowns, PairRejection> solveKnownPair(
+    QuantityStore& store, KnownValue first, KnownValue second, ArcChoice choice,
+    Extended degreeBase = kStandardDegreeBase);
 
 // The tangent and the external of an arc solved from two of the five, worked
 // out from those two as stored rather than back through the rounded angle
