@@ -85,7 +85,10 @@ case "$mode" in
       "${tests[@]}"
     ;;
   bench)
-    /usr/bin/python3 bench/web_calc_bench.py --page "$page"
+    # The page's Calc is measured against the native one (calc_bench, Release).
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench --target calc_bench -j "$jobs" >/dev/null
+    /usr/bin/python3 bench/web_calc_bench.py --page "$page" --native build/bench/bench/calc_bench
     ;;
   serve)
     exec /usr/bin/python3 scripts/serve_page.py --port "$port" "$page"
