@@ -781,65 +781,35 @@ double usableLength(double length) noexcept {
   return std::isfinite(length) && length > 0 ? std::min(length, 1e7) : 0;
 }
 
-}  // namespace
-
-TextMetrics estimatedMetrics(double fontSize) {
-  // Scaled from the estimate at the front's size, as any front without its
-  // own measure of a smaller size.
-  return {fontSize,
-          1.3 * fontSize,
-          [fontSize](std::string_view text) {
-            return 0.6 * fontSize * static_cast<double>(codePoints(text));
-          },
-          {},
-          kLeastLabelFontSize};
-}
-
-std::array<std::string, kPictureItems> pictureLabelTexts(const QuantityStore& store,
-                                                         TextStyle style) {
-  const ArcShape shape = arcShape(store);
-  const auto length = [&](long double value) {
-    return lengthOrDash(fitReal48(value), style.feetInches, style.decimalMark, style.precision);
-  };
-  const std::string angle =
-      decimalOrDash(fitReal48(shape.angle), style.decimalMark, style.precision);
-  return {withName("Arc", length(shape.arc)), withName("Chord", length(shape.chord)),
-          withName("Radius", length(shape.radius)), withName("Versine", length(shape.versine)),
-          withName("Angle", angle) + "°"};
-}
-
-VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double width,
-                            double height, const TextMetrics& frontMetrics) {
-  width = usableLength(width);
-  height = usableLength(height);
-  const TextMetrics metrics = usable(frontMetrics);
-  VectorPicture out;
-  out.width = width;
-  out.height = height;
-  out.fontSize = metrics.fontSize;
-  const ArcPicture picture = arcPicture(store);
-  if (picture.empty) {
-    const std::string_view text = "No arc to draw.";
-    for (const LabelForm& form : formsOf(text, metrics)) {
-      const Box box{(width - form.width) / 2, (height - form.height) / 2, form.width, form.height};
-      if (insideFrame(box, width, height)) {
-        out.labels.push_back(labelIn(box, text, form));
-        break;
-      }
+// The one label of an arc with nothing to draw, in the middle, in the largest
+// form that fits the frame.
+void addNoArcLabel(VectorPicture& out, const TextMetrics& metrics) {
+  const std::string_view text = "No arc to draw.";
+  for (const LabelForm& form : formsOf(text, metrics)) {
+    const Box box{(out.width - form.width) / 2, (out.height - form.height) / 2, form.width,
+                  form.height};
+    if (insideFrame(box, out.width, out.height)) {
+      out.labels.push_back(labelIn(box, text, form));
+      return;
     }
-    return out;
   }
+}
 
-  const std::array<std::string, kPictureItems> texts = pictureLabelTexts(store, style);
-  std::vector<std::vector<LabelForm>> forms;
-  for (const PictureLabel& label : picture.labels) {
-    forms.push_back(formsOf(texts[static_cast<std::size_t>(label.item)], metrics));
-  }
-  // Each fit of the geometry in turn, while it could still beat the cheapest
-  // layout found: the labels' candidates at that fit and their best choice.
+// The fit of the geometry and the candidate each label takes there (none for
+// a label left out).
+struct ChosenLayout {
+  PictureFit fit;
+  std::vector<std::optional<Candidate>> chosen;
+};
+
+// Each fit of the geometry in turn, while it could still beat the cheapest
+// layout found: the labels' candidates at that fit and their best choice.
+ChosenLayout chooseLayout(const ArcPicture& picture,
+                          const std::vector<std::vector<LabelForm>>& forms, double width,
+                          double height) {
   double bestCost = std::numeric_limits<double>::infinity();
-  PictureFit fit = fitPicture(picture.bounds, {0, 0, width, height});
-  std::vector<std::optional<Candidate>> chosen(picture.labels.size());
+  ChosenLayout layout{fitPicture(picture.bounds, {0, 0, width, height}),
+                      std::vector<std::optional<Candidate>>(picture.labels.size())};
   PositionScratch scratch;
   DrawnParts drawn(picture);
   std::vector<LabelPosition> positions;
@@ -876,13 +846,20 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
     LabelSearch search(std::move(candidates), bound);
     if (!search.run()) continue;
     bestCost = geometry.cost + search.bestCost();
-    fit = geometry.fit;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
+    layout.fit = geometry.fit;
+    for (std::size_t i = 0; i < layout.chosen.size(); ++i) {
       const Candidate* candidate = search.best()[i];
-      chosen[i] = candidate ? std::optional<Candidate>(*candidate) : std::nullopt;
+      layout.chosen[i] = candidate ? std::optional<Candidate>(*candidate) : std::nullopt;
     }
   }
+  return layout;
+}
 
+// The geometry at the chosen fit, and each label that has a place.
+void addDrawing(VectorPicture& out, const ArcPicture& picture, const ChosenLayout& layout,
+                const std::array<std::string, kPictureItems>& texts,
+                const std::vector<std::vector<LabelForm>>& forms) {
+  const PictureFit& fit = layout.fit;
   VectorCurve arc{toVector(fit, picture.arcStart), {}, VectorStroke::Bold};
   for (const BezierPiece& piece : picture.arc) {
     arc.pieces.push_back(
@@ -893,12 +870,60 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
     out.lines.push_back({toVector(fit, line.from), toVector(fit, line.to), strokeOf(line.kind)});
   }
   if (picture.centre) out.dots.push_back({toVector(fit, *picture.centre), kCentreDot});
-  for (std::size_t i = 0; i < chosen.size(); ++i) {
-    if (!chosen[i]) continue;
-    out.labels.push_back(labelIn(chosen[i]->box,
+  for (std::size_t i = 0; i < layout.chosen.size(); ++i) {
+    const std::optional<Candidate>& chosen = layout.chosen[i];
+    if (!chosen) continue;
+    out.labels.push_back(labelIn(chosen->box,
                                  texts[static_cast<std::size_t>(picture.labels[i].item)],
-                                 forms[i][chosen[i]->form]));
+                                 forms[i][chosen->form]));
   }
+}
+
+}  // namespace
+
+TextMetrics estimatedMetrics(double fontSize) {
+  // Scaled from the estimate at the front's size, as any front without its
+  // own measure of a smaller size.
+  return {fontSize,
+          1.3 * fontSize,
+          [fontSize](std::string_view text) {
+            return 0.6 * fontSize * static_cast<double>(codePoints(text));
+          },
+          {},
+          kLeastLabelFontSize};
+}
+
+std::array<std::string, kPictureItems> pictureLabelTexts(const QuantityStore& store,
+                                                         TextStyle style) {
+  const ArcShape shape = arcShape(store);
+  const auto length = [&](long double value) {
+    return lengthOrDash(fitReal48(value), style.feetInches, style.decimalMark, style.precision);
+  };
+  const std::string angle =
+      decimalOrDash(fitReal48(shape.angle), style.decimalMark, style.precision);
+  return {withName("Arc", length(shape.arc)), withName("Chord", length(shape.chord)),
+          withName("Radius", length(shape.radius)), withName("Versine", length(shape.versine)),
+          withName("Angle", angle) + "°"};
+}
+
+VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double width,
+                            double height, const TextMetrics& frontMetrics) {
+  const TextMetrics metrics = usable(frontMetrics);
+  VectorPicture out;
+  out.width = usableLength(width);
+  out.height = usableLength(height);
+  out.fontSize = metrics.fontSize;
+  const ArcPicture picture = arcPicture(store);
+  if (picture.empty) {
+    addNoArcLabel(out, metrics);
+    return out;
+  }
+  const std::array<std::string, kPictureItems> texts = pictureLabelTexts(store, style);
+  std::vector<std::vector<LabelForm>> forms;
+  for (const PictureLabel& label : picture.labels) {
+    forms.push_back(formsOf(texts[static_cast<std::size_t>(label.item)], metrics));
+  }
+  addDrawing(out, picture, chooseLayout(picture, forms, out.width, out.height), texts, forms);
   return out;
 }
 
