@@ -47,6 +47,19 @@ bool overlap(const Box& a, const Box& b) noexcept {
   return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
 
+// A stable sort that allocates nothing, for the short lists of a layout,
+// called where the order is strict (no cost that is not a number): then it
+// gives the one order std::stable_sort gives.
+template <typename Iterator, typename Less>
+void sortShort(Iterator first, Iterator last, Less less) {
+  for (Iterator i = first; i != last; ++i) {
+    auto value = std::move(*i);
+    Iterator j = i;
+    for (; j != first && less(value, *(j - 1)); --j) *j = std::move(*(j - 1));
+    *j = std::move(value);
+  }
+}
+
 std::size_t codePoints(std::string_view text) noexcept {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -161,7 +174,9 @@ class DrawnParts {
     runs_.clear();
     blocks_.clear();
     lines_.clear();
-    for (const PicturePoint& sample : samples_) arc_.push_back(fit.toTarget(sample));
+    arc_.resize(samples_.size());
+    for (std::size_t i = 0; i < samples_.size(); ++i) arc_[i] = fit.toTarget(samples_[i]);
+    arcStrokes_.reserve(arc_.size());
     for (std::size_t i = 0; i + 1 < arc_.size(); ++i) {
       arcStrokes_.emplace_back(Segment{arc_[i], arc_[i + 1]});
     }
@@ -433,19 +448,18 @@ void LabelPositions::order() {
   std::vector<std::size_t>& spotOrder = scratch_.spotOrder;
   spotOrder.resize(spots.size());
   for (std::size_t i = 0; i < spots.size(); ++i) spotOrder[i] = i;
-  std::stable_sort(spotOrder.begin(), spotOrder.end(),
-                   [&](std::size_t x, std::size_t y) { return spots[x].cost < spots[y].cost; });
+  sortShort(spotOrder.begin(), spotOrder.end(),
+            [&](std::size_t x, std::size_t y) { return spots[x].cost < spots[y].cost; });
   std::vector<std::size_t>& byStraight = scratch_.byStraight;
   std::vector<std::size_t>& byCorner = scratch_.byCorner;
   byStraight.resize(anchors.size());
   byCorner.resize(anchors.size());
   for (std::size_t k = 0; k < anchors.size(); ++k) byStraight[k] = byCorner[k] = k;
-  std::stable_sort(byStraight.begin(), byStraight.end(), [&](std::size_t a, std::size_t b) {
+  sortShort(byStraight.begin(), byStraight.end(), [&](std::size_t a, std::size_t b) {
     return anchors[a].straight < anchors[b].straight;
   });
-  std::stable_sort(byCorner.begin(), byCorner.end(), [&](std::size_t a, std::size_t b) {
-    return anchors[a].corner < anchors[b].corner;
-  });
+  sortShort(byCorner.begin(), byCorner.end(),
+            [&](std::size_t a, std::size_t b) { return anchors[a].corner < anchors[b].corner; });
   merging_ = true;
 }
 
@@ -577,29 +591,32 @@ constexpr double kLeftOutCost = 1000;
 // alike and in time.
 class LabelSearch {
  public:
-  LabelSearch(std::vector<std::vector<Candidate>> candidates, double bound)
-      : candidates_(std::move(candidates)), bestCost_(bound) {
-    least_.assign(candidates_.size() + 1, 0);
-    for (std::size_t i = candidates_.size(); i-- > 0;) {
+  // Whether a choice cheaper than the bound was found; then best() holds it,
+  // pointing into `candidates`. The search's buffers are kept from run to run.
+  bool run(const std::vector<std::vector<Candidate>>& candidates, double bound) {
+    candidates_ = &candidates;
+    bestCost_ = bound;
+    found_ = false;
+    steps_ = 0;
+    const std::size_t labels = candidates.size();
+    least_.assign(labels + 1, 0);
+    for (std::size_t i = labels; i-- > 0;) {
       double cheapest = kLeftOutCost;
-      for (const Candidate& c : candidates_[i]) cheapest = std::min(cheapest, c.cost);
+      for (const Candidate& c : candidates[i]) cheapest = std::min(cheapest, c.cost);
       least_[i] = least_[i + 1] + cheapest;
     }
-    chosen_.assign(candidates_.size(), nullptr);
+    chosen_.assign(labels, nullptr);
     // Each candidate's box grown by half the spacing, as the edges overlap()
     // compares, made once rather than at every step.
-    apart_.resize(candidates_.size());
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-      for (const Candidate& c : candidates_[i]) {
+    apart_.resize(labels);
+    for (std::size_t i = 0; i < labels; ++i) {
+      apart_[i].clear();
+      for (const Candidate& c : candidates[i]) {
         const Box grown = c.box.grown(kLabelSpacing / 2);
         apart_[i].push_back({grown.left, grown.top, grown.right(), grown.bottom()});
       }
     }
-    chosenApart_.assign(candidates_.size(), nullptr);
-  }
-
-  // Whether a choice cheaper than the bound was found; then best() holds it.
-  bool run() {
+    chosenApart_.assign(labels, nullptr);
     search(0, 0);
     return found_;
   }
@@ -612,13 +629,13 @@ class LabelSearch {
   void search(std::size_t label, double cost) {
     if (++steps_ > kMostSteps) return;
     if (cost + least_[label] >= bestCost_) return;
-    if (label == candidates_.size()) {
+    if (label == candidates_->size()) {
       bestCost_ = cost;
       best_ = chosen_;
       found_ = true;
       return;
     }
-    const std::vector<Candidate>& mine = candidates_[label];
+    const std::vector<Candidate>& mine = (*candidates_)[label];
     for (std::size_t c = 0; c < mine.size(); ++c) {
       const Candidate& candidate = mine[c];
       if (cost + candidate.cost + least_[label + 1] >= bestCost_) break;
@@ -647,13 +664,13 @@ class LabelSearch {
     double bottom;
   };
 
-  std::vector<std::vector<Candidate>> candidates_;
+  const std::vector<std::vector<Candidate>>* candidates_ = nullptr;
   std::vector<std::vector<Apart>> apart_;
   std::vector<const Apart*> chosenApart_;
   std::vector<double> least_;
   std::vector<const Candidate*> chosen_;
   std::vector<const Candidate*> best_;
-  double bestCost_;
+  double bestCost_ = 0;
   bool found_ = false;
   long steps_ = 0;
 };
@@ -716,17 +733,17 @@ bool insideFrame(const Box& box, double width, double height) noexcept {
 // least 0 and the positions come cheapest first, so past the bound only the
 // count of what a form finds still matters, and only while a later form could
 // still come in under it.
-std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions,
-                                    const DrawnParts& drawn, double width, double height,
-                                    double bound) {
+void candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions,
+                  const DrawnParts& drawn, double width, double height, double bound,
+                  std::vector<Candidate>& candidates, std::vector<char>& cheapFrom) {
   constexpr std::size_t kPerForm = 12;
   constexpr std::size_t kEnough = 24;
   // Whether any form from f on costs less than the bound.
-  std::vector<bool> cheapFrom(forms.size() + 1, false);
+  cheapFrom.assign(forms.size() + 1, false);
   for (std::size_t f = forms.size(); f-- > 0;) {
     cheapFrom[f] = cheapFrom[f + 1] || forms[f].cost < bound;
   }
-  std::vector<Candidate> candidates;
+  candidates.clear();
   std::size_t counted = 0;
   for (std::size_t f = 0; f < forms.size() && counted < kEnough && cheapFrom[f]; ++f) {
     std::size_t found = 0;
@@ -741,9 +758,13 @@ std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms, LabelPo
       if (++found == kPerForm) break;
     }
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
-  return candidates;
+  const auto cheaper = [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; };
+  if (std::any_of(candidates.begin(), candidates.end(),
+                  [](const Candidate& c) { return std::isnan(c.cost); })) {
+    std::stable_sort(candidates.begin(), candidates.end(), cheaper);
+  } else {
+    sortShort(candidates.begin(), candidates.end(), cheaper);
+  }
 }
 
 VectorPoint toVector(const PictureFit& fit, PicturePoint p) noexcept {
@@ -813,6 +834,10 @@ ChosenLayout chooseLayout(const ArcPicture& picture,
   PositionScratch scratch;
   DrawnParts drawn(picture);
   std::vector<LabelPosition> positions;
+  std::vector<std::vector<Candidate>> candidates(picture.labels.size());
+  std::vector<double> cheapest(picture.labels.size(), 0);
+  std::vector<char> cheapFrom;
+  LabelSearch search;
   std::vector<std::size_t> order(picture.labels.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::vector<double> lastCheapest(picture.labels.size(), 0);
@@ -825,13 +850,13 @@ ChosenLayout chooseLayout(const ArcPicture& picture,
     const double bound = bestCost - geometry.cost;
     drawn.fitTo(geometry.fit);
     // The labels dearest when last looked at go first, as the likeliest to show it.
-    std::vector<std::vector<Candidate>> candidates(picture.labels.size());
-    std::vector<double> cheapest(picture.labels.size(), 0);
+    for (std::vector<Candidate>& list : candidates) list.clear();
+    std::fill(cheapest.begin(), cheapest.end(), 0);
     bool beaten = false;
     for (std::size_t k = 0; k < order.size() && !beaten; ++k) {
       const std::size_t i = order[k];
       LabelPositions labelPositions(picture.labels[i], geometry.fit, scratch, positions);
-      candidates[i] = candidatesOf(forms[i], labelPositions, drawn, width, height, bound);
+      candidatesOf(forms[i], labelPositions, drawn, width, height, bound, candidates[i], cheapFrom);
       cheapest[i] = kLeftOutCost;
       for (const Candidate& c : candidates[i]) cheapest[i] = std::min(cheapest[i], c.cost);
       lastCheapest[i] = cheapest[i];
@@ -839,12 +864,10 @@ ChosenLayout chooseLayout(const ArcPicture& picture,
       for (std::size_t j = cheapest.size(); j-- > 0;) least += cheapest[j];
       beaten = least >= bound;
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return lastCheapest[a] > lastCheapest[b];
-    });
+    sortShort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return lastCheapest[a] > lastCheapest[b]; });
     if (beaten) continue;
-    LabelSearch search(std::move(candidates), bound);
-    if (!search.run()) continue;
+    if (!search.run(candidates, bound)) continue;
     bestCost = geometry.cost + search.bestCost();
     layout.fit = geometry.fit;
     for (std::size_t i = 0; i < layout.chosen.size(); ++i) {
