@@ -115,6 +115,7 @@ struct Stroke {
   double top;
   double bottom;
 
+  Stroke() = default;
   explicit Stroke(const Segment& s) noexcept
       : segment(s),
         left(std::min(s.from.x, s.to.x)),
@@ -169,16 +170,14 @@ class DrawnParts {
   }
 
   void fitTo(const PictureFit& fit) {
-    arc_.clear();
-    arcStrokes_.clear();
     runs_.clear();
     blocks_.clear();
     lines_.clear();
     arc_.resize(samples_.size());
     for (std::size_t i = 0; i < samples_.size(); ++i) arc_[i] = fit.toTarget(samples_[i]);
-    arcStrokes_.reserve(arc_.size());
+    arcStrokes_.resize(arc_.size() - 1);
     for (std::size_t i = 0; i + 1 < arc_.size(); ++i) {
-      arcStrokes_.emplace_back(Segment{arc_[i], arc_[i + 1]});
+      arcStrokes_[i] = Stroke(Segment{arc_[i], arc_[i + 1]});
     }
     // Runs of the arc under one bounding box, so a box far from a run skips it.
     constexpr std::size_t kRun = 8;
