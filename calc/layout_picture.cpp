@@ -297,6 +297,7 @@ std::vector<LabelForm> formsOf(std::string_view text, const TextMetrics& metrics
   }
   const std::size_t space = text.find(' ');
   std::vector<LabelForm> forms;
+  forms.reserve(2 * sizes.size());
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     const double ratio = sizes[i] / size;
     const auto measure = [&](std::string_view part) {
@@ -697,6 +698,7 @@ std::vector<GeometryFit> geometryFits(const PictureBounds& bounds, double width,
   if (least < ratios.back()) ratios.push_back(least);
 
   std::vector<GeometryFit> fits;
+  fits.reserve(9 * ratios.size());
   for (const double ratio : ratios) {
     const double scale = largest.scale * ratio;
     const double drawnWidth = bounds.width() * scale;
@@ -883,15 +885,18 @@ void addDrawing(VectorPicture& out, const ArcPicture& picture, const ChosenLayou
                 const std::vector<std::vector<LabelForm>>& forms) {
   const PictureFit& fit = layout.fit;
   VectorCurve arc{toVector(fit, picture.arcStart), {}, VectorStroke::Bold};
+  arc.pieces.reserve(picture.arc.size());
   for (const BezierPiece& piece : picture.arc) {
     arc.pieces.push_back(
         {toVector(fit, piece.control1), toVector(fit, piece.control2), toVector(fit, piece.end)});
   }
   out.curves.push_back(std::move(arc));
+  out.lines.reserve(picture.lines.size());
   for (const PictureLine& line : picture.lines) {
     out.lines.push_back({toVector(fit, line.from), toVector(fit, line.to), strokeOf(line.kind)});
   }
   if (picture.centre) out.dots.push_back({toVector(fit, *picture.centre), kCentreDot});
+  out.labels.reserve(layout.chosen.size());
   for (std::size_t i = 0; i < layout.chosen.size(); ++i) {
     const std::optional<Candidate>& chosen = layout.chosen[i];
     if (!chosen) continue;
@@ -942,6 +947,7 @@ VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double 
   }
   const std::array<std::string, kPictureItems> texts = pictureLabelTexts(store, style);
   std::vector<std::vector<LabelForm>> forms;
+  forms.reserve(picture.labels.size());
   for (const PictureLabel& label : picture.labels) {
     forms.push_back(formsOf(texts[static_cast<std::size_t>(label.item)], metrics));
   }

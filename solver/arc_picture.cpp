@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "solver/arc_shape.h"
 #include "solver/chord_versine_arc.h"
@@ -34,6 +35,10 @@ class PictureBuilder {
 
   ArcPicture build() {
     picture_.empty = false;
+    // Room for the most of each the picture has, allocated once.
+    picture_.arc.reserve(4);
+    picture_.lines.reserve(5);
+    picture_.labels.reserve(kPictureItems);
     addArc();
     const bool centreDrawn = !arc_.straight() && arc_.depth() <= arc_.chord();
     if (arc_.chord() > 0) {
@@ -51,7 +56,7 @@ class PictureBuilder {
       addLine(PictureLineKind::TowardCentre, {arc_.chord() / 2, 0}, endTowardCentre(1));
     }
     addLabels(centreDrawn);
-    return picture_;
+    return std::move(picture_);
   }
 
  private:
