@@ -47,6 +47,19 @@ bool overlap(const Box& a, const Box& b) noexcept {
   return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
 
+// A stable sort that allocates nothing, for the short lists of a layout,
+// called where the order is strict (no cost that is not a number): then it
+// gives the one order std::stable_sort gives.
+template <typename Iterator, typename Less>
+void sortShort(Iterator first, Iterator last, Less less) {
+  for (Iterator i = first; i != last; ++i) {
+    auto value = std::move(*i);
+    Iterator j = i;
+    for (; j != first && less(value, *(j - 1)); --j) *j = std::move(*(j - 1));
+    *j = std::move(value);
+  }
+}
+
 std::size_t codePoints(std::string_view text) noexcept {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -102,6 +115,7 @@ struct Stroke {
   double top;
   double bottom;
 
+  Stroke() = default;
   explicit Stroke(const Segment& s) noexcept
       : segment(s),
         left(std::min(s.from.x, s.to.x)),
@@ -156,14 +170,14 @@ class DrawnParts {
   }
 
   void fitTo(const PictureFit& fit) {
-    arc_.clear();
-    arcStrokes_.clear();
     runs_.clear();
     blocks_.clear();
     lines_.clear();
-    for (const PicturePoint& sample : samples_) arc_.push_back(fit.toTarget(sample));
+    arc_.resize(samples_.size());
+    for (std::size_t i = 0; i < samples_.size(); ++i) arc_[i] = fit.toTarget(samples_[i]);
+    arcStrokes_.resize(arc_.size() - 1);
     for (std::size_t i = 0; i + 1 < arc_.size(); ++i) {
-      arcStrokes_.emplace_back(Segment{arc_[i], arc_[i + 1]});
+      arcStrokes_[i] = Stroke(Segment{arc_[i], arc_[i + 1]});
     }
     // Runs of the arc under one bounding box, so a box far from a run skips it.
     constexpr std::size_t kRun = 8;
@@ -283,6 +297,7 @@ std::vector<LabelForm> formsOf(std::string_view text, const TextMetrics& metrics
   }
   const std::size_t space = text.find(' ');
   std::vector<LabelForm> forms;
+  forms.reserve(2 * sizes.size());
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     const double ratio = sizes[i] / size;
     const auto measure = [&](std::string_view part) {
@@ -433,19 +448,18 @@ void LabelPositions::order() {
   std::vector<std::size_t>& spotOrder = scratch_.spotOrder;
   spotOrder.resize(spots.size());
   for (std::size_t i = 0; i < spots.size(); ++i) spotOrder[i] = i;
-  std::stable_sort(spotOrder.begin(), spotOrder.end(),
-                   [&](std::size_t x, std::size_t y) { return spots[x].cost < spots[y].cost; });
+  sortShort(spotOrder.begin(), spotOrder.end(),
+            [&](std::size_t x, std::size_t y) { return spots[x].cost < spots[y].cost; });
   std::vector<std::size_t>& byStraight = scratch_.byStraight;
   std::vector<std::size_t>& byCorner = scratch_.byCorner;
   byStraight.resize(anchors.size());
   byCorner.resize(anchors.size());
   for (std::size_t k = 0; k < anchors.size(); ++k) byStraight[k] = byCorner[k] = k;
-  std::stable_sort(byStraight.begin(), byStraight.end(), [&](std::size_t a, std::size_t b) {
+  sortShort(byStraight.begin(), byStraight.end(), [&](std::size_t a, std::size_t b) {
     return anchors[a].straight < anchors[b].straight;
   });
-  std::stable_sort(byCorner.begin(), byCorner.end(), [&](std::size_t a, std::size_t b) {
-    return anchors[a].corner < anchors[b].corner;
-  });
+  sortShort(byCorner.begin(), byCorner.end(),
+            [&](std::size_t a, std::size_t b) { return anchors[a].corner < anchors[b].corner; });
   merging_ = true;
 }
 
@@ -577,29 +591,32 @@ constexpr double kLeftOutCost = 1000;
 // alike and in time.
 class LabelSearch {
  public:
-  LabelSearch(std::vector<std::vector<Candidate>> candidates, double bound)
-      : candidates_(std::move(candidates)), bestCost_(bound) {
-    least_.assign(candidates_.size() + 1, 0);
-    for (std::size_t i = candidates_.size(); i-- > 0;) {
+  // Whether a choice cheaper than the bound was found; then best() holds it,
+  // pointing into `candidates`. The search's buffers are kept from run to run.
+  bool run(const std::vector<std::vector<Candidate>>& candidates, double bound) {
+    candidates_ = &candidates;
+    bestCost_ = bound;
+    found_ = false;
+    steps_ = 0;
+    const std::size_t labels = candidates.size();
+    least_.assign(labels + 1, 0);
+    for (std::size_t i = labels; i-- > 0;) {
       double cheapest = kLeftOutCost;
-      for (const Candidate& c : candidates_[i]) cheapest = std::min(cheapest, c.cost);
+      for (const Candidate& c : candidates[i]) cheapest = std::min(cheapest, c.cost);
       least_[i] = least_[i + 1] + cheapest;
     }
-    chosen_.assign(candidates_.size(), nullptr);
+    chosen_.assign(labels, nullptr);
     // Each candidate's box grown by half the spacing, as the edges overlap()
     // compares, made once rather than at every step.
-    apart_.resize(candidates_.size());
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-      for (const Candidate& c : candidates_[i]) {
+    apart_.resize(labels);
+    for (std::size_t i = 0; i < labels; ++i) {
+      apart_[i].clear();
+      for (const Candidate& c : candidates[i]) {
         const Box grown = c.box.grown(kLabelSpacing / 2);
         apart_[i].push_back({grown.left, grown.top, grown.right(), grown.bottom()});
       }
     }
-    chosenApart_.assign(candidates_.size(), nullptr);
-  }
-
-  // Whether a choice cheaper than the bound was found; then best() holds it.
-  bool run() {
+    chosenApart_.assign(labels, nullptr);
     search(0, 0);
     return found_;
   }
@@ -612,13 +629,13 @@ class LabelSearch {
   void search(std::size_t label, double cost) {
     if (++steps_ > kMostSteps) return;
     if (cost + least_[label] >= bestCost_) return;
-    if (label == candidates_.size()) {
+    if (label == candidates_->size()) {
       bestCost_ = cost;
       best_ = chosen_;
       found_ = true;
       return;
     }
-    const std::vector<Candidate>& mine = candidates_[label];
+    const std::vector<Candidate>& mine = (*candidates_)[label];
     for (std::size_t c = 0; c < mine.size(); ++c) {
       const Candidate& candidate = mine[c];
       if (cost + candidate.cost + least_[label + 1] >= bestCost_) break;
@@ -647,13 +664,13 @@ class LabelSearch {
     double bottom;
   };
 
-  std::vector<std::vector<Candidate>> candidates_;
+  const std::vector<std::vector<Candidate>>* candidates_ = nullptr;
   std::vector<std::vector<Apart>> apart_;
   std::vector<const Apart*> chosenApart_;
   std::vector<double> least_;
   std::vector<const Candidate*> chosen_;
   std::vector<const Candidate*> best_;
-  double bestCost_;
+  double bestCost_ = 0;
   bool found_ = false;
   long steps_ = 0;
 };
@@ -681,6 +698,7 @@ std::vector<GeometryFit> geometryFits(const PictureBounds& bounds, double width,
   if (least < ratios.back()) ratios.push_back(least);
 
   std::vector<GeometryFit> fits;
+  fits.reserve(9 * ratios.size());
   for (const double ratio : ratios) {
     const double scale = largest.scale * ratio;
     const double drawnWidth = bounds.width() * scale;
@@ -716,17 +734,17 @@ bool insideFrame(const Box& box, double width, double height) noexcept {
 // least 0 and the positions come cheapest first, so past the bound only the
 // count of what a form finds still matters, and only while a later form could
 // still come in under it.
-std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions,
-                                    const DrawnParts& drawn, double width, double height,
-                                    double bound) {
+void candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions,
+                  const DrawnParts& drawn, double width, double height, double bound,
+                  std::vector<Candidate>& candidates, std::vector<char>& cheapFrom) {
   constexpr std::size_t kPerForm = 12;
   constexpr std::size_t kEnough = 24;
   // Whether any form from f on costs less than the bound.
-  std::vector<bool> cheapFrom(forms.size() + 1, false);
+  cheapFrom.assign(forms.size() + 1, false);
   for (std::size_t f = forms.size(); f-- > 0;) {
     cheapFrom[f] = cheapFrom[f + 1] || forms[f].cost < bound;
   }
-  std::vector<Candidate> candidates;
+  candidates.clear();
   std::size_t counted = 0;
   for (std::size_t f = 0; f < forms.size() && counted < kEnough && cheapFrom[f]; ++f) {
     std::size_t found = 0;
@@ -741,9 +759,13 @@ std::vector<Candidate> candidatesOf(const std::vector<LabelForm>& forms, LabelPo
       if (++found == kPerForm) break;
     }
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
-  return candidates;
+  const auto cheaper = [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; };
+  if (std::any_of(candidates.begin(), candidates.end(),
+                  [](const Candidate& c) { return std::isnan(c.cost); })) {
+    std::stable_sort(candidates.begin(), candidates.end(), cheaper);
+  } else {
+    sortShort(candidates.begin(), candidates.end(), cheaper);
+  }
 }
 
 VectorPoint toVector(const PictureFit& fit, PicturePoint p) noexcept {
@@ -781,6 +803,109 @@ double usableLength(double length) noexcept {
   return std::isfinite(length) && length > 0 ? std::min(length, 1e7) : 0;
 }
 
+// The one label of an arc with nothing to draw, in the middle, in the largest
+// form that fits the frame.
+void addNoArcLabel(VectorPicture& out, const TextMetrics& metrics) {
+  const std::string_view text = "No arc to draw.";
+  for (const LabelForm& form : formsOf(text, metrics)) {
+    const Box box{(out.width - form.width) / 2, (out.height - form.height) / 2, form.width,
+                  form.height};
+    if (insideFrame(box, out.width, out.height)) {
+      out.labels.push_back(labelIn(box, text, form));
+      return;
+    }
+  }
+}
+
+// The fit of the geometry and the candidate each label takes there (none for
+// a label left out).
+struct ChosenLayout {
+  PictureFit fit;
+  std::vector<std::optional<Candidate>> chosen;
+};
+
+// Each fit of the geometry in turn, while it could still beat the cheapest
+// layout found: the labels' candidates at that fit and their best choice.
+ChosenLayout chooseLayout(const ArcPicture& picture,
+                          const std::vector<std::vector<LabelForm>>& forms, double width,
+                          double height) {
+  double bestCost = std::numeric_limits<double>::infinity();
+  ChosenLayout layout{fitPicture(picture.bounds, {0, 0, width, height}),
+                      std::vector<std::optional<Candidate>>(picture.labels.size())};
+  PositionScratch scratch;
+  DrawnParts drawn(picture);
+  std::vector<LabelPosition> positions;
+  std::vector<std::vector<Candidate>> candidates(picture.labels.size());
+  std::vector<double> cheapest(picture.labels.size(), 0);
+  std::vector<char> cheapFrom;
+  LabelSearch search;
+  std::vector<std::size_t> order(picture.labels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<double> lastCheapest(picture.labels.size(), 0);
+  for (const GeometryFit& geometry : geometryFits(picture.bounds, width, height)) {
+    if (geometry.cost >= bestCost) break;
+    // The search takes nothing at or above its bound, and gives up at once when
+    // the labels' cheapest candidates add up to it: those are all this fit's
+    // labels need, and adding them up as the search does, with 0 for the labels
+    // not yet looked at, tells early that the fit cannot win.
+    const double bound = bestCost - geometry.cost;
+    drawn.fitTo(geometry.fit);
+    // The labels dearest when last looked at go first, as the likeliest to show it.
+    for (std::vector<Candidate>& list : candidates) list.clear();
+    std::fill(cheapest.begin(), cheapest.end(), 0);
+    bool beaten = false;
+    for (std::size_t k = 0; k < order.size() && !beaten; ++k) {
+      const std::size_t i = order[k];
+      LabelPositions labelPositions(picture.labels[i], geometry.fit, scratch, positions);
+      candidatesOf(forms[i], labelPositions, drawn, width, height, bound, candidates[i], cheapFrom);
+      cheapest[i] = kLeftOutCost;
+      for (const Candidate& c : candidates[i]) cheapest[i] = std::min(cheapest[i], c.cost);
+      lastCheapest[i] = cheapest[i];
+      double least = 0;
+      for (std::size_t j = cheapest.size(); j-- > 0;) least += cheapest[j];
+      beaten = least >= bound;
+    }
+    sortShort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return lastCheapest[a] > lastCheapest[b]; });
+    if (beaten) continue;
+    if (!search.run(candidates, bound)) continue;
+    bestCost = geometry.cost + search.bestCost();
+    layout.fit = geometry.fit;
+    for (std::size_t i = 0; i < layout.chosen.size(); ++i) {
+      const Candidate* candidate = search.best()[i];
+      layout.chosen[i] = candidate ? std::optional<Candidate>(*candidate) : std::nullopt;
+    }
+  }
+  return layout;
+}
+
+// The geometry at the chosen fit, and each label that has a place.
+void addDrawing(VectorPicture& out, const ArcPicture& picture, const ChosenLayout& layout,
+                const std::array<std::string, kPictureItems>& texts,
+                const std::vector<std::vector<LabelForm>>& forms) {
+  const PictureFit& fit = layout.fit;
+  VectorCurve arc{toVector(fit, picture.arcStart), {}, VectorStroke::Bold};
+  arc.pieces.reserve(picture.arc.size());
+  for (const BezierPiece& piece : picture.arc) {
+    arc.pieces.push_back(
+        {toVector(fit, piece.control1), toVector(fit, piece.control2), toVector(fit, piece.end)});
+  }
+  out.curves.push_back(std::move(arc));
+  out.lines.reserve(picture.lines.size());
+  for (const PictureLine& line : picture.lines) {
+    out.lines.push_back({toVector(fit, line.from), toVector(fit, line.to), strokeOf(line.kind)});
+  }
+  if (picture.centre) out.dots.push_back({toVector(fit, *picture.centre), kCentreDot});
+  out.labels.reserve(layout.chosen.size());
+  for (std::size_t i = 0; i < layout.chosen.size(); ++i) {
+    const std::optional<Candidate>& chosen = layout.chosen[i];
+    if (!chosen) continue;
+    out.labels.push_back(labelIn(chosen->box,
+                                 texts[static_cast<std::size_t>(picture.labels[i].item)],
+                                 forms[i][chosen->form]));
+  }
+}
+
 }  // namespace
 
 TextMetrics estimatedMetrics(double fontSize) {
@@ -810,95 +935,23 @@ std::array<std::string, kPictureItems> pictureLabelTexts(const QuantityStore& st
 
 VectorPicture layoutPicture(const QuantityStore& store, TextStyle style, double width,
                             double height, const TextMetrics& frontMetrics) {
-  width = usableLength(width);
-  height = usableLength(height);
   const TextMetrics metrics = usable(frontMetrics);
   VectorPicture out;
-  out.width = width;
-  out.height = height;
+  out.width = usableLength(width);
+  out.height = usableLength(height);
   out.fontSize = metrics.fontSize;
   const ArcPicture picture = arcPicture(store);
   if (picture.empty) {
-    const std::string_view text = "No arc to draw.";
-    for (const LabelForm& form : formsOf(text, metrics)) {
-      const Box box{(width - form.width) / 2, (height - form.height) / 2, form.width, form.height};
-      if (insideFrame(box, width, height)) {
-        out.labels.push_back(labelIn(box, text, form));
-        break;
-      }
-    }
+    addNoArcLabel(out, metrics);
     return out;
   }
-
   const std::array<std::string, kPictureItems> texts = pictureLabelTexts(store, style);
   std::vector<std::vector<LabelForm>> forms;
+  forms.reserve(picture.labels.size());
   for (const PictureLabel& label : picture.labels) {
     forms.push_back(formsOf(texts[static_cast<std::size_t>(label.item)], metrics));
   }
-  // Each fit of the geometry in turn, while it could still beat the cheapest
-  // layout found: the labels' candidates at that fit and their best choice.
-  double bestCost = std::numeric_limits<double>::infinity();
-  PictureFit fit = fitPicture(picture.bounds, {0, 0, width, height});
-  std::vector<std::optional<Candidate>> chosen(picture.labels.size());
-  PositionScratch scratch;
-  DrawnParts drawn(picture);
-  std::vector<LabelPosition> positions;
-  std::vector<std::size_t> order(picture.labels.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::vector<double> lastCheapest(picture.labels.size(), 0);
-  for (const GeometryFit& geometry : geometryFits(picture.bounds, width, height)) {
-    if (geometry.cost >= bestCost) break;
-    // The search takes nothing at or above its bound, and gives up at once when
-    // the labels' cheapest candidates add up to it: those are all this fit's
-    // labels need, and adding them up as the search does, with 0 for the labels
-    // not yet looked at, tells early that the fit cannot win.
-    const double bound = bestCost - geometry.cost;
-    drawn.fitTo(geometry.fit);
-    // The labels dearest when last looked at go first, as the likeliest to show it.
-    std::vector<std::vector<Candidate>> candidates(picture.labels.size());
-    std::vector<double> cheapest(picture.labels.size(), 0);
-    bool beaten = false;
-    for (std::size_t k = 0; k < order.size() && !beaten; ++k) {
-      const std::size_t i = order[k];
-      LabelPositions labelPositions(picture.labels[i], geometry.fit, scratch, positions);
-      candidates[i] = candidatesOf(forms[i], labelPositions, drawn, width, height, bound);
-      cheapest[i] = kLeftOutCost;
-      for (const Candidate& c : candidates[i]) cheapest[i] = std::min(cheapest[i], c.cost);
-      lastCheapest[i] = cheapest[i];
-      double least = 0;
-      for (std::size_t j = cheapest.size(); j-- > 0;) least += cheapest[j];
-      beaten = least >= bound;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return lastCheapest[a] > lastCheapest[b];
-    });
-    if (beaten) continue;
-    LabelSearch search(std::move(candidates), bound);
-    if (!search.run()) continue;
-    bestCost = geometry.cost + search.bestCost();
-    fit = geometry.fit;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-      const Candidate* candidate = search.best()[i];
-      chosen[i] = candidate ? std::optional<Candidate>(*candidate) : std::nullopt;
-    }
-  }
-
-  VectorCurve arc{toVector(fit, picture.arcStart), {}, VectorStroke::Bold};
-  for (const BezierPiece& piece : picture.arc) {
-    arc.pieces.push_back(
-        {toVector(fit, piece.control1), toVector(fit, piece.control2), toVector(fit, piece.end)});
-  }
-  out.curves.push_back(std::move(arc));
-  for (const PictureLine& line : picture.lines) {
-    out.lines.push_back({toVector(fit, line.from), toVector(fit, line.to), strokeOf(line.kind)});
-  }
-  if (picture.centre) out.dots.push_back({toVector(fit, *picture.centre), kCentreDot});
-  for (std::size_t i = 0; i < chosen.size(); ++i) {
-    if (!chosen[i]) continue;
-    out.labels.push_back(labelIn(chosen[i]->box,
-                                 texts[static_cast<std::size_t>(picture.labels[i].item)],
-                                 forms[i][chosen[i]->form]));
-  }
+  addDrawing(out, picture, chooseLayout(picture, forms, out.width, out.height), texts, forms);
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "solver/arc_shape.h"
 #include "solver/chord_versine_arc.h"
@@ -27,10 +28,17 @@ int sideOf(long double component) noexcept {
 
 class PictureBuilder {
  public:
-  PictureBuilder(long double chord, long double versine) : arc_(chord, versine) {}
+  PictureBuilder(long double chord, long double versine)
+      : arc_(chord, versine),
+        sinHalf_(std::sin(arc_.halfAngle())),
+        cosHalf_(std::cos(arc_.halfAngle())) {}
 
   ArcPicture build() {
     picture_.empty = false;
+    // Room for the most of each the picture has, allocated once.
+    picture_.arc.reserve(4);
+    picture_.lines.reserve(5);
+    picture_.labels.reserve(kPictureItems);
     addArc();
     const bool centreDrawn = !arc_.straight() && arc_.depth() <= arc_.chord();
     if (arc_.chord() > 0) {
@@ -48,15 +56,14 @@ class PictureBuilder {
       addLine(PictureLineKind::TowardCentre, {arc_.chord() / 2, 0}, endTowardCentre(1));
     }
     addLabels(centreDrawn);
-    return picture_;
+    return std::move(picture_);
   }
 
  private:
   // Where the radius toward the centre from the end on `side` (-1 left, 1
   // right) stops: its direction is (-side sin(half), -cos(half)).
   ArcOffset endTowardCentre(int side) const {
-    return {side * (arc_.chord() / 2 - towardCentre_ * std::sin(arc_.halfAngle())),
-            -towardCentre_ * std::cos(arc_.halfAngle())};
+    return {side * (arc_.chord() / 2 - towardCentre_ * sinHalf_), -towardCentre_ * cosHalf_};
   }
 
   void include(long double x, long double y) {
@@ -119,11 +126,25 @@ class PictureBuilder {
 
   // The arc as a polyline, its ends exactly on the chord: the layout slides a
   // label along it, so a few points to a quarter turn are enough.
+  // A point whose angle is exactly the negative of one before it mirrors that
+  // point: the sine is odd, so it is the same value negated and the point's x
+  // the same negated, its y the same.
   std::vector<PicturePoint> arcPolyline() const {
     constexpr int kPoints = 32;
     std::vector<PicturePoint> points{point(-arc_.chord() / 2, 0)};
+    long double angles[kPoints] = {};
+    long double xs[kPoints] = {};
     for (int i = 1; i < kPoints && !arc_.straight(); ++i) {
-      const ArcOffset p = arc_.at(-arc_.halfAngle() + 2 * arc_.halfAngle() * i / kPoints);
+      const long double alpha = -arc_.halfAngle() + 2 * arc_.halfAngle() * i / kPoints;
+      angles[i] = alpha;
+      const int mirror = kPoints - i;
+      ArcOffset p;
+      if (mirror < i && angles[mirror] == -alpha) {
+        p = {-xs[mirror], points[static_cast<std::size_t>(mirror)].y};
+      } else {
+        p = arc_.at(alpha);
+      }
+      xs[i] = p.x;
       points.push_back(point(p.x, p.y));
     }
     points.push_back(point(arc_.chord() / 2, 0));
@@ -189,8 +210,8 @@ class PictureBuilder {
   // other side, then the left radius.
   std::vector<LabelSpot> radiusSpots() const {
     const long double outward = arc_.halfAngle() < kQuarterTurn ? 1 : -1;
-    const int sideX = sideOf(outward * std::cos(arc_.halfAngle()));
-    const int sideY = sideOf(-outward * std::sin(arc_.halfAngle()));
+    const int sideX = sideOf(outward * cosHalf_);
+    const int sideY = sideOf(-outward * sinHalf_);
     const PicturePoint right = point(arc_.chord() / 4, -arc_.depth() / 2);
     const PicturePoint left = point(-arc_.chord() / 4, -arc_.depth() / 2);
     return {{right, sideX, sideY},
@@ -209,6 +230,11 @@ class PictureBuilder {
   }
 
   ChordVersineArc arc_;
+  // The sine and cosine of half the angle, which the radii and the radius's
+  // spots take several times: each long-double sine costs as much as a
+  // hundred additions.
+  long double sinHalf_;
+  long double cosHalf_;
   long double towardCentre_ = 0;
   bool bounded_ = false;
   ArcPicture picture_;

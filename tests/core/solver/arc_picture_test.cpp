@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "solved_store.h"
+#include "solver/arc_shape.h"
+#include "solver/chord_versine_arc.h"
 
 namespace tolvane {
 namespace {
@@ -149,6 +151,17 @@ TEST_P(PictureOfAnArc, FollowsItsCircle) {
     const long double off =
         std::hypot(static_cast<long double>(p.x), p.y - (versine - radius)) - radius;
     EXPECT_LE(std::fabs(off), 1e-9L * radius);
+  }
+  // Every point between the ends is the arc's own point at its angle to the
+  // last bit, those the second half mirrors from the first included.
+  const ArcShape shape = arcShape(store);
+  const ChordVersineArc exact(std::fabs(shape.chord), std::fabs(shape.versine));
+  ASSERT_EQ(arcLine.size(), 33u);
+  for (int i = 1; i < 32; ++i) {
+    const ArcOffset p = exact.at(-exact.halfAngle() + 2 * exact.halfAngle() * i / 32);
+    const PicturePoint& drawn = arcLine[static_cast<std::size_t>(i)];
+    EXPECT_EQ(drawn.x, static_cast<double>(p.x)) << i;
+    EXPECT_EQ(drawn.y, static_cast<double>(p.y)) << i;
   }
   EXPECT_EQ(picture.labels[2].along.size(), 2u);
 }
