@@ -209,6 +209,16 @@ std::string roadReason(const UsageError& error) {
     case UsageCode::QuadrantOutOfRange:
       return bearingName(error) + quoted(error.text) +
              " must have a quadrant angle of 0 to 90 degrees";
+    default:
+      break;
+  }
+  return {};
+}
+
+// What else a road's curve takes: the offset lines, the three points and the
+// degree base.
+std::string curveInputReason(const UsageError& error) {
+  switch (error.code) {
     case UsageCode::OffsetNeedsInterval:
       return "--offset needs --interval";
     case UsageCode::OffsetNeedsTurn:
@@ -275,87 +285,12 @@ std::string directionReason(const UsageError& error) {
 }  // namespace
 
 std::string usageReason(const UsageError& error) {
-  // Every code is listed, so a new one has the compiler ask which part words it.
-  switch (error.code) {
-    case UsageCode::UnknownOption:
-    case UsageCode::StandsAlone:
-    case UsageCode::OperandCount:
-    case UsageCode::BatchOperands:
-    case UsageCode::NotNameValue:
-    case UsageCode::UnknownName:
-    case UsageCode::ValueTooLong:
-    case UsageCode::NameTwice:
-    case UsageCode::BothGiveTheRadius:
-    case UsageCode::MajorNeedsChord:
-    case UsageCode::NotInBatch:
-      return argumentReason(error);
-    case UsageCode::NeedsStep:
-    case UsageCode::OneTable:
-    case UsageCode::NeedsFile:
-    case UsageCode::OnePicture:
-    case UsageCode::FileLikeOption:
-    case UsageCode::CsvNeedsTable:
-    case UsageCode::CsvAlone:
-    case UsageCode::TwoOnStandardOutput:
-    case UsageCode::BadStep:
-    case UsageCode::TooManyRows:
-    case UsageCode::NeedsSize:
-    case UsageCode::OneSize:
-    case UsageCode::SizeNeedsPicture:
-    case UsageCode::SizeNotWxH:
-    case UsageCode::SizeOutOfRange:
-      return layoutReason(error);
-    case UsageCode::NeedsPrecision:
-    case UsageCode::PrecisionTwice:
-    case UsageCode::DecimalsNotOffered:
-    case UsageCode::FractionNotOffered:
-    case UsageCode::FractionNeedsFeet:
-      return precisionReason(error);
-    case UsageCode::RouteNeedsArgument:
-    case UsageCode::RouteOptionTwice:
-    case UsageCode::NotATurn:
-    case UsageCode::IntervalNeedsStation:
-    case UsageCode::PointsNeedDirection:
-    case UsageCode::NeedsPiAt:
-    case UsageCode::NotAStation:
-    case UsageCode::StationDigitsAfterPlus:
-    case UsageCode::StationTooLarge:
-    case UsageCode::IntervalNotANumber:
-    case UsageCode::IntervalTooLarge:
-    case UsageCode::IntervalNotPositive:
-    case UsageCode::IntervalTooManyRows:
-    case UsageCode::NotNorthEast:
-    case UsageCode::NorthEastTooLarge:
-    case UsageCode::NotABearing:
-    case UsageCode::BearingMinutes:
-    case UsageCode::BearingSeconds:
-    case UsageCode::AzimuthOutOfRange:
-    case UsageCode::QuadrantOutOfRange:
-    case UsageCode::OffsetNeedsInterval:
-    case UsageCode::OffsetNeedsTurn:
-    case UsageCode::NoOffset:
-    case UsageCode::OffsetNotANumber:
-    case UsageCode::OffsetTooLarge:
-    case UsageCode::OffsetTwice:
-    case UsageCode::TooManyOffsets:
-    case UsageCode::ThroughCount:
-    case UsageCode::ThroughConflict:
-    case UsageCode::ThroughNotNorthEast:
-    case UsageCode::ThroughTooLarge:
-    case UsageCode::DegreeBaseNotANumber:
-    case UsageCode::DegreeBaseTooLarge:
-    case UsageCode::DegreeBaseTooSmall:
-    case UsageCode::DegreeBaseNotPositive:
-      return roadReason(error);
-    case UsageCode::AheadNeedsBearing:
-    case UsageCode::PtNeedsPcAndPi:
-    case UsageCode::TwoPlaces:
-    case UsageCode::NotWithThreePoints:
-    case UsageCode::PcAtNeedsDirection:
-    case UsageCode::OneKnownWithBearings:
-    case UsageCode::AngleWithBearings:
-    case UsageCode::NoKnownWithPoints:
-      return directionReason(error);
+  // Each part words its own codes and gives "" for the others'; the test
+  // UsageReasons.EveryCodeHasItsWords holds that every code is worded.
+  for (std::string (*part)(const UsageError&) : {argumentReason, layoutReason, precisionReason,
+                                                 roadReason, curveInputReason, directionReason}) {
+    std::string reason = part(error);
+    if (!reason.empty()) return reason;
   }
   return {};
 }

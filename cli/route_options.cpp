@@ -269,6 +269,52 @@ Parsed<RouteOptions> withRouteOption(RouteOptions options, std::string_view opti
   return options;
 }
 
+namespace {
+
+// The options with the texts that fix or place the curve read, once the
+// options are known to go together.
+Parsed<RouteOptions> readRouteTexts(RouteOptions route, char decimalMark) {
+  if (route.degreeBaseText) {
+    const Parsed<Real48> base = readDegreeBaseOption(*route.degreeBaseText, decimalMark);
+    if (!base) return fail(base.error());
+    route.degreeBase = *base;
+  }
+  if (route.piAtText) {
+    const Parsed<NorthEast> piAt = readPointOption(*route.piAtText, decimalMark);
+    if (!piAt) return fail(piAt.error());
+    route.piAt = *piAt;
+  }
+  if (route.pcAtText) {
+    const Parsed<NorthEast> pcAt = readPointOption(*route.pcAtText, decimalMark, "--pc-at");
+    if (!pcAt) return fail(pcAt.error());
+    route.pcAt = *pcAt;
+  }
+  if (route.ptAtText) {
+    const Parsed<NorthEast> ptAt = readPointOption(*route.ptAtText, decimalMark, "--pt-at");
+    if (!ptAt) return fail(ptAt.error());
+    route.ptAt = *ptAt;
+  }
+  if (route.bearingText) {
+    const Parsed<Bearing> bearing = readBearingOption(*route.bearingText, decimalMark);
+    if (!bearing) return fail(bearing.error());
+    route.bearing = *bearing;
+  }
+  if (route.offsetText) {
+    const Parsed<std::vector<Real48>> offsets = readOffsetsOption(*route.offsetText, decimalMark);
+    if (!offsets) return fail(offsets.error());
+    route.offsets = *offsets;
+  }
+  if (route.aheadBearingText) {
+    const Parsed<Bearing> ahead =
+        readBearingOption(*route.aheadBearingText, decimalMark, "--ahead-bearing");
+    if (!ahead) return fail(ahead.error());
+    route.aheadBearing = *ahead;
+  }
+  return route;
+}
+
+}  // namespace
+
 Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layout, bool batch,
                                          char decimalMark) {
   if (const char* refused = batch ? batchRefuses(route) : nullptr) {
@@ -314,43 +360,9 @@ Parsed<CheckedOptions> checkRouteOptions(RouteOptions route, LayoutOptions layou
     layout.stepText = *route.intervalText;
     layout.step = *interval;
   }
-  if (route.degreeBaseText) {
-    const Parsed<Real48> base = readDegreeBaseOption(*route.degreeBaseText, decimalMark);
-    if (!base) return fail(base.error());
-    route.degreeBase = *base;
-  }
-  if (route.piAtText) {
-    const Parsed<NorthEast> piAt = readPointOption(*route.piAtText, decimalMark);
-    if (!piAt) return fail(piAt.error());
-    route.piAt = *piAt;
-  }
-  if (route.pcAtText) {
-    const Parsed<NorthEast> pcAt = readPointOption(*route.pcAtText, decimalMark, "--pc-at");
-    if (!pcAt) return fail(pcAt.error());
-    route.pcAt = *pcAt;
-  }
-  if (route.ptAtText) {
-    const Parsed<NorthEast> ptAt = readPointOption(*route.ptAtText, decimalMark, "--pt-at");
-    if (!ptAt) return fail(ptAt.error());
-    route.ptAt = *ptAt;
-  }
-  if (route.bearingText) {
-    const Parsed<Bearing> bearing = readBearingOption(*route.bearingText, decimalMark);
-    if (!bearing) return fail(bearing.error());
-    route.bearing = *bearing;
-  }
-  if (route.offsetText) {
-    const Parsed<std::vector<Real48>> offsets = readOffsetsOption(*route.offsetText, decimalMark);
-    if (!offsets) return fail(offsets.error());
-    route.offsets = *offsets;
-  }
-  if (route.aheadBearingText) {
-    const Parsed<Bearing> ahead =
-        readBearingOption(*route.aheadBearingText, decimalMark, "--ahead-bearing");
-    if (!ahead) return fail(ahead.error());
-    route.aheadBearing = *ahead;
-  }
-  return CheckedOptions{route, layout};
+  const Parsed<RouteOptions> read = readRouteTexts(std::move(route), decimalMark);
+  if (!read) return fail(read.error());
+  return CheckedOptions{*read, layout};
 }
 
 std::optional<Known> knownNamed(std::string_view name) noexcept {

@@ -2,6 +2,7 @@
 // locale's decimal mark, in feet-inches text too.
 
 #include "cli/command_line.h"
+#include "cli/parsed.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --interval asks for the stations table, its LENGTH read with the locale's
 // mark as its step, decimal also with --feet.
+// Every code gets its words from one of usageReason's parts: a code no part
+// words would print an empty reason.
+TEST(UsageReasons, EveryCodeHasItsWords) {
+  for (int code = 0; code <= static_cast<int>(kLastUsageCode); ++code) {
+    UsageError error{static_cast<UsageCode>(code)};
+    error.text = "--x";
+    error.count = 2;
+    EXPECT_FALSE(usageReason(error).empty()) << "code " << code;
+  }
+}
+
 TEST(IntervalReading, GivesTheStationsTableItsStep) {
   for (const char* feet : {"--more", "--feet"}) {
     const char* argv[] = {"tolvane-calc", feet,  "--pc",   "0",

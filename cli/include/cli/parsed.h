@@ -98,6 +98,10 @@ enum class UsageCode {
   DegreeBaseNotPositive,  // text: the LENGTH, 0 or below
 };
 
+// The last code, so that a test can go over them all; a code added after it
+// moves this along.
+inline constexpr UsageCode kLastUsageCode = UsageCode::DegreeBaseNotPositive;
+
 struct UsageError {
   UsageCode code;
   std::string text{};  // from the arguments or the line, quoted when worded
