@@ -41,37 +41,15 @@ std::optional<Real48> partlyRead(const KnownEntry& entry, const KnownReading& re
   return std::nullopt;
 }
 
-// Where the curve lies, and the first thing that stops its stations or
-// points being placed.
-struct Placed {
-  RouteTexts texts;
-  std::optional<RouteProblem> problem;
-};
-
-Placed placeCurve(const RouteOptions& route, const CurveSolve& solve) {
-  Placed placed;
-  placed.texts.form = route.station.form;
-  placed.texts.quadrant = route.bearing.quadrant;
-  const std::optional<Real48> tangent = curveTangent(solve);
-  if (route.given) {
-    const Result<StationPlacement, RouteProblem> stations =
-        placeStations(solve.store, tangent, *route.given, route.station.value);
-    if (!stations) {
-      placed.problem = stations.error();
-      return placed;
-    }
-    placed.texts.stations = *stations;
-  }
+// The options' placement of the curve, in the core's terms.
+RoadPlacement roadOf(const RouteOptions& route) {
+  RoadPlacement road{route.given, route.station.value, route.station.form, std::nullopt,
+                     route.bearing.quadrant};
   if (route.placesPoints()) {
-    const RouteFrame frame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth, *route.turn};
-    const Result<CurvePoints, RouteProblem> points = curvePoints(solve.store, tangent, frame);
-    if (!points) {
-      placed.problem = points.error();
-      return placed;
-    }
-    placed.texts.points = *points;
+    road.frame =
+        RouteFrame{{route.piAt.north, route.piAt.east}, route.bearing.azimuth, *route.turn};
   }
-  return placed;
+  return road;
 }
 
 }  // namespace
@@ -121,7 +99,7 @@ SolveOutput curveOutput(const Command& command, const CurveSolve& solve, const M
     return output;
   }
   const TextStyle style{command.feetInches, decimalMark, command.precision};
-  const Placed placed = placeCurve(route, solve);
+  const PlacedCurve placed = placeCurve(solve.store, curveTangent(solve), roadOf(route));
   if (placed.problem) output.message = routeProblemMessage(*placed.problem);
 
   // A table on a road has none where the curve could not be placed.

@@ -1211,7 +1211,7 @@ class LayoutWindowTest : public MainWindowTest {
       bool twoRows;
     } cases[] = {
         {"least width", least.width(), true},
-        // 200 more holds all seven, on a screen 640 wide too.
+        // 200 more holds all eight, on a screen 640 wide too.
         {"wide", std::min(least.width() + 200, area.width() - 16), false},
         {"least width again", least.width(), true},
     };
