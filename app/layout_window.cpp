@@ -252,6 +252,7 @@ void LayoutWindow::createControls() {
   createButtons();
   tables_[0].step->setFocus();
   createShortcuts();
+  createOtherKnowns();
 }
 
 // The curve data, and under it the precision it words.
@@ -595,7 +596,6 @@ void LayoutWindow::createOtherKnowns() {
 }
 
 void LayoutWindow::openOtherKnowns() {
-  if (!otherKnowns_) createOtherKnowns();
   otherKnowns_->show();
   otherKnowns_->raise();
   otherKnowns_->activateWindow();
