@@ -515,6 +515,9 @@ void LayoutWindow::createRoadRows(TablePage& page, QWidget* tab, QLayout* layout
   row->addWidget(page.piAt, 1);
   row->addWidget(bearingLabel);
   row->addWidget(page.bearing, 1);
+  auto* turnLabel = new QLabel(QStringLiteral("Turn:"), tab);
+  turnLabel->setBuddy(page.turn);
+  row->addWidget(turnLabel);
   row->addWidget(page.turn);
 }
 
@@ -811,6 +814,8 @@ void LayoutWindow::fitToFont() {
   for (const NamedText& row : layoutDataRows(QuantityStore(), style())) {
     names = std::max(names, metrics.horizontalAdvance(QString::fromLatin1(row.name)));
   }
+  // The road's rows too, "Forward bearing" the widest.
+  names = std::max(names, metrics.horizontalAdvance(QStringLiteral("Forward bearing")));
   curveData_->setColumnWidth(0, names + padding);
   curveData_->setColumnWidth(1, metrics.horizontalAdvance(QLatin1String(kValueRoom)) + padding);
   // One row in sight at least, the precision under it: a window narrow
