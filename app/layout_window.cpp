@@ -649,6 +649,12 @@ void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, const GivenK
   refresh();
 }
 
+void LayoutWindow::showFormat(bool feetInches) {
+  feetInches_ = feetInches;
+  follow();
+  refresh();
+}
+
 // The model follows the arc and style shown, the Step boxes as it rewrites them.
 void LayoutWindow::follow() {
   for (const std::size_t index : model_.show(arc_, knowns_, style())) {

@@ -786,9 +786,13 @@ class LayoutWindowTest : public MainWindowTest {
       if (c.major) major->setChecked(false);
       dialog->close();
     }
-    // The main window's boxes are its own Calc's, in the format chosen last.
+    // The main window's boxes are its own Calc's, in the format chosen last;
+    // a switch of format shows the arc of the last Knowns… in it, not the
+    // main window's.
     click(findControl<QWidget>(*form, "rdoMetric"));
     QCOMPARE(findControl<QLineEdit>(*form, "txtArc")->text(), mainArc);
+    const QStringList decimal = curveDataLines(*data);
+    QCOMPARE(namedLines(calcLines({"--more", "tangent=100.5", "angle=45d30m"}), decimal), decimal);
   }
 
   // Knowns… from the keyboard: Tab visits every control of its window in

@@ -94,6 +94,9 @@ class LayoutWindow : public QDialog {
   void showArc(const std::optional<QuantityStore>& arc, bool feetInches) {
     showArc(arc, {}, feetInches);
   }
+  // The arc shown, the main window's or one solved by Knowns…, in the format
+  // switched to.
+  void showFormat(bool feetInches);
 
   // The pages Print… sends to the printer (layout_export.h), onto any paged
   // device; false with no arc or a device that cannot be painted on.
