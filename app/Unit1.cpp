@@ -183,7 +183,10 @@ void TForm1::connectHandlers() {
       if (!selected) return;
       runHandler(handler, button);
       // Also after a fault halfway through: the format is switched all the same.
-      runHandler([this] { followInLayout(); });
+      // The format alone: the Layout window may show an arc of its own Knowns….
+      runHandler([this] {
+        if (layout_) layout_->showFormat(feetInchesChosen());
+      });
     });
   };
   onSelected(rdoMetric_, &TForm1::rdoMetricClick);

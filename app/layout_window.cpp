@@ -4,18 +4,23 @@
 #include "app/arc_view.h"
 #include "app/button_rows.h"
 #include "app/full_size_export.h"
+#include "app/message_boxes.h"
 #include "app/named_combo_box.h"
 #include "app/program_icon.h"
 #include "app/proportional_font.h"
 #include "app/text_table_model.h"
 #include "calc/calculator.h"
+#include "calc/curve_solve.h"
 #include "calc/layout_picture.h"
 #include "calc/print_page.h"
+#include "calc/route_report.h"
 #include "calc/window_place.h"
+#include "numeric/arithmetic_fault.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -247,6 +252,7 @@ void LayoutWindow::createControls() {
   createButtons();
   tables_[0].step->setFocus();
   createShortcuts();
+  createOtherKnowns();
 }
 
 // The curve data, and under it the precision it words.
@@ -334,11 +340,14 @@ void LayoutWindow::createButtons() {
   preview_ = button(QStringLiteral("Pre&view…"), "cmdPrintPreview", this);
   preview_->setToolTip(QStringLiteral("Print Preview"));
   fullSize_ = button(QStringLiteral("F&ull Size"), "cmdFullSize", this);
+  otherKnownsButton_ = button(QStringLiteral("&Knowns…"), "cmdOtherKnowns", this);
   close_ = button(QStringLiteral("Close"), "cmdClose", this);
   createFullSizeMenu();
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
+  for (QPushButton* b :
+       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
     buttons->addWidget(b);
   }
+  connect(otherKnownsButton_, &QPushButton::clicked, this, [this] { openOtherKnowns(); });
   connect(copy_, &QPushButton::clicked, this, [this] { copyTable(); });
   connect(saveCsv_, &QPushButton::clicked, this, [this] { chooseCsvFile(); });
   connect(savePicture_, &QPushButton::clicked, this, [this] { choosePictureFile(); });
@@ -346,7 +355,8 @@ void LayoutWindow::createButtons() {
   connect(preview_, &QPushButton::clicked, this, [this] { preview(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   // No default button: QDialog would press it on Enter in the step box.
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
+  for (QPushButton* b :
+       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
     b->setAutoDefault(false);
   }
 }
@@ -432,6 +442,7 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
     stationRow->addWidget(givenLabel);
     stationRow->addWidget(page.given);
     stationRow->addWidget(page.station, 1);
+    createRoadRows(page, tab, layout);
   }
   page.step = new QLineEdit(steps_);
   page.step->setObjectName(QStringLiteral("txt%1Step").arg(name));
@@ -474,24 +485,171 @@ void LayoutWindow::createTablePage(const TableDescription& table) {
     refreshTable(page);
     updateButtons();
   });
-  if (page.station) {
-    connect(page.station, &QLineEdit::textEdited, this, [this, &page, index](const QString& text) {
-      model_.editRoad(index, givenOf(page), toUtf8(text));
-    });
-    const auto chooseRoad = [this, &page, index] {
-      model_.chooseRoad(index, givenOf(page), toUtf8(page.station->text()));
-      refreshTable(page);
-      updateButtons();
-    };
-    connect(page.station, &QLineEdit::editingFinished, this, chooseRoad);
-    connect(page.given, &QComboBox::currentIndexChanged, this, chooseRoad);
+  if (page.station) connectRoad(page, index);
+}
+
+// The row under the station that places the curve on the grid.
+void LayoutWindow::createRoadRows(TablePage& page, QWidget* tab, QLayout* layout) {
+  auto* row = new QHBoxLayout;
+  static_cast<QVBoxLayout*>(layout)->addLayout(row);
+  auto* piLabel = new QLabel(QStringLiteral("PI &N,E:"), tab);
+  page.piAt = new QLineEdit(tab);
+  page.piAt->setObjectName(QStringLiteral("txtPiAt"));
+  page.piAt->setAccessibleName(QStringLiteral("PI's northing and easting"));
+  page.piAt->setPlaceholderText(QStringLiteral("5000,3000"));
+  piLabel->setBuddy(page.piAt);
+  auto* bearingLabel = new QLabel(QStringLiteral("&Bearing:"), tab);
+  page.bearing = new QLineEdit(tab);
+  page.bearing->setObjectName(QStringLiteral("txtBearing"));
+  page.bearing->setAccessibleName(QStringLiteral("Back bearing"));
+  page.bearing->setPlaceholderText(QStringLiteral("N45°30'E"));
+  bearingLabel->setBuddy(page.bearing);
+  for (QLineEdit* box : {page.piAt, page.bearing}) {
+    box->setMaxLength(static_cast<int>(kBoxTextLimit));
   }
+  page.turn = new QComboBox(tab);
+  page.turn->setObjectName(QStringLiteral("cboTurn"));
+  page.turn->setAccessibleName(QStringLiteral("Turn"));
+  page.turn->addItems({QStringLiteral("right"), QStringLiteral("left")});
+  row->addWidget(piLabel);
+  row->addWidget(page.piAt, 1);
+  row->addWidget(bearingLabel);
+  row->addWidget(page.bearing, 1);
+  auto* turnLabel = new QLabel(QStringLiteral("Turn:"), tab);
+  turnLabel->setBuddy(page.turn);
+  row->addWidget(turnLabel);
+  row->addWidget(page.turn);
+}
+
+RoadPointsText LayoutWindow::pointsOf(const TablePage& page, std::string& piAt,
+                                      std::string& bearing) const {
+  piAt = toUtf8(page.piAt->text());
+  bearing = toUtf8(page.bearing->text());
+  return {piAt, bearing, page.turn->currentIndex() == 1 ? Turn::Left : Turn::Right};
+}
+
+void LayoutWindow::connectRoad(TablePage& page, std::size_t index) {
+  connect(page.station, &QLineEdit::textEdited, this, [this, &page, index](const QString& text) {
+    model_.editRoad(index, givenOf(page), toUtf8(text));
+  });
+  const auto chooseRoad = [this, &page, index] {
+    model_.chooseRoad(index, givenOf(page), toUtf8(page.station->text()));
+    refreshTable(page);
+    refresh();
+  };
+  connect(page.station, &QLineEdit::editingFinished, this, chooseRoad);
+  connect(page.given, &QComboBox::currentIndexChanged, this, chooseRoad);
+  const auto editPoints = [this, &page, index] {
+    std::string piAt;
+    std::string bearing;
+    model_.editPoints(index, pointsOf(page, piAt, bearing));
+  };
+  const auto choosePoints = [this, &page, index] {
+    std::string piAt;
+    std::string bearing;
+    model_.choosePoints(index, pointsOf(page, piAt, bearing));
+    refresh();
+  };
+  for (QLineEdit* box : {page.piAt, page.bearing}) {
+    connect(box, &QLineEdit::textEdited, this, editPoints);
+    connect(box, &QLineEdit::editingFinished, this, choosePoints);
+  }
+  connect(page.turn, &QComboBox::currentIndexChanged, this, choosePoints);
+}
+
+// A small window of its own: two knowns, their texts, the major arc, Solve.
+void LayoutWindow::createOtherKnowns() {
+  otherKnowns_ = new QDialog(this);
+  otherKnowns_->setObjectName(QStringLiteral("dlgOtherKnowns"));
+  otherKnowns_->setWindowTitle(QStringLiteral("Other Knowns"));
+  auto* form = new QFormLayout(otherKnowns_);
+  const auto known = [this](const char* name, const QString& accessible, int chosen) {
+    auto* box = new QComboBox(otherKnowns_);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessible);
+    for (const Known k : kAllKnowns) box->addItem(QLatin1String(knownName(k)));
+    box->setCurrentIndex(chosen);
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { followKnownChoice(); });
+    return box;
+  };
+  const auto text = [this](const char* name, const QString& accessible) {
+    auto* box = new QLineEdit(otherKnowns_);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessible);
+    box->setMaxLength(static_cast<int>(kBoxTextLimit));
+    return box;
+  };
+  // Tangent and Angle to start with: the pair a road's plans give most.
+  firstKnown_ = known("cboFirstKnown", QStringLiteral("First known"), 5);
+  firstText_ = text("txtFirstKnown", QStringLiteral("First known's value"));
+  secondKnown_ = known("cboSecondKnown", QStringLiteral("Second known"), 0);
+  secondText_ = text("txtSecondKnown", QStringLiteral("Second known's value"));
+  major_ = new QCheckBox(QStringLiteral("The &major arc"), otherKnowns_);
+  major_->setObjectName(QStringLiteral("chkMajor"));
+  solve_ = button(QStringLiteral("&Solve"), "cmdSolve", otherKnowns_);
+  solve_->setDefault(true);
+  form->addRow(QStringLiteral("&First:"), firstKnown_);
+  form->addRow(QString(), firstText_);
+  form->addRow(QStringLiteral("S&econd:"), secondKnown_);
+  form->addRow(QString(), secondText_);
+  form->addRow(major_);
+  form->addRow(solve_);
+  connect(solve_, &QPushButton::clicked, this, [this] { solveOtherKnowns(); });
+  followKnownChoice();
+}
+
+void LayoutWindow::openOtherKnowns() {
+  otherKnowns_->show();
+  otherKnowns_->raise();
+  otherKnowns_->activateWindow();
+  firstKnown_->setFocus();
+}
+
+// The major arc only where the pair has one.
+void LayoutWindow::followKnownChoice() {
+  if (!major_) return;
+  major_->setEnabled(hasMajorArc(kAllKnowns[firstKnown_->currentIndex()],
+                                 kAllKnowns[secondKnown_->currentIndex()]));
+}
+
+// The two knowns solved as the page's Other knowns solves them; the arc that
+// solved is laid out, the main window's boxes are not written.
+void LayoutWindow::solveOtherKnowns() {
+  const std::string first = toUtf8(firstText_->text());
+  const std::string second = toUtf8(secondText_->text());
+  const CurveRequest request{
+      {kAllKnowns[firstKnown_->currentIndex()], first},
+      {kAllKnowns[secondKnown_->currentIndex()], second},
+      major_->isEnabled() && major_->isChecked() ? ArcChoice::Major : ArcChoice::Minor};
+  const CurveSolve solve = solveCurve(request, {feetInches_, decimalMark_});
+  if (solve.status == CurveStatus::Fault) {
+    showFaultReport(otherKnowns_, fromUtf8(faultReport(solve.fault)));
+    return;
+  }
+  for (const auto& [entry, reading] :
+       {std::pair{request.first, solve.first}, std::pair{request.second, solve.second}}) {
+    if (reading && reading->problem) {
+      showInformation(otherKnowns_, fromUtf8(knownTextMessage(entry.known, *reading->problem)));
+      return;
+    }
+  }
+  if (solve.status == CurveStatus::Rejected) {
+    showInformation(otherKnowns_, fromUtf8(pairRejectionMessage(*solve.rejection)));
+    return;
+  }
+  showArc(solve.store, solve.given, feetInches_);
 }
 
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns,
                            bool feetInches) {
   arc_ = arc;
   knowns_ = knowns;
+  feetInches_ = feetInches;
+  follow();
+  refresh();
+}
+
+void LayoutWindow::showFormat(bool feetInches) {
   feetInches_ = feetInches;
   follow();
   refresh();
@@ -531,7 +689,16 @@ void LayoutWindow::refresh() {
   contents_->setCurrentIndex(arc_ ? 1 : 0);
   drawing_->showArc(arc_, style());
   if (arc_) {
-    const auto rows = layoutDataRows(*arc_, knowns_, style());
+    const auto dataRows = layoutDataRows(*arc_, knowns_, style());
+    // Under the curve data, the road's stations and points, as --more with
+    // the road's options writes them.
+    std::vector<NamedText> rows(dataRows.begin(), dataRows.end());
+    for (const TablePage& page : tables_) {
+      if (!page.station) continue;
+      const std::vector<NamedText>& road = shownOf(page).roadRows;
+      rows.insert(rows.end(), road.begin(), road.end());
+    }
+    curveData_->setRowCount(static_cast<int>(rows.size()));
     const QFontMetrics metrics(curveData_->font());
     // What an item view keeps on each side of a cell's text.
     const int sides =
@@ -625,9 +792,10 @@ void LayoutWindow::fitTableHeight(TablePage& page) {
   const int titles = std::max(view->horizontalHeader()->sizeHint().height(),
                               view->horizontalHeader()->fontMetrics().height() + 8);
   const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-  // A road's station row stands above its table: the tab as a whole needs no
+  // A road's two rows stand above its table: the tab as a whole needs no
   // more room than the others, so the window still fits a small screen.
-  const int stationRow = page.station ? page.station->sizeHint().height() : 0;
+  const int stationRow =
+      page.station ? page.station->sizeHint().height() + page.piAt->sizeHint().height() : 0;
   view->setMinimumHeight(titles + kLeastTableRows * view->verticalHeader()->defaultSectionSize() +
                          2 * view->frameWidth() + scrollBar - stationRow);
 }
@@ -637,7 +805,8 @@ void LayoutWindow::fitTableHeight(TablePage& page) {
 void LayoutWindow::fitToFont() {
   // A narrow window may shrink its buttons to their captions, below the
   // style's least width, so that it still fits beside the main window.
-  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, close_}) {
+  for (QPushButton* b :
+       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
     const QString caption = QString(b->text()).remove(QLatin1Char('&'));
     const int indicator =
         b->menu() ? b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b) : 0;
@@ -651,6 +820,8 @@ void LayoutWindow::fitToFont() {
   for (const NamedText& row : layoutDataRows(QuantityStore(), style())) {
     names = std::max(names, metrics.horizontalAdvance(QString::fromLatin1(row.name)));
   }
+  // The road's rows too, "Forward bearing" the widest.
+  names = std::max(names, metrics.horizontalAdvance(QStringLiteral("Forward bearing")));
   curveData_->setColumnWidth(0, names + padding);
   curveData_->setColumnWidth(1, metrics.horizontalAdvance(QLatin1String(kValueRoom)) + padding);
   // One row in sight at least, the precision under it: a window narrow
@@ -782,8 +953,9 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const 
           ? QStringLiteral("%1 from the %2 at %3, interval %4")
                 .arg(table, page.given->currentText(), page.station->text(), page.step->text())
           : QStringLiteral("%1, step %2").arg(table, page.step->text());
-  LayoutPage content{layoutDataRows(*arc_, knowns_, style()), *arc_, style(), caption, shownOf(page).table,
-                     fromUtf8(shownOf(page).message)};
+  LayoutPage content{
+      layoutDataRows(*arc_, knowns_, style()), *arc_, style(), caption, shownOf(page).table,
+      fromUtf8(shownOf(page).message)};
   return paintLayoutPages(device, content, range);
 }
 

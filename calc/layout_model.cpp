@@ -70,10 +70,23 @@ void LayoutModel::chooseRoad(std::size_t tab, StationGiven given, std::string_vi
   make(tabs_.at(tab));
 }
 
+void LayoutModel::editPoints(std::size_t tab, RoadPointsText points) {
+  TabState& state = tabs_.at(tab);
+  state.piAt = points.piAt;
+  state.bearing = points.bearing;
+  state.turn = points.turn;
+}
+
+void LayoutModel::choosePoints(std::size_t tab, RoadPointsText points) {
+  editPoints(tab, points);
+  make(tabs_.at(tab));
+}
+
 void LayoutModel::make(TabState& tab) const {
   if (!arc_) return;
   tab.view = describe(tab.table).onRoad()
-                 ? stationsTable(*arc_, tab.given, tab.station, tab.step.text, style_, given_)
+                 ? stationsTable(*arc_, tab.given, tab.station, tab.step.text, style_, given_,
+                                 {tab.piAt, tab.bearing, tab.turn})
                  : layoutTable(*arc_, tab.table, tab.step.text, style_);
 }
 

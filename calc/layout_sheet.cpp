@@ -6,7 +6,9 @@
 
 #include "calc/calculator.h"
 #include "calc/route_report.h"
+#include "formats/angle_text.h"
 #include "formats/decimal_text.h"
+#include "formats/grid_text.h"
 #include "formats/station_text.h"
 #include "numeric/real48_fit.h"
 #include "solver/arc_shape.h"
@@ -124,11 +126,50 @@ std::string stationsFaultMessage(const TableFault& fault) {
   }
 }
 
+std::string bearingMessage(BearingProblem problem) {
+  switch (problem) {
+    case BearingProblem::Blank:
+      return "The points need the back bearing: 45\u00B030'00\" or N45\u00B030'00\"E.";
+    case BearingProblem::MinutesNotBelow60:
+      return "The back bearing has minutes of 60 or more.";
+    case BearingProblem::SecondsNotBelow60:
+      return "The back bearing has seconds of 60 or more.";
+    case BearingProblem::AzimuthOutOfRange:
+      return "The back bearing must be at least 0 and below 360 degrees.";
+    case BearingProblem::QuadrantOutOfRange:
+      return "The back bearing must have a quadrant angle of 0 to 90 degrees.";
+    case BearingProblem::NotABearing:
+      break;
+  }
+  return "The back bearing is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E.";
+}
+
+// Where the points' boxes place the curve, or the message that stops them.
+Result<std::optional<RouteFrame>, std::string> frameOf(RoadPointsText points, char decimalMark,
+                                                       bool& quadrant) {
+  if (points.piAt.size() > kBoxTextLimit) points.piAt = points.piAt.substr(0, kBoxTextLimit);
+  if (points.bearing.size() > kBoxTextLimit) {
+    points.bearing = points.bearing.substr(0, kBoxTextLimit);
+  }
+  if (withoutLeadingBlanks(points.piAt).empty()) return std::optional<RouteFrame>();
+  const Result<NorthEast, GridTextProblem> pi = readNorthEast(points.piAt, decimalMark);
+  if (!pi) {
+    return fail(pi.error() == GridTextProblem::TooLarge
+                    ? std::string("The PI's N,E is too large to store.")
+                    : std::string("The PI's N,E is not two numbers: 5000,3000."));
+  }
+  const Result<Bearing, BearingProblem> bearing = readBearing(points.bearing, decimalMark);
+  if (!bearing) return fail(bearingMessage(bearing.error()));
+  quadrant = bearing->quadrant;
+  return std::optional<RouteFrame>(
+      RouteFrame{{pi->north, pi->east}, bearing->azimuth, points.turn});
+}
+
 }  // namespace
 
 LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
                               std::string_view stationText, std::string_view intervalText,
-                              TextStyle style, const GivenKnowns& knowns) {
+                              TextStyle style, const GivenKnowns& knowns, RoadPointsText points) {
   if (stationText.size() > kBoxTextLimit) stationText = stationText.substr(0, kBoxTextLimit);
   if (intervalText.size() > kBoxTextLimit) intervalText = intervalText.substr(0, kBoxTextLimit);
   const Result<Station, StationProblem> station = readStation(stationText, style.decimalMark);
@@ -139,17 +180,25 @@ LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
     view.message = stationMessage(station.error());
     return view;
   }
+  bool quadrant = false;
+  const Result<std::optional<RouteFrame>, std::string> frame =
+      frameOf(points, style.decimalMark, quadrant);
+  if (!frame) {
+    view.message = frame.error();
+    return view;
+  }
+  const PlacedCurve placed = placeCurve(store, curveTangentOf(store, knowns),
+                                        {given, station->value, station->form, *frame, quadrant});
+  view.roadRows = routeLines(placed.texts, style);
   if (!interval) {
     view.message = intervalMessage(interval.error());
     return view;
   }
-  const Result<StationPlacement, RouteProblem> placed =
-      placeStations(store, curveTangentOf(store, knowns), given, station->value);
-  if (!placed) {
-    view.message = routeProblemMessage(placed.error());
+  if (placed.problem) {
+    view.message = routeProblemMessage(*placed.problem);
     return view;
   }
-  view.road = TableRoad{*placed, station->form, std::nullopt};
+  view.road = TableRoad{*placed.texts.stations, station->form, placed.texts.points};
   Result<LayoutTableRows, TableFault> rows = layoutTableRows(
       store, LayoutTable::Stations, *interval, style, ColumnNames::Titles, &*view.road);
   if (!rows) {

@@ -62,6 +62,31 @@ std::array<NamedText, kCurveDataRows> givenCurveDataRows(const QuantityStore& st
   return rows;
 }
 
+PlacedCurve placeCurve(const QuantityStore& store, std::optional<Real48> tangent,
+                       const RoadPlacement& road) {
+  PlacedCurve placed;
+  placed.texts.form = road.form;
+  placed.texts.quadrant = road.quadrant;
+  if (road.given) {
+    const Result<StationPlacement, RouteProblem> stations =
+        placeStations(store, tangent, *road.given, road.station);
+    if (!stations) {
+      placed.problem = stations.error();
+      return placed;
+    }
+    placed.texts.stations = *stations;
+  }
+  if (road.frame) {
+    const Result<CurvePoints, RouteProblem> points = curvePoints(store, tangent, *road.frame);
+    if (!points) {
+      placed.problem = points.error();
+      return placed;
+    }
+    placed.texts.points = *points;
+  }
+  return placed;
+}
+
 std::vector<NamedText> routeLines(const RouteTexts& route, TextStyle style) {
   const char mark = style.decimalMark;
   std::vector<NamedText> lines = route.directions;

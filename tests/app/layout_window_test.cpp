@@ -287,6 +287,44 @@ QList<PdfWord> pdfWords(const QString& pdf, int page) {
 
 constexpr double kPointsPerMm = 72 / 25.4;
 
+// What tolvane-calc (the build's own) writes for these arguments, line by
+// line, with the C locale's ".".
+QStringList calcLines(const QStringList& arguments) {
+  QProcess calc;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  calc.setProcessEnvironment(environment);
+  calc.start(QStringLiteral(TOLVANE_CALC_PATH), arguments);
+  if (!calc.waitForFinished(60000)) return {};
+  return QString::fromUtf8(calc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The curve data as tolvane-calc --more writes it: each row's name padded,
+// then its whole value (a value cut short is whole in its accessible text).
+QStringList curveDataLines(const QTableWidget& table) {
+  QStringList lines;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    const QTableWidgetItem* value = table.item(row, 1);
+    const QVariant whole = value->data(Qt::AccessibleTextRole);
+    lines << table.item(row, 0)->text() + QLatin1Char('|') +
+                 (whole.isValid() ? whole.toString() : value->text());
+  }
+  return lines;
+}
+
+// tolvane-calc's lines in the same form: the name (known from the window's
+// rows) and the value after its padding.
+QStringList namedLines(const QStringList& calc, const QStringList& window) {
+  QStringList lines;
+  for (int i = 0; i < calc.size(); ++i) {
+    const QString name = i < window.size() ? window[i].section(QLatin1Char('|'), 0, 0) : QString();
+    lines << (calc[i].startsWith(name)
+                  ? name + QLatin1Char('|') + calc[i].mid(name.size()).trimmed()
+                  : calc[i]);
+  }
+  return lines;
+}
+
 }  // namespace
 
 class LayoutWindowTest : public MainWindowTest {
@@ -675,6 +713,223 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
   }
 
+  // Knowns… solves any two of the nine in the Layout window alone: its curve
+  // data is tolvane-calc --more's for the same knowns, the main window's
+  // boxes stay as they were, and Enter in a box presses Solve.
+  void otherKnownsAsTolvaneCalcMore() {
+    struct Case {
+      const char* name;
+      bool feetInches;
+      int first;  // the index in kAllKnowns
+      const char* firstText;
+      int second;
+      const char* secondText;
+      bool major;
+      QStringList calc;  // tolvane-calc's arguments besides --more
+    };
+    const Case cases[] = {
+        {"tangent and a DMS angle",
+         false,
+         5,
+         "104.04723",
+         0,
+         "38°15'20\"",
+         false,
+         {"tangent=104.04723", "angle=38°15'20\""}},
+        {"degree of curve and external",
+         false,
+         7,
+         "19.5",
+         6,
+         "12.5",
+         false,
+         {"degree-arc=19.5", "external=12.5"}},
+        {"the major arc of a chord and radius",
+         false,
+         3,
+         "150",
+         2,
+         "100",
+         true,
+         {"--major", "chord=150", "radius=100"}},
+        {"feet and inches",
+         true,
+         5,
+         "100-6",
+         0,
+         "45d30m",
+         false,
+         {"--feet", "tangent=100-6", "angle=45d30m"}},
+    };
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    const QString mainArc = findControl<QLineEdit>(*form, "txtArc")->text();
+    for (const Case& c : cases) {
+      click(findControl<QWidget>(*form, c.feetInches ? "rdoUs" : "rdoMetric"));
+      click(findControl<QWidget>(*window, "cmdOtherKnowns"));
+      auto* dialog = findControl<QDialog>(*window, "dlgOtherKnowns");
+      QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      findControl<QComboBox>(*window, "cboFirstKnown")->setCurrentIndex(c.first);
+      findControl<QComboBox>(*window, "cboSecondKnown")->setCurrentIndex(c.second);
+      auto* major = findControl<QCheckBox>(*window, "chkMajor");
+      QCOMPARE(major->isEnabled(), c.major);
+      if (c.major) major->setChecked(true);
+      typeInto(findControl<QWidget>(*window, "txtFirstKnown"), QString::fromUtf8(c.firstText));
+      typeInto(findControl<QWidget>(*window, "txtSecondKnown"), QString::fromUtf8(c.secondText));
+      press(Qt::Key_Return);
+      const QStringList shown = curveDataLines(*data);
+      QStringList arguments{QStringLiteral("--more")};
+      arguments << c.calc;
+      QCOMPARE(namedLines(calcLines(arguments), shown), shown);
+      if (c.major) major->setChecked(false);
+      dialog->close();
+    }
+    // The main window's boxes are its own Calc's, in the format chosen last;
+    // a switch of format shows the arc of the last Knowns… in it, not the
+    // main window's.
+    click(findControl<QWidget>(*form, "rdoMetric"));
+    QCOMPARE(findControl<QLineEdit>(*form, "txtArc")->text(), mainArc);
+    const QStringList decimal = curveDataLines(*data);
+    QCOMPARE(namedLines(calcLines({"--more", "tangent=100.5", "angle=45d30m"}), decimal), decimal);
+  }
+
+  // Knowns… from the keyboard: Tab visits every control of its window in
+  // order (the major arc only where the pair has one), each box holds 255
+  // characters, and Enter in a box presses Solve.
+  void otherKnownsByKeyboard() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QWidget>(*window, "cmdOtherKnowns")->setFocus();
+    press(Qt::Key_Return);
+    auto* dialog = findControl<QDialog>(*window, "dlgOtherKnowns");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(focusBackTo(*dialog));
+    QCOMPARE(focusName(), QStringLiteral("cboFirstKnown"));
+    findControl<QComboBox>(*window, "cboFirstKnown")->setCurrentIndex(3);   // Chord
+    findControl<QComboBox>(*window, "cboSecondKnown")->setCurrentIndex(7);  // Degree (arc)
+    QStringList reached;
+    for (int i = 0; i < 6; ++i) {
+      press(Qt::Key_Tab);
+      reached << focusName();
+    }
+    QCOMPARE(reached, QStringList({"txtFirstKnown", "cboSecondKnown", "txtSecondKnown", "chkMajor",
+                                   "cmdSolve", "cboFirstKnown"}));
+    for (const char* box : {"txtFirstKnown", "txtSecondKnown"}) {
+      QCOMPARE(findControl<QLineEdit>(*window, box)->maxLength(), 255);
+    }
+    typeInto(findControl<QWidget>(*window, "txtFirstKnown"), "150");
+    typeInto(findControl<QWidget>(*window, "txtSecondKnown"), "5");
+    press(Qt::Key_Return);
+    QCOMPARE(texts(*findControl<QTableWidget>(*window, "tblCurveData"), 0).value(9),
+             QStringLiteral("Degree (arc)"));
+    QCOMPARE(texts(*findControl<QTableWidget>(*window, "tblCurveData"), 1).value(9),
+             QStringLiteral("5.00000"));
+    // Tangent and Angle have no major arc: its box is passed over.
+    findControl<QComboBox>(*window, "cboFirstKnown")->setCurrentIndex(5);
+    findControl<QComboBox>(*window, "cboSecondKnown")->setCurrentIndex(0);
+    QVERIFY(!findControl<QWidget>(*window, "chkMajor")->isEnabled());
+  }
+
+  // A pair that fits no arc, or a text that is no value, says the core's
+  // sentence in a message box; the arc shown stays.
+  void otherKnownsThatSolveNothing() {
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    const QStringList before = texts(*data, 1);
+    const struct {
+      int first;
+      const char* firstText;
+      int second;
+      const char* secondText;
+      const char* message;
+    } cases[] = {
+        {5, "100", 3, "250", "No arc has a Chord of twice its Tangent or more."},
+        {5, "abc", 0, "30", "The Tangent is not a number."},
+        {5, "100", 0, "45°60'", "The Angle has minutes of 60 or more."},
+        {2, "100", 7, "5",
+         "Radius and Degree (arc) both give the radius: give one of them and "
+         "one other value."},
+    };
+    click(findControl<QWidget>(*window, "cmdOtherKnowns"));
+    auto* dialog = findControl<QDialog>(*window, "dlgOtherKnowns");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    for (const auto& c : cases) {
+      QVERIFY(focusBackTo(*dialog));
+      findControl<QComboBox>(*window, "cboFirstKnown")->setCurrentIndex(c.first);
+      findControl<QComboBox>(*window, "cboSecondKnown")->setCurrentIndex(c.second);
+      typeInto(findControl<QWidget>(*window, "txtFirstKnown"), QString::fromUtf8(c.firstText));
+      typeInto(findControl<QWidget>(*window, "txtSecondKnown"), QString::fromUtf8(c.secondText));
+      ModalAnswer message(pressing(Qt::Key_Return));
+      click(findControl<QWidget>(*window, "cmdSolve"));
+      QVERIFY(message.answered());
+      QCOMPARE(message.seen().text, QString::fromUtf8(c.message));
+      QCOMPARE(texts(*data, 1), before);
+    }
+  }
+
+  // The road on the grid: the Stations tab's PI N,E, back bearing and turn
+  // give the rows and the table tolvane-calc --pi 1+234.567 --interval 20
+  // --pi-at 5000,3000 --bearing 45 --turn right gives, --more and --csv.
+  void stationsOnTheGridAsTolvaneCalc() {
+    solve("Radius", "300", "Angle", "38.255555555556");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(2);
+    findControl<QComboBox>(*window, "cboStationGiven")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "1+234.567");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtPiAt"), "5000,3000");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtBearing"), "45");
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("cboTurn"));
+    const QStringList road{"--pi",      "1+234.567", "--interval", "20",     "--pi-at",
+                           "5000,3000", "--bearing", "45",         "--turn", "right"};
+    const QStringList shown = curveDataLines(*findControl<QTableWidget>(*window, "tblCurveData"));
+    QCOMPARE(shown.size(), 22);
+    QCOMPARE(shown[15], QStringLiteral("PI|N 5000.00000  E 3000.00000"));
+    QStringList more = road;
+    more << "--more"
+         << "radius=300"
+         << "angle=38.255555555556";
+    QStringList calc = calcLines(more);
+    // The command line follows the curve data with the table.
+    calc = calc.mid(0, shown.size());
+    QCOMPARE(namedLines(calc, shown), shown);
+
+    QTemporaryDir folder;
+    const QString csvPath = folder.filePath(QStringLiteral("stations.csv"));
+    QCOMPARE(saidOf(csvPath, window->saveCsv(csvPath)), QString());
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QStringList csvArguments = road;
+    csvArguments << "--csv"
+                 << "radius=300"
+                 << "angle=38.255555555556";
+    QProcess tool;
+    tool.start(QStringLiteral(TOLVANE_CALC_PATH), csvArguments);
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(csv.readAll(), tool.readAllStandardOutput());
+
+    // Turned left from a quadrant bearing; a bearing that is none says so.
+    click(findControl<QComboBox>(*window, "cboTurn"));
+    findControl<QComboBox>(*window, "cboTurn")->setCurrentIndex(1);
+    closePopups();
+    auto* stations = findControl<QTableView>(*window, "tblStations");
+    QCOMPARE(cell(*stations, 0, 6), QStringLiteral("4926.42750"));
+    typeInto(findControl<QWidget>(*window, "txtBearing"), "east");
+    press(Qt::Key_Tab);
+    QCOMPARE(findControl<QLabel>(*window, "lblStationMessage")->text(),
+             QString::fromUtf8("The back bearing is not a bearing: 45°30'00\" or N45°30'00\"E."));
+  }
+
   // The step box beside the tabs is captioned for the tab shown: a road's
   // step is its interval.
   void stepBoxCaptionFollowsTheTab_data() {
@@ -1054,6 +1309,20 @@ class LayoutWindowTest : public MainWindowTest {
                               << "Decimals";
     QTest::newRow("Fraction") << "cboFraction"
                               << "Fraction";
+    QTest::newRow("PI's N,E") << "txtPiAt"
+                              << "PI's northing and easting";
+    QTest::newRow("Back bearing") << "txtBearing"
+                                  << "Back bearing";
+    QTest::newRow("Turn") << "cboTurn"
+                          << "Turn";
+    QTest::newRow("First known") << "cboFirstKnown"
+                                 << "First known";
+    QTest::newRow("First known's value") << "txtFirstKnown"
+                                         << "First known's value";
+    QTest::newRow("Second known") << "cboSecondKnown"
+                                  << "Second known";
+    QTest::newRow("Second known's value") << "txtSecondKnown"
+                                          << "Second known's value";
   }
 
   void controlsHaveAccessibleNames() {
@@ -1211,7 +1480,7 @@ class LayoutWindowTest : public MainWindowTest {
       bool twoRows;
     } cases[] = {
         {"least width", least.width(), true},
-        // 200 more holds all seven, on a screen 640 wide too.
+        // 200 more holds all eight, on a screen 640 wide too.
         {"wide", std::min(least.width() + 200, area.width() - 16), false},
         {"least width again", least.width(), true},
     };

@@ -27,6 +27,13 @@
 // is made. The Decimals box at "Standard" shows the main window's five
 // decimals; the Fraction, 1/2 to 1/64 inch, counts in feet and inches only.
 //
+// Other Knowns… (the first button) opens a small window to solve any two of the nine knowns
+// (calc/curve_solve.h), angles in decimal or DMS, the major arc where the
+// pair has one; the arc it solves is the one laid out, the main window's
+// boxes untouched. A refusal or a text it cannot read is said in a message
+// box, and the arc shown stays. The Stations tab places the curve on the
+// grid as well, from its PI's N,E, back bearing and turn.
+//
 // Copy, Save CSV…, Print… and Preview… wait for a table while the tab shown
 // says why it has none.
 //
@@ -53,6 +60,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLayout;
@@ -86,6 +94,9 @@ class LayoutWindow : public QDialog {
   void showArc(const std::optional<QuantityStore>& arc, bool feetInches) {
     showArc(arc, {}, feetInches);
   }
+  // The arc shown, the main window's or one solved by Knowns…, in the format
+  // switched to.
+  void showFormat(bool feetInches);
 
   // The pages Print… sends to the printer (layout_export.h), onto any paged
   // device; false with no arc or a device that cannot be painted on.
@@ -119,6 +130,10 @@ class LayoutWindow : public QDialog {
     // A table on a road's station, the PC's or the PI's; its step is the interval.
     QComboBox* given = nullptr;
     QLineEdit* station = nullptr;
+    // Where the curve lies on the grid: the PI's N,E, the back bearing, the turn.
+    QLineEdit* piAt = nullptr;
+    QLineEdit* bearing = nullptr;
+    QComboBox* turn = nullptr;
     QLineEdit* step = nullptr;
     QStackedWidget* stack = nullptr;
     QTableView* view = nullptr;
@@ -133,6 +148,13 @@ class LayoutWindow : public QDialog {
   void createButtons();
   void createShortcuts();
   void createTablePage(const TableDescription& table);
+  void createRoadRows(TablePage& page, QWidget* tab, QLayout* layout);
+  void connectRoad(TablePage& page, std::size_t index);
+  RoadPointsText pointsOf(const TablePage& page, std::string& piAt, std::string& bearing) const;
+  void createOtherKnowns();
+  void openOtherKnowns();
+  void solveOtherKnowns();
+  void followKnownChoice();
   void refresh();
   void refreshTable(TablePage& page);
   void fitToFont();
@@ -198,6 +220,15 @@ class LayoutWindow : public QDialog {
   QMenu* units_ = nullptr;
   FullSizeUnit unit_ = FullSizeUnit::Millimetre;  // remembered between runs
   QPushButton* close_ = nullptr;
+  // Other Knowns: any two of the nine knowns solved here, the main window untouched.
+  QPushButton* otherKnownsButton_ = nullptr;
+  QDialog* otherKnowns_ = nullptr;
+  QComboBox* firstKnown_ = nullptr;
+  QComboBox* secondKnown_ = nullptr;
+  QLineEdit* firstText_ = nullptr;
+  QLineEdit* secondText_ = nullptr;
+  QCheckBox* major_ = nullptr;
+  QPushButton* solve_ = nullptr;
 };
 
 }  // namespace tolvane

@@ -41,7 +41,11 @@ struct TabState {
   LayoutTable table = LayoutTable::Ordinates;
   StepBox step;
   StationGiven given = StationGiven::Pc;
-  std::string station;   // the user's alone: no rule rewrites it
+  std::string station;  // the user's alone: no rule rewrites it
+  // The curve's points on the grid, the user's alone too (RoadPointsText).
+  std::string piAt;
+  std::string bearing;
+  Turn turn = Turn::Right;
   LayoutTableView view;  // made for the arc, style and tangent last shown
 };
 
@@ -73,6 +77,10 @@ class LayoutModel {
   // user edits it; chooseRoad takes it too, making the table anew.
   void editRoad(std::size_t tab, StationGiven given, std::string_view station);
   void chooseRoad(std::size_t tab, StationGiven given, std::string_view station);
+  // The PI's N,E, the back bearing and the turn that place the curve's
+  // points, the same way: edited, then chosen.
+  void editPoints(std::size_t tab, RoadPointsText points);
+  void choosePoints(std::size_t tab, RoadPointsText points);
 
   [[nodiscard]] const std::optional<QuantityStore>& arc() const noexcept { return arc_; }
   [[nodiscard]] const GivenKnowns& given() const noexcept { return given_; }

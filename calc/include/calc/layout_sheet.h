@@ -65,6 +65,18 @@ struct LayoutTableView {
   TextTable table;                  // empty when there is a message
   std::string message;              // "" when there is a table
   std::optional<TableRoad> road{};  // where the curve lies, for the stations
+  // The stations, points and bearings under the curve data (routeLines), as
+  // far as the curve was placed; none for another table.
+  std::vector<NamedText> roadRows{};
+};
+
+// The Stations tab's boxes that place the curve's points: the PI's N,E and
+// the back bearing, read as tolvane-calc reads --pi-at and --bearing, and the
+// turn. A blank N,E places no points.
+struct RoadPointsText {
+  std::string_view piAt;
+  std::string_view bearing;
+  Turn turn = Turn::Right;
 };
 
 // Reads the step from the first 255 characters of its text, as the box holds
@@ -83,10 +95,16 @@ struct LayoutTableView {
 //   "The station is not a station: 50+84.98, 1+234.567 or a number."
 //   "The interval is not a number."   "A PI needs an arc of less than 180 degrees."
 // An arc solved from its tangent is placed by that tangent as it was given
-// (`tangent`), as tolvane-calc places it.
+// (`tangent`), as tolvane-calc places it. With the PI's N,E the rows get each
+// station's N,E as --pi-at, --bearing and --turn give them:
+//   "The PI's N,E is not two numbers: 5000,3000."
+//   "The points need the back bearing: 45°30'00\" or N45°30'00\"E."
+// The road's rows are made wherever the station places the curve, also with
+// no interval.
 [[nodiscard]] LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
                                             std::string_view station, std::string_view interval,
-                                            TextStyle style, const GivenKnowns& knowns = {});
+                                            TextStyle style, const GivenKnowns& knowns = {},
+                                            RoadPointsText points = {});
 
 // The table at that step as tolvane-calc --csv writes it, with "." as the
 // mark; "" for a step that gives no table. A table on a road is laid on `road`;

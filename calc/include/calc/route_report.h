@@ -38,6 +38,28 @@ struct RouteTexts {
   std::vector<NamedText> directions;
 };
 
+// Where the curve goes on its road: the station of its PC or PI (none: no
+// stations), and its PI's point, back bearing and turn (none: no points).
+struct RoadPlacement {
+  std::optional<StationGiven> given;
+  Real48 station;
+  StationForm form;
+  std::optional<RouteFrame> frame;
+  bool quadrant = false;  // the bearing was given as a quadrant bearing
+};
+
+// The curve placed: its texts as far as it went, and the first thing that
+// stopped its stations (checked first) or its points.
+struct PlacedCurve {
+  RouteTexts texts;
+  std::optional<RouteProblem> problem;
+};
+
+// The stations and points of a solved arc by its curve's tangent (curveTangentOf),
+// as tolvane-calc --more places them with --pc/--pi, --pi-at, --bearing and --turn.
+[[nodiscard]] PlacedCurve placeCurve(const QuantityStore& store, std::optional<Real48> tangent,
+                                     const RoadPlacement& road);
+
 // The names of the lines below; the widest is "Forward bearing".
 inline constexpr std::size_t kRouteNameColumns = 15;
 

@@ -346,6 +346,86 @@ TEST(LayoutSheet, StationsFromThePcOrThePi) {
   EXPECT_EQ(byTangent.table.cell(0, 0), "1+134.567");
 }
 
+// With the PI's N,E, back bearing and turn, the table gets each station's
+// N,E and the road's rows are --more's, as tolvane-calc --more --pi 1+234.567
+// --interval 20 --pi-at 5000,3000 --bearing 45 --turn right (or S30dW, left)
+// writes them.
+TEST(LayoutSheet, StationsOnTheGrid) {
+  const QuantityStore store = solved({Q::Radius, "300"}, {Q::Angle, "38.255555555556"});
+  const LayoutTableView right = stationsTable(store, StationGiven::Pi, "1+234.567", "20", {}, {},
+                                              {"5000,3000", "45", Turn::Right});
+  ASSERT_EQ(right.message, "");
+  ASSERT_TRUE(right.road && right.step);
+  const std::string csv = layoutCsv(store, LayoutTable::Stations, *right.step, false, &*right.road);
+  const std::string first =
+      "station,arc,deflection,deflection_dms,chord,subchord,northing,easting\r\n"
+      "1+130.520,0.00000,0.00000,\"0\u00B000'00.00\"\"\",0.00000,-,4926.42750,2926.42750\r\n"
+      "1+140.000,9.48023,0.90529,\"0\u00B054'19.06\"\"\",9.47983,9.47983,4933.02401,2933.23583\r\n";
+  const std::string last =
+      "1+330.825,200.30562,19.12778,\"19\u00B007'40.00\"\"\",196.60559,10.82481,5012.21942,"
+      "3103.32720\r\n";
+  EXPECT_EQ(csv.substr(0, first.size()), first);
+  ASSERT_GE(csv.size(), last.size());
+  EXPECT_EQ(csv.substr(csv.size() - last.size()), last);
+  EXPECT_EQ(right.table.cell(1, 6), "4933.02401");
+
+  const auto lines = [](const std::vector<NamedText>& rows) {
+    std::vector<std::string> out;
+    for (const NamedText& row : rows) out.push_back(std::string(row.name) + "|" + row.text);
+    return out;
+  };
+  EXPECT_EQ(lines(right.roadRows),
+            (std::vector<std::string>{
+                "PI station|1+234.567", "PC station|1+130.520", "PT station|1+330.825",
+                "PI|N 5000.00000  E 3000.00000", "PC|N 4926.42750  E 2926.42750",
+                "PT|N 5012.21942  E 3103.32720", "Centre|N 4714.29547  E 3138.55954",
+                "Mid-curve|N 4984.22630  E 3007.64985", "Back bearing|45\u00B000'00.00\"",
+                "Forward bearing|83\u00B015'20.00\""}));
+  const LayoutTableView left = stationsTable(store, StationGiven::Pi, "1+234.567", "20", {}, {},
+                                             {"5000,3000", "S30dW", Turn::Left});
+  const std::vector<std::string> leftLines = lines(left.roadRows);
+  ASSERT_EQ(leftLines.size(), 10u);
+  EXPECT_EQ(leftLines[4], "PC|N 5090.10754  E 3052.02361");
+  EXPECT_EQ(leftLines[8], "Back bearing|S30\u00B000'00.00\"W");
+  EXPECT_EQ(leftLines[9], "Forward bearing|S8\u00B015'20.00\"E");
+}
+
+// The points' boxes that cannot place the curve say why; the stations still
+// give the road's rows where they place it, as --more prints them above its
+// message.
+TEST(LayoutSheet, SaysWhyThereAreNoPoints) {
+  struct Case {
+    const char* angle;
+    const char* piAt;
+    const char* bearing;
+    const char* message;
+    std::size_t roadRows;
+  };
+  const Case cases[] = {
+      {"38", "5000", "45", "The PI's N,E is not two numbers: 5000,3000.", 0},
+      {"38", "5000,3e39", "45", "The PI's N,E is too large to store.", 0},
+      {"38", "5000,3000", "",
+       "The points need the back bearing: 45\u00B030'00\" or N45\u00B030'00\"E.", 0},
+      {"38", "5000,3000", "east",
+       "The back bearing is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E.", 0},
+      {"38", "5000,3000", "45d60m", "The back bearing has minutes of 60 or more.", 0},
+      {"38", "5000,3000", "360", "The back bearing must be at least 0 and below 360 degrees.", 0},
+      {"38", "5000,3000", "N95E", "The back bearing must have a quadrant angle of 0 to 90 degrees.",
+       0},
+      // Past the half circle: the PC and PT stations, no points.
+      {"200", "5000,3000", "45", "A PI needs an arc of less than 180 degrees.", 2},
+      // A blank N,E places no points, whatever the bearing says.
+      {"38", " ", "east", "", 3},
+  };
+  for (const Case& c : cases) {
+    const LayoutTableView view =
+        stationsTable(solved({Q::Radius, "300"}, {Q::Angle, c.angle}), StationGiven::Pc, "1+00",
+                      "20", {}, {}, {c.piAt, c.bearing, Turn::Right});
+    EXPECT_EQ(view.message, c.message) << c.piAt << " " << c.bearing;
+    EXPECT_EQ(view.roadRows.size(), c.roadRows) << c.piAt << " " << c.bearing;
+  }
+}
+
 TEST(LayoutSheet, SaysWhyThereAreNoStations) {
   struct Case {
     Known first, second;

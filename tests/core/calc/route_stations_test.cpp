@@ -17,8 +17,10 @@
 
 #include "calc/curve_solve.h"
 #include "calc/layout_table.h"
+#include "calc/route_report.h"
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
+#include "formats/station_text.h"
 #include "layout_case.h"
 #include "numeric/constants.h"
 #include "solver/curve_data.h"
@@ -294,6 +296,47 @@ TEST(CurvePoints, TurningLeftMirrorsTheCurveAboutTheBackTangent) {
 // chord the Chord; every station's point lies on the circle about the
 // centre; each chord from the previous station is the distance between the
 // two stations' points, and they add up to between the Chord and the Arc.
+// What placeCurve places for each front: the stations, the points, both, or
+// as far as it got before the first problem (the stations are checked first).
+TEST(PlaceCurve, PlacesWhatIsAskedAndStopsAtTheFirstProblem) {
+  const CurveSolve metric = metricCurve();
+  const CurveSolve pastHalf = solveCurve({{K::Radius, "300"}, {K::Angle, "200"}}, {});
+  const CurveSolve fullTurn = solveCurve({{K::Radius, "300"}, {K::Angle, "360"}}, {});
+  const RouteFrame frame{{Real48(5000.0L), Real48(3000.0L)}, Real48(45.0L), Turn::Right};
+  const StationForm form = readStation("1+234.567")->form;
+  struct Case {
+    const char* name;
+    const CurveSolve& solve;
+    std::optional<StationGiven> given;
+    bool points;
+    bool stationsPlaced, pointsPlaced;
+    std::optional<RouteProblem> problem;
+  };
+  const Case cases[] = {
+      {"stations", metric, StationGiven::Pi, false, true, false, std::nullopt},
+      {"points", metric, std::nullopt, true, false, true, std::nullopt},
+      {"both", metric, StationGiven::Pi, true, true, true, std::nullopt},
+      {"past a half turn: the PC's stations, no points", pastHalf, StationGiven::Pc, true, true,
+       false, RouteProblem::NoTangent},
+      {"a full turn: nothing", fullTurn, StationGiven::Pc, true, false, false,
+       RouteProblem::AngleNotBelowFullTurn},
+  };
+  for (const Case& c : cases) {
+    RoadPlacement road{c.given, Real48(1234.567L), form, std::nullopt, false};
+    if (c.points) road.frame = frame;
+    const PlacedCurve placed = placeCurve(c.solve.store, curveTangent(c.solve), road);
+    EXPECT_EQ(placed.texts.stations.has_value(), c.stationsPlaced) << c.name;
+    EXPECT_EQ(placed.texts.points.has_value(), c.pointsPlaced) << c.name;
+    EXPECT_EQ(placed.problem, c.problem) << c.name;
+  }
+  // The metric curve's PC, as its published figures give it.
+  const PlacedCurve both = placeCurve(metric.store, curveTangent(metric),
+                                      {StationGiven::Pi, Real48(1234.567L), form, frame, false});
+  ASSERT_TRUE(both.texts.points && both.texts.points->pc);
+  EXPECT_EQ(FormatDecimal(both.texts.points->pc->north.value()), "4926.42750");
+  EXPECT_EQ(stationText(both.texts.stations->pc, form), "1+130.520");
+}
+
 TEST(Stakeout, HoldsOnRandomArcsAndRoads) {
   std::mt19937_64 random(2022);
   std::uniform_real_distribution<long double> unit(0, 1);
