@@ -7,7 +7,8 @@
 #   bash scripts/web.sh --build   build only
 #   bash scripts/web.sh --test    build, then the browser tests (headless Chromium)
 #   bash scripts/web.sh --screenshots   build, then the README's pictures into docs/
-#   bash scripts/web.sh --bench   build, then the time of one Calc in the page
+#   bash scripts/web.sh --bench   build, then the time of one Calc in the page and of
+#                                 the first load on a slow phone
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      sed -n '2,10s/^# \{0,1\}//p' "$0"
+      sed -n '2,11s/^# \{0,1\}//p' "$0"
       exit 0
       ;;
     *)
@@ -63,7 +64,10 @@ export NODE_PATH=/usr/share/nodejs
 # The icons come from the window's picture through the native scale_icon.
 cmake --preset release >/dev/null
 cmake --build --preset release --target scale_icon -j "$jobs" >/dev/null
+# The core optimised with the binding as one program (-flto), at -O2: a
+# smaller download than -O3's that calculates as fast.
 cmake --preset wasm -B build/web -DTOLVANE_BUILD_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG -flto" -DCMAKE_EXE_LINKER_FLAGS=-flto \
   -DTOLVANE_SCALE_ICON="$PWD/build/release/data/scale_icon" >/dev/null
 cmake --build build/web --target tolvane_page -j "$jobs"
 
@@ -86,6 +90,7 @@ case "$mode" in
     ;;
   bench)
     /usr/bin/python3 bench/web_calc_bench.py --page "$page"
+    /usr/bin/python3 bench/web_load_bench.py --page "$page"
     ;;
   serve)
     exec /usr/bin/python3 scripts/serve_page.py --port "$port" "$page"
