@@ -48,6 +48,8 @@ if [ "$mode" = serve ]; then /usr/bin/python3 scripts/serve_page.py --check --po
 source scripts/packages.sh
 packages=("${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}")
 if [ "$mode" != serve ] && [ "$mode" != build ]; then packages+=("${WEB_TEST_PACKAGES[@]}"); fi
+# The benchmark compares with the native Calc, which Google Benchmark measures.
+if [ "$mode" = bench ]; then packages+=("${TEST_PACKAGES[@]}"); fi
 bash scripts/install-deps.sh "${packages[@]}"
 
 if ! cmake --list-presets 2>/dev/null | grep -q '"wasm"'; then
@@ -89,7 +91,10 @@ case "$mode" in
       "${tests[@]}"
     ;;
   bench)
-    /usr/bin/python3 bench/web_calc_bench.py --page "$page"
+    # The native Calc of the same pairs, for the ratios.
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench --target calc_bench -j "$jobs" >/dev/null
+    /usr/bin/python3 bench/web_calc_bench.py --page "$page" --calc-bench build/bench/bench/calc_bench
     /usr/bin/python3 bench/web_load_bench.py --page "$page"
     ;;
   serve)
