@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The time of one Calc in the web page, in headless Chromium: the core's part
-(the two typed boxes handed over, the solve, the five boxes back, as the
-window's Calc) and the whole press of Calc (also the curve data, the tables and
-the drawing made and put in the page). Medians of five runs of many Calcs,
-and, given calc_bench, its native Calc of the same pair and the ratios to it.
+(the two typed boxes handed over, the solve and the layout's tables made anew
+for the new arc, the state read back, as the page's Calc does), the whole
+press of Calc (also the curve data, the tables and the drawing put in the
+page), and the state alone, which every action answers. Medians of five runs
+of many calls; given calc_bench, also its native Calc of the same pair (the
+solve alone, no layout) and the ratios to it.
 
   python3 bench/web_calc_bench.py --page build/web/web/page [--calc-bench build/bench/bench/calc_bench]
 """
@@ -55,6 +57,16 @@ TIME_CORE = '''
   }
   return (performance.now() - start) / count;'''
 
+# An action that only answers the session's state (a box ticked that already
+# is): what the binding's passing of the state costs each Calc.
+TIME_STATE = '''
+  const [count] = arguments;
+  const page = window.tolvanePage;
+  page.act('tv_tick', [1, 1]);
+  const start = performance.now();
+  for (let i = 0; i < count; i++) page.act('tv_tick', [1, 1]);
+  return (performance.now() - start) / count;'''
+
 TIME_PRESS = '''
   const [count] = arguments;
   const calc = document.getElementById('calc');
@@ -91,6 +103,9 @@ def main():
                 line += (f'{native[name]:>14.2f}{core_us / native[name]:>13.0f}'
                          f'{press_us / native[name]:>14.0f}')
             print(line)
+        user.open()
+        state = [browser.execute_script(TIME_STATE, 20000) for _ in range(5)]
+        print(f'the state an action answers (a tick): {statistics.median(state) * 1000:.2f} us')
     finally:
         browser.quit()
         server.stop()
