@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the built page on 127.0.0.1 as a web server for it should: the
-page's Content-Security-Policy as a header too, the service worker never kept
-without asking, and every file compressed for a browser that takes gzip.
+page's Content-Security-Policy as a header too, its preloads as Link headers
+(the browser starts them before the page's text has come), the service worker
+never kept without asking, and every file compressed for a browser that takes
+gzip.
 
   python3 scripts/serve_page.py --port 8080 build/web/web/page
 """
@@ -23,8 +25,9 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                       '.js': 'text/javascript'}
 
-    def __init__(self, *args, policy, compressed, **kwargs):
+    def __init__(self, *args, policy, preloads, compressed, **kwargs):
         self.policy = policy
+        self.preloads = preloads
         self.compressed = compressed
         super().__init__(*args, **kwargs)
 
@@ -33,10 +36,16 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header('Content-Security-Policy', self.policy)
+        if self.preloads and self._is_page():
+            self.send_header('Link', self.preloads)
         # The worker is what tells a new build from the old: asked for each time.
         if self.path.split('?')[0].endswith('/sw.js'):
             self.send_header('Cache-Control', 'no-cache')
         super().end_headers()
+
+    def _is_page(self):
+        path = self.translate_path(self.path)
+        return os.path.isdir(path) or os.path.basename(path) == 'index.html'
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -74,14 +83,29 @@ class _Body:
 def page_handler(folder):
     """A handler class serving FOLDER, each file compressed once here."""
     with open(os.path.join(folder, 'index.html'), encoding='utf-8') as f:
-        policy = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', f.read())[1]
+        html = f.read()
+    policy = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', html)[1]
+    preloads = ', '.join(link_of(tag) for tag in re.findall(r'<link rel="preload"[^>]*>', html))
     compressed = {}
     for name in os.listdir(folder):
         path = os.path.join(folder, name)
         if os.path.isfile(path):
             with open(path, 'rb') as f:
                 compressed[name] = gzip.compress(f.read(), 9, mtime=0)
-    return functools.partial(PageHandler, directory=folder, policy=policy, compressed=compressed)
+    return functools.partial(PageHandler, directory=folder, policy=policy, preloads=preloads,
+                             compressed=compressed)
+
+
+def link_of(tag):
+    """The Link header's entry for a <link rel="preload"> tag, with the same
+    attributes, so that the browser takes the page's own preload as the same."""
+    attributes = dict(re.findall(r'(\w+)="([^"]*)"', tag))
+    entry = f'<{attributes["href"]}>; rel=preload; as={attributes["as"]}'
+    if 'type' in attributes:
+        entry += f'; type="{attributes["type"]}"'
+    if re.search(r'\scrossorigin[\s>=]', tag):
+        entry += '; crossorigin'
+    return entry
 
 
 def main():

@@ -7,7 +7,8 @@
 #   bash scripts/web.sh --build   build only
 #   bash scripts/web.sh --test    build, then the browser tests (headless Chromium)
 #   bash scripts/web.sh --screenshots   build, then the README's pictures into docs/
-#   bash scripts/web.sh --bench   build, then the time of one Calc in the page
+#   bash scripts/web.sh --bench   build, then the time of one Calc in the page and of
+#                                 the first load on a slow phone
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      sed -n '2,10s/^# \{0,1\}//p' "$0"
+      sed -n '2,11s/^# \{0,1\}//p' "$0"
       exit 0
       ;;
     *)
@@ -47,6 +48,8 @@ if [ "$mode" = serve ]; then /usr/bin/python3 scripts/serve_page.py --check --po
 source scripts/packages.sh
 packages=("${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}")
 if [ "$mode" != serve ] && [ "$mode" != build ]; then packages+=("${WEB_TEST_PACKAGES[@]}"); fi
+# The benchmark compares with the native Calc, which Google Benchmark measures.
+if [ "$mode" = bench ]; then packages+=("${TEST_PACKAGES[@]}"); fi
 bash scripts/install-deps.sh "${packages[@]}"
 
 if ! cmake --list-presets 2>/dev/null | grep -q '"wasm"'; then
@@ -63,7 +66,10 @@ export NODE_PATH=/usr/share/nodejs
 # The icons come from the window's picture through the native scale_icon.
 cmake --preset release >/dev/null
 cmake --build --preset release --target scale_icon -j "$jobs" >/dev/null
+# The core optimised with the binding as one program (-flto), at -O2: a
+# smaller download than -O3's that calculates as fast.
 cmake --preset wasm -B build/web -DTOLVANE_BUILD_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG -flto" -DCMAKE_EXE_LINKER_FLAGS=-flto \
   -DTOLVANE_SCALE_ICON="$PWD/build/release/data/scale_icon" >/dev/null
 cmake --build build/web --target tolvane_page -j "$jobs"
 
@@ -85,10 +91,11 @@ case "$mode" in
       "${tests[@]}"
     ;;
   bench)
-    # The page's Calc is measured against the native one (calc_bench, Release).
+    # The native Calc of the same pairs, for the ratios.
     cmake --preset bench >/dev/null
     cmake --build --preset bench --target calc_bench -j "$jobs" >/dev/null
-    /usr/bin/python3 bench/web_calc_bench.py --page "$page" --native build/bench/bench/calc_bench
+    /usr/bin/python3 bench/web_calc_bench.py --page "$page" --calc-bench build/bench/bench/calc_bench
+    /usr/bin/python3 bench/web_load_bench.py --page "$page"
     ;;
   serve)
     exec /usr/bin/python3 scripts/serve_page.py --port "$port" "$page"

@@ -11,6 +11,9 @@ const LEAST_LABEL_PX = 11;
 
 const $ = (id) => document.getElementById(id);
 
+// The texts of the state record, UTF-8 in the module's memory.
+const UTF8 = new TextDecoder();
+
 // A number copied from a document often ends in a no-break or thin space;
 // the core reads only the text inside them. Plain spaces are the core's own.
 const OUTER_SPACES = /^[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000\ufeff]+|[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000\ufeff]+$/g;
@@ -27,6 +30,10 @@ function browserDecimalMark() {
     return '.';
   }
 }
+
+// The browser's first use of Intl readies its locale data, which takes a
+// phone tens of milliseconds: done while the core is still downloading.
+const DECIMAL_MARK = browserDecimalMark();
 
 // The layout's precision as the user last chose it, -1 decimals for the
 // standard texts; the Layout window remembers its choices the same way.
@@ -65,7 +72,7 @@ class Page {
     this.tab = 0;
     this.layout = null;
     this.description = this.call('tv_describe');
-    this.state = this.call('tv_start', [browserDecimalMark(), ...rememberedPrecision()]);
+    this.state = this.act('tv_start', [DECIMAL_MARK, ...rememberedPrecision()]);
     $('no-arc').textContent = this.description.noArc;
     this.buildRows();
     this.buildKnowns();
@@ -84,10 +91,55 @@ class Page {
     return text.startsWith('{') ? JSON.parse(text) : text;
   }
 
+  // An action of the session (Calc, a tick, a switch …) and the state it
+  // leaves, read from the record the binding writes (state() in tolvane_web.cpp).
+  act(name, args = []) {
+    return this.readState(this.call(name, args, 'number'));
+  }
+
+  readState(address) {
+    // Read after the call: the memory may have grown, and its views with it.
+    const heap = this.module.HEAPU8;
+    const words = new DataView(heap.buffer, address);
+    const count = this.description.names.length;
+    const ticked = words.getUint32(0, true);
+    const flags = words.getUint32(4, true);
+    const messages = words.getUint32(16, true);
+    const lengths = [];
+    let end = address + 4 * (5 + count + 2 + messages);
+    const start = end;
+    for (let i = 0; i < count + 2 + messages; i++) {
+      lengths.push(words.getUint32(20 + 4 * i, true));
+      end += lengths[i];
+    }
+    // All in one decoding where every text is ASCII, as nearly always: there a
+    // byte is a character. Else each text on its own.
+    const whole = UTF8.decode(heap.subarray(start, end));
+    const ascii = whole.length === end - start;
+    const texts = [];
+    let at = ascii ? 0 : start;
+    for (const length of lengths) {
+      texts.push(ascii ? whole.slice(at, at + length) : UTF8.decode(heap.subarray(at, at + length)));
+      at += length;
+    }
+    return {
+      boxes: texts.slice(0, count),
+      ticked: Array.from({length: count}, (_, i) => (ticked & (1 << i)) !== 0),
+      calc: (flags & 1) !== 0,
+      feetInches: (flags & 2) !== 0,
+      arc: (flags & 4) !== 0,
+      decimals: words.getInt32(8, true),
+      fraction: words.getInt32(12, true),
+      fault: texts[count],
+      values: texts[count + 1],
+      messages: texts.slice(count + 2),
+    };
+  }
+
   // One row for each quantity, named and ordered by the core.
   buildRows() {
     const rows = $('quantities');
-    this.state.names.forEach((name, i) => {
+    this.description.names.forEach((name, i) => {
       const row = document.createElement('div');
       row.className = 'quantity';
       const label = document.createElement('label');
@@ -96,7 +148,7 @@ class Page {
       const box = document.createElement('input');
       box.id = `box-${i}`;
       box.type = 'text';
-      box.maxLength = this.state.boxLimit;
+      box.maxLength = this.description.boxLimit;
       box.spellcheck = false;
       box.setAttribute('autocapitalize', 'off');
       const tickLabel = document.createElement('label');
@@ -132,7 +184,7 @@ class Page {
       const box = document.createElement('input');
       box.id = `known-value-${k}`;
       box.type = 'text';
-      box.maxLength = this.state.boxLimit;
+      box.maxLength = this.description.boxLimit;
       box.spellcheck = false;
       box.setAttribute('autocapitalize', 'off');
       row.append(label, name, box);
@@ -213,7 +265,7 @@ class Page {
     this.ticks.forEach((tick, i) => {
       // A tick leaves every box's text as it is, typed or not.
       tick.addEventListener('change', () => {
-        this.show(this.call('tv_tick', [i, tick.checked ? 1 : 0]), false);
+        this.show(this.act('tv_tick', [i, tick.checked ? 1 : 0]), false);
       });
     });
     $('boxes').addEventListener('submit', (event) => {
@@ -224,7 +276,7 @@ class Page {
       radio.addEventListener('change', () => {
         if (!radio.checked) return;
         this.sendBoxes();
-        this.show(this.call('tv_format', [radio.value === 'feet' ? 1 : 0]));
+        this.show(this.act('tv_format', [radio.value === 'feet' ? 1 : 0]));
         this.nameKnowns();
         this.showLayout();
       });
@@ -274,7 +326,7 @@ class Page {
       const fraction = parseInt($('fraction').value, 10);
       remember('tolvane.decimals', decimals);
       remember('tolvane.fraction', fraction);
-      this.show(this.call('tv_precision', [decimals, fraction]), false);
+      this.show(this.act('tv_precision', [decimals, fraction]), false);
       this.showLayout();
     };
     $('decimals').addEventListener('change', choosePrecision);
@@ -295,14 +347,14 @@ class Page {
 
   calc() {
     this.sendBoxes();
-    this.answered(this.call('tv_calc'));
+    this.answered(this.act('tv_calc'));
   }
 
   // The five boxes show the arc the two knowns give, as after a Calc.
   solveKnowns() {
     this.sendBoxes();
     const names = [0, 1].map((k) => parseInt($(`known-name-${k}`).value, 10));
-    this.answered(this.call('tv_solve_knowns', [
+    this.answered(this.act('tv_solve_knowns', [
       names[0], typed($('known-value-0')), names[1], typed($('known-value-1')),
       $('major').checked ? 1 : 0]));
   }
@@ -445,7 +497,7 @@ class Page {
     const step = $(`step-${t}`);
     // Enter and the change that follows it take the step once.
     if (!this.layout || !this.layout.arc || typed(step) === this.layout.tables[t].step) return;
-    this.show(this.call('tv_step', [t, typed(step)]), false);
+    this.show(this.act('tv_step', [t, typed(step)]), false);
     this.layout = this.call('tv_layout', [SHOWN_ROWS]);
     this.showTable(t, this.layout.tables[t]);
   }
@@ -455,7 +507,7 @@ class Page {
     const given = parseInt($(`given-${t}`).value, 10);
     const shown = this.layout && this.layout.arc ? this.layout.tables[t] : null;
     if (shown && typed(station) === shown.station && given === shown.given) return;
-    this.show(this.call('tv_station', [t, given, typed(station)]), false);
+    this.show(this.act('tv_station', [t, given, typed(station)]), false);
     if (!shown) return;
     this.layout = this.call('tv_layout', [SHOWN_ROWS]);
     this.showTable(t, this.layout.tables[t]);
@@ -507,6 +559,12 @@ class Page {
   }
 }
 
+// The worker's first install fetches every file again: it waits until the
+// page is ready, so as not to share a slow network with the core's download.
+function registerWorker() {
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
 if ('serviceWorker' in navigator) {
   // A worker taking over from another is a new build, its files all cached:
   // the next load runs it. The first worker of all is no news.
@@ -515,12 +573,13 @@ if ('serviceWorker' in navigator) {
     if (before) $('update').hidden = false;
   });
   $('reload').addEventListener('click', () => window.location.reload());
-  navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
 createTolvane().then((module) => {
   // The tests and the benchmark reach the page through this.
   window.tolvanePage = new Page(module);
+  registerWorker();
 }, () => {
   $('loading').textContent = 'Tolvane could not be loaded.';
+  registerWorker();
 });

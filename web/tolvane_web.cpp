@@ -1,14 +1,19 @@
 // The web page's way into the core: one session of the calculator, as the
-// window keeps it, driven by the page's script through a few C functions. Each
-// returns JSON text that the script only shows; every text in it comes from the
-// same functions the window and tolvane-calc use.
+// window keeps it, driven by the page's script through a few C functions. The
+// actions (Calc, a tick, a switch …) answer the session's state as a record of
+// numbers and texts (see state()), which the script reads straight from the
+// module's memory; the rest answer JSON or plain text that the script only
+// shows. Every text comes from the same functions the window and tolvane-calc
+// use.
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -42,6 +47,8 @@ namespace {
 class PageHost : public CalcHost {
  public:
   [[nodiscard]] std::string boxText(Quantity q) const override { return boxes_[q]; }
+  // The same, with no copy, for the state record.
+  [[nodiscard]] const std::string& box(Quantity q) const noexcept { return boxes_[q]; }
   void setBoxText(Quantity q, const std::string& text) override { boxes_[q] = text; }
   [[nodiscard]] bool feetInchesChosen() const override { return feetInches_; }
   void showMessage(std::string_view text) override { messages_.emplace_back(text); }
@@ -69,6 +76,7 @@ struct Session {
 
 Session* session = nullptr;
 std::string answer;  // what the last call returns; it lives until the next one
+std::string record;  // the state the last action returns, its memory kept for the next
 
 // The browser's decimal mark as localeDecimalMark() takes the locale's: one
 // byte below 0x80, or "." otherwise.
@@ -189,43 +197,55 @@ Known knownOf(int known) {
   return kAllKnowns[index < kKnownCount ? index : 0];
 }
 
-// The boxes, the ticks, Calc's state and what the last action reported.
+// The word at byte `at` of the record, little-endian as WebAssembly's memory.
+void putWord(std::size_t at, std::uint32_t word) noexcept {
+  std::memcpy(&record[at], &word, sizeof word);
+}
+
+// The boxes, the ticks, Calc's state and what the last action reported, as
+// the page reads it after every action: 32-bit words, then the texts' UTF-8
+// bytes one after another, in a buffer that keeps its memory from call to
+// call, so that a Calc writes no JSON and the page parses none.
+//   word 0  the ticked boxes, bit i for the i-th quantity of kAllQuantities
+//   word 1  1: Calc may be pressed, 2: feet and inches, 4: an arc is solved
+//   word 2  the layout's decimals (-1 for the standard texts), as an int32
+//   word 3  its inch fraction
+//   word 4  M, the number of messages
+//   then the byte length of each of the 7 + M texts: the five boxes, the
+//   fault report ("" if none), the values as copied, and each message.
 const char* state() {
   const Session& s = *session;
-  answer = "{";
-  std::array<std::string, kQuantityCount> names;
-  std::array<std::string, kQuantityCount> boxes;
-  std::array<std::string, kQuantityCount> ticked;
+  const std::vector<std::string>& messages = s.host.messages();
+  constexpr std::size_t kHeadWords = 5;
+  const std::size_t texts = kQuantityCount + 2 + messages.size();
+  record.assign((kHeadWords + texts) * sizeof(std::uint32_t), '\0');
+  std::uint32_t ticked = 0;
   for (const Quantity q : kAllQuantities) {
-    names[indexOf(q)] = quantityName(q);
-    boxes[indexOf(q)] = withoutLeadingBlanks(s.host.boxText(q));
+    if (s.calc.selection().isTicked(q)) ticked |= 1U << indexOf(q);
   }
-  appendStrings(answer, "names", names);
-  appendStrings(answer, "boxes", boxes);
-  appendKey(answer, "ticked");
-  answer += '[';
-  for (const Quantity q : kAllQuantities) {
-    if (q != Quantity::Angle) answer += ',';
-    answer += s.calc.selection().isTicked(q) ? "true" : "false";
-  }
-  answer += ']';
   const Selection& sel = s.calc.selection();
-  appendField(
-      answer, "calc",
-      CalcButAct(sel.ArcOn(), sel.AngleOn(), sel.RadiusOn(), sel.VersineOn(), sel.ChordOn()));
-  appendField(answer, "feetInches", s.host.feetInchesChosen());
-  appendKey(answer, "decimals");
-  answer += std::to_string(s.precision.decimals.value_or(-1));
-  appendKey(answer, "fraction");
-  answer += std::to_string(s.precision.fraction);
-  appendField(answer, "mark", std::string(1, s.calc.DecimalMark()));
-  appendField(answer, "boxLimit", kBoxTextLimit);
-  appendStrings(answer, "messages", s.host.messages());
-  appendField(answer, "fault", s.fault);
-  appendField(answer, "arc", s.solvedArc.has_value());
-  appendField(answer, "values", copiedValues(s.host));
-  answer += '}';
-  return answer.c_str();
+  std::uint32_t flags = 0;
+  if (CalcButAct(sel.ArcOn(), sel.AngleOn(), sel.RadiusOn(), sel.VersineOn(), sel.ChordOn())) {
+    flags |= 1U;
+  }
+  if (s.host.feetInchesChosen()) flags |= 2U;
+  if (s.solvedArc) flags |= 4U;
+  putWord(0, ticked);
+  putWord(4, flags);
+  putWord(8, static_cast<std::uint32_t>(s.precision.decimals.value_or(-1)));
+  putWord(12, static_cast<std::uint32_t>(s.precision.fraction));
+  putWord(16, static_cast<std::uint32_t>(messages.size()));
+  std::size_t next = kHeadWords * sizeof(std::uint32_t);
+  const auto add = [&next](std::string_view text) {
+    putWord(next, static_cast<std::uint32_t>(text.size()));
+    next += sizeof(std::uint32_t);
+    record += text;
+  };
+  for (const Quantity q : kAllQuantities) add(withoutLeadingBlanks(s.host.box(q)));
+  add(s.fault);
+  add(copiedValues(s.host));
+  for (const std::string& message : messages) add(message);
+  return record.data();
 }
 
 }  // namespace
@@ -236,12 +256,17 @@ using namespace tolvane;
 extern "C" {
 
 // What the page builds its controls from, the same for every session: the
-// knowns the other-knowns form offers (whether each is an angle, which reads
+// five quantities' names in the boxes' order and how long a box's text may be,
+// the knowns the other-knowns form offers (whether each is an angle, which reads
 // degrees, minutes and seconds), the layout's tables in the order of the
 // Layout window's tabs, the precision choices with their captions, and what
 // the layout says before the first arc.
 EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
   answer = "{";
+  std::array<std::string_view, kQuantityCount> names;
+  for (const Quantity q : kAllQuantities) names[indexOf(q)] = quantityName(q);
+  appendStrings(answer, "names", names);
+  appendField(answer, "boxLimit", kBoxTextLimit);
   appendKey(answer, "knowns");
   answer += '[';
   for (const Known known : kAllKnowns) {

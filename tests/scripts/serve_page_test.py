@@ -18,6 +18,8 @@ import urllib.request
 SOURCE = None
 POLICY = "default-src 'none'; script-src 'self'"
 INDEX = ('<!doctype html><meta http-equiv="Content-Security-Policy" content="%s">'
+         '<link rel="preload" href="tolvane.wasm" as="fetch" type="application/wasm" crossorigin>'
+         '<link rel="preload" href="app.js" as="script">'
          '<script src="app.js"></script>' % POLICY)
 APP = b"'use strict';\n" + b'console.log("a line the size of a script");\n' * 200
 
@@ -72,6 +74,21 @@ class ServePageTests(unittest.TestCase):
         headers, body = self.get('')
         self.assertEqual(gzip.decompress(body), INDEX.encode())
         self.assertEqual(self.get('tolvane.wasm')[0]['Content-Type'], 'application/wasm')
+
+    def test_the_pages_preloads_start_with_its_headers(self):
+        # Each as the page's tag asks, crossorigin too: a Link that differed
+        # would be a second download of the core, not the page's preload.
+        link = ('<tolvane.wasm>; rel=preload; as=fetch; type="application/wasm"; crossorigin, '
+                '<app.js>; rel=preload; as=script')
+        for name, gzip_too in [('', True), ('index.html', True), ('', False)]:
+            with self.subTest(f'{name or "/"} gzip {gzip_too}'):
+                self.assertEqual(self.get(name, gzip_too)[0]['Link'], link)
+        for name in ['app.js', 'tolvane.wasm', 'sw.js']:
+            with self.subTest(name):
+                self.assertIsNone(self.get(name)[0]['Link'])
+        # Streaming compilation takes only this type, compressed or not.
+        self.assertEqual(self.get('tolvane.wasm', gzip_too=False)[0]['Content-Type'],
+                         'application/wasm')
 
     def test_a_missing_file_is_not_found(self):
         with self.assertRaises(urllib.error.HTTPError) as raised:

@@ -539,6 +539,24 @@ class DesktopTests(SizeTests, unittest.TestCase):
                          '')
         self.assertEqual(self.table(0)[1][1][0], '2.00000')
 
+    def test_a_boxs_text_beyond_ascii_comes_back_as_typed(self):
+        # A refused solve shows the boxes as the page sent them: characters of
+        # two, three and four bytes in UTF-8, in the first box and the last,
+        # must come back whole and leave the texts after them in place.
+        for arc, versine in [('10½', '2'), ('1', '€2'), ('📐 10', '2 ½'), ('½', '')]:
+            with self.subTest(ascii(arc + ' ' + versine)):
+                self.open()
+                self.type_known(['arc=10', 'angle=90'])
+                for name, text in (('arc', arc), ('versine', versine)):
+                    self.browser.execute_script('arguments[0].value = arguments[1];',
+                                                self.box(name), text)
+                self.solve_knowns('tangent=abc', 'angle=45')
+                self.assertEqual(self.message(),
+                                 ('Information', 'The Tangent is not a number.'))
+                self.close_message()
+                self.assertEqual(self.box_texts(),
+                                 ['90.00000', arc, '6.36620', '9.00316', versine])
+
 
     def test_keyboard_alone(self):
         self.open()
