@@ -24,7 +24,7 @@
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
 #include "calc/layout_table.h"
-#include "calc/offset_lines.h"
+#include "calc/road_placement.h"
 #include "calc/route_report.h"
 #include "calc/selection.h"
 #include "calc/through_solve.h"
@@ -209,66 +209,13 @@ const ThroughSolve* throughShown() {
   return &*s.through;
 }
 
-// The road as the Stations tab lays it: the curve's points and the lines
-// beside it, or the sentence that says which text stops them.
-struct PlacedRoad {
-  std::optional<CurvePoints> points;
-  std::vector<OffsetLine> lines;
-  bool quadrant = false;
-  std::string problem;  // "" when placed
-};
-
+// The road as the Stations tab lays it, from its boxes or from the three points.
 PlacedRoad placedRoad() {
   const Session& s = *session;
-  PlacedRoad road;
-  const ThroughSolve* through = throughShown();
-  Turn turn = s.turn;
-  if (through) {
-    const Result<CurvePoints, RouteProblem> points = throughPoints(*through);
-    if (!points) {
-      road.problem = routeProblemMessage(points.error());
-      return road;
-    }
-    road.points = *points;
-    turn = through->arc->turn;
-  } else if (!s.piAt.empty() || !s.bearing.empty()) {
-    const char mark = s.calc.DecimalMark();
-    const Result<NorthEast, GridTextProblem> pi = readNorthEast(s.piAt, mark);
-    if (!pi) {
-      road.problem = piAtMessage(pi.error());
-      return road;
-    }
-    const Result<Bearing, BearingProblem> bearing = readBearing(s.bearing, mark);
-    if (!bearing) {
-      road.problem = bearingMessage(bearing.error());
-      return road;
-    }
-    road.quadrant = bearing->quadrant;
-    const RouteFrame frame{{pi->north, pi->east}, bearing->azimuth, turn};
-    const Result<CurvePoints, RouteProblem> points =
-        curvePoints(*s.solvedArc, curveTangentOf(*s.solvedArc, s.given), frame);
-    if (!points) {
-      road.problem = routeProblemMessage(points.error());
-      return road;
-    }
-    road.points = *points;
+  if (const ThroughSolve* through = throughShown()) {
+    return placeThroughRoad(*through, s.offsets, style());
   }
-  if (s.offsets.empty()) return road;
-  const Result<std::vector<Real48>, OffsetTextFault> offsets =
-      readOffsets(s.offsets, s.calc.DecimalMark());
-  if (!offsets) {
-    road.problem = offsetTextMessage(offsets.error());
-    return road;
-  }
-  const Result<std::vector<OffsetLine>, OffsetProblem> lines =
-      offsetLines(*s.solvedArc, *offsets, turn);
-  if (!lines) {
-    road.problem =
-        offsetProblemMessage(lines.error(), *offsets, s.solvedArc->Radius(), turn, style());
-    return road;
-  }
-  road.lines = *lines;
-  return road;
+  return placeRoad(*s.solvedArc, s.given, {s.piAt, s.bearing, s.offsets, s.turn}, style());
 }
 
 // A tab's table as the page shows it: the Stations tab's with the road laid
@@ -280,7 +227,7 @@ LayoutTableView viewOf(std::size_t index, PlacedRoad* placed = nullptr) {
   const TabState& tab = s.layout.tab(index);
   if (!s.solvedArc || !describe(tab.table).onRoad()) return tab.view;
   const ThroughSolve* through = throughShown();
-  const bool laid = through || !s.piAt.empty() || !s.bearing.empty() || !s.offsets.empty();
+  const bool laid = through || RoadTexts{s.piAt, s.bearing, s.offsets, s.turn}.laysRoad();
   if (!laid) return tab.view;
   PlacedRoad road = placedRoad();
   LayoutTableView view = through ? stationsTable(*s.solvedArc, StationGiven::Pc, tab.station,
