@@ -721,6 +721,17 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertEqual(self.table(2), (self.table(2)[0], expected[1:]))
         self.assertEqual(len(self.table(2)[0]), len(expected[0]))
         self.assertNotIn('PI', [name for name, _ in self.curve_data()])
+        # In feet and inches the lengths follow the format; the points and offsets stay decimal.
+        self.place_road('5000,3000', '45', 'Left', '-3.5')
+        self.choose_feet(True)
+        road = ['--pc', '50+84.98', '--interval', '100', '--pi-at', '5000,3000', '--bearing', '45',
+                '--turn', 'left', '--offset', '-3.5']
+        expected_csv = run_calc('--feet', *road, '--csv', *knowns)
+        self.assertEqual(self.table(2)[1], list(csv.reader(io.StringIO(expected_csv)))[1:])
+        self.find('panel-2').find_element(By.CLASS_NAME, 'save-csv').click()
+        name = self.browser.execute_script('return window.tolvanePage.layout.tables[2].csvName;')
+        self.assertEqual(self.downloaded(name), expected_csv.encode())
+        self.assert_rows_are_lines(self.curve_data(), run_calc('--feet', *road, '--more', *knowns))
 
     def test_a_road_that_cannot_be_placed_says_why(self):
         self.open()
