@@ -74,6 +74,7 @@ struct Session {
   std::string piAt, bearing, offsets;
   Turn turn = Turn::Right;
   std::optional<ThroughSolve> through;
+  LayoutTableView roadView;  // the Stations tab's table with the road laid on it
 };
 
 Session* session = nullptr;
@@ -222,8 +223,9 @@ PlacedRoad placedRoad() {
 // on it (from the PC at the first point, for a curve through three points),
 // the others as the layout holds them. The road's problem stands in the
 // table's place, as tolvane-calc prints no table for a curve it cannot place.
-LayoutTableView viewOf(std::size_t index, PlacedRoad* placed = nullptr) {
-  const Session& s = *session;
+// Made anew for each call only where there is a road: a Calc's layout copies no table.
+const LayoutTableView& viewOf(std::size_t index, PlacedRoad* placed = nullptr) {
+  Session& s = *session;
   const TabState& tab = s.layout.tab(index);
   if (!s.solvedArc || !describe(tab.table).onRoad()) return tab.view;
   const ThroughSolve* through = throughShown();
@@ -242,7 +244,8 @@ LayoutTableView viewOf(std::size_t index, PlacedRoad* placed = nullptr) {
     view = placedStationsTable(*s.solvedArc, view, road.points, road.lines, style());
   }
   if (placed) *placed = std::move(road);
-  return view;
+  s.roadView = std::move(view);
+  return s.roadView;
 }
 
 // The road's stations, points and bearings, as --more lists them after the curve data.
@@ -252,7 +255,7 @@ std::vector<NamedText> roadLines() {
   for (std::size_t t = 0; t < s.layout.tabs().size(); ++t) {
     if (!describe(s.layout.tab(t).table).onRoad()) continue;
     PlacedRoad road;
-    const LayoutTableView view = viewOf(t, &road);
+    const LayoutTableView& view = viewOf(t, &road);
     RouteTexts texts;
     if (view.road) {
       texts.stations = view.road->stations;
@@ -575,7 +578,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
     const std::size_t limit = rowLimit > 0 ? static_cast<std::size_t>(rowLimit) : 0;
     for (std::size_t t = 0; t < s.layout.tabs().size(); ++t) {
       const TabState& tab = s.layout.tab(t);
-      const LayoutTableView view = viewOf(t);
+      const LayoutTableView& view = viewOf(t);
       if (answer.back() != '[') answer += ',';
       answer += '{';
       const TextTable& table = view.table;
@@ -651,7 +654,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
 // The table as tolvane-calc --csv writes it; "" where the tab shows a message.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
   const TabState& tab = session->layout.tab(tabOf(table));
-  const LayoutTableView view = viewOf(tabOf(table));
+  const LayoutTableView& view = viewOf(tabOf(table));
   answer.clear();
   if (session->solvedArc && view.step && view.message.empty()) {
     const TableRoad* road = view.road ? &*view.road : nullptr;

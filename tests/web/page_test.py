@@ -804,6 +804,12 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertFalse(self.find('given-2').is_enabled())
         # Points that fit no arc, or a text that is no N,E, leave the arc as it was.
         boxes = self.box_texts()
+        # Points all but on a line and far apart: the radius overflows, the fault
+        # report tolvane-calc gives.
+        self.solve_through('0,0', '1e30,1e30', '2e30,2.0000000001e30')
+        self.assertEqual(self.message(), ('Tolvane', 'Floating point overflow.'))
+        self.close_message()
+        self.assertEqual(self.box_texts(), boxes)
         for texts, message in [
                 (('1000,1000', '1100,1200', '1200,1400'), 'The three points lie on a line.'),
                 (('1000,1000', '1000,1000', '1200,1400'), 'Two of the three points are the same.'),
