@@ -209,6 +209,23 @@ LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
   return view;
 }
 
+LayoutTableView placedStationsTable(const QuantityStore& store, LayoutTableView view,
+                                    const std::optional<CurvePoints>& points,
+                                    const std::vector<OffsetLine>& lines, TextStyle style) {
+  if (!view.road || !view.step || !view.message.empty()) return view;
+  view.road->points = points;
+  view.road->offsetLines = lines;
+  Result<LayoutTableRows, TableFault> rows = layoutTableRows(
+      store, LayoutTable::Stations, *view.step, style, ColumnNames::Titles, &*view.road);
+  if (!rows) {
+    view.table = {};
+    view.message = stationsFaultMessage(rows.error());
+    return view;
+  }
+  view.table = heldTable(*rows);
+  return view;
+}
+
 std::string layoutCsv(const QuantityStore& store, LayoutTable table, Real48 step, bool feetInches,
                       const TableRoad* road, Precision precision) {
   Result<LayoutTableRows, TableFault> rows = layoutTableRows(

@@ -129,3 +129,29 @@ std::string routeProblemMessage(RouteProblem problem) {
 }
 
 }  // namespace tolvane
+
+namespace tolvane {
+
+std::string piAtMessage(GridTextProblem problem) {
+  if (problem == GridTextProblem::TooLarge) return "The PI is too large to store.";
+  return "The PI is not N,E (5000.000,3000.000).";
+}
+
+std::string bearingMessage(BearingProblem problem) {
+  switch (problem) {
+    case BearingProblem::MinutesNotBelow60:
+      return "The back bearing has minutes of 60 or more.";
+    case BearingProblem::SecondsNotBelow60:
+      return "The back bearing has seconds of 60 or more.";
+    case BearingProblem::AzimuthOutOfRange:
+      return "The back bearing must be at least 0 and below 360 degrees.";
+    case BearingProblem::QuadrantOutOfRange:
+      return "The back bearing must have a quadrant angle of 0 to 90 degrees.";
+    case BearingProblem::Blank:
+    case BearingProblem::NotABearing:
+      break;
+  }
+  return "The back bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E).";
+}
+
+}  // namespace tolvane

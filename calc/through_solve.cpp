@@ -1,5 +1,7 @@
 #include "calc/through_solve.h"
 
+#include <string>
+
 #include "numeric/arithmetic_fault.h"
 
 namespace tolvane {
@@ -55,6 +57,12 @@ std::string throughProblemMessage(ThroughProblem problem) {
       break;
   }
   return "The three points lie on a line.";
+}
+
+std::string throughTextMessage(const ThroughTextFault& fault) {
+  const std::string point = "Point " + std::to_string(fault.index + 1);
+  if (fault.problem == GridTextProblem::TooLarge) return point + " is too large to store.";
+  return point + " is not N,E (1000.000,1000.000).";
 }
 
 }  // namespace tolvane

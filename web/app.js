@@ -244,6 +244,7 @@ class Page {
         station.querySelector('.given').id = `given-${t}`;
         station.querySelector('.given-label').htmlFor = `given-${t}`;
         station.querySelector('.station-box').id = `station-${t}`;
+        this.buildRoad(panel, t);
       }
       const frame = panel.querySelector('.table-frame');
       frame.addEventListener('scroll', () => this.showMore(frame), {passive: true});
@@ -331,6 +332,7 @@ class Page {
     };
     $('decimals').addEventListener('change', choosePrecision);
     $('fraction').addEventListener('change', choosePrecision);
+    this.wireRoad();
     let resizing = 0;
     window.addEventListener('resize', () => {
       clearTimeout(resizing);
@@ -418,8 +420,68 @@ class Page {
       row.append(th, td);
       return row;
     }));
+    // The road's stations, points and bearings follow the curve data, as --more lists them.
+    body.append(...layout.roadLines.map(([name, text]) => {
+      const row = document.createElement('tr');
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = name;
+      const td = document.createElement('td');
+      td.textContent = text;
+      row.append(th, td);
+      return row;
+    }));
     layout.tables.forEach((table, t) => this.showTable(t, table));
     this.showDrawing();
+  }
+
+  // The Stations tab's placement of the road: the PI's N,E, the back bearing,
+  // the turn and the offsets, each named by its caption.
+  buildRoad(panel, t) {
+    const road = panel.querySelector('.road');
+    road.hidden = false;
+    ['pi-at', 'bearing', 'turn', 'offsets'].forEach((name) => {
+      road.querySelector(`.${name}`).id = `${name}-${t}`;
+    });
+  }
+
+  // The placement is taken on Enter or on leaving a box, as the station is;
+  // Through three points' Solve solves the arc as Other knowns' does.
+  wireRoad() {
+    this.description.tables.forEach((table, t) => {
+      if (!table.onRoad) return;
+      // Leaving a box shows what stops the road in the table's place; Enter also tells it.
+      ['pi-at', 'bearing', 'offsets'].forEach((name) => {
+        const box = $(`${name}-${t}`);
+        box.addEventListener('change', () => this.takeRoad(t, false));
+        box.addEventListener('keydown', (event) => {
+          if (event.key !== 'Enter') return;
+          // Else the key's press would go on to the message box's OK and close it.
+          event.preventDefault();
+          this.takeRoad(t, true);
+        });
+      });
+      $(`turn-${t}`).addEventListener('change', () => this.takeRoad(t, false));
+    });
+    $('through-points').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.solveThrough();
+    });
+  }
+
+  takeRoad(t, tell) {
+    const road = [typed($(`pi-at-${t}`)), typed($(`bearing-${t}`)),
+      parseInt($(`turn-${t}`).value, 10), typed($(`offsets-${t}`))];
+    // Enter and the change that follows it take the placement once.
+    if (!tell && this.road && road.every((value, i) => value === this.road[i])) return;
+    this.road = road;
+    this.show(this.call('tv_road', [...road, tell ? 1 : 0]), false);
+    if (this.layout && this.layout.arc) this.showLayout();
+  }
+
+  solveThrough() {
+    this.sendBoxes();
+    this.answered(this.call('tv_through', [0, 1, 2].map((k) => typed($(`through-${k}`)))));
   }
 
   showTable(t, table) {
@@ -428,6 +490,9 @@ class Page {
     if (this.description.tables[t].onRoad) {
       $(`given-${t}`).value = String(table.given);
       $(`station-${t}`).value = table.station;
+      // A curve through three points has its PC at the first: the station is the PC's.
+      if (this.layout.throughShown) $(`given-${t}`).value = '0';
+      $(`given-${t}`).disabled = this.layout.throughShown;
     }
     const element = panel.querySelector('table');
     const hasTable = table.message === '';

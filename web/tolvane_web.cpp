@@ -29,7 +29,10 @@
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
 #include "calc/layout_table.h"
+#include "calc/road_placement.h"
+#include "calc/route_report.h"
 #include "calc/selection.h"
+#include "calc/through_solve.h"
 #include "formats/svg_picture.h"
 #include "formats/table_text.h"
 #include "numeric/arithmetic_fault.h"
@@ -72,6 +75,13 @@ struct Session {
   Precision precision;
   LayoutModel layout;  // the tabs, as the Layout window keeps them
   std::string fault;   // the fault report of the last action, "" if none
+  // Where the Stations tab lays the curve: the PI's N,E, the back bearing, the
+  // turn and the offsets as typed ("" for none), and the last curve through
+  // three points, whose points place it while it is the arc shown.
+  std::string piAt, bearing, offsets;
+  Turn turn = Turn::Right;
+  std::optional<ThroughSolve> through;
+  LayoutTableView roadView;  // the Stations tab's table with the road laid on it
 };
 
 Session* session = nullptr;
@@ -195,6 +205,75 @@ std::size_t tabOf(int table) {
 Known knownOf(int known) {
   const std::size_t index = known > 0 ? static_cast<std::size_t>(known) : 0;
   return kAllKnowns[index < kKnownCount ? index : 0];
+}
+
+// The curve through three points, while it is the arc shown; a Calc or an
+// other-knowns solve since has stored another.
+const ThroughSolve* throughShown() {
+  const Session& s = *session;
+  if (!s.through || !s.solvedArc) return nullptr;
+  for (const Quantity q : kAllQuantities) {
+    if (!(s.through->store[q] == (*s.solvedArc)[q])) return nullptr;
+  }
+  return &*s.through;
+}
+
+// The road as the Stations tab lays it, from its boxes or from the three points.
+PlacedRoad placedRoad() {
+  const Session& s = *session;
+  if (const ThroughSolve* through = throughShown()) {
+    return placeThroughRoad(*through, s.offsets, style());
+  }
+  return placeRoad(*s.solvedArc, s.given, {s.piAt, s.bearing, s.offsets, s.turn}, style());
+}
+
+// A tab's table as the page shows it: the Stations tab's with the road laid
+// on it (from the PC at the first point, for a curve through three points),
+// the others as the layout holds them. The road's problem stands in the
+// table's place, as tolvane-calc prints no table for a curve it cannot place.
+// Made anew for each call only where there is a road: a Calc's layout copies no table.
+const LayoutTableView& viewOf(std::size_t index, PlacedRoad* placed = nullptr) {
+  Session& s = *session;
+  const TabState& tab = s.layout.tab(index);
+  if (!s.solvedArc || !describe(tab.table).onRoad()) return tab.view;
+  const ThroughSolve* through = throughShown();
+  const bool laid = through || RoadTexts{s.piAt, s.bearing, s.offsets, s.turn}.laysRoad();
+  if (!laid) return tab.view;
+  PlacedRoad road = placedRoad();
+  LayoutTableView view = through ? stationsTable(*s.solvedArc, StationGiven::Pc, tab.station,
+                                                 tab.step.text, style(), s.given)
+                                 : tab.view;
+  if (!road.problem.empty()) {
+    if (view.message.empty()) {
+      view.table = {};
+      view.message = road.problem;
+    }
+  } else {
+    view = placedStationsTable(*s.solvedArc, view, road.points, road.lines, style());
+  }
+  if (placed) *placed = std::move(road);
+  s.roadView = std::move(view);
+  return s.roadView;
+}
+
+// The road's stations, points and bearings, as --more lists them after the curve data.
+std::vector<NamedText> roadLines() {
+  const Session& s = *session;
+  std::vector<NamedText> lines;
+  for (std::size_t t = 0; t < s.layout.tabs().size(); ++t) {
+    if (!describe(s.layout.tab(t).table).onRoad()) continue;
+    PlacedRoad road;
+    const LayoutTableView& view = viewOf(t, &road);
+    RouteTexts texts;
+    if (view.road) {
+      texts.stations = view.road->stations;
+      texts.form = view.road->form;
+    }
+    texts.points = road.points;
+    texts.quadrant = road.quadrant;
+    if (texts.stations || texts.points) lines = routeLines(texts, style());
+  }
+  return lines;
 }
 
 // The word at byte `at` of the record, little-endian as WebAssembly's memory.
@@ -389,6 +468,62 @@ EMSCRIPTEN_KEEPALIVE const char* tv_solve_knowns(int first, const char* firstTex
   return state();
 }
 
+// The curve through three N,E texts, solved as tolvane-calc --through solves
+// it: the boxes show it and the layout follows it, its PC at the first point.
+// A text that cannot be read or points that fit no arc are said in the
+// window's words, and the arc shown stays.
+EMSCRIPTEN_KEEPALIVE const char* tv_through(const char* first, const char* second,
+                                            const char* third) {
+  startCall();
+  const Result<ThroughPoints, ThroughTextFault> points =
+      readThroughPoints({first, second, third}, session->calc.DecimalMark());
+  if (!points) {
+    session->host.showMessage(throughTextMessage(points.error()));
+    return state();
+  }
+  const ThroughSolve solve = solveThrough(*points);
+  if (solve.status == CurveStatus::Fault) {
+    session->fault = faultReport(solve.fault);
+    return state();
+  }
+  if (solve.status == CurveStatus::Rejected) {
+    session->host.showMessage(throughProblemMessage(*solve.rejection));
+    return state();
+  }
+  session->calc.store() = solve.store;
+  session->solvedArc = solve.store;
+  session->given = solve.given;
+  session->through = solve;
+  run([] { session->calc.showStored(session->host); });
+  if (session->fault.empty()) run([] { followArc(); });
+  return state();
+}
+
+// Where the Stations tab lays the curve: the PI's N,E and the back bearing
+// (both "" for no points), the turn (0 right, 1 left) and the offsets ("" for
+// none), as --pi-at, --bearing, --turn and --offset take them. A text that
+// cannot be read, or an offset that reaches the centre, stands in the table's
+// place in the window's words, and with `tell` is the message too.
+EMSCRIPTEN_KEEPALIVE const char* tv_road(const char* piAt, const char* bearing, int turn,
+                                         const char* offsets, int tell) {
+  startCall();
+  Session& s = *session;
+  s.piAt = piAt;
+  s.bearing = bearing;
+  s.turn = turn == 1 ? Turn::Left : Turn::Right;
+  s.offsets = offsets;
+  if (s.solvedArc && tell != 0) {
+    run([] {
+      PlacedRoad road;
+      for (std::size_t t = 0; t < session->layout.tabs().size(); ++t) {
+        if (describe(session->layout.tab(t).table).onRoad()) (void)viewOf(t, &road);
+      }
+      if (!road.problem.empty()) session->host.showMessage(road.problem);
+    });
+  }
+  return state();
+}
+
 // The format switch: the boxes re-shown in the chosen format, and the layout
 // following, also after a fault halfway through the switch.
 EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
@@ -450,19 +585,33 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
       answer += ']';
     }
     answer += ']';
+    appendKey(answer, "roadLines");
+    answer += '[';
+    for (const NamedText& line : roadLines()) {
+      if (answer.back() != '[') answer += ',';
+      answer += '[';
+      appendJsonString(answer, line.name);
+      answer += ',';
+      appendJsonString(answer, line.text);
+      answer += ']';
+    }
+    answer += ']';
+    appendField(answer, "throughShown", throughShown() != nullptr);
     appendField(answer, "svgName", layoutFileName(*s.solvedArc, "svg"));
     appendKey(answer, "tables");
     answer += '[';
     const std::size_t limit = rowLimit > 0 ? static_cast<std::size_t>(rowLimit) : 0;
-    for (const TabState& tab : s.layout.tabs()) {
+    for (std::size_t t = 0; t < s.layout.tabs().size(); ++t) {
+      const TabState& tab = s.layout.tab(t);
+      const LayoutTableView& view = viewOf(t);
       if (answer.back() != '[') answer += ',';
       answer += '{';
-      const TextTable& table = tab.view.table;
+      const TextTable& table = view.table;
       appendField(answer, "csvName", layoutCsvFileName(*s.solvedArc, tab.table));
       appendField(answer, "step", tab.step.text);
       appendField(answer, "given", static_cast<std::size_t>(tab.given == StationGiven::Pi));
       appendField(answer, "station", tab.station);
-      appendField(answer, "message", tab.view.message);
+      appendField(answer, "message", view.message);
       appendStrings(answer, "header", table.header);
       appendField(answer, "rows", table.rows());
       const std::size_t shownRows = table.rows() < limit ? table.rows() : limit;
@@ -523,18 +672,19 @@ EMSCRIPTEN_KEEPALIVE const char* tv_saved_svg() {
 
 // The table of the tab for the clipboard, cells separated by tabs; "" with none.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
-  answer = tableText(session->layout.tab(tabOf(table)).view.table, TableForm::TabSeparated);
+  answer = tableText(viewOf(tabOf(table)).table, TableForm::TabSeparated);
   return answer.c_str();
 }
 
 // The table as tolvane-calc --csv writes it; "" where the tab shows a message.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
   const TabState& tab = session->layout.tab(tabOf(table));
+  const LayoutTableView& view = viewOf(tabOf(table));
   answer.clear();
-  if (session->solvedArc && tab.view.step && tab.view.message.empty()) {
-    const TableRoad* road = tab.view.road ? &*tab.view.road : nullptr;
-    run([&tab, road] {
-      answer = layoutCsv(*session->solvedArc, tab.table, *tab.view.step,
+  if (session->solvedArc && view.step && view.message.empty()) {
+    const TableRoad* road = view.road ? &*view.road : nullptr;
+    run([&tab, &view, road] {
+      answer = layoutCsv(*session->solvedArc, tab.table, *view.step,
                          session->host.feetInchesChosen(), road, session->precision);
     });
   }

@@ -399,6 +399,9 @@ class SizeTests(Browsing):
     def test_every_target_is_large_enough_to_touch(self):
         self.open()
         self.type_known(['arc=10', 'angle=90'])
+        # The road's placement and the three points shown too.
+        self.find('tab-2').click()
+        self.find('through').find_element(By.TAG_NAME, 'summary').click()
         small = self.browser.execute_script('''
             const targets = document.querySelectorAll(
               'button, input[type=text], select, summary, label.known, label.choice, [role=tab]');
@@ -686,6 +689,160 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertEqual(self.find('step-2').get_attribute('value'), '20')
         self.assertEqual(self.table(2)[1][0][0], '1+130.520')
 
+    def place_road(self, pi_at='', bearing='', turn='Right', offsets=''):
+        """Types the Stations tab's placement of the road and takes it with Enter."""
+        def type_in(name, text):
+            box = self.find(f'{name}-2')
+            box.send_keys(Keys.CONTROL, 'a')
+            box.send_keys(Keys.DELETE)
+            box.send_keys(text)
+            return box
+        type_in('pi-at', pi_at)
+        type_in('bearing', bearing)
+        Select(self.find('turn-2')).select_by_visible_text(turn)
+        type_in('offsets', offsets).send_keys(Keys.ENTER)
+
+    def assert_rows_are_lines(self, rows, text):
+        """The curve data's rows, each as tolvane-calc --more writes its line: name, then value."""
+        lines = text.rstrip('\n').split('\n\n')[0].split('\n')
+        self.assertEqual(len(rows), len(lines))
+        for (name, value), line in zip(rows, lines):
+            self.assertEqual((name, value), (line[:len(name)], line[len(name):].strip()))
+
+    def test_the_road_placed_with_its_offsets_is_tolvane_calcs(self):
+        self.open()
+        lay_on_road(self)
+        knowns = ['degree-arc=7°09\'43.1"', 'angle=45°49\'45"']
+        for bearing, turn in (('N45°30\'00"E', 'Right'), ('45°30\'00"', 'Left'),
+                              ('S10d15mW', 'Right')):
+            with self.subTest(bearing=bearing, turn=turn):
+                self.place_road('5000.000,3000.000', bearing, turn, '-3.5,3.5,12')
+                self.assertIsNone(self.message())
+                road = ['--pc', '50+84.98', '--interval', '100', '--pi-at', '5000.000,3000.000',
+                        '--bearing', bearing, '--turn', turn.lower(), '--offset', '-3.5,3.5,12']
+                expected_csv = run_calc(*road, '--csv', *knowns)
+                expected = list(csv.reader(io.StringIO(expected_csv)))
+                header, rows = self.table(2)
+                self.assertEqual(len(header), len(expected[0]))
+                self.assertEqual(header[-2:], ['Northing (12)', 'Easting (12)'])
+                self.assertEqual(rows, expected[1:])
+                self.find('panel-2').find_element(By.CLASS_NAME, 'save-csv').click()
+                name = self.browser.execute_script(
+                    'return window.tolvanePage.layout.tables[2].csvName;')
+                self.assertEqual(self.downloaded(name), expected_csv.encode())
+                self.assert_rows_are_lines(self.curve_data(), run_calc(*road, '--more', *knowns))
+        # Offsets alone need only the turn; the points go with the PI.
+        self.place_road(offsets='-3.5', turn='Left')
+        expected = list(csv.reader(io.StringIO(run_calc(
+            '--pc', '50+84.98', '--interval', '100', '--turn', 'left', '--offset', '-3.5', '--csv',
+            *knowns))))
+        self.assertEqual(self.table(2), (self.table(2)[0], expected[1:]))
+        self.assertEqual(len(self.table(2)[0]), len(expected[0]))
+        self.assertNotIn('PI', [name for name, _ in self.curve_data()])
+        # In feet and inches the lengths follow the format; the points and offsets stay decimal.
+        self.place_road('5000,3000', '45', 'Left', '-3.5')
+        self.choose_feet(True)
+        road = ['--pc', '50+84.98', '--interval', '100', '--pi-at', '5000,3000', '--bearing', '45',
+                '--turn', 'left', '--offset', '-3.5']
+        expected_csv = run_calc('--feet', *road, '--csv', *knowns)
+        self.assertEqual(self.table(2)[1], list(csv.reader(io.StringIO(expected_csv)))[1:])
+        self.find('panel-2').find_element(By.CLASS_NAME, 'save-csv').click()
+        name = self.browser.execute_script('return window.tolvanePage.layout.tables[2].csvName;')
+        self.assertEqual(self.downloaded(name), expected_csv.encode())
+        self.assert_rows_are_lines(self.curve_data(), run_calc('--feet', *road, '--more', *knowns))
+
+    def test_a_road_that_cannot_be_placed_says_why(self):
+        self.open()
+        lay_on_road(self)
+        # The core's sentences, as the command line words --pi-at, --bearing and --offset.
+        cases = [
+            ('5000.000', 'N45E', '', 'The PI is not N,E (5000.000,3000.000).'),
+            ('5000,1e39', 'N45E', '', 'The PI is too large to store.'),
+            ('5000,3000', 'N95E', '', 'The back bearing must have a quadrant angle of 0 to 90 degrees.'),
+            ('5000,3000', 'east', '', 'The back bearing is not an azimuth (45°30\'00") or a '
+                                      'quadrant bearing (N45°30\'00"E).'),
+            ('', '', '3.5;4', 'The offset "3.5;4" is not a number.'),
+            ('', '', '3.5,3.50', 'The offset "3.50" is given twice.'),
+            ('', '', '900', 'The offset 900 passes the centre of the curve, '
+                                  '800.00002 to the right.'),
+        ]
+        for pi_at, bearing, offsets, message in cases:
+            with self.subTest(message):
+                self.place_road(pi_at, bearing, 'Right', offsets)
+                self.assertEqual(self.message(), ('Information', message))
+                self.close_message()
+                panel = self.find('panel-2')
+                self.assertEqual(panel.find_element(By.CLASS_NAME, 'table-message').text, message)
+                self.assertEqual(self.table(2), ([], []))
+        # Cleared, the table is the stations' alone again.
+        self.place_road()
+        expected = list(csv.reader(io.StringIO(run_calc(
+            '--pc', '50+84.98', '--interval', '100', '--csv', 'degree-arc=7°09\'43.1"',
+            'angle=45°49\'45"'))))
+        self.assertEqual(self.table(2)[1], expected[1:])
+
+    def solve_through(self, *points):
+        through = self.find('through')
+        if not through.get_attribute('open'):
+            through.find_element(By.TAG_NAME, 'summary').click()
+        for k, point in enumerate(points):
+            box = self.find(f'through-{k}')
+            box.send_keys(Keys.CONTROL, 'a')
+            box.send_keys(Keys.DELETE)
+            box.send_keys(point)
+        self.find('through-solve').click()
+
+    def test_the_curve_through_three_points_is_tolvane_calcs(self):
+        self.open()
+        points = ('1000,1000', '1100,1180', '1050,1350')
+        through = [a for p in points for a in ('--through', p)]
+        self.solve_through(*points)
+        self.assertIsNone(self.message())
+        text = run_calc(*through)
+        lines = text.split('\n')
+        self.assertEqual(self.box_texts(), [line.split()[-1] for line in lines[:5]])
+        rows = self.curve_data()
+        self.assertEqual(rows[-1][0], 'Forward bearing')
+        self.assert_rows_are_lines(rows, text)
+        # With the Stations tab's station, the table runs from the PC at the first point.
+        self.find('tab-2').click()
+        self.find('station-2').send_keys('10+00', Keys.ENTER)
+        step = self.find('step-2')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('100', Keys.ENTER)
+        self.place_road(offsets='-5,5')
+        road = ['--pc', '10+00', '--interval', '100', '--offset', '-5,5']
+        expected_csv = run_calc(*through, *road, '--csv')
+        self.assertEqual(self.table(2)[1], list(csv.reader(io.StringIO(expected_csv)))[1:])
+        self.assertEqual(self.table(2)[1][0][6:8], ['1000.00000', '1000.00000'])
+        self.find('panel-2').find_element(By.CLASS_NAME, 'save-csv').click()
+        name = self.browser.execute_script('return window.tolvanePage.layout.tables[2].csvName;')
+        self.assertEqual(self.downloaded(name), expected_csv.encode())
+        self.assert_rows_are_lines(self.curve_data(), run_calc(*through, *road))
+        self.assertFalse(self.find('given-2').is_enabled())
+        # Points that fit no arc, or a text that is no N,E, leave the arc as it was.
+        boxes = self.box_texts()
+        # Points all but on a line and far apart: the radius overflows, the fault
+        # report tolvane-calc gives.
+        self.solve_through('0,0', '1e30,1e30', '2e30,2.0000000001e30')
+        self.assertEqual(self.message(), ('Tolvane', 'Floating point overflow.'))
+        self.close_message()
+        self.assertEqual(self.box_texts(), boxes)
+        for texts, message in [
+                (('1000,1000', '1100,1200', '1200,1400'), 'The three points lie on a line.'),
+                (('1000,1000', '1000,1000', '1200,1400'), 'Two of the three points are the same.'),
+                (('1000,1000', '1100', '1200,1400'), 'Point 2 is not N,E (1000.000,1000.000).'),
+                (('1000,1000', '1100,1180', '1e39,0'), 'Point 3 is too large to store.')]:
+            with self.subTest(message):
+                self.solve_through(*texts)
+                self.assertEqual(self.message(), ('Information', message))
+                self.close_message()
+                self.assertEqual(self.box_texts(), boxes)
+        # A Calc after it lays the new arc on the road as the boxes give it, from its station.
+        self.solve_knowns('radius=300', 'angle=40')
+        self.assertTrue(self.find('given-2').is_enabled())
+        self.assertNotIn('Centre', [name for name, _ in self.curve_data()])
+
     def test_the_chosen_precision_is_tolvane_calcs_and_remembered(self):
         self.open()
         self.type_known(['arc=1', 'angle=45'])
@@ -756,6 +913,15 @@ class DesktopTests(SizeTests, unittest.TestCase):
             self.assertIn(name, names)
         self.assertEqual(len(live), 1)
         self.assertEqual(self.find('status').get_attribute('role'), 'status')
+        # The road's boxes and the three points are named by their captions.
+        self.find('tab-2').click()
+        self.find('through').find_element(By.TAG_NAME, 'summary').click()
+        names = {n.get('name', {}).get('value') for n in
+                 self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+                 if not n.get('ignored')}
+        for name in ['PI N,E', 'Back bearing', 'Turn', 'Offsets', 'Point 1', 'Point 2', 'Point 3',
+                     'Through three points']:
+            self.assertIn(name, names)
 
 
 class WideTests(Browsing, unittest.TestCase):

@@ -106,6 +106,14 @@ struct RoadPointsText {
                                             TextStyle style, const GivenKnowns& knowns = {},
                                             RoadPointsText points = {});
 
+// The stations table of `view` made again with the curve's points and the
+// lines beside it, as --pi-at (or --through) and --offset give it; a view with
+// a message stays as it is.
+[[nodiscard]] LayoutTableView placedStationsTable(const QuantityStore& store, LayoutTableView view,
+                                                  const std::optional<CurvePoints>& points,
+                                                  const std::vector<OffsetLine>& lines,
+                                                  TextStyle style);
+
 // The table at that step as tolvane-calc --csv writes it, with "." as the
 // mark; "" for a step that gives no table. A table on a road is laid on `road`;
 // its texts are written to `precision`, as --decimals and --fraction choose.

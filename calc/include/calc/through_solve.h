@@ -66,4 +66,8 @@ struct ThroughSolve {
 //   "Two of the three points are the same."   "The three points lie on a line."
 [[nodiscard]] std::string throughProblemMessage(ThroughProblem problem);
 
+// A text that cannot be read, in the window's words, numbering the points from 1:
+//   "Point 2 is not N,E (1000.000,1000.000)."   "Point 3 is too large to store."
+[[nodiscard]] std::string throughTextMessage(const ThroughTextFault& fault);
+
 }  // namespace tolvane

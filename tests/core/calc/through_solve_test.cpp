@@ -272,6 +272,47 @@ TEST(ThroughRefusals, AreOneSentenceEach) {
   EXPECT_EQ(throughProblemMessage(ThroughProblem::OnALine), "The three points lie on a line.");
 }
 
+// The texts a front reads are named by their place, counted from 1, with the
+// form an N,E takes.
+TEST(ThroughTexts, ThatCannotBeReadAreNamedByTheirPlace) {
+  const Result<ThroughPoints, ThroughTextFault> blank =
+      readThroughPoints({"1000,1000", "", "1050,1350"}, '.');
+  ASSERT_FALSE(blank);
+  EXPECT_EQ(throughTextMessage(blank.error()), "Point 2 is not N,E (1000.000,1000.000).");
+  const Result<ThroughPoints, ThroughTextFault> large =
+      readThroughPoints({"1000,1000", "1100,1180", "1e39,0"}, '.');
+  ASSERT_FALSE(large);
+  EXPECT_EQ(throughTextMessage(large.error()), "Point 3 is too large to store.");
+  const Result<ThroughPoints, ThroughTextFault> noComma =
+      readThroughPoints({"1000 1000", "1100,1180", "1050,1350"}, '.');
+  ASSERT_FALSE(noComma);
+  EXPECT_EQ(throughTextMessage(noComma.error()), "Point 1 is not N,E (1000.000,1000.000).");
+}
+
+// The PI and the back bearing that the page and the window take, worded as
+// the command line words --pi-at and --bearing, as sentences.
+TEST(RoadTexts, ThatCannotBeReadAreSentences) {
+  EXPECT_EQ(piAtMessage(GridTextProblem::NoComma), "The PI is not N,E (5000.000,3000.000).");
+  EXPECT_EQ(piAtMessage(GridTextProblem::TooLarge), "The PI is too large to store.");
+  const struct {
+    const char* text;
+    const char* message;
+  } bearings[] = {
+      {"east",
+       "The back bearing is not an azimuth (45°30'00\") or a quadrant bearing "
+       "(N45°30'00\"E)."},
+      {"45°60'", "The back bearing has minutes of 60 or more."},
+      {"45°00'60\"", "The back bearing has seconds of 60 or more."},
+      {"360", "The back bearing must be at least 0 and below 360 degrees."},
+      {"N91E", "The back bearing must have a quadrant angle of 0 to 90 degrees."},
+  };
+  for (const auto& bearing : bearings) {
+    const Result<Bearing, BearingProblem> read = readBearing(bearing.text);
+    ASSERT_FALSE(read) << bearing.text;
+    EXPECT_EQ(bearingMessage(read.error()), bearing.message) << bearing.text;
+  }
+}
+
 // All but on a line and far apart: a radius past any Real48 is the overflow.
 TEST(ThroughFault, ARadiusTooLargeToStoreIsTheOverflow) {
   const ThroughSolve solve = solveThrough(pointsOf({"0,0", "1e30,1e30", "2e30,2.0000000001e30"}));
