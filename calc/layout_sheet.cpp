@@ -126,24 +126,6 @@ std::string stationsFaultMessage(const TableFault& fault) {
   }
 }
 
-std::string bearingMessage(BearingProblem problem) {
-  switch (problem) {
-    case BearingProblem::Blank:
-      return "The points need the back bearing: 45\u00B030'00\" or N45\u00B030'00\"E.";
-    case BearingProblem::MinutesNotBelow60:
-      return "The back bearing has minutes of 60 or more.";
-    case BearingProblem::SecondsNotBelow60:
-      return "The back bearing has seconds of 60 or more.";
-    case BearingProblem::AzimuthOutOfRange:
-      return "The back bearing must be at least 0 and below 360 degrees.";
-    case BearingProblem::QuadrantOutOfRange:
-      return "The back bearing must have a quadrant angle of 0 to 90 degrees.";
-    case BearingProblem::NotABearing:
-      break;
-  }
-  return "The back bearing is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E.";
-}
-
 // Where the points' boxes place the curve, or the message that stops them.
 Result<std::optional<RouteFrame>, std::string> frameOf(RoadPointsText points, char decimalMark,
                                                        bool& quadrant) {

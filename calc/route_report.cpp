@@ -148,6 +148,7 @@ std::string bearingMessage(BearingProblem problem) {
     case BearingProblem::QuadrantOutOfRange:
       return "The back bearing must have a quadrant angle of 0 to 90 degrees.";
     case BearingProblem::Blank:
+      return "The points need the back bearing: 45°30'00\" or N45°30'00\"E.";
     case BearingProblem::NotABearing:
       break;
   }

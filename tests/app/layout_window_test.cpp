@@ -926,8 +926,10 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(cell(*stations, 0, 6), QStringLiteral("4926.42750"));
     typeInto(findControl<QWidget>(*window, "txtBearing"), "east");
     press(Qt::Key_Tab);
-    QCOMPARE(findControl<QLabel>(*window, "lblStationMessage")->text(),
-             QString::fromUtf8("The back bearing is not a bearing: 45°30'00\" or N45°30'00\"E."));
+    QCOMPARE(
+        findControl<QLabel>(*window, "lblStationMessage")->text(),
+        QString::fromUtf8("The back bearing is not an azimuth (45°30'00\") or a quadrant bearing "
+                          "(N45°30'00\"E)."));
   }
 
   // The step box beside the tabs is captioned for the tab shown: a road's

@@ -407,7 +407,7 @@ TEST(LayoutSheet, SaysWhyThereAreNoPoints) {
       {"38", "5000,3000", "",
        "The points need the back bearing: 45\u00B030'00\" or N45\u00B030'00\"E.", 0},
       {"38", "5000,3000", "east",
-       "The back bearing is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E.", 0},
+       "The back bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E).", 0},
       {"38", "5000,3000", "45d60m", "The back bearing has minutes of 60 or more.", 0},
       {"38", "5000,3000", "360", "The back bearing must be at least 0 and below 360 degrees.", 0},
       {"38", "5000,3000", "N95E", "The back bearing must have a quadrant angle of 0 to 90 degrees.",

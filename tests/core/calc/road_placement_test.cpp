@@ -47,6 +47,8 @@ TEST(RoadPlacement, NamesTheFirstTextThatStopsIt) {
     const char* problem;
   } cases[] = {
       {{"5000,3000", "", "", Turn::Right},
+       "The points need the back bearing: 45°30'00\" or N45°30'00\"E."},
+      {{"5000,3000", "NE", "", Turn::Right},
        "The back bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)."},
       {{"", "N45E", "", Turn::Right}, "The PI is not N,E (5000.000,3000.000)."},
       {{"5000,3000", "400", "-3.5", Turn::Right},
