@@ -57,4 +57,13 @@ std::string throughProblemMessage(ThroughProblem problem) {
   return "The three points lie on a line.";
 }
 
+std::string throughTextMessage(const ThroughTextFault& fault) {
+  static constexpr const char* kPlaces[kThroughPointCount] = {"first", "second", "third"};
+  const std::string point = std::string("The ") +
+                            kPlaces[fault.index < kThroughPointCount ? fault.index : 0] +
+                            " point's N,E ";
+  return point + (fault.problem == GridTextProblem::TooLarge ? "is too large to store."
+                                                             : "is not two numbers: 1000,1000.");
+}
+
 }  // namespace tolvane

@@ -66,4 +66,9 @@ struct ThroughSolve {
 //   "Two of the three points are the same."   "The three points lie on a line."
 [[nodiscard]] std::string throughProblemMessage(ThroughProblem problem);
 
+// A point that cannot be read, in the window's words, naming it by its place:
+//   "The first point's N,E is not two numbers: 1000,1000."
+//   "The third point's N,E is too large to store."
+[[nodiscard]] std::string throughTextMessage(const ThroughTextFault& fault);
+
 }  // namespace tolvane
