@@ -272,6 +272,25 @@ TEST(ThroughRefusals, AreOneSentenceEach) {
   EXPECT_EQ(throughProblemMessage(ThroughProblem::OnALine), "The three points lie on a line.");
 }
 
+// A point that cannot be read is named by its place, as the window says it.
+TEST(ThroughReading, SaysWhichPointIsNoPoint) {
+  struct Row {
+    std::array<const char*, 3> texts;
+    const char* message;
+  };
+  const Row rows[] = {
+      {{"", "3,4", "5,6"}, "The first point's N,E is not two numbers: 1000,1000."},
+      {{"1,2", "3", "5,6"}, "The second point's N,E is not two numbers: 1000,1000."},
+      {{"1,2", "3,4", "5,x"}, "The third point's N,E is not two numbers: 1000,1000."},
+      {{"1,2", "1e39,4", "5,6"}, "The second point's N,E is too large to store."},
+  };
+  for (const Row& row : rows) {
+    const auto read = readThroughPoints({row.texts[0], row.texts[1], row.texts[2]}, '.');
+    ASSERT_FALSE(read) << row.message;
+    EXPECT_EQ(throughTextMessage(read.error()), row.message);
+  }
+}
+
 // All but on a line and far apart: a radius past any Real48 is the overflow.
 TEST(ThroughFault, ARadiusTooLargeToStoreIsTheOverflow) {
   const ThroughSolve solve = solveThrough(pointsOf({"0,0", "1e30,1e30", "2e30,2.0000000001e30"}));
