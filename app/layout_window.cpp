@@ -63,6 +63,7 @@
 #include <cmath>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 namespace tolvane {
 
@@ -747,7 +748,7 @@ void LayoutWindow::solveFromBearings() {
     showInformation(otherKnowns_, fromUtf8(pairRejectionMessage(*solve.rejection)));
     return;
   }
-  showArc(solve.store, solve.given, feetInches_);
+  layOut(solve.store, solve.given, feetInches_, directionLines(directed, style));
 }
 
 // The arc through three points, as tolvane-calc --through solves it.
@@ -774,6 +775,12 @@ void LayoutWindow::solveThroughPoints() {
 
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns,
                            bool feetInches) {
+  layOut(arc, knowns, feetInches, {});
+}
+
+void LayoutWindow::layOut(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns,
+                          bool feetInches, std::vector<NamedText> directions) {
+  directions_ = std::move(directions);
   arc_ = arc;
   knowns_ = knowns;
   feetInches_ = feetInches;
@@ -825,6 +832,7 @@ void LayoutWindow::refresh() {
     // Under the curve data, the road's stations and points, as --more with
     // the road's options writes them.
     std::vector<NamedText> rows(dataRows.begin(), dataRows.end());
+    rows.insert(rows.end(), directions_.begin(), directions_.end());
     for (const TablePage& page : tables_) {
       if (!page.station) continue;
       const std::vector<NamedText>& road = shownOf(page).roadRows;

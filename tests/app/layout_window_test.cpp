@@ -844,17 +844,20 @@ class LayoutWindowTest : public MainWindowTest {
       QStringList boxes;  // the choice's boxes, in Tab order
       QStringList texts;
       QStringList calc;  // tolvane-calc's arguments besides --more
+      int rows;          // the curve data's: the bearings add their turn
     } cases[] = {
         {"two bearings and a radius",
          1,
          {"txtBackBearing", "txtAheadBearing", "cboDirectedKnown", "txtDirectedKnown"},
          {"N45°00'00\"E", "S80°30'00\"E", "", "500"},
-         {"--bearing", "N45°00'00\"E", "--ahead-bearing", "S80°30'00\"E", "radius=500"}},
+         {"--bearing", "N45°00'00\"E", "--ahead-bearing", "S80°30'00\"E", "radius=500"},
+         13},
         {"three points",
          2,
          {"txtThrough1", "txtThrough2", "txtThrough3"},
          {"1000,1000", "1100,1180", "1050,1350"},
-         {"--through", "1000,1000", "--through", "1100,1180", "--through", "1050,1350"}},
+         {"--through", "1000,1000", "--through", "1100,1180", "--through", "1050,1350"},
+         12},
     };
     solve("Arc", "10", "Angle", "90");
     LayoutWindow* window = openLayout();
@@ -883,9 +886,10 @@ class LayoutWindowTest : public MainWindowTest {
       }
       press(Qt::Key_Return);
       const QStringList shown = curveDataLines(*data);
+      QCOMPARE(shown.size(), c.rows);
       QStringList arguments{QStringLiteral("--more")};
       arguments << c.calc;
-      // The command line follows the curve data with what the directions gave.
+      // The command line follows the curve data with the curve's points.
       const QStringList calc = calcLines(arguments).mid(0, shown.size());
       QCOMPARE(namedLines(calc, shown), shown);
     }

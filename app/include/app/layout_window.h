@@ -160,6 +160,8 @@ class LayoutWindow : public QDialog {
   void openOtherKnowns();
   void solveOtherKnowns();
   void solveFromBearings();
+  void layOut(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns, bool feetInches,
+              std::vector<NamedText> directions);
   void solveThroughPoints();
   void followKnownChoice();
   void refresh();
@@ -244,6 +246,9 @@ class LayoutWindow : public QDialog {
   QComboBox* directedKnown_ = nullptr;
   QLineEdit* directedText_ = nullptr;
   std::array<QLineEdit*, 3> throughTexts_{};
+  // What the bearings of the arc shown gave (its turn), listed under its
+  // curve data as --more writes it; none for an arc from its knowns.
+  std::vector<NamedText> directions_;
   QPushButton* solve_ = nullptr;
 };
 
