@@ -11,9 +11,11 @@
 #include "app/text_table_model.h"
 #include "calc/calculator.h"
 #include "calc/curve_solve.h"
+#include "calc/directed_curve.h"
 #include "calc/layout_picture.h"
 #include "calc/print_page.h"
 #include "calc/route_report.h"
+#include "calc/through_solve.h"
 #include "calc/window_place.h"
 #include "numeric/arithmetic_fault.h"
 
@@ -61,6 +63,7 @@
 #include <cmath>
 #include <numeric>
 #include <string_view>
+#include <utility>
 
 namespace tolvane {
 
@@ -519,13 +522,23 @@ void LayoutWindow::createRoadRows(TablePage& page, QWidget* tab, QLayout* layout
   turnLabel->setBuddy(page.turn);
   row->addWidget(turnLabel);
   row->addWidget(page.turn);
+  auto* offsetsLabel = new QLabel(QStringLiteral("&Offsets:"), tab);
+  page.offsets = new QLineEdit(tab);
+  page.offsets->setObjectName(QStringLiteral("txtOffsets"));
+  page.offsets->setAccessibleName(QStringLiteral("Offsets"));
+  page.offsets->setPlaceholderText(QStringLiteral("-3.5,3.5"));
+  page.offsets->setMaxLength(static_cast<int>(kBoxTextLimit));
+  offsetsLabel->setBuddy(page.offsets);
+  row->addWidget(offsetsLabel);
+  row->addWidget(page.offsets, 1);
 }
 
 RoadPointsText LayoutWindow::pointsOf(const TablePage& page, std::string& piAt,
-                                      std::string& bearing) const {
+                                      std::string& bearing, std::string& offsets) const {
   piAt = toUtf8(page.piAt->text());
   bearing = toUtf8(page.bearing->text());
-  return {piAt, bearing, page.turn->currentIndex() == 1 ? Turn::Left : Turn::Right};
+  offsets = toUtf8(page.offsets->text());
+  return {piAt, bearing, page.turn->currentIndex() == 1 ? Turn::Left : Turn::Right, offsets};
 }
 
 void LayoutWindow::connectRoad(TablePage& page, std::size_t index) {
@@ -542,15 +555,17 @@ void LayoutWindow::connectRoad(TablePage& page, std::size_t index) {
   const auto editPoints = [this, &page, index] {
     std::string piAt;
     std::string bearing;
-    model_.editPoints(index, pointsOf(page, piAt, bearing));
+    std::string offsets;
+    model_.editPoints(index, pointsOf(page, piAt, bearing, offsets));
   };
   const auto choosePoints = [this, &page, index] {
     std::string piAt;
     std::string bearing;
-    model_.choosePoints(index, pointsOf(page, piAt, bearing));
+    std::string offsets;
+    model_.choosePoints(index, pointsOf(page, piAt, bearing, offsets));
     refresh();
   };
-  for (QLineEdit* box : {page.piAt, page.bearing}) {
+  for (QLineEdit* box : {page.piAt, page.bearing, page.offsets}) {
     connect(box, &QLineEdit::textEdited, this, editPoints);
     connect(box, &QLineEdit::editingFinished, this, choosePoints);
   }
@@ -563,6 +578,13 @@ void LayoutWindow::createOtherKnowns() {
   otherKnowns_->setObjectName(QStringLiteral("dlgOtherKnowns"));
   otherKnowns_->setWindowTitle(QStringLiteral("Other Knowns"));
   auto* form = new QFormLayout(otherKnowns_);
+  knownsForm_ = form;
+  knownsFrom_ = new QComboBox(otherKnowns_);
+  knownsFrom_->setObjectName(QStringLiteral("cboKnownsFrom"));
+  knownsFrom_->setAccessibleName(QStringLiteral("Solve from"));
+  knownsFrom_->addItems({QStringLiteral("Two knowns"), QStringLiteral("Angle from two bearings"),
+                         QStringLiteral("Through three points")});
+  connect(knownsFrom_, &QComboBox::currentIndexChanged, this, [this] { followKnownChoice(); });
   const auto known = [this](const char* name, const QString& accessible, int chosen) {
     auto* box = new QComboBox(otherKnowns_);
     box->setObjectName(QLatin1String(name));
@@ -586,15 +608,51 @@ void LayoutWindow::createOtherKnowns() {
   secondText_ = text("txtSecondKnown", QStringLiteral("Second known's value"));
   major_ = new QCheckBox(QStringLiteral("The &major arc"), otherKnowns_);
   major_->setObjectName(QStringLiteral("chkMajor"));
+  backBearing_ = text("txtBackBearing", QStringLiteral("Back bearing"));
+  backBearing_->setPlaceholderText(QStringLiteral("N45°30'E"));
+  aheadBearing_ = text("txtAheadBearing", QStringLiteral("Ahead bearing"));
+  aheadBearing_->setPlaceholderText(QStringLiteral("S80°30'E"));
+  // The bearings give the angle: the one known is any other.
+  directedKnown_ = new QComboBox(otherKnowns_);
+  directedKnown_->setObjectName(QStringLiteral("cboDirectedKnown"));
+  directedKnown_->setAccessibleName(QStringLiteral("Known with the bearings"));
+  for (const Known k : kAllKnowns) {
+    if (!isAngle(k)) directedKnown_->addItem(QLatin1String(knownName(k)), static_cast<int>(k));
+  }
+  directedKnown_->setCurrentIndex(directedKnown_->findText(QStringLiteral("Radius")));
+  directedText_ = text("txtDirectedKnown", QStringLiteral("Known's value"));
+  for (std::size_t i = 0; i < throughTexts_.size(); ++i) {
+    throughTexts_[i] = text(qPrintable(QStringLiteral("txtThrough%1").arg(i + 1)),
+                            QStringLiteral("Point %1's northing and easting").arg(i + 1));
+  }
   solve_ = button(QStringLiteral("&Solve"), "cmdSolve", otherKnowns_);
   solve_->setDefault(true);
+  form->addRow(QStringLiteral("&Give:"), knownsFrom_);
   form->addRow(QStringLiteral("&First:"), firstKnown_);
   form->addRow(QString(), firstText_);
   form->addRow(QStringLiteral("S&econd:"), secondKnown_);
   form->addRow(QString(), secondText_);
   form->addRow(major_);
+  form->addRow(QStringLiteral("&Back bearing:"), backBearing_);
+  form->addRow(QStringLiteral("&Ahead bearing:"), aheadBearing_);
+  form->addRow(QStringLiteral("&Known:"), directedKnown_);
+  form->addRow(QString(), directedText_);
+  for (std::size_t i = 0; i < throughTexts_.size(); ++i) {
+    form->addRow(QStringLiteral("Point &%1 N,E:").arg(i + 1), throughTexts_[i]);
+  }
   form->addRow(solve_);
-  connect(solve_, &QPushButton::clicked, this, [this] { solveOtherKnowns(); });
+  connect(solve_, &QPushButton::clicked, this, [this] {
+    switch (knownsFrom_->currentIndex()) {
+      case 1:
+        solveFromBearings();
+        return;
+      case 2:
+        solveThroughPoints();
+        return;
+      default:
+        solveOtherKnowns();
+    }
+  });
   followKnownChoice();
 }
 
@@ -607,7 +665,20 @@ void LayoutWindow::openOtherKnowns() {
 
 // The major arc only where the pair has one.
 void LayoutWindow::followKnownChoice() {
-  if (!major_) return;
+  if (!solve_) return;
+  // Only the rows of the choice made are shown, and so reached by Tab.
+  const int from = knownsFrom_->currentIndex();
+  for (QWidget* box : {static_cast<QWidget*>(firstKnown_), static_cast<QWidget*>(firstText_),
+                       static_cast<QWidget*>(secondKnown_), static_cast<QWidget*>(secondText_),
+                       static_cast<QWidget*>(major_)}) {
+    knownsForm_->setRowVisible(box, from == 0);
+  }
+  for (QWidget* box :
+       {static_cast<QWidget*>(backBearing_), static_cast<QWidget*>(aheadBearing_),
+        static_cast<QWidget*>(directedKnown_), static_cast<QWidget*>(directedText_)}) {
+    knownsForm_->setRowVisible(box, from == 1);
+  }
+  for (QLineEdit* box : throughTexts_) knownsForm_->setRowVisible(box, from == 2);
   major_->setEnabled(hasMajorArc(kAllKnowns[firstKnown_->currentIndex()],
                                  kAllKnowns[secondKnown_->currentIndex()]));
 }
@@ -640,8 +711,76 @@ void LayoutWindow::solveOtherKnowns() {
   showArc(solve.store, solve.given, feetInches_);
 }
 
+// The angle from the back and ahead bearings with one other known, as
+// tolvane-calc --bearing and --ahead-bearing solve it.
+void LayoutWindow::solveFromBearings() {
+  const std::string backText = toUtf8(backBearing_->text());
+  const std::string aheadText = toUtf8(aheadBearing_->text());
+  const std::string otherText = toUtf8(directedText_->text());
+  const Result<Bearing, BearingProblem> back = readBearing(backText, decimalMark_);
+  if (!back) {
+    showInformation(otherKnowns_, fromUtf8(bearingTextMessage(back.error(), "back")));
+    return;
+  }
+  const Result<Bearing, BearingProblem> ahead = readBearing(aheadText, decimalMark_);
+  if (!ahead) {
+    showInformation(otherKnowns_, fromUtf8(bearingTextMessage(ahead.error(), "ahead")));
+    return;
+  }
+  const TextStyle style{feetInches_, decimalMark_};
+  const KnownEntry other{static_cast<Known>(directedKnown_->currentData().toInt()), otherText};
+  const DirectedCurve directed =
+      solveDirectedCurve({back->azimuth, ahead->azimuth, std::nullopt, std::nullopt}, other, style);
+  if (directed.refusal) {
+    showInformation(otherKnowns_, fromUtf8(directionRefusalMessage(*directed.refusal, style)));
+    return;
+  }
+  const CurveSolve& solve = directed.solve;
+  if (solve.status == CurveStatus::Fault) {
+    showFaultReport(otherKnowns_, fromUtf8(faultReport(solve.fault)));
+    return;
+  }
+  if (solve.second && solve.second->problem) {
+    showInformation(otherKnowns_, fromUtf8(knownTextMessage(other.known, *solve.second->problem)));
+    return;
+  }
+  if (solve.status == CurveStatus::Rejected) {
+    showInformation(otherKnowns_, fromUtf8(pairRejectionMessage(*solve.rejection)));
+    return;
+  }
+  layOut(solve.store, solve.given, feetInches_, directionLines(directed, style));
+}
+
+// The arc through three points, as tolvane-calc --through solves it.
+void LayoutWindow::solveThroughPoints() {
+  std::array<std::string, kThroughPointCount> texts;
+  for (std::size_t i = 0; i < kThroughPointCount; ++i) texts[i] = toUtf8(throughTexts_[i]->text());
+  const Result<ThroughPoints, ThroughTextFault> points =
+      readThroughPoints({texts[0], texts[1], texts[2]}, decimalMark_);
+  if (!points) {
+    showInformation(otherKnowns_, fromUtf8(throughTextMessage(points.error())));
+    return;
+  }
+  const ThroughSolve solve = solveThrough(*points);
+  if (solve.status == CurveStatus::Fault) {
+    showFaultReport(otherKnowns_, fromUtf8(faultReport(solve.fault)));
+    return;
+  }
+  if (solve.rejection) {
+    showInformation(otherKnowns_, fromUtf8(throughProblemMessage(*solve.rejection)));
+    return;
+  }
+  showArc(solve.store, solve.given, feetInches_);
+}
+
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns,
                            bool feetInches) {
+  layOut(arc, knowns, feetInches, {});
+}
+
+void LayoutWindow::layOut(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns,
+                          bool feetInches, std::vector<NamedText> directions) {
+  directions_ = std::move(directions);
   arc_ = arc;
   knowns_ = knowns;
   feetInches_ = feetInches;
@@ -693,6 +832,7 @@ void LayoutWindow::refresh() {
     // Under the curve data, the road's stations and points, as --more with
     // the road's options writes them.
     std::vector<NamedText> rows(dataRows.begin(), dataRows.end());
+    rows.insert(rows.end(), directions_.begin(), directions_.end());
     for (const TablePage& page : tables_) {
       if (!page.station) continue;
       const std::vector<NamedText>& road = shownOf(page).roadRows;

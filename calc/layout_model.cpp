@@ -75,6 +75,7 @@ void LayoutModel::editPoints(std::size_t tab, RoadPointsText points) {
   state.piAt = points.piAt;
   state.bearing = points.bearing;
   state.turn = points.turn;
+  state.offsets = points.offsets;
 }
 
 void LayoutModel::choosePoints(std::size_t tab, RoadPointsText points) {
@@ -86,7 +87,7 @@ void LayoutModel::make(TabState& tab) const {
   if (!arc_) return;
   tab.view = describe(tab.table).onRoad()
                  ? stationsTable(*arc_, tab.given, tab.station, tab.step.text, style_, given_,
-                                 {tab.piAt, tab.bearing, tab.turn})
+                                 {tab.piAt, tab.bearing, tab.turn, tab.offsets})
                  : layoutTable(*arc_, tab.table, tab.step.text, style_);
 }
 

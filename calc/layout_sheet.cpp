@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "calc/calculator.h"
+#include "calc/offset_lines.h"
 #include "calc/route_report.h"
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
@@ -169,6 +170,19 @@ LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
     view.message = frame.error();
     return view;
   }
+  std::vector<Real48> offsets;
+  if (points.offsets.size() > kBoxTextLimit)
+    points.offsets = points.offsets.substr(0, kBoxTextLimit);
+  // A box of blanks is an empty box: no lines beside the curve.
+  if (points.offsets.find_first_not_of(' ') != std::string_view::npos) {
+    const Result<std::vector<Real48>, OffsetTextFault> read =
+        readOffsets(points.offsets, style.decimalMark);
+    if (!read) {
+      view.message = offsetTextMessage(read.error());
+      return view;
+    }
+    offsets = *read;
+  }
   const PlacedCurve placed = placeCurve(store, curveTangentOf(store, knowns),
                                         {given, station->value, station->form, *frame, quadrant});
   view.roadRows = routeLines(placed.texts, style);
@@ -181,6 +195,17 @@ LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,
     return view;
   }
   view.road = TableRoad{*placed.texts.stations, station->form, placed.texts.points};
+  if (!offsets.empty()) {
+    const Result<std::vector<OffsetLine>, OffsetProblem> lines =
+        offsetLines(store, offsets, points.turn);
+    if (!lines) {
+      view.message =
+          offsetProblemMessage(lines.error(), offsets, store.Radius(), points.turn, style);
+      view.road.reset();
+      return view;
+    }
+    view.road->offsetLines = *lines;
+  }
   Result<LayoutTableRows, TableFault> rows = layoutTableRows(
       store, LayoutTable::Stations, *interval, style, ColumnNames::Titles, &*view.road);
   if (!rows) {

@@ -817,7 +817,7 @@ class LayoutWindowTest : public MainWindowTest {
       reached << focusName();
     }
     QCOMPARE(reached, QStringList({"txtFirstKnown", "cboSecondKnown", "txtSecondKnown", "chkMajor",
-                                   "cmdSolve", "cboFirstKnown"}));
+                                   "cmdSolve", "cboKnownsFrom"}));
     for (const char* box : {"txtFirstKnown", "txtSecondKnown"}) {
       QCOMPARE(findControl<QLineEdit>(*window, box)->maxLength(), 255);
     }
@@ -832,6 +832,119 @@ class LayoutWindowTest : public MainWindowTest {
     findControl<QComboBox>(*window, "cboFirstKnown")->setCurrentIndex(5);
     findControl<QComboBox>(*window, "cboSecondKnown")->setCurrentIndex(0);
     QVERIFY(!findControl<QWidget>(*window, "chkMajor")->isEnabled());
+  }
+
+  // Knowns… also gives the angle from two bearings with one known, or the arc
+  // through three points: each choice shows only its boxes, in Tab order, and
+  // the arc laid out has the curve data tolvane-calc --more gives them.
+  void knownsFromDirectionsAsTolvaneCalcMore() {
+    const struct {
+      const char* name;
+      int from;           // the choice of cboKnownsFrom
+      QStringList boxes;  // the choice's boxes, in Tab order
+      QStringList texts;
+      QStringList calc;  // tolvane-calc's arguments besides --more
+      int rows;          // the curve data's: the bearings add their turn
+    } cases[] = {
+        {"two bearings and a radius",
+         1,
+         {"txtBackBearing", "txtAheadBearing", "cboDirectedKnown", "txtDirectedKnown"},
+         {"N45°00'00\"E", "S80°30'00\"E", "", "500"},
+         {"--bearing", "N45°00'00\"E", "--ahead-bearing", "S80°30'00\"E", "radius=500"},
+         13},
+        {"three points",
+         2,
+         {"txtThrough1", "txtThrough2", "txtThrough3"},
+         {"1000,1000", "1100,1180", "1050,1350"},
+         {"--through", "1000,1000", "--through", "1100,1180", "--through", "1050,1350"},
+         12},
+    };
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    click(findControl<QWidget>(*window, "cmdOtherKnowns"));
+    auto* dialog = findControl<QDialog>(*window, "dlgOtherKnowns");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* from = findControl<QComboBox>(*window, "cboKnownsFrom");
+    QCOMPARE(from->accessibleName(), QStringLiteral("Solve from"));
+    for (const auto& c : cases) {
+      QVERIFY(focusBackTo(*dialog));
+      from->setCurrentIndex(c.from);
+      QVERIFY2(!findControl<QWidget>(*window, "txtFirstKnown")->isVisible(), c.name);
+      from->setFocus();
+      QStringList reached;
+      for (int i = 0; i <= c.boxes.size(); ++i) {
+        press(Qt::Key_Tab);
+        reached << focusName();
+      }
+      QCOMPARE(reached, QStringList(c.boxes) << "cmdSolve");
+      for (int i = 0; i < c.boxes.size(); ++i) {
+        auto* box = findControl<QWidget>(*window, qPrintable(c.boxes[i]));
+        QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(c.boxes[i]));
+        if (!c.texts[i].isEmpty()) typeInto(box, c.texts[i]);
+      }
+      press(Qt::Key_Return);
+      const QStringList shown = curveDataLines(*data);
+      QCOMPARE(shown.size(), c.rows);
+      QStringList arguments{QStringLiteral("--more")};
+      arguments << c.calc;
+      // The command line follows the curve data with the curve's points.
+      const QStringList calc = calcLines(arguments).mid(0, shown.size());
+      QCOMPARE(namedLines(calc, shown), shown);
+    }
+  }
+
+  // Bearings or points that give no arc say the core's sentence in a message
+  // box; the arc shown stays.
+  void knownsFromDirectionsThatSolveNothing() {
+    const struct {
+      int from;
+      QStringList boxes;
+      QStringList texts;
+      const char* message;
+    } cases[] = {
+        {1,
+         {"txtBackBearing", "txtAheadBearing", "txtDirectedKnown"},
+         {"45", "45", "500"},
+         "The ahead bearing is the back bearing: they give no curve."},
+        {1,
+         {"txtBackBearing", "txtAheadBearing", "txtDirectedKnown"},
+         {"45", "east", "500"},
+         "The ahead bearing is not a bearing: 45°30'00\" or N45°30'00\"E."},
+        {1,
+         {"txtBackBearing", "txtAheadBearing", "txtDirectedKnown"},
+         {"45", "99.5", "abc"},
+         "The Radius is not a number."},
+        {2,
+         {"txtThrough1", "txtThrough2", "txtThrough3"},
+         {"0,0", "10,10", "20,20"},
+         "The three points lie on a line."},
+        {2,
+         {"txtThrough1", "txtThrough2", "txtThrough3"},
+         {"0,0", "10", "20,20"},
+         "Point 2 is not N,E (1000.000,1000.000)."},
+    };
+    solve("Arc", "10", "Angle", "90");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    const QStringList before = texts(*data, 1);
+    click(findControl<QWidget>(*window, "cmdOtherKnowns"));
+    auto* dialog = findControl<QDialog>(*window, "dlgOtherKnowns");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    for (const auto& c : cases) {
+      QVERIFY(focusBackTo(*dialog));
+      findControl<QComboBox>(*window, "cboKnownsFrom")->setCurrentIndex(c.from);
+      for (int i = 0; i < c.boxes.size(); ++i) {
+        typeInto(findControl<QWidget>(*window, qPrintable(c.boxes[i])), c.texts[i]);
+      }
+      ModalAnswer message(pressing(Qt::Key_Return));
+      click(findControl<QWidget>(*window, "cmdSolve"));
+      QVERIFY(message.answered());
+      QCOMPARE(message.seen().text, QString::fromUtf8(c.message));
+      QCOMPARE(texts(*data, 1), before);
+    }
   }
 
   // A pair that fits no arc, or a text that is no value, says the core's
@@ -930,6 +1043,79 @@ class LayoutWindowTest : public MainWindowTest {
         findControl<QLabel>(*window, "lblStationMessage")->text(),
         QString::fromUtf8("The back bearing is not an azimuth (45°30'00\") or a quadrant bearing "
                           "(N45°30'00\"E)."));
+  }
+
+  // Lines beside the curve: the Stations tab's Offsets, after the turn in the
+  // Tab order, give the table tolvane-calc --offset -3.5,3.5 --csv gives, on
+  // the grid and (radius and chord per line) off it; an offset that is no
+  // number or reaches the centre says the core's sentence in the table's place.
+  void offsetsAsTolvaneCalc() {
+    solve("Radius", "300", "Angle", "38.255555555556");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(2);
+    findControl<QComboBox>(*window, "cboStationGiven")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "1+234.567");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtPiAt"), "5000,3000");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtBearing"), "45");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("txtOffsets"));
+    auto* offsets = findControl<QLineEdit>(*window, "txtOffsets");
+    QCOMPARE(offsets->accessibleName(), QStringLiteral("Offsets"));
+    QCOMPARE(offsets->maxLength(), 255);
+    typeInto(offsets, "-3.5,3.5");
+    press(Qt::Key_Tab);
+    const struct {
+      const char* name;
+      const char* piAt;
+      QStringList calc;
+    } cases[] = {
+        {"on the grid",
+         "5000,3000",
+         {"--pi", "1+234.567", "--interval", "20", "--pi-at", "5000,3000", "--bearing", "45",
+          "--turn", "right", "--offset", "-3.5,3.5", "--csv", "radius=300", "angle=38d15m20s"}},
+        {"off the grid",
+         "",
+         {"--pi", "1+234.567", "--interval", "20", "--turn", "right", "--offset", "-3.5,3.5",
+          "--csv", "radius=300", "angle=38d15m20s"}},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+      typeInto(findControl<QWidget>(*window, "txtPiAt"), QString::fromUtf8(c.piAt));
+      press(Qt::Key_Tab);
+      const QString csvPath = folder.filePath(QStringLiteral("stations.csv"));
+      QCOMPARE(saidOf(csvPath, window->saveCsv(csvPath)), QString());
+      QFile csv(csvPath);
+      QVERIFY(csv.open(QIODevice::ReadOnly));
+      QProcess tool;
+      tool.start(QStringLiteral(TOLVANE_CALC_PATH), c.calc);
+      QVERIFY(tool.waitForFinished(60000));
+      const QByteArray expected = tool.readAllStandardOutput();
+      QVERIFY2(expected.contains("3.5"), c.name);
+      QCOMPARE(csv.readAll(), expected);
+    }
+    const struct {
+      const char* offsets;
+      const char* message;
+    } refusals[] = {
+        {"3.5;4", "The offset \"3.5;4\" is not a number."},
+        {"3.5,3.50", "The offset \"3.50\" is given twice."},
+        {"300", "The offset 300 reaches the centre of the curve, 300.00000 to the right."},
+    };
+    for (const auto& r : refusals) {
+      typeInto(offsets, QString::fromUtf8(r.offsets));
+      press(Qt::Key_Tab);
+      QCOMPARE(findControl<QLabel>(*window, "lblStationMessage")->text(),
+               QString::fromUtf8(r.message));
+    }
+    // An empty box again: the table without lines.
+    typeInto(offsets, QString());
+    press(Qt::Key_Tab);
+    QVERIFY(findControl<QTableView>(*window, "tblStations")->isVisible());
   }
 
   // The step box beside the tabs is captioned for the tab shown: a road's

@@ -55,6 +55,7 @@
 #include <QDialog>
 #include <QPageSize>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -62,6 +63,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -134,6 +136,8 @@ class LayoutWindow : public QDialog {
     QLineEdit* piAt = nullptr;
     QLineEdit* bearing = nullptr;
     QComboBox* turn = nullptr;
+    // The lines beside the curve, on the side the turn gives.
+    QLineEdit* offsets = nullptr;
     QLineEdit* step = nullptr;
     QStackedWidget* stack = nullptr;
     QTableView* view = nullptr;
@@ -150,10 +154,15 @@ class LayoutWindow : public QDialog {
   void createTablePage(const TableDescription& table);
   void createRoadRows(TablePage& page, QWidget* tab, QLayout* layout);
   void connectRoad(TablePage& page, std::size_t index);
-  RoadPointsText pointsOf(const TablePage& page, std::string& piAt, std::string& bearing) const;
+  RoadPointsText pointsOf(const TablePage& page, std::string& piAt, std::string& bearing,
+                          std::string& offsets) const;
   void createOtherKnowns();
   void openOtherKnowns();
   void solveOtherKnowns();
+  void solveFromBearings();
+  void layOut(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns, bool feetInches,
+              std::vector<NamedText> directions);
+  void solveThroughPoints();
   void followKnownChoice();
   void refresh();
   void refreshTable(TablePage& page);
@@ -228,6 +237,18 @@ class LayoutWindow : public QDialog {
   QLineEdit* firstText_ = nullptr;
   QLineEdit* secondText_ = nullptr;
   QCheckBox* major_ = nullptr;
+  // What gives the arc: two knowns, the angle from two bearings with one
+  // known, or three points it passes through.
+  QComboBox* knownsFrom_ = nullptr;
+  QFormLayout* knownsForm_ = nullptr;
+  QLineEdit* backBearing_ = nullptr;
+  QLineEdit* aheadBearing_ = nullptr;
+  QComboBox* directedKnown_ = nullptr;
+  QLineEdit* directedText_ = nullptr;
+  std::array<QLineEdit*, 3> throughTexts_{};
+  // What the bearings of the arc shown gave (its turn), listed under its
+  // curve data as --more writes it; none for an arc from its knowns.
+  std::vector<NamedText> directions_;
   QPushButton* solve_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 
 #include "calc/curve_solve.h"
 #include "calc/layout_report.h"
+#include "formats/angle_text.h"
 #include "solver/route_directions.h"
 #include "solver/route_stations.h"
 
@@ -67,5 +68,11 @@ struct DirectedCurve {
 //   "The tangents differ: 104.04723 from the PC to the PI, 105.00000 from the
 //    PI to the PT."
 [[nodiscard]] std::string directionRefusalMessage(const DirectionRefusal& refusal, TextStyle style);
+
+// A bearing's text that cannot be read (readBearing), in the window's words,
+// naming the bearing ("back" or "ahead"):
+//   "The ahead bearing is not a bearing: 45°30'00\" or N45°30'00\"E."
+//   "The back bearing has minutes of 60 or more."
+[[nodiscard]] std::string bearingTextMessage(BearingProblem problem, const char* which);
 
 }  // namespace tolvane

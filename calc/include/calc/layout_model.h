@@ -46,6 +46,7 @@ struct TabState {
   std::string piAt;
   std::string bearing;
   Turn turn = Turn::Right;
+  std::string offsets;
   LayoutTableView view;  // made for the arc, style and tangent last shown
 };
 

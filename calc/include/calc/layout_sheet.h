@@ -72,11 +72,13 @@ struct LayoutTableView {
 
 // The Stations tab's boxes that place the curve's points: the PI's N,E and
 // the back bearing, read as tolvane-calc reads --pi-at and --bearing, and the
-// turn. A blank N,E places no points.
+// turn. A blank N,E places no points. The offsets, read as tolvane-calc reads
+// --offset, put lines beside the curve on the side the turn gives; blank, none.
 struct RoadPointsText {
   std::string_view piAt;
   std::string_view bearing;
   Turn turn = Turn::Right;
+  std::string_view offsets{};
 };
 
 // Reads the step from the first 255 characters of its text, as the box holds
@@ -99,6 +101,7 @@ struct RoadPointsText {
 // station's N,E as --pi-at, --bearing and --turn give them:
 //   "The PI's N,E is not two numbers: 5000,3000."
 //   "The points need the back bearing: 45°30'00\" or N45°30'00\"E."
+// The offsets' messages are offsetTextMessage's and offsetProblemMessage's.
 // The road's rows are made wherever the station places the curve, also with
 // no interval.
 [[nodiscard]] LayoutTableView stationsTable(const QuantityStore& store, StationGiven given,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -512,6 +513,62 @@ TEST(LayoutSheet, TellsANewArcByItsBytes) {
   const QuantityStore arc = solved({Q::Arc, "10"}, {Q::Angle, "90"});
   EXPECT_TRUE(sameArc(arc, solved({Q::Angle, "90"}, {Q::Arc, "10"})));
   EXPECT_FALSE(sameArc(arc, solved({Q::Arc, "10.00001"}, {Q::Angle, "90"})));
+}
+
+// The Offsets box: lines beside the curve on the side the turn gives (the
+// radii offset_lines.h names for Radius 300), none for a box of blanks, and
+// the core's sentence in the table's place for a text that is no offsets or
+// an offset at the centre, as tolvane-calc --offset refuses them.
+TEST(LayoutSheet, OffsetLinesBesideTheStations) {
+  const QuantityStore store = solved({Q::Radius, "300"}, {Q::Angle, "38.255555555556"});
+  struct Case {
+    const char* name;
+    const char* piAt;
+    Turn turn;
+    const char* offsets;
+    std::vector<long double> radii;  // of the lines, in order; none for a message
+    const char* message;
+  };
+  const Case cases[] = {
+      {"turning right, off the grid", "", Turn::Right, "-3.5,3.5", {303.5, 296.5}, ""},
+      {"turning left, on the grid", "5000,3000", Turn::Left, "-3.5, 3.5", {296.5, 303.5}, ""},
+      {"a box of blanks", "", Turn::Right, "   ", {}, ""},
+      {"no number", "", Turn::Right, "3.5;4", {}, "The offset \"3.5;4\" is not a number."},
+      {"twice", "5000,3000", Turn::Right, "3.5,3.50", {}, "The offset \"3.50\" is given twice."},
+      {"at the centre",
+       "",
+       Turn::Right,
+       "300",
+       {},
+       "The offset 300 reaches the centre of the curve, 300.00000 to the right."},
+      {"past the centre",
+       "",
+       Turn::Left,
+       "-400",
+       {},
+       "The offset -400 passes the centre of the curve, 300.00000 to the left."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LayoutTableView view = stationsTable(store, StationGiven::Pi, "1+234.567", "20", {}, {},
+                                               {c.piAt, "45", c.turn, c.offsets});
+    EXPECT_EQ(view.message, c.message);
+    if (*c.message != '\0') {
+      EXPECT_FALSE(view.road);
+      continue;
+    }
+    ASSERT_TRUE(view.road);
+    const std::vector<OffsetLine>& lines = view.road->offsetLines;
+    ASSERT_EQ(lines.size(), c.radii.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      test::expectStoredNear(lines[i].radius, c.radii[i], "radius");
+    }
+    // Each line adds its columns to the table (its radius and chord off the
+    // grid, its N,E on it).
+    const LayoutTableView bare =
+        stationsTable(store, StationGiven::Pi, "1+234.567", "20", {}, {}, {c.piAt, "45", c.turn});
+    EXPECT_EQ(view.table.columns(), bare.table.columns() + 2 * lines.size());
+  }
 }
 
 }  // namespace

@@ -418,5 +418,28 @@ TEST(CurvePointsFromPc, AreThoseFromThePiItGives) {
   EXPECT_FALSE(piFromPc({Real48(1.7e38L), Real48()}, Real48(), Real48(1e38L)).has_value());
 }
 
+// A bearing's text that is none, named as the back or the ahead bearing.
+TEST(DirectionTexts, NameTheBearingThatIsNone) {
+  struct Row {
+    const char* text;
+    const char* which;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"", "back", "The back bearing is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E."},
+      {"east", "ahead",
+       "The ahead bearing is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E."},
+      {"45d60m", "ahead", "The ahead bearing has minutes of 60 or more."},
+      {"45d30m60s", "back", "The back bearing has seconds of 60 or more."},
+      {"360", "back", "The back bearing must be at least 0 and below 360 degrees."},
+      {"N95E", "ahead", "The ahead bearing must have a quadrant angle of 0 to 90 degrees."},
+  };
+  for (const Row& row : rows) {
+    const Result<Bearing, BearingProblem> bearing = readBearing(row.text);
+    ASSERT_FALSE(bearing) << row.text;
+    EXPECT_EQ(bearingTextMessage(bearing.error(), row.which), row.message);
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

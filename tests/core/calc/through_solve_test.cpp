@@ -313,6 +313,25 @@ TEST(RoadTexts, ThatCannotBeReadAreSentences) {
   }
 }
 
+// Whichever point cannot be read, and however, it is the one named.
+TEST(ThroughReading, SaysWhichPointIsNoPoint) {
+  struct Row {
+    std::array<const char*, 3> texts;
+    const char* message;
+  };
+  const Row rows[] = {
+      {{"", "3,4", "5,6"}, "Point 1 is not N,E (1000.000,1000.000)."},
+      {{"1,2", "3", "5,6"}, "Point 2 is not N,E (1000.000,1000.000)."},
+      {{"1,2", "3,4", "5,x"}, "Point 3 is not N,E (1000.000,1000.000)."},
+      {{"1,2", "1e39,4", "5,6"}, "Point 2 is too large to store."},
+  };
+  for (const Row& row : rows) {
+    const auto read = readThroughPoints({row.texts[0], row.texts[1], row.texts[2]}, '.');
+    ASSERT_FALSE(read) << row.message;
+    EXPECT_EQ(throughTextMessage(read.error()), row.message);
+  }
+}
+
 // All but on a line and far apart: a radius past any Real48 is the overflow.
 TEST(ThroughFault, ARadiusTooLargeToStoreIsTheOverflow) {
   const ThroughSolve solve = solveThrough(pointsOf({"0,0", "1e30,1e30", "2e30,2.0000000001e30"}));
