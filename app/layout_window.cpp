@@ -719,12 +719,12 @@ void LayoutWindow::solveFromBearings() {
   const std::string otherText = toUtf8(directedText_->text());
   const Result<Bearing, BearingProblem> back = readBearing(backText, decimalMark_);
   if (!back) {
-    showInformation(otherKnowns_, fromUtf8(bearingTextMessage(back.error(), "back")));
+    showInformation(otherKnowns_, fromUtf8(bearingMessage(back.error(), "back")));
     return;
   }
   const Result<Bearing, BearingProblem> ahead = readBearing(aheadText, decimalMark_);
   if (!ahead) {
-    showInformation(otherKnowns_, fromUtf8(bearingTextMessage(ahead.error(), "ahead")));
+    showInformation(otherKnowns_, fromUtf8(bearingMessage(ahead.error(), "ahead")));
     return;
   }
   const TextStyle style{feetInches_, decimalMark_};

@@ -109,22 +109,4 @@ std::string directionRefusalMessage(const DirectionRefusal& refusal, TextStyle s
          " from the PI to the PT.";
 }
 
-std::string bearingTextMessage(BearingProblem problem, const char* which) {
-  const std::string name = std::string("The ") + which + " bearing ";
-  switch (problem) {
-    case BearingProblem::MinutesNotBelow60:
-      return name + "has minutes of 60 or more.";
-    case BearingProblem::SecondsNotBelow60:
-      return name + "has seconds of 60 or more.";
-    case BearingProblem::AzimuthOutOfRange:
-      return name + "must be at least 0 and below 360 degrees.";
-    case BearingProblem::QuadrantOutOfRange:
-      return name + "must have a quadrant angle of 0 to 90 degrees.";
-    case BearingProblem::Blank:
-    case BearingProblem::NotABearing:
-      break;
-  }
-  return name + "is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E.";
-}
-
 }  // namespace tolvane

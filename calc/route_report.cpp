@@ -137,22 +137,27 @@ std::string piAtMessage(GridTextProblem problem) {
   return "The PI is not N,E (5000.000,3000.000).";
 }
 
-std::string bearingMessage(BearingProblem problem) {
+std::string bearingMessage(BearingProblem problem, const char* which) {
+  const std::string name = std::string("The ") + which + " bearing ";
   switch (problem) {
     case BearingProblem::MinutesNotBelow60:
-      return "The back bearing has minutes of 60 or more.";
+      return name + "has minutes of 60 or more.";
     case BearingProblem::SecondsNotBelow60:
-      return "The back bearing has seconds of 60 or more.";
+      return name + "has seconds of 60 or more.";
     case BearingProblem::AzimuthOutOfRange:
-      return "The back bearing must be at least 0 and below 360 degrees.";
+      return name + "must be at least 0 and below 360 degrees.";
     case BearingProblem::QuadrantOutOfRange:
-      return "The back bearing must have a quadrant angle of 0 to 90 degrees.";
+      return name + "must have a quadrant angle of 0 to 90 degrees.";
     case BearingProblem::Blank:
-      return "The points need the back bearing: 45°30'00\" or N45°30'00\"E.";
+      // The back bearing is what places the points on the grid.
+      if (std::string_view(which) == "back") {
+        return "The points need the back bearing: 45°30'00\" or N45°30'00\"E.";
+      }
+      break;
     case BearingProblem::NotABearing:
       break;
   }
-  return "The back bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E).";
+  return name + "is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E).";
 }
 
 }  // namespace tolvane

@@ -911,7 +911,8 @@ class LayoutWindowTest : public MainWindowTest {
         {1,
          {"txtBackBearing", "txtAheadBearing", "txtDirectedKnown"},
          {"45", "east", "500"},
-         "The ahead bearing is not a bearing: 45°30'00\" or N45°30'00\"E."},
+         "The ahead bearing is not an azimuth (45°30'00\") or a quadrant bearing "
+         "(N45°30'00\"E)."},
         {1,
          {"txtBackBearing", "txtAheadBearing", "txtDirectedKnown"},
          {"45", "99.5", "abc"},

@@ -69,10 +69,4 @@ struct DirectedCurve {
 //    PI to the PT."
 [[nodiscard]] std::string directionRefusalMessage(const DirectionRefusal& refusal, TextStyle style);
 
-// A bearing's text that cannot be read (readBearing), in the window's words,
-// naming the bearing ("back" or "ahead"):
-//   "The ahead bearing is not a bearing: 45°30'00\" or N45°30'00\"E."
-//   "The back bearing has minutes of 60 or more."
-[[nodiscard]] std::string bearingTextMessage(BearingProblem problem, const char* which);
-
 }  // namespace tolvane

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/directed_curve.h"
+#include "calc/route_report.h"
 #include "formats/angle_text.h"
 #include "formats/grid_text.h"
 #include "layout_case.h"
@@ -426,9 +427,11 @@ TEST(DirectionTexts, NameTheBearingThatIsNone) {
     const char* message;
   };
   const Row rows[] = {
-      {"", "back", "The back bearing is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E."},
+      {"", "back", "The points need the back bearing: 45°30'00\" or N45°30'00\"E."},
+      {"", "ahead",
+       "The ahead bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)."},
       {"east", "ahead",
-       "The ahead bearing is not a bearing: 45\u00B030'00\" or N45\u00B030'00\"E."},
+       "The ahead bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)."},
       {"45d60m", "ahead", "The ahead bearing has minutes of 60 or more."},
       {"45d30m60s", "back", "The back bearing has seconds of 60 or more."},
       {"360", "back", "The back bearing must be at least 0 and below 360 degrees."},
@@ -437,7 +440,7 @@ TEST(DirectionTexts, NameTheBearingThatIsNone) {
   for (const Row& row : rows) {
     const Result<Bearing, BearingProblem> bearing = readBearing(row.text);
     ASSERT_FALSE(bearing) << row.text;
-    EXPECT_EQ(bearingTextMessage(bearing.error(), row.which), row.message);
+    EXPECT_EQ(bearingMessage(bearing.error(), row.which), row.message);
   }
 }
 
