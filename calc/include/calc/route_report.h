@@ -91,4 +91,13 @@ inline constexpr std::size_t kRouteNameColumns = 15;
 [[nodiscard]] std::string piAtMessage(GridTextProblem problem);
 [[nodiscard]] std::string bearingMessage(BearingProblem problem);
 
+// Which of the two bearings that give a curve's angle could not be read.
+enum class BearingRole { Back, Ahead };
+
+// The same for the back or ahead bearing that gives the angle, where a blank
+// one is asked for by the curve rather than the points:
+//   "The ahead bearing has minutes of 60 or more."
+//   "The curve needs the ahead bearing: 45°30'00\" or N45°30'00\"E."
+[[nodiscard]] std::string bearingMessage(BearingProblem problem, BearingRole role);
+
 }  // namespace tolvane
