@@ -451,6 +451,13 @@ class SizeTests(Browsing):
               return [id, r.width, r.height];
             }).filter(([, w, h]) => w < 44 || h < 44);''')
         self.assertEqual(small, [])
+        # The bearings stand for the first known, the angle, and give no major arc.
+        self.assertFalse(self.find('known-value-0').is_displayed())
+        self.assertFalse(self.find('major').is_enabled())
+        self.find('by-bearings').click()
+        self.assertTrue(self.find('known-value-0').is_displayed())
+        self.assertFalse(self.find('back-bearing').is_displayed())
+        self.find('by-bearings').click()
         for name, label in (('back-bearing', 'Back bearing'), ('ahead-bearing', 'Ahead bearing')):
             self.assertEqual(self.browser.execute_script(
                 'return arguments[0].labels[0].textContent;', self.find(name)), label)
