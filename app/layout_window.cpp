@@ -719,12 +719,12 @@ void LayoutWindow::solveFromBearings() {
   const std::string otherText = toUtf8(directedText_->text());
   const Result<Bearing, BearingProblem> back = readBearing(backText, decimalMark_);
   if (!back) {
-    showInformation(otherKnowns_, fromUtf8(bearingMessage(back.error(), "back")));
+    showInformation(otherKnowns_, fromUtf8(bearingMessage(back.error(), BearingRole::Back)));
     return;
   }
   const Result<Bearing, BearingProblem> ahead = readBearing(aheadText, decimalMark_);
   if (!ahead) {
-    showInformation(otherKnowns_, fromUtf8(bearingMessage(ahead.error(), "ahead")));
+    showInformation(otherKnowns_, fromUtf8(bearingMessage(ahead.error(), BearingRole::Ahead)));
     return;
   }
   const TextStyle style{feetInches_, decimalMark_};

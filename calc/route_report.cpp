@@ -137,27 +137,31 @@ std::string piAtMessage(GridTextProblem problem) {
   return "The PI is not N,E (5000.000,3000.000).";
 }
 
-std::string bearingMessage(BearingProblem problem, const char* which) {
-  const std::string name = std::string("The ") + which + " bearing ";
+std::string bearingMessage(BearingProblem problem) {
+  if (problem == BearingProblem::Blank) {
+    return "The points need the back bearing: 45°30'00\" or N45°30'00\"E.";
+  }
+  return bearingMessage(problem, BearingRole::Back);
+}
+
+std::string bearingMessage(BearingProblem problem, BearingRole role) {
+  const std::string which = role == BearingRole::Ahead ? "ahead" : "back";
   switch (problem) {
     case BearingProblem::MinutesNotBelow60:
-      return name + "has minutes of 60 or more.";
+      return "The " + which + " bearing has minutes of 60 or more.";
     case BearingProblem::SecondsNotBelow60:
-      return name + "has seconds of 60 or more.";
+      return "The " + which + " bearing has seconds of 60 or more.";
     case BearingProblem::AzimuthOutOfRange:
-      return name + "must be at least 0 and below 360 degrees.";
+      return "The " + which + " bearing must be at least 0 and below 360 degrees.";
     case BearingProblem::QuadrantOutOfRange:
-      return name + "must have a quadrant angle of 0 to 90 degrees.";
+      return "The " + which + " bearing must have a quadrant angle of 0 to 90 degrees.";
     case BearingProblem::Blank:
-      // The back bearing is what places the points on the grid.
-      if (std::string_view(which) == "back") {
-        return "The points need the back bearing: 45°30'00\" or N45°30'00\"E.";
-      }
-      break;
+      return "The curve needs the " + which + " bearing: 45°30'00\" or N45°30'00\"E.";
     case BearingProblem::NotABearing:
       break;
   }
-  return name + "is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E).";
+  return "The " + which +
+         " bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E).";
 }
 
 }  // namespace tolvane

@@ -203,8 +203,12 @@ class Page {
       box.setAttribute('aria-label', name);
       box.inputMode = angle || this.state.feetInches ? 'text' : 'decimal';
     });
+    // Two bearings stand for the first known, the angle; a minor arc is all they give.
+    const byBearings = $('by-bearings').checked;
+    $('bearings').hidden = !byBearings;
+    $('known-pair').firstElementChild.hidden = byBearings;
     const major = $('major');
-    major.disabled = this.call('tv_has_major', names, 'number') === 0;
+    major.disabled = byBearings || this.call('tv_has_major', names, 'number') === 0;
     if (major.disabled) major.checked = false;
   }
 
@@ -318,6 +322,7 @@ class Page {
       });
     });
     [0, 1].forEach((k) => $(`known-name-${k}`).addEventListener('change', () => this.nameKnowns()));
+    $('by-bearings').addEventListener('change', () => this.nameKnowns());
     $('knowns').addEventListener('submit', (event) => {
       event.preventDefault();
       this.solveKnowns();
@@ -356,6 +361,11 @@ class Page {
   solveKnowns() {
     this.sendBoxes();
     const names = [0, 1].map((k) => parseInt($(`known-name-${k}`).value, 10));
+    if ($('by-bearings').checked) {
+      this.answered(this.act('tv_bearings', [
+        typed($('back-bearing')), typed($('ahead-bearing')), names[1], typed($('known-value-1'))]));
+      return;
+    }
     this.answered(this.act('tv_solve_knowns', [
       names[0], typed($('known-value-0')), names[1], typed($('known-value-1')),
       $('major').checked ? 1 : 0]));
@@ -475,13 +485,13 @@ class Page {
     // Enter and the change that follows it take the placement once.
     if (!tell && this.road && road.every((value, i) => value === this.road[i])) return;
     this.road = road;
-    this.show(this.call('tv_road', [...road, tell ? 1 : 0]), false);
+    this.show(this.act('tv_road', [...road, tell ? 1 : 0]), false);
     if (this.layout && this.layout.arc) this.showLayout();
   }
 
   solveThrough() {
     this.sendBoxes();
-    this.answered(this.call('tv_through', [0, 1, 2].map((k) => typed($(`through-${k}`)))));
+    this.answered(this.act('tv_through', [0, 1, 2].map((k) => typed($(`through-${k}`)))));
   }
 
   showTable(t, table) {

@@ -23,6 +23,7 @@
 #include "calc/calc_host.h"
 #include "calc/calculator.h"
 #include "calc/curve_solve.h"
+#include "calc/directed_curve.h"
 #include "calc/format_switch.h"
 #include "calc/layout_model.h"
 #include "calc/layout_picture.h"
@@ -33,6 +34,7 @@
 #include "calc/route_report.h"
 #include "calc/selection.h"
 #include "calc/through_solve.h"
+#include "formats/angle_text.h"
 #include "formats/svg_picture.h"
 #include "formats/table_text.h"
 #include "numeric/arithmetic_fault.h"
@@ -81,6 +83,10 @@ struct Session {
   std::string piAt, bearing, offsets;
   Turn turn = Turn::Right;
   std::optional<ThroughSolve> through;
+  // The last curve from two bearings, while it is the arc shown, and its back
+  // bearing as typed: with a PI, the Stations tab lays it by them.
+  std::optional<DirectedCurve> directed;
+  std::string directedBack;
   LayoutTableView roadView;  // the Stations tab's table with the road laid on it
 };
 
@@ -218,13 +224,23 @@ const ThroughSolve* throughShown() {
   return &*s.through;
 }
 
+// The Stations tab's boxes; with a PI, a curve from two bearings is laid by
+// its own back bearing and turn, not the tab's.
+RoadTexts roadTexts() {
+  const Session& s = *session;
+  if (s.directed && !s.piAt.empty()) {
+    return {s.piAt, s.directedBack, s.offsets, s.directed->deflection.turn};
+  }
+  return {s.piAt, s.bearing, s.offsets, s.turn};
+}
+
 // The road as the Stations tab lays it, from its boxes or from the three points.
 PlacedRoad placedRoad() {
   const Session& s = *session;
   if (const ThroughSolve* through = throughShown()) {
     return placeThroughRoad(*through, s.offsets, style());
   }
-  return placeRoad(*s.solvedArc, s.given, {s.piAt, s.bearing, s.offsets, s.turn}, style());
+  return placeRoad(*s.solvedArc, s.given, roadTexts(), style());
 }
 
 // A tab's table as the page shows it: the Stations tab's with the road laid
@@ -237,7 +253,7 @@ const LayoutTableView& viewOf(std::size_t index, PlacedRoad* placed = nullptr) {
   const TabState& tab = s.layout.tab(index);
   if (!s.solvedArc || !describe(tab.table).onRoad()) return tab.view;
   const ThroughSolve* through = throughShown();
-  const bool laid = through || RoadTexts{s.piAt, s.bearing, s.offsets, s.turn}.laysRoad();
+  const bool laid = through || roadTexts().laysRoad();
   if (!laid) return tab.view;
   PlacedRoad road = placedRoad();
   LayoutTableView view = through ? stationsTable(*s.solvedArc, StationGiven::Pc, tab.station,
@@ -260,6 +276,8 @@ const LayoutTableView& viewOf(std::size_t index, PlacedRoad* placed = nullptr) {
 std::vector<NamedText> roadLines() {
   const Session& s = *session;
   std::vector<NamedText> lines;
+  // The turn the two bearings give comes first, with or without a road.
+  if (s.directed) lines = directionLines(*s.directed, style());
   for (std::size_t t = 0; t < s.layout.tabs().size(); ++t) {
     if (!describe(s.layout.tab(t).table).onRoad()) continue;
     PlacedRoad road;
@@ -271,6 +289,7 @@ std::vector<NamedText> roadLines() {
     }
     texts.points = road.points;
     texts.quadrant = road.quadrant;
+    if (s.directed) texts.directions = directionLines(*s.directed, style());
     if (texts.stations || texts.points) lines = routeLines(texts, style());
   }
   return lines;
@@ -421,6 +440,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_calc() {
   run([] {
     if (session->calc.calculate(session->host) == CalcOutcome::Solved) {
       session->solvedArc = session->calc.store();
+      session->directed.reset();
       session->given = givenOfPairCode(session->calc.store(), session->calc.selection().PairCode());
     }
   });
@@ -463,6 +483,57 @@ EMSCRIPTEN_KEEPALIVE const char* tv_solve_knowns(int first, const char* firstTex
   session->calc.store() = solve.store;
   session->solvedArc = solve.store;
   session->given = solve.given;
+  session->directed.reset();
+  run([] { session->calc.showStored(session->host); });
+  if (session->fault.empty()) run([] { followArc(); });
+  return state();
+}
+
+// The curve whose angle two bearings give (azimuths or quadrant bearings, as
+// --bearing and --ahead-bearing take them) with one other known, solved as
+// tolvane-calc solves it: the boxes show it, the layout follows it and lists
+// the turn after the curve data. A bearing or known that cannot be read, or
+// bearings that give no curve, are said in the window's words, and the arc
+// shown stays.
+EMSCRIPTEN_KEEPALIVE const char* tv_bearings(const char* back, const char* ahead, int other,
+                                             const char* otherText) {
+  startCall();
+  const char mark = session->calc.DecimalMark();
+  const Result<Bearing, BearingProblem> backBearing = readBearing(back, mark);
+  if (!backBearing) {
+    session->host.showMessage(bearingMessage(backBearing.error(), BearingRole::Back));
+    return state();
+  }
+  const Result<Bearing, BearingProblem> aheadBearing = readBearing(ahead, mark);
+  if (!aheadBearing) {
+    session->host.showMessage(bearingMessage(aheadBearing.error(), BearingRole::Ahead));
+    return state();
+  }
+  const KnownEntry entry{knownOf(other), otherText};
+  const DirectedCurve curve = solveDirectedCurve(
+      {backBearing->azimuth, aheadBearing->azimuth, std::nullopt, std::nullopt}, entry, style());
+  if (curve.refusal) {
+    session->host.showMessage(directionRefusalMessage(*curve.refusal, style()));
+    return state();
+  }
+  const CurveSolve& solve = curve.solve;
+  if (solve.status == CurveStatus::Fault) {
+    session->fault = faultReport(solve.fault);
+    return state();
+  }
+  if (solve.second && solve.second->problem) {
+    session->host.showMessage(knownTextMessage(entry.known, *solve.second->problem));
+    return state();
+  }
+  if (solve.status == CurveStatus::Rejected) {
+    session->host.showMessage(pairRejectionMessage(*solve.rejection));
+    return state();
+  }
+  session->calc.store() = solve.store;
+  session->solvedArc = solve.store;
+  session->given = solve.given;
+  session->directed = curve;
+  session->directedBack = back;
   run([] { session->calc.showStored(session->host); });
   if (session->fault.empty()) run([] { followArc(); });
   return state();
@@ -494,6 +565,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_through(const char* first, const char* secon
   session->solvedArc = solve.store;
   session->given = solve.given;
   session->through = solve;
+  session->directed.reset();
   run([] { session->calc.showStored(session->host); });
   if (session->fault.empty()) run([] { followArc(); });
   return state();

@@ -223,6 +223,30 @@ class Browsing:
             self.find('major').click()
         self.find('solve').click()
 
+    def solve_bearings(self, back, ahead, other):
+        """Opens Other knowns, chooses the angle from two bearings, types them and
+        the other NAME=VALUE known (named as tolvane-calc names it) and presses Solve."""
+        other_knowns = self.find('other')
+        if not other_knowns.get_attribute('open'):
+            other_knowns.find_element(By.TAG_NAME, 'summary').click()
+        if not self.find('by-bearings').is_selected():
+            self.find('by-bearings').click()
+        for name, text in (('back-bearing', back), ('ahead-bearing', ahead)):
+            box = self.find(name)
+            box.send_keys(Keys.CONTROL, 'a')
+            box.send_keys(Keys.DELETE)
+            box.send_keys(text)
+        names = self.browser.execute_script(
+            'return [...arguments[0].options].map((o) => o.textContent);',
+            self.find('known-name-1'))
+        name, value = other.split('=', 1)
+        index = [n.lower().replace(' (', '-').rstrip(')') for n in names].index(name)
+        Select(self.find('known-name-1')).select_by_index(index)
+        box = self.find('known-value-1')
+        box.send_keys(Keys.CONTROL, 'a')
+        box.send_keys(value)
+        self.find('solve').click()
+
     def message(self):
         """The message box's title and text, or None while none is open."""
         if not self.find('message').get_attribute('open'):
@@ -411,6 +435,33 @@ class SizeTests(Browsing):
             }).filter(([, w, h]) => w < 44 || h < 44);''')
         self.assertEqual(small, [])
         # Nothing is wider than the screen.
+        self.assertLessEqual(self.browser.execute_script(
+            'return document.documentElement.scrollWidth;'), self.size[0])
+
+    def test_the_two_bearings_are_named_and_large_enough_to_touch(self):
+        self.open()
+        self.solve_bearings('N45°00\'00"E', 'S80°30\'00"E', 'radius=500')
+        self.assertIsNone(self.message())
+        # The choice (its caption's label) and the two boxes, each at least 44 px each way.
+        small = self.browser.execute_script('''
+            return ['by-bearings', 'back-bearing', 'ahead-bearing'].map((id) => {
+              const e = document.getElementById(id);
+              const target = e.type === 'checkbox' ? e.closest('label') : e;
+              const r = target.getBoundingClientRect();
+              return [id, r.width, r.height];
+            }).filter(([, w, h]) => w < 44 || h < 44);''')
+        self.assertEqual(small, [])
+        # The bearings stand for the first known, the angle, and give no major arc.
+        self.assertFalse(self.find('known-value-0').is_displayed())
+        self.assertFalse(self.find('major').is_enabled())
+        self.find('by-bearings').click()
+        self.assertTrue(self.find('known-value-0').is_displayed())
+        self.assertFalse(self.find('back-bearing').is_displayed())
+        self.find('by-bearings').click()
+        for name, label in (('back-bearing', 'Back bearing'), ('ahead-bearing', 'Ahead bearing')):
+            self.assertEqual(self.browser.execute_script(
+                'return arguments[0].labels[0].textContent;', self.find(name)), label)
+        # The page is no wider than its screen.
         self.assertLessEqual(self.browser.execute_script(
             'return document.documentElement.scrollWidth;'), self.size[0])
 
@@ -780,6 +831,80 @@ class DesktopTests(SizeTests, unittest.TestCase):
             '--pc', '50+84.98', '--interval', '100', '--csv', 'degree-arc=7°09\'43.1"',
             'angle=45°49\'45"'))))
         self.assertEqual(self.table(2)[1], expected[1:])
+
+    def test_the_curve_from_two_bearings_is_tolvane_calcs(self):
+        # Each: the back and ahead bearings, the other known and the turn they give.
+        cases = [
+            ('N45°00\'00"E', 'S80°30\'00"E', 'radius=500', 'right'),
+            ('100', '40', 'tangent=100', 'left'),
+            ('S10d15mW', 'N80W', 'arc=250', 'right'),
+        ]
+        for back, ahead, other, turn in cases:
+            with self.subTest(f'{back} {ahead} {other}'):
+                self.open()
+                self.solve_bearings(back, ahead, other)
+                self.assertIsNone(self.message())
+                more = run_calc('--more', '--bearing', back, '--ahead-bearing', ahead, other)
+                lines = more.split('\n')
+                self.assertEqual(self.box_texts(), [line.split()[-1] for line in lines[:5]])
+                rows = self.curve_data()
+                self.assert_rows_are_lines(rows, more)
+                self.assertEqual(rows[-1], ['Turn', turn])
+        # The example's figures, as plans give them.
+        self.open()
+        self.solve_bearings('N45°00\'00"E', 'S80°30\'00"E', 'radius=500')
+        data = dict(self.curve_data())
+        self.assertEqual([data[n] for n in ('Angle', 'Tangent', 'Arc', 'External', 'Turn')],
+                         ['54.50000', '257.51692', '475.60222', '62.41885', 'right'])
+        # A Calc since shows its own arc, with no turn.
+        self.type_known(['arc=10', 'angle=90'])
+        self.assertNotIn('Turn', [name for name, _ in self.curve_data()])
+
+    def test_bearings_that_give_no_curve_or_cannot_be_read_say_why(self):
+        # The core's sentences; tolvane-calc says the first on its error stream.
+        cases = [
+            ('N45E', 'N45E', 'radius=500', 'The ahead bearing is the back bearing: they give no curve.'),
+            ('east', 'S80°30\'00"E', 'radius=500', 'The back bearing is not an azimuth '
+                                                  '(45°30\'00") or a quadrant bearing (N45°30\'00"E).'),
+            ('N45E', 'S95E', 'radius=500',
+             'The ahead bearing must have a quadrant angle of 0 to 90 degrees.'),
+            ('N45E', '45°60\'', 'radius=500', 'The ahead bearing has minutes of 60 or more.'),
+            ('N45E', '', 'radius=500',
+             'The curve needs the ahead bearing: 45°30\'00" or N45°30\'00"E.'),
+            ('N45E', 'S80E', 'radius=abc', 'The Radius is not a number.'),
+        ]
+        for back, ahead, other, message in cases:
+            with self.subTest(message):
+                self.open()
+                self.type_known(['arc=10', 'angle=90'])
+                self.solve_bearings(back, ahead, other)
+                self.assertEqual(self.message(), ('Information', message))
+                self.close_message()
+                # The arc shown stays, with no turn.
+                self.assertEqual(self.box_texts()[:2], ['90.00000', '10.00000'])
+                self.assertNotIn('Turn', [name for name, _ in self.curve_data()])
+        refused = subprocess.run(
+            [ARGS.calc, '--bearing', 'N45E', '--ahead-bearing', 'N45E', 'radius=500'],
+            capture_output=True, env=dict(os.environ, LC_ALL='C.UTF-8'))
+        self.assertIn(cases[0][3], refused.stderr.decode('utf-8'))
+
+    def test_a_curve_from_two_bearings_is_laid_by_them(self):
+        self.open()
+        self.solve_bearings('N45°00\'00"E', 'S80°30\'00"E', 'radius=500')
+        self.find('tab-2').click()
+        self.find('station-2').send_keys('10+00', Keys.ENTER)
+        step = self.find('step-2')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('100', Keys.ENTER)
+        # The tab's own bearing and turn give way to the two bearings'.
+        self.place_road('5000,3000', 'S10W', 'Left')
+        self.assertIsNone(self.message())
+        road = ['--pc', '10+00', '--pi-at', '5000,3000', '--bearing', 'N45°00\'00"E',
+                '--ahead-bearing', 'S80°30\'00"E']
+        expected = list(csv.reader(io.StringIO(run_calc(*road, '--interval', '100', '--csv',
+                                                        'radius=500'))))
+        self.assertEqual(self.table(2)[1], expected[1:])
+        self.assert_rows_are_lines(self.curve_data(), run_calc(*road, '--more', 'radius=500'))
 
     def solve_through(self, *points):
         through = self.find('through')

@@ -83,13 +83,22 @@ inline constexpr std::size_t kRouteNameColumns = 15;
 //   "The interval must be above 0."   "The interval gives more than 100000 rows."
 [[nodiscard]] std::string routeProblemMessage(RouteProblem problem);
 
-// The PI's N,E and a bearing that cannot be read (the back one unless `which`
-// says "ahead"), in the window's words:
+// The PI's N,E and the back bearing that place the points, that cannot be
+// read, in the window's words:
 //   "The PI is not N,E (5000.000,3000.000)."   "The PI is too large to store."
 //   "The back bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)."
-//   "The ahead bearing has minutes of 60 or more."
+//   "The points need the back bearing: 45°30'00\" or N45°30'00\"E."
 //   "The back bearing must be at least 0 and below 360 degrees."
 [[nodiscard]] std::string piAtMessage(GridTextProblem problem);
-[[nodiscard]] std::string bearingMessage(BearingProblem problem, const char* which = "back");
+[[nodiscard]] std::string bearingMessage(BearingProblem problem);
+
+// Which of the two bearings that give a curve's angle could not be read.
+enum class BearingRole { Back, Ahead };
+
+// The same for the back or ahead bearing that gives the angle, where a blank
+// one is asked for by the curve rather than the points:
+//   "The ahead bearing has minutes of 60 or more."
+//   "The curve needs the ahead bearing: 45°30'00\" or N45°30'00\"E."
+[[nodiscard]] std::string bearingMessage(BearingProblem problem, BearingRole role);
 
 }  // namespace tolvane

@@ -423,19 +423,19 @@ TEST(CurvePointsFromPc, AreThoseFromThePiItGives) {
 TEST(DirectionTexts, NameTheBearingThatIsNone) {
   struct Row {
     const char* text;
-    const char* which;
+    BearingRole which;
     const char* message;
   };
   const Row rows[] = {
-      {"", "back", "The points need the back bearing: 45°30'00\" or N45°30'00\"E."},
-      {"", "ahead",
+      {"", BearingRole::Back, "The curve needs the back bearing: 45°30'00\" or N45°30'00\"E."},
+      {"", BearingRole::Ahead, "The curve needs the ahead bearing: 45°30'00\" or N45°30'00\"E."},
+      {"east", BearingRole::Ahead,
        "The ahead bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)."},
-      {"east", "ahead",
-       "The ahead bearing is not an azimuth (45°30'00\") or a quadrant bearing (N45°30'00\"E)."},
-      {"45d60m", "ahead", "The ahead bearing has minutes of 60 or more."},
-      {"45d30m60s", "back", "The back bearing has seconds of 60 or more."},
-      {"360", "back", "The back bearing must be at least 0 and below 360 degrees."},
-      {"N95E", "ahead", "The ahead bearing must have a quadrant angle of 0 to 90 degrees."},
+      {"45d60m", BearingRole::Ahead, "The ahead bearing has minutes of 60 or more."},
+      {"45d30m60s", BearingRole::Back, "The back bearing has seconds of 60 or more."},
+      {"360", BearingRole::Back, "The back bearing must be at least 0 and below 360 degrees."},
+      {"N95E", BearingRole::Ahead,
+       "The ahead bearing must have a quadrant angle of 0 to 90 degrees."},
   };
   for (const Row& row : rows) {
     const Result<Bearing, BearingProblem> bearing = readBearing(row.text);

@@ -332,6 +332,36 @@ TEST(ThroughReading, SaysWhichPointIsNoPoint) {
   }
 }
 
+// The two bearings that give the angle (the page's Other knowns) are worded by
+// which one could not be read; a blank one is asked for by the curve.
+TEST(RoadTexts, EachOfTwoBearingsIsNamedInItsSentence) {
+  const struct {
+    const char* text;
+    BearingRole role;
+    const char* message;
+  } bearings[] = {
+      {"east", BearingRole::Ahead,
+       "The ahead bearing is not an azimuth (45°30'00\") or a quadrant bearing "
+       "(N45°30'00\"E)."},
+      {"45°60'", BearingRole::Ahead, "The ahead bearing has minutes of 60 or more."},
+      {"45°00'60\"", BearingRole::Ahead, "The ahead bearing has seconds of 60 or more."},
+      {"360", BearingRole::Ahead, "The ahead bearing must be at least 0 and below 360 degrees."},
+      {"S91W", BearingRole::Ahead,
+       "The ahead bearing must have a quadrant angle of 0 to 90 degrees."},
+      {"", BearingRole::Ahead, "The curve needs the ahead bearing: 45°30'00\" or N45°30'00\"E."},
+      {"", BearingRole::Back, "The curve needs the back bearing: 45°30'00\" or N45°30'00\"E."},
+      {"45°60'", BearingRole::Back, "The back bearing has minutes of 60 or more."},
+  };
+  for (const auto& bearing : bearings) {
+    const Result<Bearing, BearingProblem> read = readBearing(bearing.text);
+    ASSERT_FALSE(read) << bearing.text;
+    EXPECT_EQ(bearingMessage(read.error(), bearing.role), bearing.message) << bearing.text;
+  }
+  // The Stations tab's blank back bearing keeps its own sentence.
+  EXPECT_EQ(bearingMessage(BearingProblem::Blank),
+            "The points need the back bearing: 45°30'00\" or N45°30'00\"E.");
+}
+
 // All but on a line and far apart: a radius past any Real48 is the overflow.
 TEST(ThroughFault, ARadiusTooLargeToStoreIsTheOverflow) {
   const ThroughSolve solve = solveThrough(pointsOf({"0,0", "1e30,1e30", "2e30,2.0000000001e30"}));
