@@ -627,6 +627,13 @@ void LayoutWindow::createOtherKnowns() {
   }
   solve_ = button(QStringLiteral("&Solve"), "cmdSolve", otherKnowns_);
   solve_->setDefault(true);
+  arrangeOtherKnowns();
+  followKnownChoice();
+}
+
+// The rows of Other Knowns, in the order Tab goes through them, and Solve.
+void LayoutWindow::arrangeOtherKnowns() {
+  QFormLayout* form = knownsForm_;
   form->addRow(QStringLiteral("&Give:"), knownsFrom_);
   form->addRow(QStringLiteral("&First:"), firstKnown_);
   form->addRow(QString(), firstText_);
@@ -653,7 +660,6 @@ void LayoutWindow::createOtherKnowns() {
         solveOtherKnowns();
     }
   });
-  followKnownChoice();
 }
 
 void LayoutWindow::openOtherKnowns() {

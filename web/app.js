@@ -298,29 +298,7 @@ class Page {
     $('save-svg').addEventListener('click', () => {
       this.save(this.call('tv_saved_svg'), this.layout.svgName, 'image/svg+xml');
     });
-    this.description.tables.forEach((table, t) => {
-      const panel = $(`panel-${t}`);
-      const step = $(`step-${t}`);
-      // Taken on Enter or on leaving the box, as the Layout window's step box.
-      step.addEventListener('change', () => this.takeStep(t));
-      step.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') this.takeStep(t);
-      });
-      if (table.onRoad) {
-        const station = $(`station-${t}`);
-        station.addEventListener('change', () => this.takeStation(t));
-        station.addEventListener('keydown', (event) => {
-          if (event.key === 'Enter') this.takeStation(t);
-        });
-        $(`given-${t}`).addEventListener('change', () => this.takeStation(t));
-      }
-      panel.querySelector('.copy-table').addEventListener('click', () => {
-        this.copy(this.call('tv_table_text', [t]));
-      });
-      panel.querySelector('.save-csv').addEventListener('click', () => {
-        this.save(this.call('tv_table_csv', [t]), this.layout.tables[t].csvName, 'text/csv');
-      });
-    });
+    this.wireTables();
     [0, 1].forEach((k) => $(`known-name-${k}`).addEventListener('change', () => this.nameKnowns()));
     $('by-bearings').addEventListener('change', () => this.nameKnowns());
     $('knowns').addEventListener('submit', (event) => {
@@ -345,6 +323,33 @@ class Page {
         this.showDrawing();
         document.querySelectorAll('.table-frame').forEach((frame) => this.showMore(frame));
       }, 100);
+    });
+  }
+
+  // Each tab's Step box, the road's station, and its Copy and Save CSV.
+  wireTables() {
+    this.description.tables.forEach((table, t) => {
+      const panel = $(`panel-${t}`);
+      const step = $(`step-${t}`);
+      // Taken on Enter or on leaving the box, as the Layout window's step box.
+      step.addEventListener('change', () => this.takeStep(t));
+      step.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') this.takeStep(t);
+      });
+      if (table.onRoad) {
+        const station = $(`station-${t}`);
+        station.addEventListener('change', () => this.takeStation(t));
+        station.addEventListener('keydown', (event) => {
+          if (event.key === 'Enter') this.takeStation(t);
+        });
+        $(`given-${t}`).addEventListener('change', () => this.takeStation(t));
+      }
+      panel.querySelector('.copy-table').addEventListener('click', () => {
+        this.copy(this.call('tv_table_text', [t]));
+      });
+      panel.querySelector('.save-csv').addEventListener('click', () => {
+        this.save(this.call('tv_table_csv', [t]), this.layout.tables[t].csvName, 'text/csv');
+      });
     });
   }
 

@@ -157,6 +157,7 @@ class LayoutWindow : public QDialog {
   RoadPointsText pointsOf(const TablePage& page, std::string& piAt, std::string& bearing,
                           std::string& offsets) const;
   void createOtherKnowns();
+  void arrangeOtherKnowns();
   void openOtherKnowns();
   void solveOtherKnowns();
   void solveFromBearings();
