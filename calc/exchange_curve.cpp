@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "calc/curve_solve.h"
 #include "calc/offset_lines.h"
+#include "formats/decimal_text.h"
+#include "formats/table_text.h"
 #include "numeric/constants.h"
 #include "numeric/real48_fit.h"
 #include "solver/curve_data.h"
@@ -188,15 +191,211 @@ std::int64_t exchangeClock() {
   return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-Result<std::string, ExchangeRefusal> landXmlFile(const ExchangeCurve& curve, std::int64_t) {
-  if (!curve.hasCoordinates) return fail(ExchangeRefusal::NoCoordinates);
-  return std::string();
+namespace {
+
+// A number as the files write it: the core's decimal text in the curve's
+// precision, "." as the mark, without the blanks that align it.
+std::string number(Extended value, const ExchangeCurve& curve) {
+  return std::string(withoutLeadingBlanks(FormatDecimal(value, '.', curve.style.precision)));
 }
 
-Result<std::string, ExchangeRefusal> pointsFile(const ExchangeCurve& curve, PointsOrder,
-                                                std::int64_t) {
+// A direction as LandXML counts it: decimal degrees counter-clockwise from
+// north, so the azimuth 45 (north-east) is 315.
+Extended landXmlDirection(Extended azimuth) noexcept {
+  return withinTurn(360 - azimuth);
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+void appendAttribute(std::string& out, const char* name, std::string_view value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  appendEscaped(out, value);
+  out += '"';
+}
+
+// "northing easting", as LandXML writes a point.
+std::string pointText(const ExchangePoint& point, const ExchangeCurve& curve) {
+  return number(point.north, curve) + " " + number(point.east, curve);
+}
+
+void appendPoint(std::string& out, const char* indent, const char* element,
+                 const ExchangePoint& point, const ExchangeCurve& curve) {
+  out += indent;
+  out += '<';
+  out += element;
+  out += '>';
+  out += pointText(point, curve);
+  out += "</";
+  out += element;
+  out += ">\n";
+}
+
+// Two digits, zero-filled.
+std::string twoDigits(std::int64_t value) {
+  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+}
+
+// The UTC date and time of a moment, "2027-01-04" and "17:04:02", from the
+// days since 1970 by the proleptic Gregorian calendar (eras of 400 years).
+std::pair<std::string, std::string> dateAndTime(std::int64_t seconds) {
+  std::int64_t days = seconds / 86400;
+  std::int64_t inDay = seconds % 86400;
+  if (inDay < 0) {
+    inDay += 86400;
+    days -= 1;
+  }
+  const std::int64_t z = days + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t dayOfEra = z - era * 146097;
+  const std::int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t shifted = (5 * dayOfYear + 2) / 153;
+  const std::int64_t day = dayOfYear - (153 * shifted + 2) / 5 + 1;
+  const std::int64_t month = shifted < 10 ? shifted + 3 : shifted - 9;
+  const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+  std::string yearText = std::to_string(year < 0 ? -year : year);
+  while (yearText.size() < 4) yearText.insert(0, "0");
+  if (year < 0) yearText.insert(0, "-");
+  return {yearText + "-" + twoDigits(month) + "-" + twoDigits(day),
+          twoDigits(inDay / 3600) + ":" + twoDigits(inDay / 60 % 60) + ":" + twoDigits(inDay % 60)};
+}
+
+void appendUnits(std::string& out, LengthUnit unit) {
+  const char* const angles = " angularUnit=\"decimal degrees\" directionUnit=\"decimal degrees\"";
+  out += "  <Units>\n";
+  if (unit == LengthUnit::Metre) {
+    out +=
+        "    <Metric areaUnit=\"squareMeter\" linearUnit=\"meter\" volumeUnit=\"cubicMeter\" "
+        "temperatureUnit=\"celsius\" pressureUnit=\"HPA\"";
+  } else {
+    out += "    <Imperial areaUnit=\"squareFoot\" linearUnit=\"";
+    out += unit == LengthUnit::Foot ? "foot" : "USSurveyFoot";
+    out += "\" volumeUnit=\"cubicFeet\" temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\"";
+  }
+  out += angles;
+  out += "/>\n  </Units>\n";
+}
+
+void appendCurve(std::string& out, const ExchangeArc& arc, const ExchangeCurve& curve) {
+  out += "        <Curve";
+  appendAttribute(out, "rot", arc.turn == Turn::Right ? "cw" : "ccw");
+  appendAttribute(out, "radius", number(arc.radius, curve));
+  appendAttribute(out, "length", number(arc.length, curve));
+  appendAttribute(out, "chord", number(arc.chord, curve));
+  appendAttribute(out, "delta", number(arc.delta, curve));
+  if (arc.tangent) appendAttribute(out, "tangent", number(*arc.tangent, curve));
+  if (arc.external) appendAttribute(out, "external", number(*arc.external, curve));
+  appendAttribute(out, "midOrd", number(arc.midOrdinate, curve));
+  appendAttribute(out, "dirStart", number(landXmlDirection(arc.dirStart), curve));
+  appendAttribute(out, "dirEnd", number(landXmlDirection(arc.dirEnd), curve));
+  appendAttribute(out, "staStart", number(arc.staStart, curve));
+  out += ">\n";
+  appendPoint(out, "          ", "Start", arc.start, curve);
+  appendPoint(out, "          ", "Center", arc.center, curve);
+  appendPoint(out, "          ", "End", arc.end, curve);
+  if (arc.pi) appendPoint(out, "          ", "PI", *arc.pi, curve);
+  out += "        </Curve>\n";
+}
+
+void appendTangents(std::string& out, const ExchangeCurve& curve) {
+  if (curve.tangents.empty()) return;
+  out +=
+      "  <PlanFeatures name=\"Tangents\">\n    <PlanFeature name=\"Tangents\">\n"
+      "      <CoordGeom>\n";
+  for (const ExchangeLine& line : curve.tangents) {
+    out += "        <Line";
+    appendAttribute(out, "name", line.name);
+    appendAttribute(out, "dir", number(landXmlDirection(line.direction), curve));
+    appendAttribute(out, "length", number(line.length, curve));
+    out += ">\n";
+    appendPoint(out, "          ", "Start", line.start, curve);
+    appendPoint(out, "          ", "End", line.end, curve);
+    out += "        </Line>\n";
+  }
+  out += "      </CoordGeom>\n    </PlanFeature>\n  </PlanFeatures>\n";
+}
+
+void appendCgPoints(std::string& out, const ExchangeCurve& curve) {
+  if (curve.points.empty()) return;
+  out += "  <CgPoints name=\"Stations\">\n";
+  for (const ExchangeStationPoint& point : curve.points) {
+    out += "    <CgPoint";
+    appendAttribute(out, "name", point.name);
+    appendAttribute(out, "code", point.code);
+    out += '>';
+    out += pointText(point.point, curve);
+    out += "</CgPoint>\n";
+  }
+  out += "  </CgPoints>\n";
+}
+
+}  // namespace
+
+Result<std::string, ExchangeRefusal> landXmlFile(const ExchangeCurve& curve,
+                                                 std::int64_t secondsSince1970) {
   if (!curve.hasCoordinates) return fail(ExchangeRefusal::NoCoordinates);
-  return std::string();
+  const auto [date, time] = dateAndTime(secondsSince1970);
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xsi:schemaLocation=\"http://www.landxml.org/schema/LandXML-1.2 "
+      "http://www.landxml.org/schema/LandXML-1.2/LandXML-1.2.xsd\" version=\"1.2\" date=\"" +
+      date + "\" time=\"" + time + "\">\n";
+  appendUnits(out, curve.unit);
+  out += "  <Application name=\"Tolvane\"/>\n";
+  out += "  <Alignments name=\"Curve\">\n    <Alignment name=\"Curve\"";
+  appendAttribute(out, "length", number(curve.length, curve));
+  appendAttribute(out, "staStart", number(curve.staStart, curve));
+  out += ">\n      <CoordGeom>\n";
+  for (const ExchangeArc& arc : curve.arcs) appendCurve(out, arc, curve);
+  out += "      </CoordGeom>\n    </Alignment>\n  </Alignments>\n";
+  appendTangents(out, curve);
+  appendCgPoints(out, curve);
+  out += "</LandXML>\n";
+  return out;
+}
+
+Result<std::string, ExchangeRefusal> pointsFile(const ExchangeCurve& curve, PointsOrder order,
+                                                std::int64_t firstNumber) {
+  if (!curve.hasCoordinates) return fail(ExchangeRefusal::NoCoordinates);
+  std::string out;
+  std::int64_t pointNumber = firstNumber;
+  for (const ExchangeStationPoint& point : curve.points) {
+    const std::string north = number(point.point.north, curve);
+    const std::string east = number(point.point.east, curve);
+    out += std::to_string(pointNumber++);
+    out += ',';
+    out += order == PointsOrder::Pnezd ? north : east;
+    out += ',';
+    out += order == PointsOrder::Pnezd ? east : north;
+    out += ",,";
+    appendCsvField(out, point.code);
+    out += "\r\n";
+  }
+  return out;
 }
 
 }  // namespace tolvane

@@ -234,6 +234,11 @@ Parsed<bool> takeOption(std::string_view arg, int argc, const char* const argv[]
     const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
     if (!layout) return fail(layout.error());
     command.layout = *layout;
+  } else if (isExchangeOption(arg)) {
+    const char* argument = i + 1 < argc ? argv[++i] : nullptr;
+    const Parsed<ExchangeOptions> exchange = withExchangeOption(command.exchange, arg, argument);
+    if (!exchange) return fail(exchange.error());
+    command.exchange = *exchange;
   } else if (isPrecisionOption(arg)) {
     const char* argument = i + 1 < argc ? argv[++i] : nullptr;
     const Parsed<PrecisionOptions> chosen = withPrecisionOption(read.precision, arg, argument);
@@ -285,6 +290,11 @@ Parsed<Command> checkOptions(Command command, const PrecisionOptions& precision,
                          {command.feetInches, decimalMark, command.precision});
   if (!layout) return fail(layout.error());
   command.layout = *layout;
+
+  const Parsed<ExchangeOptions> exchange =
+      checkExchangeOptions(command.exchange, command.mode == Mode::Batch);
+  if (!exchange) return fail(exchange.error());
+  command.exchange = *exchange;
   return command;
 }
 

@@ -6,10 +6,15 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/exchange_curve.h"
 #include "calc/layout_picture.h"
+#include "calc/route_report.h"
+#include "calc/whole_file.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
+#include "cli/exchange_options.h"
 #include "cli/fd_stream.h"
 #include "cli/layout_text.h"
 #include "cli/quoted_text.h"
@@ -53,12 +58,24 @@ Exit writeOut(const std::string& text) {
 
 enum class Picture { None, ToFile, ToStandardOutput };
 
+// Where the picture goes, and which of the files for other tools go to
+// standard output, in place of the rows.
+struct Outputs {
+  Picture picture = Picture::None;
+  bool landXmlOut = false;
+  bool pointsOut = false;
+
+  [[nodiscard]] bool replaceRows() const noexcept {
+    return picture == Picture::ToStandardOutput || landXmlOut || pointsOut;
+  }
+};
+
 // One solve from the arguments: what was asked, where the picture goes, and
 // what each step found, for the steps after it.
 struct SolvePlan {
   const Command& command;
   char decimalMark;
-  Picture picture;
+  Outputs outputs;
   MemoryHost host;
   SolveResult result{};
   std::optional<tolvane::CurveSolve> curve{};        // for a request of the curve solve
@@ -67,14 +84,44 @@ struct SolvePlan {
   SolveOutput output{};
 };
 
-// Standard output takes the picture in place of the rows, so it cannot take
-// the CSV too.
-Parsed<Picture> wherePictureGoes(const Command& command) {
-  const char* file = command.layout.svgFile;
-  if (file == nullptr) return Picture::None;
-  if (!isStandardOutput(file)) return Picture::ToFile;
-  if (command.layout.csv) return tolvane::fail(UsageError{UsageCode::TwoOnStandardOutput, file});
-  return Picture::ToStandardOutput;
+// "--landxml \"-\"": an option and the FILE it writes to standard output.
+std::string optionWithFile(const char* option, const char* file) {
+  std::string text = std::string(option) + " ";
+  appendQuoted(text, file);
+  return text;
+}
+
+// Standard output takes one of the picture and the files in place of the
+// rows, so it cannot take two of them, nor any of them and the CSV.
+Parsed<Outputs> whereOutputsGo(const Command& command) {
+  Outputs outputs;
+  std::vector<std::string> taking;
+  if (const char* file = command.layout.svgFile) {
+    outputs.picture = Picture::ToFile;
+    if (isStandardOutput(file)) {
+      if (command.layout.csv) {
+        return tolvane::fail(UsageError{UsageCode::TwoOnStandardOutput, file});
+      }
+      outputs.picture = Picture::ToStandardOutput;
+      taking.push_back(optionWithFile("--svg", file));
+    }
+  }
+  const ExchangeOptions& exchange = command.exchange;
+  if (exchange.landXmlFile != nullptr && isStandardOutput(exchange.landXmlFile)) {
+    outputs.landXmlOut = true;
+    taking.push_back(optionWithFile("--landxml", exchange.landXmlFile));
+  }
+  if (exchange.pointsFile != nullptr && isStandardOutput(exchange.pointsFile)) {
+    outputs.pointsOut = true;
+    taking.push_back(optionWithFile("--points", exchange.pointsFile));
+  }
+  if (command.layout.csv && !taking.empty()) taking.emplace_back("--csv");
+  if (taking.size() > 1) {
+    UsageError error{UsageCode::BothOnStandardOutput, taking[0]};
+    error.option = taking[1];
+    return tolvane::fail(error);
+  }
+  return outputs;
 }
 
 // The window's Calc, or the curve solve for the road's knowns, DMS angles,
@@ -152,7 +199,7 @@ Exit statusOf(const SolvePlan& plan) {
 Exit drawPicture(const SolvePlan& plan) {
   const tolvane::TextStyle style{plan.command.feetInches, plan.decimalMark, plan.command.precision,
                                  plan.command.route.degreeBase};
-  switch (plan.picture) {
+  switch (plan.outputs.picture) {
     case Picture::None:
       return Exit::Ok;
     case Picture::ToStandardOutput:
@@ -175,15 +222,83 @@ Exit drawPicture(const SolvePlan& plan) {
 // the table is written as its rows are made.
 Exit printRows(SolvePlan& plan) {
   if (!plan.output.message.empty()) FdSink(STDERR_FILENO).write(plan.output.message + "\n");
-  if (plan.picture == Picture::ToStandardOutput) return Exit::Ok;
+  if (plan.outputs.replaceRows()) return Exit::Ok;
   FdSink out(STDOUT_FILENO);
   return writeSolveOutput(out, plan.output) ? Exit::Ok : ioError("write error", out.error());
 }
 
+// A file for other tools as text, or why the curve cannot give it, worded.
+struct ExchangeText {
+  const char* option;
+  const char* file;
+  bool toStandardOutput;
+  tolvane::Result<std::string, tolvane::ExchangeRefusal> text;
+};
+
+// The files for other tools of a run that succeeded, each made before any is
+// written, so that a refusal writes none of them. A refusal is a rejection:
+// the rows are still printed.
+Exit writeExchangeFiles(const SolvePlan& plan) {
+  const Command& command = plan.command;
+  const ExchangeOptions& options = command.exchange;
+  if (!options.writesAny()) return Exit::Ok;
+  tolvane::QuantityStore store = plan.result.store;
+  tolvane::GivenKnowns given{};
+  if (plan.through) {
+    store = plan.through->store;
+    given = plan.through->given;
+  } else if (plan.curve) {
+    store = plan.curve->store;
+    given = plan.curve->given;
+  }
+  const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
+  const tolvane::TextStyle style{command.feetInches, '.', command.precision,
+                                 command.route.degreeBase};
+  const tolvane::LengthUnit unit =
+      options.unit.value_or(tolvane::impliedLengthUnit(command.feetInches, road.form));
+  const tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem> curve =
+      tolvane::exchangeCurve(store, given, road, unit, style);
+  if (!curve) {
+    FdSink(STDERR_FILENO).write(tolvane::routeProblemMessage(curve.error()) + "\n");
+    return Exit::Rejected;
+  }
+  std::vector<ExchangeText> files;
+  if (options.landXmlFile != nullptr) {
+    files.push_back({"--landxml", options.landXmlFile, plan.outputs.landXmlOut,
+                     tolvane::landXmlFile(*curve, tolvane::exchangeClock())});
+  }
+  if (options.pointsFile != nullptr) {
+    files.push_back(
+        {"--points", options.pointsFile, plan.outputs.pointsOut,
+         tolvane::pointsFile(*curve, options.order.value_or(tolvane::PointsOrder::Pnezd),
+                             options.firstPoint.value_or(1))});
+  }
+  for (const ExchangeText& file : files) {
+    if (file.text) continue;
+    FdSink(STDERR_FILENO)
+        .write("tolvane-calc: " + exchangeRefusalReason(file.text.error(), file.option) + "\n");
+    return Exit::Rejected;
+  }
+  for (const ExchangeText& file : files) {
+    if (file.toStandardOutput) {
+      const Exit written = writeOut(*file.text);
+      if (written != Exit::Ok) return written;
+      continue;
+    }
+    const tolvane::Result<void, tolvane::SaveError> saved =
+        tolvane::writeWholeFile(file.file, *file.text);
+    if (saved) continue;
+    std::string what = "cannot write ";
+    appendQuoted(what, file.file);
+    return ioError(what.c_str(), saved.error().error);
+  }
+  return Exit::Ok;
+}
+
 Exit solveOnce(const Command& command, char decimalMark) {
-  const Parsed<Picture> picture = wherePictureGoes(command);
-  if (!picture) return usageError(picture.error());
-  SolvePlan plan{command, decimalMark, *picture, MemoryHost(command.feetInches, command.precision)};
+  const Parsed<Outputs> outputs = whereOutputsGo(command);
+  if (!outputs) return usageError(outputs.error());
+  SolvePlan plan{command, decimalMark, *outputs, MemoryHost(command.feetInches, command.precision)};
   solve(plan);
   warnAboutReadings(plan);
   reportSolve(plan);
@@ -200,10 +315,12 @@ Exit solveOnce(const Command& command, char decimalMark) {
         solveOutput(command.layout, plan.result, plan.host, decimalMark, command.route.degreeBase);
   }
   if (plan.output.usage) return usageError(*plan.output.usage);
-  const Exit status = statusOf(plan);
+  Exit status = statusOf(plan);
   if (status == Exit::Ok) {
     const Exit drawn = drawPicture(plan);
     if (drawn != Exit::Ok) return drawn;
+    status = writeExchangeFiles(plan);
+    if (status == Exit::InputOutput) return status;
   }
   const Exit printed = printRows(plan);
   return printed != Exit::Ok ? printed : status;

@@ -160,6 +160,35 @@ std::vector<OptionDescription> roadOptions() {
            "three points give the Angle, the turn and the Tangent (the mean of PC-PI and PI-PT, "
            "which must agree to 0.001 or 1e-9 of their length)",
            road},
+          {"--landxml", "FILE",
+           "also write the curve as a LandXML 1.2 file to FILE, for surveying and design "
+           "software: an alignment from the PC's station with the curve (rot, radius, length, "
+           "chord, delta, tangent, external, midOrd, dirStart and dirEnd, its start, centre, "
+           "end and PI), the tangents PC-PI and PI-PT as lines, and the points as CgPoints, "
+           "each named by its station and coded PC, PT, CC (the centre) or the station; the "
+           "points are every station of --interval (else the PC and the PT), the centre, and "
+           "each --offset line's stations; numbers in the precision chosen, angles and "
+           "directions in decimal degrees (directions counter-clockwise from north, as LandXML "
+           "counts them); needs the curve's coordinates (--pi-at or --pc-at, or --through); "
+           "FILE \"-\" is standard output, written in place of the rows; the date is now, or "
+           "SOURCE_DATE_EPOCH",
+           road},
+          {"--unit", "m|ft|usft",
+           "with --landxml, the unit of the lengths: metres, feet or US survey feet; without it "
+           "feet with --feet or stations of 100 (50+84.98), else metres",
+           road},
+          {"--points", "FILE",
+           "also write the points --landxml lists to FILE as CSV for a data collector, a line "
+           "each: point number, northing, easting, an empty elevation and the code as the "
+           "description (PNEZD); needs the curve's coordinates, as --landxml does; FILE \"-\" "
+           "is standard output",
+           road},
+          {"--points-order", "PNEZD|PENZD",
+           "with --points, the order of the fields: PNEZD (the default) or PENZD, easting "
+           "before northing",
+           road},
+          {"--first-point", "N",
+           "with --points, the number of the first point, 1 unless given (1 to 999999999)", road},
       });
   return options;
 }

@@ -1,6 +1,7 @@
 #include "cli/parsed.h"
 
 #include "calc/calculator.h"
+#include "cli/exchange_options.h"
 #include "cli/layout_options.h"
 #include "cli/options.h"
 #include "cli/picture_size.h"
@@ -287,8 +288,9 @@ std::string directionReason(const UsageError& error) {
 std::string usageReason(const UsageError& error) {
   // Each part words its own codes and gives "" for the others'; the test
   // UsageReasons.EveryCodeHasItsWords holds that every code is worded.
-  for (std::string (*part)(const UsageError&) : {argumentReason, layoutReason, precisionReason,
-                                                 roadReason, curveInputReason, directionReason}) {
+  for (std::string (*part)(const UsageError&) :
+       {argumentReason, layoutReason, precisionReason, roadReason, curveInputReason,
+        directionReason, exchangeReason}) {
     std::string reason = part(error);
     if (!reason.empty()) return reason;
   }

@@ -48,6 +48,7 @@ std::optional<Real48> partlyRead(const KnownEntry& entry, const KnownReading& re
 struct Placed {
   RouteTexts texts;
   std::vector<OffsetLine> lines;
+  Turn turn = Turn::Right;
   std::optional<std::string> problem;
 };
 
@@ -111,6 +112,7 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, const Dire
   // Directions give the turn; without them --turn is there, as the options
   // were checked.
   const Turn turn = directed ? directed->deflection.turn : route.turn.value_or(Turn::Right);
+  placed.turn = turn;
   placeOffsets(placed, route, solve.store, turn, style);
   return placed;
 }
@@ -165,6 +167,9 @@ SolveOutput placedOutput(const Command& command, const QuantityStore& store,
   const TextStyle style{command.feetInches, decimalMark, command.precision,
                         command.route.degreeBase};
   if (placed.problem) output.message = *placed.problem;
+  output.road = ExchangeRoad{placed.texts.stations, placed.texts.form, placed.texts.points,
+                             placed.lines,          std::nullopt,      placed.turn};
+  if (layout.table != nullptr && layout.table->onRoad()) output.road->interval = layout.step;
 
   // A table on a road has none where the curve could not be placed.
   if (layout.table != nullptr && !(layout.table->onRoad() && placed.problem)) {
@@ -209,6 +214,7 @@ Placed placeThrough(const RouteOptions& route, const ThroughSolve& solve, TextSt
     return placed;
   }
   placed.texts.points = *points;
+  placed.turn = solve.arc->turn;
   placeOffsets(placed, route, solve.store, solve.arc->turn, style);
   return placed;
 }

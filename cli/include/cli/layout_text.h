@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/exchange_curve.h"
 #include "calc/layout_report.h"
 #include "calc/layout_table.h"
 #include "calc/memory_host.h"
@@ -48,6 +49,9 @@ struct SolveOutput {
   // standard error, a line or more, and the run does not succeed).
   std::optional<UsageError> usage;
   std::string message;
+  // Where the curve was placed, for the files for other tools; nothing for an
+  // arc off a road (it lies in its own frame).
+  std::optional<ExchangeRoad> road{};
 };
 
 // An arc solved: the five rows, with --more the seven rows of curve data under

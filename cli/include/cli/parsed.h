@@ -96,11 +96,21 @@ enum class UsageCode {
   DegreeBaseTooLarge,     // text: the LENGTH
   DegreeBaseTooSmall,     // text: the LENGTH, above 0
   DegreeBaseNotPositive,  // text: the LENGTH, 0 or below
+  // The files for other tools (exchange_options.h):
+  ExchangeNeedsArgument,   // text: the option, without its FILE, unit, order or N
+  ExchangeOptionTwice,     // text: the option given again
+  ExchangeFileLikeOption,  // text: the FILE, which begins with "-"; option: --landxml or --points
+  ExchangeNeedsFile,       // text: --unit, --points-order or --first-point; option: the file's
+  NotAUnit,                // text: the word after --unit
+  NotAPointsOrder,         // text: the word after --points-order
+  NotAFirstPoint,          // text: the N
+  BothOnStandardOutput,    // text and option: two that write to standard output, worded
+                           // (--landxml "-", --csv)
 };
 
 // The last code, so that a test can go over them all; a code added after it
 // moves this along.
-inline constexpr UsageCode kLastUsageCode = UsageCode::DegreeBaseNotPositive;
+inline constexpr UsageCode kLastUsageCode = UsageCode::BothOnStandardOutput;
 
 struct UsageError {
   UsageCode code;
