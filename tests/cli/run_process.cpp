@@ -123,10 +123,13 @@ CalcProcess::CalcProcess(const ProcessRun& run) {
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   char locale[] = "LC_ALL=C";
-  char* environment[] = {locale, nullptr};
+  std::vector<std::string> entries = run.environment;
+  std::vector<char*> environment = {locale};
+  for (std::string& entry : entries) environment.push_back(entry.data());
+  environment.push_back(nullptr);
 
   const int spawned =
-      posix_spawn(&child_, program.c_str(), &actions, &attributes, argv.data(), environment);
+      posix_spawn(&child_, program.c_str(), &actions, &attributes, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (spawned != 0) throw std::runtime_error("cannot start " + program);

@@ -21,6 +21,9 @@ struct ProcessRun {
   // non-blocking, and its output pipe as small as the system allows, so it
   // meets EAGAIN on both.
   bool nonBlocking = false;
+  // NAME=VALUE entries of the child's environment beside LC_ALL=C, its only
+  // one otherwise.
+  std::vector<std::string> environment{};
 };
 
 struct ProcessResult {
