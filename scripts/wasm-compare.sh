@@ -8,7 +8,8 @@
 # layout tables, and with stations for the nine knowns' lines (lines beside the
 # curve too, with and without its points); then three times TABLES single
 # solves from the road's directions (two bearings and a known, or a PC, PI and
-# PT).
+# PT); and twice TABLES of the nine knowns' curves and TABLES through three
+# points written as LandXML and point files to standard output.
 # Any byte that differs fails, and the lines that differ are shown with their
 # input.
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
@@ -164,6 +165,41 @@ else
   failed=1
   echo "directions differ:"
   diff "$work/directions.native" "$work/directions.wasm" | head -n 40 || true
+fi
+# The files for other tools written to standard output, dated alike: the
+# nine knowns' lines placed on the grid as LandXML and as point files in both
+# orders, to 12 decimals too, and the curves through three points as LandXML.
+export SOURCE_DATE_EPOCH=1700000000
+solveExchange() {
+  local options=(
+    "--pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing N45dE --turn right --offset -3.5,3.5 --landxml -"
+    "--pc 12+34.56 --interval 7.5 --pi-at 1e6,-2e5 --bearing 300 --turn left --unit usft --decimals 12 --landxml -"
+    "--pi 0 --interval 3 --pi-at 5000,3000 --bearing 45 --turn left --offset 1.25 --points -"
+    "--pi-at 10,20 --bearing S10dW --turn right --points - --points-order PENZD --first-point 1000")
+  local first second i=0 p1 p2 p3
+  paste "$work/route.in" "$work/route.native" | awk -F '\t' -v n="$((tables * 2))" '$3 == "ok" && n-- > 0' |
+    while IFS=$'\t' read -r first second _; do
+      echo "== $first $second ${options[i % 4]}"
+      # shellcheck disable=SC2086
+      "$@" ${options[i % 4]} -- "$first" "$second" 2>&1 && echo "status 0" || echo "status $?"
+      i=$((i + 1))
+    done
+  head -n "$tables" "$work/through.in" | while IFS=$'\t' read -r p1 p2 p3; do
+    echo "== $p1 $p2 $p3"
+    "$@" --pc 0 --interval 5 --landxml - --through "$p1" --through "$p2" --through "$p3" 2>&1 &&
+      echo "status 0" || echo "status $?"
+  done
+}
+solveExchange "$native" >"$work/exchange.native" &
+solveExchange "${wasm[@]}" >"$work/exchange.wasm"
+wait $!
+solves=$((solves + $(grep -c '^== ' "$work/exchange.native" || true)))
+if cmp -s "$work/exchange.native" "$work/exchange.wasm"; then
+  echo "exchange files: the same bytes"
+else
+  failed=1
+  echo "exchange files differ:"
+  diff "$work/exchange.native" "$work/exchange.wasm" | head -n 40 || true
 fi
 echo "compared $total lines and $solves tables in $((SECONDS - start)) s"
 exit "$failed"
