@@ -9,6 +9,7 @@
 #include "calc/offset_lines.h"
 #include "formats/decimal_text.h"
 #include "formats/table_text.h"
+#include "formats/xml_text.h"
 #include "numeric/constants.h"
 #include "numeric/real48_fit.h"
 #include "solver/curve_data.h"
@@ -205,32 +206,11 @@ Extended landXmlDirection(Extended azimuth) noexcept {
   return withinTurn(360 - azimuth);
 }
 
-void appendEscaped(std::string& out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-}
-
 void appendAttribute(std::string& out, const char* name, std::string_view value) {
   out += ' ';
   out += name;
   out += "=\"";
-  appendEscaped(out, value);
+  appendXmlEscaped(out, value);
   out += '"';
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "formats/xml_text.h"
+
 namespace tolvane {
 
 namespace {
@@ -43,27 +45,6 @@ void appendPoint(std::string& out, VectorPoint p) {
   appendNumber(out, p.y);
 }
 
-void appendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-}
-
 void appendStroke(std::string& out, VectorStroke stroke) {
   appendAttribute(out, "stroke-width", strokeWidth(stroke));
   if (stroke == VectorStroke::Dashed) {
@@ -90,14 +71,14 @@ void appendLabelText(std::string& out, const VectorLabel& label, double pictureF
   if (size != pictureFontSize) appendAttribute(out, "font-size", size);
   out += '>';
   if (lines == 1) {
-    appendEscaped(out, text);
+    appendXmlEscaped(out, text);
   } else {
     for (int i = 0; i < 2; ++i) {
       out += "<tspan";
       appendAttribute(out, "x", x);
       appendAttribute(out, "y", label.top + (i + 0.5) * lineHeight + size * 0.35);
       out += '>';
-      appendEscaped(out, i == 0 ? text.substr(0, lineBreak) : text.substr(lineBreak + 1));
+      appendXmlEscaped(out, i == 0 ? text.substr(0, lineBreak) : text.substr(lineBreak + 1));
       out += "</tspan>";
     }
   }
