@@ -92,6 +92,11 @@ void addPoint(ExchangeCurve& curve, std::string name, std::string code,
 
 }  // namespace
 
+ExchangeRoad exchangeRoadOf(const TableRoad& road, Real48 interval) noexcept {
+  const Turn turn = road.points ? road.points->frame.turn : Turn::Right;
+  return {road.stations, road.form, road.points, road.offsetLines, interval, turn};
+}
+
 LengthUnit impliedLengthUnit(bool feetInches, StationForm form) noexcept {
   if (feetInches || form.style == StationStyle::Hundreds) return LengthUnit::Foot;
   return LengthUnit::Metre;

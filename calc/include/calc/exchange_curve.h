@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "calc/layout_report.h"
+#include "calc/layout_table.h"
 #include "formats/station_text.h"
 #include "numeric/extended.h"
 #include "numeric/real48.h"
@@ -121,6 +122,10 @@ struct ExchangeRoad {
   std::optional<Real48> interval;
   Turn turn = Turn::Right;
 };
+
+// The road of a stations table as a front keeps it (its Stations tab's
+// TableRoad, and the interval it was made at), turning as its points do.
+[[nodiscard]] ExchangeRoad exchangeRoadOf(const TableRoad& road, Real48 interval) noexcept;
 
 // The length unit a curve's lengths are taken to be in when no unit is
 // chosen: feet for feet-inches text or 100-unit stations (50+84.98), else

@@ -117,6 +117,21 @@ TEST(ExchangeCurve, DescribesTheArcAsTheCurveDataAndItsPointsGiveIt) {
   EXPECT_FALSE(curve->points[12].station);
 }
 
+// A front's Stations tab gives the same curve as the road built by hand.
+TEST(ExchangeCurve, ComesTheSameFromAStationsTablesRoad) {
+  Example example(Turn::Left);
+  example.road.interval = Real48(20);
+  const TableRoad table{*example.road.stations, example.road.form, example.road.points, {}};
+  const ExchangeRoad road = exchangeRoadOf(table, Real48(20));
+  EXPECT_EQ(road.turn, Turn::Left);
+  const std::string fromTable = *landXmlFile(
+      *exchangeCurve(example.solve.store, example.solve.given, road, LengthUnit::Metre, {}), 0);
+  const std::string byHand = *landXmlFile(
+      *exchangeCurve(example.solve.store, example.solve.given, example.road, LengthUnit::Metre, {}),
+      0);
+  EXPECT_EQ(fromTable, byHand);
+}
+
 TEST(ExchangeCurve, WithoutAnIntervalStakesThePcAndThePt) {
   const Example example;
   const Result<ExchangeCurve, RouteProblem> curve =
