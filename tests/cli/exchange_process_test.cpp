@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "calc_runs.h"
@@ -125,20 +124,23 @@ struct Element {
   std::string text;
 };
 
-// The elements in the order they start. The files hold no comments, CDATA or
-// entities but the five of XML, and none of those in the numbers read here.
+// The elements in the order they start: "<Name a=\"1\" b=\"2\">text". The
+// files hold no comments, CDATA or entities but the five of XML, and none of
+// those in the numbers read here; "<?" and "</" open no element.
 std::vector<Element> elementsOf(const std::string& xml) {
-  static const std::regex kTag(R"(<([A-Za-z]+)((?:\s+[A-Za-z:]+="[^"]*")*)\s*/?>([^<]*))");
-  static const std::regex kAttribute(R"(([A-Za-z:]+)="([^"]*)\")");
   std::vector<Element> elements;
-  for (auto tag = std::sregex_iterator(xml.begin(), xml.end(), kTag); tag != std::sregex_iterator();
-       ++tag) {
-    Element element{(*tag)[1], {}, (*tag)[3]};
-    const std::string attributes = (*tag)[2];
-    for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), kAttribute);
-         a != std::sregex_iterator(); ++a) {
-      element.attributes[(*a)[1]] = (*a)[2];
+  for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+    if (xml[at + 1] == '/' || xml[at + 1] == '?') continue;
+    const std::size_t end = xml.find('>', at);
+    const std::string tag = xml.substr(at + 1, end - at - 1);
+    Element element{tag.substr(0, tag.find_first_of(" /")), {}, {}};
+    for (std::size_t eq = tag.find("=\""); eq != std::string::npos; eq = tag.find("=\"", eq + 1)) {
+      const std::size_t name = tag.rfind(' ', eq) + 1;
+      const std::size_t close = tag.find('"', eq + 2);
+      element.attributes[tag.substr(name, eq - name)] = tag.substr(eq + 2, close - eq - 2);
+      eq = close;
     }
+    element.text = xml.substr(end + 1, xml.find('<', end) - end - 1);
     elements.push_back(element);
   }
   return elements;
@@ -167,23 +169,25 @@ std::vector<std::string> split(const std::string& text, char separator) {
   return parts;
 }
 
-// Each "Name   text" row the program prints, by its name.
+// Each "Name   text" row the program prints, by its name: the name ends at
+// the first two blanks.
 std::map<std::string, std::string> rowsOf(const std::string& out) {
   std::map<std::string, std::string> rows;
-  static const std::regex kRow(R"(([A-Z][A-Za-z ()-]*?)\s{2,}(\S.*))");
   for (const std::string& line : split(out, '\n')) {
-    std::smatch match;
-    if (std::regex_match(line, match, kRow)) rows[match[1]] = match[2];
+    const std::size_t gap = line.find("  ");
+    const std::size_t text = line.find_first_not_of(' ', gap);
+    if (gap != std::string::npos && text != std::string::npos) {
+      rows[line.substr(0, gap)] = line.substr(text);
+    }
   }
   return rows;
 }
 
 // "N 4926.42750  E 2926.42750" as LandXML writes a point, "4926.42750 2926.42750".
 std::string asNorthingEasting(const std::string& row) {
-  static const std::regex kPoint(R"(N (\S+)  E (\S+))");
-  std::smatch match;
-  if (!std::regex_match(row, match, kPoint)) return "not a point: " + row;
-  return match[1].str() + " " + match[2].str();
+  const std::size_t east = row.find("  E ");
+  if (row.rfind("N ", 0) != 0 || east == std::string::npos) return "not a point: " + row;
+  return row.substr(2, east - 2) + " " + row.substr(east + 4);
 }
 
 struct Placement {
