@@ -1,0 +1,104 @@
+#include "calc/exchange_files.h"
+
+#include "calc/layout_sheet.h"
+#include "calc/print_page.h"
+#include "calc/route_report.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::array<ExchangeFileDescription, 4> kExchangeFiles{{
+    {ExchangeFile::LandXml, "LandXML…", "Save LandXML", "", "xml", "LandXML files (*.xml)",
+     "application/xml", "LandXml"},
+    {ExchangeFile::Dxf, "DXF…", "Save DXF", "", "dxf", "DXF drawings (*.dxf)", "image/vnd.dxf",
+     "Dxf"},
+    {ExchangeFile::FullSizeDxf, "Full-Size DXF…", "Save Full-Size DXF", "-full-size", "dxf",
+     "DXF drawings (*.dxf)", "image/vnd.dxf", "FullSizeDxf"},
+    {ExchangeFile::Points, "Points CSV…", "Save Points CSV", "-points", "csv", "CSV files (*.csv)",
+     "text/csv", "Points"},
+}};
+
+const TabState* tabOf(const LayoutModel& model, LayoutTable table) {
+  for (const TabState& tab : model.tabs()) {
+    if (tab.table == table) return &tab;
+  }
+  return nullptr;
+}
+
+Result<std::string, ExchangeFileRefused> refused(std::string message) {
+  return fail(ExchangeFileRefused{std::move(message)});
+}
+
+// The curve as the Stations tab places it: its road where the tab has one,
+// else the arc alone, from station 0 in its own frame.
+Result<ExchangeCurve, ExchangeFileRefused> layoutCurve(const LayoutModel& model) {
+  const TabState* stations = tabOf(model, LayoutTable::Stations);
+  ExchangeRoad road;
+  if (stations) {
+    if (!stations->view.message.empty()) return fail(ExchangeFileRefused{stations->view.message});
+    road.turn = stations->turn;
+    road.interval = stations->view.step;
+    if (const std::optional<TableRoad>& placed = stations->view.road) {
+      road.stations = placed->stations;
+      road.form = placed->form;
+      road.points = placed->points;
+      road.offsetLines = placed->offsetLines;
+    }
+  }
+  const TextStyle style = model.style();
+  const LengthUnit unit = impliedLengthUnit(style.feetInches, road.form);
+  Result<ExchangeCurve, RouteProblem> curve =
+      exchangeCurve(*model.arc(), model.given(), road, unit, style);
+  if (!curve) return fail(ExchangeFileRefused{routeProblemMessage(curve.error())});
+  return std::move(*curve);
+}
+
+}  // namespace
+
+const std::array<ExchangeFileDescription, 4>& exchangeFiles() noexcept {
+  return kExchangeFiles;
+}
+
+const ExchangeFileDescription& describe(ExchangeFile file) noexcept {
+  return kExchangeFiles[static_cast<std::size_t>(file)];
+}
+
+const char* pointsOrderName(PointsOrder order) noexcept {
+  return order == PointsOrder::Pnezd ? "PNEZD" : "PENZD";
+}
+
+std::string exchangeFileName(const std::optional<QuantityStore>& arc, ExchangeFile file) {
+  const ExchangeFileDescription& description = describe(file);
+  std::string name = offeredFileName(arc, description.extension);
+  name.insert(name.size() - std::string_view(description.extension).size() - 1, description.kind);
+  return name;
+}
+
+Result<std::string, ExchangeFileRefused> layoutExchangeFile(const LayoutModel& model,
+                                                            ExchangeFile file,
+                                                            const ExchangeChoices& choices) {
+  if (!model.arc()) return refused(kNoArcMessage);
+  if (file == ExchangeFile::FullSizeDxf) {
+    const TabState* ordinates = tabOf(model, LayoutTable::Ordinates);
+    const std::optional<Real48> step = ordinates ? ordinates->view.step : std::nullopt;
+    Result<std::string, DxfRefusal> dxf =
+        dxfTemplateFile(*model.arc(), model.style(), choices.templateUnit, step);
+    if (!dxf) return refused(dxfRefusalMessage(dxf.error()));
+    return std::move(*dxf);
+  }
+  Result<ExchangeCurve, ExchangeFileRefused> curve = layoutCurve(model);
+  if (!curve) return fail(curve.error());
+  if (file == ExchangeFile::Dxf) {
+    Result<std::string, DxfRefusal> dxf = dxfFile(*curve);
+    if (!dxf) return refused(dxfRefusalMessage(dxf.error()));
+    return std::move(*dxf);
+  }
+  Result<std::string, ExchangeRefusal> text =
+      file == ExchangeFile::LandXml ? landXmlFile(*curve, choices.clock)
+                                    : pointsFile(*curve, choices.order, choices.firstPoint);
+  if (!text) return refused(exchangeRefusalMessage(text.error()));
+  return std::move(*text);
+}
+
+}  // namespace tolvane
