@@ -32,24 +32,20 @@ Result<std::string, ExchangeFileRefused> refused(std::string message) {
 
 // The curve as the Stations tab places it: its road where the tab has one,
 // else the arc alone, from station 0 in its own frame.
-Result<ExchangeCurve, ExchangeFileRefused> layoutCurve(const LayoutModel& model) {
-  const TabState* stations = tabOf(model, LayoutTable::Stations);
+Result<ExchangeCurve, ExchangeFileRefused> layoutCurve(const ExchangeLayout& layout) {
+  if (!layout.stations.message.empty()) return fail(ExchangeFileRefused{layout.stations.message});
   ExchangeRoad road;
-  if (stations) {
-    if (!stations->view.message.empty()) return fail(ExchangeFileRefused{stations->view.message});
-    road.turn = stations->turn;
-    road.interval = stations->view.step;
-    if (const std::optional<TableRoad>& placed = stations->view.road) {
-      road.stations = placed->stations;
-      road.form = placed->form;
-      road.points = placed->points;
-      road.offsetLines = placed->offsetLines;
-    }
+  road.turn = layout.turn;
+  road.interval = layout.stations.step;
+  if (const std::optional<TableRoad>& placed = layout.stations.road) {
+    road.stations = placed->stations;
+    road.form = placed->form;
+    road.points = placed->points;
+    road.offsetLines = placed->offsetLines;
   }
-  const TextStyle style = model.style();
-  const LengthUnit unit = impliedLengthUnit(style.feetInches, road.form);
+  const LengthUnit unit = impliedLengthUnit(layout.style.feetInches, road.form);
   Result<ExchangeCurve, RouteProblem> curve =
-      exchangeCurve(*model.arc(), model.given(), road, unit, style);
+      exchangeCurve(layout.arc, layout.given, road, unit, layout.style);
   if (!curve) return fail(ExchangeFileRefused{routeProblemMessage(curve.error())});
   return std::move(*curve);
 }
@@ -75,19 +71,16 @@ std::string exchangeFileName(const std::optional<QuantityStore>& arc, ExchangeFi
   return name;
 }
 
-Result<std::string, ExchangeFileRefused> layoutExchangeFile(const LayoutModel& model,
-                                                            ExchangeFile file,
-                                                            const ExchangeChoices& choices) {
-  if (!model.arc()) return refused(kNoArcMessage);
+Result<std::string, ExchangeFileRefused> exchangeFile(const ExchangeLayout& layout,
+                                                      ExchangeFile file,
+                                                      const ExchangeChoices& choices) {
   if (file == ExchangeFile::FullSizeDxf) {
-    const TabState* ordinates = tabOf(model, LayoutTable::Ordinates);
-    const std::optional<Real48> step = ordinates ? ordinates->view.step : std::nullopt;
     Result<std::string, DxfRefusal> dxf =
-        dxfTemplateFile(*model.arc(), model.style(), choices.templateUnit, step);
+        dxfTemplateFile(layout.arc, layout.style, choices.templateUnit, layout.ordinateStep);
     if (!dxf) return refused(dxfRefusalMessage(dxf.error()));
     return std::move(*dxf);
   }
-  Result<ExchangeCurve, ExchangeFileRefused> curve = layoutCurve(model);
+  Result<ExchangeCurve, ExchangeFileRefused> curve = layoutCurve(layout);
   if (!curve) return fail(curve.error());
   if (file == ExchangeFile::Dxf) {
     Result<std::string, DxfRefusal> dxf = dxfFile(*curve);
@@ -99,6 +92,22 @@ Result<std::string, ExchangeFileRefused> layoutExchangeFile(const LayoutModel& m
                                     : pointsFile(*curve, choices.order, choices.firstPoint);
   if (!text) return refused(exchangeRefusalMessage(text.error()));
   return std::move(*text);
+}
+
+Result<std::string, ExchangeFileRefused> layoutExchangeFile(const LayoutModel& model,
+                                                            ExchangeFile file,
+                                                            const ExchangeChoices& choices) {
+  if (!model.arc()) return refused(kNoArcMessage);
+  const TabState* stations = tabOf(model, LayoutTable::Stations);
+  const TabState* ordinates = tabOf(model, LayoutTable::Ordinates);
+  const LayoutTableView none;
+  const ExchangeLayout layout{*model.arc(),
+                              model.given(),
+                              model.style(),
+                              stations ? stations->view : none,
+                              stations ? stations->turn : Turn::Right,
+                              ordinates ? ordinates->view.step : std::nullopt};
+  return exchangeFile(layout, file, choices);
 }
 
 }  // namespace tolvane

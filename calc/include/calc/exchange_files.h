@@ -17,6 +17,7 @@
 #include "calc/exchange_curve.h"
 #include "calc/full_size_template.h"
 #include "calc/layout_model.h"
+#include "calc/layout_sheet.h"
 #include "numeric/result.h"
 #include "solver/quantity_store.h"
 
@@ -60,12 +61,29 @@ struct ExchangeFileRefused {
   std::string message;
 };
 
-// The whole file for the layout: LandXML, DXF and points from the curve as
-// the Stations tab places it (its station, interval, PI's N,E, back bearing,
-// turn and offsets; its lengths in feet for feet-inches text or 100-unit
-// stations, else metres), the full-size DXF from the arc at the Ordinates
-// tab's step. Else the sentence the front shows: no arc yet, the Stations
-// tab's own message where it shows one, or the file's refusal.
+// What a layout shows that the files are made from: the arc, the knowns it
+// was solved from and the style, the Stations tab's table as shown (its road,
+// interval and any message) with its turn, and the Ordinates tab's step.
+struct ExchangeLayout {
+  const QuantityStore& arc;
+  const GivenKnowns& given;
+  TextStyle style;
+  const LayoutTableView& stations;
+  Turn turn = Turn::Right;
+  std::optional<Real48> ordinateStep;
+};
+
+// The whole file: LandXML, DXF and points from the curve as the Stations tab
+// places it (its lengths in feet for feet-inches text or 100-unit stations,
+// else metres), the full-size DXF from the arc at the Ordinates tab's step.
+// Else the sentence the front shows: the Stations tab's own message where it
+// shows one, or the file's refusal.
+[[nodiscard]] Result<std::string, ExchangeFileRefused> exchangeFile(const ExchangeLayout& layout,
+                                                                    ExchangeFile file,
+                                                                    const ExchangeChoices& choices);
+
+// The same for the layout a LayoutModel holds ("Calculate an arc first."
+// before there is an arc).
 [[nodiscard]] Result<std::string, ExchangeFileRefused> layoutExchangeFile(
     const LayoutModel& model, ExchangeFile file, const ExchangeChoices& choices);
 
