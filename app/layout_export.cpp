@@ -322,6 +322,9 @@ PictureType pictureType(const QString& path) {
 
 QString exportFailureText(const QString& path, const ExportFailure& failure) {
   if (const auto* refused = std::get_if<TemplateRefusal>(&failure)) return refusalText(*refused);
+  if (const auto* refused = std::get_if<ExchangeFileRefused>(&failure)) {
+    return QString::fromStdString(refused->message);
+  }
   if (const auto* saved = std::get_if<SaveError>(&failure)) {
     return QStringLiteral("Could not save \"%1\": %2.")
         .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(saved->error)));

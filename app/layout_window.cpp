@@ -343,11 +343,13 @@ void LayoutWindow::createButtons() {
   preview_ = button(QStringLiteral("Pre&view…"), "cmdPrintPreview", this);
   preview_->setToolTip(QStringLiteral("Print Preview"));
   fullSize_ = button(QStringLiteral("F&ull Size"), "cmdFullSize", this);
+  export_ = button(QStringLiteral("E&xport"), "cmdExport", this);
   otherKnownsButton_ = button(QStringLiteral("&Knowns…"), "cmdOtherKnowns", this);
   close_ = button(QStringLiteral("Close"), "cmdClose", this);
   createFullSizeMenu();
-  for (QPushButton* b :
-       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
+  createExportMenu();
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, export_,
+                         otherKnownsButton_, close_}) {
     buttons->addWidget(b);
   }
   connect(otherKnownsButton_, &QPushButton::clicked, this, [this] { openOtherKnowns(); });
@@ -358,8 +360,8 @@ void LayoutWindow::createButtons() {
   connect(preview_, &QPushButton::clicked, this, [this] { preview(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   // No default button: QDialog would press it on Enter in the step box.
-  for (QPushButton* b :
-       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, export_,
+                         otherKnownsButton_, close_}) {
     b->setAutoDefault(false);
   }
 }
@@ -418,6 +420,19 @@ void LayoutWindow::createFullSizeMenu() {
   drawing_->setContextMenuPolicy(Qt::ActionsContextMenu);
   drawing_->addActions({savePicture, printOnDrawing_, separator, printFullSize_, saveFullSize_,
                         units_->menuAction()});
+}
+
+// The files for other tools, one menu item each, as the core lists them.
+void LayoutWindow::createExportMenu() {
+  auto* menu = new QMenu(export_);
+  menu->setObjectName(QStringLiteral("mnuExport"));
+  for (const ExchangeFileDescription& file : exchangeFiles()) {
+    QAction* item = menu->addAction(QString::fromUtf8(file.command));
+    item->setObjectName(QStringLiteral("actSave%1").arg(QLatin1String(file.controlName)));
+    connect(item, &QAction::triggered, this,
+            [this, kind = file.file] { chooseExchangeFile(kind); });
+  }
+  export_->setMenu(menu);
 }
 
 void LayoutWindow::createTablePage(const TableDescription& table) {
@@ -951,8 +966,8 @@ void LayoutWindow::fitTableHeight(TablePage& page) {
 void LayoutWindow::fitToFont() {
   // A narrow window may shrink its buttons to their captions, below the
   // style's least width, so that it still fits beside the main window.
-  for (QPushButton* b :
-       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, export_,
+                         otherKnownsButton_, close_}) {
     const QString caption = QString(b->text()).remove(QLatin1Char('&'));
     const int indicator =
         b->menu() ? b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b) : 0;
@@ -1045,6 +1060,7 @@ void LayoutWindow::updateButtons() {
   printOnDrawing_->setEnabled(table);
   preview_->setEnabled(table);
   fullSize_->setEnabled(arc_.has_value());
+  export_->setEnabled(arc_.has_value());
   printFullSize_->setEnabled(arc_.has_value());
   saveFullSize_->setEnabled(arc_.has_value());
   // Feet-inches lengths are drawn in feet.
@@ -1137,6 +1153,51 @@ void LayoutWindow::choosePictureFile() {
           .path;
   if (path.isEmpty()) return;
   saved(path, savePicture(path));
+}
+
+Result<void, ExportFailure> LayoutWindow::saveExchangeFile(const QString& path, ExchangeFile file,
+                                                           PointsOrder order) const {
+  ExchangeChoices choices;
+  choices.order = order;
+  choices.templateUnit = unit_;
+  choices.clock = exchangeClock();
+  const Result<std::string, ExchangeFileRefused> text = layoutExchangeFile(model_, file, choices);
+  if (!text) return fail(text.error());
+  const Result<void, SaveError> done =
+      saveWholeFile(path, QByteArray(text->data(), static_cast<qsizetype>(text->size())));
+  if (!done) return fail(done.error());
+  return {};
+}
+
+QString LayoutWindow::suggestedExchangePath(ExchangeFile file) const {
+  return QFileInfo(suggestedPath(describe(file).extension))
+      .dir()
+      .filePath(fromUtf8(exchangeFileName(arc_, file)));
+}
+
+// Points go in either order data collectors import; the file type says which.
+void LayoutWindow::chooseExchangeFile(ExchangeFile file) {
+  const ExchangeFileDescription& description = describe(file);
+  QStringList filters;
+  QStringList suffixes;
+  if (file == ExchangeFile::Points) {
+    for (const PointsOrder order : kPointsOrders) {
+      filters
+          << QStringLiteral("CSV points, %1 (*.csv)").arg(QLatin1String(pointsOrderName(order)));
+      suffixes << QLatin1String(description.extension);
+    }
+  } else {
+    filters << QString::fromUtf8(description.filter);
+    suffixes << QLatin1String(description.extension);
+  }
+  filters << QStringLiteral("All files (*)");
+  suffixes << QLatin1String(description.extension);
+  const ChosenFile chosen = chooseFile(this, QString::fromUtf8(description.title),
+                                       suggestedExchangePath(file), filters, suffixes);
+  if (chosen.path.isEmpty()) return;
+  const PointsOrder order =
+      file == ExchangeFile::Points && chosen.filter == 1 ? PointsOrder::Penzd : PointsOrder::Pnezd;
+  saved(chosen.path, saveExchangeFile(chosen.path, file, order));
 }
 
 void LayoutWindow::print() {

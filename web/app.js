@@ -299,6 +299,7 @@ class Page {
       this.save(this.call('tv_saved_svg'), this.layout.svgName, 'image/svg+xml');
     });
     this.wireTables();
+    this.wireExchange();
     [0, 1].forEach((k) => $(`known-name-${k}`).addEventListener('change', () => this.nameKnowns()));
     $('by-bearings').addEventListener('change', () => this.nameKnowns());
     $('knowns').addEventListener('submit', (event) => {
@@ -353,6 +354,35 @@ class Page {
     });
   }
 
+  // A button for each file other tools read, before the points' order and
+  // the full-size template's unit, as the core lists them.
+  wireExchange() {
+    const group = $('exchange');
+    const first = group.firstElementChild;
+    this.description.exchangeFiles.forEach((file, f) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = `save-${file.control.toLowerCase()}`;
+      button.textContent = file.title;
+      button.addEventListener('click', () => this.saveExchange(f));
+      group.insertBefore(button, first);
+    });
+    const fill = (select, names) => names.forEach((name, i) => select.add(new Option(name, i)));
+    fill($('points-order'), this.description.pointsOrders);
+    fill($('template-unit'), this.description.templateUnits);
+  }
+
+  saveExchange(f) {
+    const order = parseInt($('points-order').value, 10);
+    const unit = parseInt($('template-unit').value, 10);
+    const text = this.call('tv_exchange_file', [f, order, unit, Math.floor(Date.now() / 1000)]);
+    if (!text) {
+      this.tell('Information', this.call('tv_exchange_problem'));
+      return;
+    }
+    this.save(text, this.layout.exchangeNames[f], this.description.exchangeFiles[f].type);
+  }
+
   sendBoxes() {
     this.boxes.forEach((box, i) => this.call('tv_set_box', [i, typed(box)], null));
   }
@@ -400,6 +430,8 @@ class Page {
     $('calc').disabled = !state.calc;
     // The fraction is a feet-inches choice, as in the Layout window.
     $('fraction').disabled = !state.feetInches;
+    // Feet-inches lengths are drawn in feet.
+    $('template-unit').disabled = state.feetInches;
     if (state.fault) {
       this.tell('Tolvane', state.fault);
     } else if (state.messages.length > 0) {

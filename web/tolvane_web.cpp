@@ -24,6 +24,7 @@
 #include "calc/calculator.h"
 #include "calc/curve_solve.h"
 #include "calc/directed_curve.h"
+#include "calc/exchange_files.h"
 #include "calc/format_switch.h"
 #include "calc/layout_model.h"
 #include "calc/layout_picture.h"
@@ -88,6 +89,7 @@ struct Session {
   std::optional<DirectedCurve> directed;
   std::string directedBack;
   LayoutTableView roadView;  // the Stations tab's table with the road laid on it
+  std::string exchangeProblem;  // why the last file for another tool was not made
 };
 
 Session* session = nullptr;
@@ -402,6 +404,25 @@ EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
   for (const int fraction : kInchFractions) appendChoice(fraction, fractionChoiceCaption(fraction));
   answer += ']';
   appendField(answer, "noArc", std::string_view(kNoArcMessage));
+  // The files for other tools by their buttons' words, the points' orders
+  // and the full-size template's units, each in the order the binding takes.
+  appendKey(answer, "exchangeFiles");
+  answer += '[';
+  for (const ExchangeFileDescription& file : exchangeFiles()) {
+    if (answer.back() != '[') answer += ',';
+    answer += '{';
+    appendField(answer, "title", std::string_view(file.title));
+    appendField(answer, "control", std::string_view(file.controlName));
+    appendField(answer, "type", std::string_view(file.mediaType));
+    answer += '}';
+  }
+  answer += ']';
+  std::vector<std::string_view> orders;
+  for (const PointsOrder order : kPointsOrders) orders.emplace_back(pointsOrderName(order));
+  appendStrings(answer, "pointsOrders", orders);
+  std::vector<std::string_view> units;
+  for (const FullSizeUnit unit : kFullSizeUnits) units.emplace_back(unitSymbol(unit));
+  appendStrings(answer, "templateUnits", units);
   answer += '}';
   return answer.c_str();
 }
@@ -670,6 +691,11 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
     answer += ']';
     appendField(answer, "throughShown", throughShown() != nullptr);
     appendField(answer, "svgName", layoutFileName(*s.solvedArc, "svg"));
+    std::vector<std::string> exchangeNames;
+    for (const ExchangeFileDescription& file : exchangeFiles()) {
+      exchangeNames.push_back(exchangeFileName(s.solvedArc, file.file));
+    }
+    appendStrings(answer, "exchangeNames", exchangeNames);
     appendKey(answer, "tables");
     answer += '[';
     const std::size_t limit = rowLimit > 0 ? static_cast<std::size_t>(rowLimit) : 0;
@@ -761,6 +787,52 @@ EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
     });
   }
   return answer.c_str();
+}
+
+// The file for another tool (exchangeFiles' order) from the layout as the
+// page shows it, its points in that order (kPointsOrders), the full-size
+// template in that unit (kFullSizeUnits), dated by the browser's clock; ""
+// where there is none, and tv_exchange_problem says why.
+EMSCRIPTEN_KEEPALIVE const char* tv_exchange_file(int file, int order, int unit, double clock) {
+  startCall();
+  Session& s = *session;
+  answer.clear();
+  s.exchangeProblem = kNoArcMessage;
+  if (!s.solvedArc || file < 0 || file >= static_cast<int>(exchangeFiles().size())) {
+    return answer.c_str();
+  }
+  std::size_t stations = 0;
+  std::size_t ordinates = 0;
+  for (std::size_t t = 0; t < s.layout.tabs().size(); ++t) {
+    if (s.layout.tab(t).table == LayoutTable::Stations) stations = t;
+    if (s.layout.tab(t).table == LayoutTable::Ordinates) ordinates = t;
+  }
+  ExchangeChoices choices;
+  if (order == 1) choices.order = PointsOrder::Penzd;
+  if (unit > 0 && unit < static_cast<int>(std::size(kFullSizeUnits))) {
+    choices.templateUnit = kFullSizeUnits[unit];
+  }
+  choices.clock = clock > 0 && clock < 1e15 ? static_cast<std::int64_t>(clock) : 0;
+  s.exchangeProblem.clear();
+  run([&] {
+    const LayoutTableView& stationsView = viewOf(stations);
+    const ExchangeLayout layout{*s.solvedArc, s.given, style(), stationsView, s.turn,
+                                viewOf(ordinates).step};
+    Result<std::string, ExchangeFileRefused> made =
+        exchangeFile(layout, exchangeFiles()[static_cast<std::size_t>(file)].file, choices);
+    if (made) {
+      answer = std::move(*made);
+    } else {
+      s.exchangeProblem = made.error().message;
+    }
+  });
+  if (!s.fault.empty()) s.exchangeProblem = s.fault;
+  return answer.c_str();
+}
+
+// Why the last tv_exchange_file gave no file, in the page's words.
+EMSCRIPTEN_KEEPALIVE const char* tv_exchange_problem() {
+  return session->exchangeProblem.c_str();
 }
 
 }  // extern "C"

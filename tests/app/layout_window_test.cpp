@@ -1046,6 +1046,66 @@ class LayoutWindowTest : public MainWindowTest {
                           "(N45°30'00\"E)."));
   }
 
+  // Export's files are the bytes tolvane-calc writes for the curve the
+  // Stations tab places; off the grid, LandXML and points say what places it.
+  void exportsWhatTolvaneCalcWrites() {
+    qputenv("SOURCE_DATE_EPOCH", "1767225600");
+    solve("Radius", "300", "Angle", "38.255555555556");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(2);
+    findControl<QComboBox>(*window, "cboStationGiven")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "1+234.567");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtPiAt"), "5000,3000");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtBearing"), "45");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtOffsets"), "-3.5,3.5");
+    press(Qt::Key_Tab);
+    const QStringList road{
+        "--pi", "1+234.567", "--interval", "20",       "--pi-at",  "5000,3000",  "--bearing",
+        "45",   "--turn",    "right",      "--offset", "-3.5,3.5", "radius=300", "angle=38d15m20s"};
+    using tolvane::ExchangeFile;
+    using tolvane::PointsOrder;
+    const struct {
+      const char* name;
+      ExchangeFile file;
+      PointsOrder order;
+      QStringList calc;
+    } cases[] = {
+        {"LandXML", ExchangeFile::LandXml, PointsOrder::Pnezd, {"--landxml", "-"}},
+        {"points", ExchangeFile::Points, PointsOrder::Pnezd, {"--points", "-"}},
+        {"points PENZD",
+         ExchangeFile::Points,
+         PointsOrder::Penzd,
+         {"--points", "-", "--points-order", "PENZD"}},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+      const QString path = folder.filePath(QStringLiteral("curve.out"));
+      QCOMPARE(saidOf(path, window->saveExchangeFile(path, c.file, c.order)), QString());
+      QFile saved(path);
+      QVERIFY(saved.open(QIODevice::ReadOnly));
+      QProcess tool;
+      tool.start(QStringLiteral(TOLVANE_CALC_PATH), c.calc + road);
+      QVERIFY(tool.waitForFinished(60000));
+      const QByteArray expected = tool.readAllStandardOutput();
+      QVERIFY2(expected.contains("4926.4275"), c.name);
+      QCOMPARE(saved.readAll(), expected);
+    }
+    QCOMPARE(window->suggestedExchangePath(ExchangeFile::Points).section('/', -1),
+             QStringLiteral("arc-r300.00000-a38.25556-points.csv"));
+    typeInto(findControl<QWidget>(*window, "txtPiAt"), "");
+    press(Qt::Key_Tab);
+    const QString path = folder.filePath(QStringLiteral("off.xml"));
+    QCOMPARE(saidOf(path, window->saveExchangeFile(path, ExchangeFile::LandXml)),
+             QString::fromStdString(
+                 tolvane::exchangeRefusalMessage(tolvane::ExchangeRefusal::NoCoordinates)));
+    QVERIFY(!QFile::exists(path));
+    qunsetenv("SOURCE_DATE_EPOCH");
+  }
+
   // Lines beside the curve: the Stations tab's Offsets, after the turn in the
   // Tab order, give the table tolvane-calc --offset -3.5,3.5 --csv gives, on
   // the grid and (radius and chord per line) off it; an offset that is no
@@ -1663,17 +1723,17 @@ class LayoutWindowTest : public MainWindowTest {
     QTRY_COMPARE(window->pos(), area.topLeft());
     auto* copy = findControl<QPushButton>(*window, "cmdCopy");
     auto* close = findControl<QPushButton>(*window, "cmdClose");
-    const struct {
+    struct Case {
       const char* name;
       int width;
       bool twoRows;
-    } cases[] = {
-        {"least width", least.width(), true},
-        // 200 more holds all eight, on a screen 640 wide too.
-        {"wide", std::min(least.width() + 200, area.width() - 16), false},
-        {"least width again", least.width(), true},
     };
-    for (const auto& c : cases) {
+    std::vector<Case> cases{{"least width", least.width(), true}};
+    // 300 more holds all nine, where the screen has room for it.
+    if (least.width() + 300 <= area.width() - 16)
+      cases.push_back({"wide", least.width() + 300, false});
+    cases.push_back({"least width again", least.width(), true});
+    for (const Case& c : cases) {
       window->resize(c.width, least.height());
       QTRY_COMPARE(window->size(), QSize(c.width, least.height()));
       QTRY_COMPARE(close->y() > copy->y(), c.twoRows);

@@ -760,6 +760,35 @@ class DesktopTests(SizeTests, unittest.TestCase):
         for (name, value), line in zip(rows, lines):
             self.assertEqual((name, value), (line[:len(name)], line[len(name):].strip()))
 
+    def test_the_files_for_other_tools_are_tolvane_calcs(self):
+        self.open()
+        lay_on_road(self)
+        self.place_road('5000.000,3000.000', 'N45°30\'00"E', 'Right', '-3.5,3.5')
+        road = ['--pc', '50+84.98', '--interval', '100', '--pi-at', '5000.000,3000.000',
+                '--bearing', 'N45°30\'00"E', '--turn', 'right', '--offset', '-3.5,3.5',
+                'degree-arc=7°09\'43.1"', 'angle=45°49\'45"']
+        names = self.browser.execute_script('return window.tolvanePage.layout.exchangeNames;')
+        cases = [('save-landxml', 0, None, ['--landxml', '-']),
+                 ('save-points', 3, 'PNEZD', ['--points', '-']),
+                 ('save-points', 3, 'PENZD', ['--points', '-', '--points-order', 'PENZD'])]
+        for button, index, order, option in cases:
+            with self.subTest(button=button, order=order):
+                if order:
+                    Select(self.find('points-order')).select_by_visible_text(order)
+                self.find(button).click()
+                saved = self.downloaded(names[index]).decode()
+                expected = run_calc(*option, *road)
+                self.assertIn('PC', expected)
+                # The page dates its file by the browser's clock.
+                dated = re.compile(r'(date|time)="[^"]*"')
+                self.assertEqual(dated.sub('', saved), dated.sub('', expected))
+        self.assertEqual(names[3], 'arc-r800.00002-a45.82917-points.csv')
+        # Off the grid there are no points to write: the page says what places them.
+        self.place_road(offsets='-3.5')
+        self.find('save-points').click()
+        self.assertIn('coordinates', self.message()[1])
+        self.close_message()
+
     def test_the_road_placed_with_its_offsets_is_tolvane_calcs(self):
         self.open()
         lay_on_road(self)

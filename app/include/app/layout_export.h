@@ -3,6 +3,7 @@
 // What the Layout window saves and prints: files written whole or not at all,
 // the picture as SVG, PDF or PNG by the file's type, and the printed page.
 
+#include "calc/exchange_files.h"
 #include "calc/full_size_template.h"
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
@@ -39,8 +40,8 @@ enum class ExportProblem {
 
 // What kept a save from its file: the step of writeWholeFile that failed and
 // its errno, one of the window's own problems, or a full-size template that
-// cannot be made.
-using ExportFailure = std::variant<SaveError, ExportProblem, TemplateRefusal>;
+// cannot be made, or the sentence why the layout gives no file for another tool.
+using ExportFailure = std::variant<SaveError, ExportProblem, TemplateRefusal, ExchangeFileRefused>;
 
 // The words the window shows for a save of `path` that failed:
 //   "Could not save \"/proc/nope.svg\": No such file or directory."

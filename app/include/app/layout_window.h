@@ -47,6 +47,7 @@
 
 #include "app/full_size_export.h"
 #include "app/layout_export.h"
+#include "calc/exchange_files.h"
 #include "calc/layout_model.h"
 #include "calc/layout_sheet.h"
 #include "calc/table_fit.h"
@@ -116,6 +117,13 @@ class LayoutWindow : public QDialog {
   // in the unit chosen; a TemplateRefusal for more than 500 sheets.
   Result<void, ExportFailure> saveFullSizePdf(const QString& path,
                                               QPageSize::PageSizeId paper) const;
+  // A file for other tools (exchange_files.h) as Export's menu saves it, from
+  // what the tabs show; the full-size DXF in the unit chosen for the template.
+  Result<void, ExportFailure> saveExchangeFile(const QString& path, ExchangeFile file,
+                                               PointsOrder order = PointsOrder::Pnezd) const;
+  // Where its save dialog starts: the folder as for the others, the arc's
+  // name and the file's kind, "arc-r6.36620-a90-points.csv".
+  QString suggestedExchangePath(ExchangeFile file) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -179,6 +187,8 @@ class LayoutWindow : public QDialog {
   StationGiven givenOf(const TablePage& page) const;
   void choosePrecision();
   void updateButtons();
+  void createExportMenu();
+  void chooseExchangeFile(ExchangeFile file);
   std::size_t visibleIndex() const;
   TablePage& visibleTable();
   const TablePage& visibleTable() const;
@@ -225,6 +235,7 @@ class LayoutWindow : public QDialog {
   QAction* printOnDrawing_ = nullptr;  // Print… on the drawing's right-click menu
   QPushButton* preview_ = nullptr;
   QPushButton* fullSize_ = nullptr;
+  QPushButton* export_ = nullptr;
   QAction* printFullSize_ = nullptr;
   QAction* saveFullSize_ = nullptr;
   QMenu* units_ = nullptr;

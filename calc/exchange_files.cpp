@@ -1,0 +1,111 @@
+#include "calc/exchange_files.h"
+
+#include "calc/layout_sheet.h"
+#include "calc/print_page.h"
+#include "calc/route_report.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::array<ExchangeFileDescription, 4> kExchangeFiles{{
+    {ExchangeFile::LandXml, "LandXML…", "Save LandXML", "", "xml", "LandXML files (*.xml)",
+     "application/xml", "LandXml"},
+    {ExchangeFile::Dxf, "DXF…", "Save DXF", "", "dxf", "DXF drawings (*.dxf)", "image/vnd.dxf",
+     "Dxf"},
+    {ExchangeFile::FullSizeDxf, "Full-Size DXF…", "Save Full-Size DXF", "-full-size", "dxf",
+     "DXF drawings (*.dxf)", "image/vnd.dxf", "FullSizeDxf"},
+    {ExchangeFile::Points, "Points CSV…", "Save Points CSV", "-points", "csv", "CSV files (*.csv)",
+     "text/csv", "Points"},
+}};
+
+const TabState* tabOf(const LayoutModel& model, LayoutTable table) {
+  for (const TabState& tab : model.tabs()) {
+    if (tab.table == table) return &tab;
+  }
+  return nullptr;
+}
+
+Result<std::string, ExchangeFileRefused> refused(std::string message) {
+  return fail(ExchangeFileRefused{std::move(message)});
+}
+
+// The curve as the Stations tab places it: its road where the tab has one,
+// else the arc alone, from station 0 in its own frame.
+Result<ExchangeCurve, ExchangeFileRefused> layoutCurve(const ExchangeLayout& layout) {
+  if (!layout.stations.message.empty()) return fail(ExchangeFileRefused{layout.stations.message});
+  ExchangeRoad road;
+  if (const std::optional<TableRoad>& placed = layout.stations.road) {
+    road = exchangeRoadOf(*placed, Real48(0));
+  }
+  road.interval = layout.stations.step;
+  // On the grid the arc turns as its points do; off it, as the tab says.
+  if (!road.points) road.turn = layout.turn;
+  const LengthUnit unit = impliedLengthUnit(layout.style.feetInches, road.form);
+  Result<ExchangeCurve, RouteProblem> curve =
+      exchangeCurve(layout.arc, layout.given, road, unit, layout.style);
+  if (!curve) return fail(ExchangeFileRefused{routeProblemMessage(curve.error())});
+  return std::move(*curve);
+}
+
+}  // namespace
+
+const std::array<ExchangeFileDescription, 4>& exchangeFiles() noexcept {
+  return kExchangeFiles;
+}
+
+const ExchangeFileDescription& describe(ExchangeFile file) noexcept {
+  return kExchangeFiles[static_cast<std::size_t>(file)];
+}
+
+const char* pointsOrderName(PointsOrder order) noexcept {
+  return order == PointsOrder::Pnezd ? "PNEZD" : "PENZD";
+}
+
+std::string exchangeFileName(const std::optional<QuantityStore>& arc, ExchangeFile file) {
+  const ExchangeFileDescription& description = describe(file);
+  std::string name = offeredFileName(arc, description.extension);
+  name.insert(name.size() - std::string_view(description.extension).size() - 1, description.kind);
+  return name;
+}
+
+Result<std::string, ExchangeFileRefused> exchangeFile(const ExchangeLayout& layout,
+                                                      ExchangeFile file,
+                                                      const ExchangeChoices& choices) {
+  if (file == ExchangeFile::FullSizeDxf) {
+    Result<std::string, DxfRefusal> dxf =
+        dxfTemplateFile(layout.arc, layout.style, choices.templateUnit, layout.ordinateStep);
+    if (!dxf) return refused(dxfRefusalMessage(dxf.error()));
+    return std::move(*dxf);
+  }
+  Result<ExchangeCurve, ExchangeFileRefused> curve = layoutCurve(layout);
+  if (!curve) return fail(curve.error());
+  if (file == ExchangeFile::Dxf) {
+    Result<std::string, DxfRefusal> dxf = dxfFile(*curve);
+    if (!dxf) return refused(dxfRefusalMessage(dxf.error()));
+    return std::move(*dxf);
+  }
+  Result<std::string, ExchangeRefusal> text =
+      file == ExchangeFile::LandXml ? landXmlFile(*curve, choices.clock)
+                                    : pointsFile(*curve, choices.order, choices.firstPoint);
+  if (!text) return refused(exchangeRefusalMessage(text.error()));
+  return std::move(*text);
+}
+
+Result<std::string, ExchangeFileRefused> layoutExchangeFile(const LayoutModel& model,
+                                                            ExchangeFile file,
+                                                            const ExchangeChoices& choices) {
+  if (!model.arc()) return refused(kNoArcMessage);
+  const TabState* stations = tabOf(model, LayoutTable::Stations);
+  const TabState* ordinates = tabOf(model, LayoutTable::Ordinates);
+  const LayoutTableView none;
+  const ExchangeLayout layout{*model.arc(),
+                              model.given(),
+                              model.style(),
+                              stations ? stations->view : none,
+                              stations ? stations->turn : Turn::Right,
+                              ordinates ? ordinates->view.step : std::nullopt};
+  return exchangeFile(layout, file, choices);
+}
+
+}  // namespace tolvane
