@@ -132,12 +132,12 @@ class StationWalk;
     const QuantityStore& store, const StationPlacement& stations, Real48 interval, int places,
     const std::optional<CurvePoints>& points);
 
-// The stakeout's rows made as they are asked for, so that a table of
-// kMaxTableRows rows need not be held. A row's sub-chord comes of the row
-// before it, and which multiples are rows of the texts before them: asked for
-// in order, or again, a row costs its own arithmetic; asked for before the
-// last one asked, the walk chooses the rows again from the PC (or from the
-// row before the PT, which it keeps), working out only the one asked for.
+// The stakeout's rows, made as they are asked for, so that a table of
+// kMaxTableRows rows need not be held. Each row comes of the one before it
+// (its sub-chord, and whether a multiple is a row at all, by its text): asked
+// for in order, or again, a row costs its own arithmetic; asked for before
+// the last one asked, the walk chooses the rows again from the PC (or from
+// the row before the PT, which it keeps), working out only the one asked for.
 // The walk keeps where it is, so one walk is not shared between threads.
 class StationWalk {
  public:
