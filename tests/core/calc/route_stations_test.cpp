@@ -591,7 +591,10 @@ TEST(StationsTable, WrittenAsMadeHasTheRowsHeld) {
       {StationStyle::Thousands, 3},
       *curvePoints(solve.store, curveTangent(solve), kMetricFrame)};
   road.offsetLines = {{Real48(-3.5L), Real48(303.5L)}, {Real48(3.5L), Real48(296.5L)}};
-  for (const auto& [interval, places] : {std::pair{20.0L, 3}, std::pair{0.4L, 0}}) {
+  for (const auto& [step, decimals] : {std::pair{20.0L, 3}, std::pair{0.4L, 0}}) {
+    // Named again: a lambda takes no structured binding before C++20.
+    const long double interval = step;
+    const int places = decimals;
     SCOPED_TRACE(places);
     road.form.decimals = places;
     const std::vector<StationRow> rows =
