@@ -240,6 +240,33 @@ void BM_LongStakeoutWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_LongStakeoutWritten)->Unit(benchmark::kMillisecond);
 
+// The stations table of as many rows, from the PC at 0+00 every 1 on an arc
+// of 99998.5 (the PC, the multiples 1 to 99998 and the PT), as tolvane-calc
+// --interval writes it.
+void BM_LongStationsWritten(benchmark::State& state) {
+  const QuantityStore arc = solved({{Q::Arc, "99998.5"}, {Q::Angle, "1"}});
+  const Result<StationPlacement, RouteProblem> placed =
+      placeStations(arc, curveData(arc).tangent, StationGiven::Pc, Real48());
+  const TableRoad road{*placed, {StationStyle::Hundreds, 2}, std::nullopt};
+  auto table = [&] {
+    return layoutTableRows(arc, LayoutTable::Stations, kStep, {true, '.'}, ColumnNames::CsvNames,
+                           &road);
+  };
+  if (!table() || table()->rows() != kMostRows) {
+    state.SkipWithError("the table does not have the rows it should");
+    return;
+  }
+  double peak = 0;
+  for (auto _ : state) {
+    PeakSink sink(heapInUse());
+    LayoutTableRows rows = *table();
+    writeTable(rows, TableForm::Aligned, sink);
+    peak = sink.peakMegabytes();
+  }
+  state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_LongStationsWritten)->Unit(benchmark::kMillisecond);
+
 // What the window does on every paint: fit the arc, place the labels (every
 // choice of spots, a few rounds), build the picture.
 void BM_Picture(benchmark::State& state) {
@@ -303,6 +330,9 @@ const bool kRatios = [] {
   }
   // Made twice, to be measured first: the time is the price of the memory.
   bench::addRatio({"BM_LongStakeoutWritten", "BM_LongStakeoutHeld", 0});
+  bench::addRatio({"BM_LongStationsWritten", "BM_LongStakeoutWritten", 0});
+  bench::addRatio({"BM_LongStakeoutWritten", "BM_LongStakeoutHeld", 0, "peak_MB"});
+  bench::addRatio({"BM_LongStationsWritten", "BM_LongStakeoutWritten", 0, "peak_MB"});
   return true;
 }();
 

@@ -40,25 +40,50 @@ class RatioReporter : public benchmark::ConsoleReporter {
         const bool realTime = !run.run_name.time_type.empty();
         const double time = realTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
         seconds_[name] = time / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [counter, value] : run.counters) counters_[name][counter] = value.value;
         if (median) medians_.insert(name);
       }
     }
   }
 
   void printRatios() const {
+    printRatios(false);
+    printRatios(true);
+  }
+
+ private:
+  // The value of a benchmark's time or counter, if it ran and set it.
+  const double* valueOf(const char* benchmark, const char* counter) const {
+    if (counter == nullptr) {
+      const auto found = seconds_.find(benchmark);
+      return found == seconds_.end() ? nullptr : &found->second;
+    }
+    const auto named = counters_.find(benchmark);
+    if (named == counters_.end()) return nullptr;
+    const auto found = named->second.find(counter);
+    return found == named->second.end() ? nullptr : &found->second;
+  }
+
+  void printRatios(bool ofCounters) const {
     // Only the ratios whose two benchmarks ran (a filter may leave some out),
     // in a column as wide as the longest pair of names.
     std::vector<std::pair<const Ratio*, std::string>> shown;
     int width = 45;
     for (const Ratio& r : ratios()) {
-      if (seconds_.count(r.measured) == 0 || seconds_.count(r.baseline) == 0) continue;
+      if ((r.counter != nullptr) != ofCounters) continue;
+      if (valueOf(r.measured, r.counter) == nullptr || valueOf(r.baseline, r.counter) == nullptr) {
+        continue;
+      }
       shown.emplace_back(&r, std::string(r.measured) + " / " + r.baseline);
       width = std::max(width, static_cast<int>(shown.back().second.size()));
     }
     if (shown.empty()) return;
-    std::printf("\n%-*s %7s   target\n", width, "ratio (time per call)", "value");
+    const std::string title = ofCounters
+                                  ? std::string("ratio (") + shown.front().first->counter + ")"
+                                  : std::string("ratio (time per call)");
+    std::printf("\n%-*s %7s   target\n", width, title.c_str(), "value");
     for (const auto& [r, pair] : shown) {
-      const double value = seconds_.at(r->measured) / seconds_.at(r->baseline);
+      const double value = *valueOf(r->measured, r->counter) / *valueOf(r->baseline, r->counter);
       if (r->target > 0) {
         std::printf("%-*s %7.3f   <= %.2f %s\n", width, pair.c_str(), value, r->target,
                     value <= r->target ? "met" : "MISSED");
@@ -68,8 +93,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
- private:
   std::map<std::string, double> seconds_;
+  std::map<std::string, std::map<std::string, double>> counters_;
   std::set<std::string> medians_;
 };
 

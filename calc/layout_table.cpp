@@ -100,14 +100,14 @@ TableFault tableFaultOf(RouteProblem problem) {
 
 Result<TableSource, TableFault> planStations(const QuantityStore& store, Real48 interval,
                                              const TableRoad& road) {
-  Result<std::vector<StationRow>, RouteProblem> rows =
-      stationRows(store, road.stations, interval, road.form.decimals, road.points);
-  if (!rows) return fail(tableFaultOf(rows.error()));
-  // The rows are held; the plan counts them as the arc's tables count theirs,
-  // the last being the PT.
+  Result<StationWalk, RouteProblem> walk =
+      planStationRows(store, road.stations, interval, road.form.decimals, road.points);
+  if (!walk) return fail(tableFaultOf(walk.error()));
+  // The plan counts the rows as the arc's tables count theirs, the last being
+  // the PT; each is made as it is written.
   const ArcShape shape = arcShape(store);
-  TableSource source{TablePlan{shape, interval, rows->size() - 1, shape.arc}, road,
-                     std::move(*rows)};
+  TableSource source{TablePlan{shape, interval, walk->rows() - 1, shape.arc}, road,
+                     std::move(*walk)};
   return source;
 }
 
@@ -119,8 +119,8 @@ std::string coordinateOrDash(const std::optional<GridPoint>& point, bool north, 
 
 void writeStationRow(const TableSource& source, std::size_t index, TextStyle style,
                      std::string* cells) {
-  const StationRow& row =
-      index < source.plan.stations ? source.stationRows[index] : source.stationRows.back();
+  const StationWalk& walk = *source.stationWalk;
+  const StationRow row = walk.row(index < source.plan.stations ? index : walk.rows() - 1);
   const bool feet = style.feetInches;
   const char mark = style.decimalMark;
   setCell(cells[0], stationText(row.station, source.road->form, mark));

@@ -61,12 +61,13 @@ class RowMaker {
   RowMaker(const ArcShape& shape, Real48 arc, const std::optional<CurvePoints>& points) noexcept
       : shape_(shape), arc_(arc), points_(points) {}
 
-  StationRow row(Real48 station, Real48 along, const StationRow* previous) const noexcept {
+  // `previousArc`: the arc from the PC to the row before, nothing at the PC.
+  StationRow row(Real48 station, Real48 along, const Real48* previousArc) const noexcept {
     StationRow row{station, along, fitReal48(deflectionAt(shape_, arc_, along.value())),
                    {},      {},    {}};
     if (row.deflection) row.chord = fitReal48(chordOf(shape_, row.deflection->value()));
-    if (previous != nullptr) {
-      const Extended step = along.value() - previous->arc.value();
+    if (previousArc != nullptr) {
+      const Extended step = along.value() - previousArc->value();
       row.subchord = fitReal48(chordOf(shape_, deflectionAt(shape_, arc_, step)));
     }
     if (points_ && points_->pc && row.deflection && row.chord) {
@@ -198,9 +199,10 @@ Result<CurvePoints, RouteProblem> curvePointsFromPc(const QuantityStore& store,
   return pointsFromPc(shape, frame, pc);
 }
 
-Result<std::vector<StationRow>, RouteProblem> stationRows(
-    const QuantityStore& store, const StationPlacement& stations, Real48 interval, int places,
-    const std::optional<CurvePoints>& points) {
+Result<StationWalk, RouteProblem> planStationRows(const QuantityStore& store,
+                                                  const StationPlacement& stations, Real48 interval,
+                                                  int places,
+                                                  const std::optional<CurvePoints>& points) {
   if (!(interval.value() > 0)) return fail(RouteProblem::IntervalNotPositive);
   const ArcShape shape = arcShape(store);
   if (!isSolvedArc(shape)) return fail(RouteProblem::AngleNotBelowFullTurn);
@@ -221,24 +223,81 @@ Result<std::vector<StationRow>, RouteProblem> stationRows(
   const Extended count = multiples.last - multiples.first + 1;
   if (count + 2 > static_cast<Extended>(kMaxTableRows)) return fail(RouteProblem::TooManyRows);
 
-  const RowMaker maker(shape, *arc, points);
-  std::vector<StationRow> rows;
-  rows.reserve(count > 0 ? static_cast<std::size_t>(count) + 2 : 2);
-  rows.push_back(maker.row(stations.pc, Real48(), nullptr));
-  const Extended typedPc = typedDecimal(stations.pc);
-  const Extended typedInterval = typedDecimal(interval);
-  const std::optional<std::int64_t> ptText = fixedPlaces(pt, places);
-  std::optional<std::int64_t> previousText = fixedPlaces(pc, places);
-  for (Extended k = multiples.first; k <= multiples.last; k += 1) {
-    const Real48 station = *multiple(k, interval);
-    const std::optional<std::int64_t> text = fixedPlaces(station.value(), places);
-    if (text == previousText || text == ptText) continue;
-    previousText = text;
-    rows.push_back(maker.row(station, Real48(station.value() - pc), &rows.back()));
-    rows.back().typedArc = k * typedInterval - typedPc;
+  StationWalk walk;
+  walk.shape_ = shape;
+  walk.arc_ = *arc;
+  walk.points_ = points;
+  walk.pc_ = stations.pc;
+  walk.pt_ = stations.pt;
+  walk.interval_ = interval;
+  walk.places_ = places;
+  walk.firstMultiple_ = multiples.first;
+  walk.lastMultiple_ = multiples.last;
+  walk.typedPc_ = typedDecimal(stations.pc);
+  walk.typedInterval_ = typedDecimal(interval);
+  walk.ptText_ = fixedPlaces(pt, places);
+  walk.place_ = walk.pcPlace();
+  // Counted by the same steps that later choose each row; the row before the
+  // PT is kept, as a table asks for its last two rows before the others.
+  StationWalk::Place place = walk.place_;
+  while (!place.atPt) {
+    walk.beforePt_ = place;
+    walk.advance(place);
   }
-  rows.push_back(maker.row(stations.pt, *arc, &rows.back()));
-  rows.back().typedArc = arc->value();
+  walk.rows_ = place.index + 1;
+  return walk;
+}
+
+StationWalk::Place StationWalk::pcPlace() const noexcept {
+  Place place;
+  place.text = fixedPlaces(pc_.value(), places_);
+  place.nextMultiple = firstMultiple_;
+  place.station = pc_;
+  return place;
+}
+
+void StationWalk::advance(Place& place) const noexcept {
+  place.previousArc = place.arc;
+  ++place.index;
+  for (Extended& k = place.nextMultiple; k <= lastMultiple_; k += 1) {
+    const Real48 station = *multiple(k, interval_);
+    const std::optional<std::int64_t> text = fixedPlaces(station.value(), places_);
+    if (text == place.text || text == ptText_) continue;
+    place.text = text;
+    place.station = station;
+    place.arc = Real48(station.value() - pc_.value());
+    place.typedArc = k * typedInterval_ - typedPc_;
+    k += 1;
+    return;
+  }
+  place.station = pt_;
+  place.arc = arc_;
+  place.typedArc = arc_.value();
+  place.atPt = true;
+}
+
+StationRow StationWalk::row(std::size_t index) const noexcept {
+  if (index >= beforePt_.index) {
+    if (place_.index < beforePt_.index || index < place_.index) place_ = beforePt_;
+  } else if (index < place_.index) {
+    place_ = pcPlace();
+  }
+  while (place_.index < index && !place_.atPt) advance(place_);
+  const RowMaker maker(shape_, arc_, points_);
+  StationRow row = maker.row(place_.station, place_.arc, index > 0 ? &place_.previousArc : nullptr);
+  row.typedArc = place_.typedArc;
+  return row;
+}
+
+Result<std::vector<StationRow>, RouteProblem> stationRows(
+    const QuantityStore& store, const StationPlacement& stations, Real48 interval, int places,
+    const std::optional<CurvePoints>& points) {
+  const Result<StationWalk, RouteProblem> walk =
+      planStationRows(store, stations, interval, places, points);
+  if (!walk) return fail(walk.error());
+  std::vector<StationRow> rows;
+  rows.reserve(walk->rows());
+  for (std::size_t i = 0; i < walk->rows(); ++i) rows.push_back(walk->row(i));
   return rows;
 }
 

@@ -54,12 +54,12 @@ struct TableRoad {
 };
 
 // What a table's rows are written from: the plan along the arc and, for a
-// table on a road, the road and its rows (stationRows), made when it is
-// planned, as each row's sub-chord comes of the row before it.
+// table on a road, the road and the walk that makes its rows as they are
+// written (planStationRows), each row's sub-chord coming of the row before it.
 struct TableSource {
   TablePlan plan;
   std::optional<TableRoad> road{};
-  std::vector<StationRow> stationRows{};
+  std::optional<StationWalk> stationWalk{};
 };
 
 struct TableDescription {

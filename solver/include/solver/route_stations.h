@@ -21,6 +21,7 @@
 // that does not fit a Real48 is nothing, and the stations are checked first.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -112,6 +113,8 @@ struct StationRow {
   Extended typedArc = 0;
 };
 
+class StationWalk;
+
 // The stakeout: the PC, every whole multiple of `interval` strictly between
 // the PC and the PT, and the PT. A multiple is left out where its station,
 // rounded to `places` decimals as its text is, is the previous row's or the
@@ -120,9 +123,64 @@ struct StationRow {
 //   PC 50+84.98, interval 100 on Radius 800.00002, Angle 45°49'45":
 //   50+84.98, 51+00.00 (arc 15.02, deflection 0°32'16.31"), 52+00.00, ...,
 //   57+00.00, 57+24.88 (deflection 22°54'52.50", chord 622.97347)
+// planStationRows plans the same rows, to be made one at a time; stationRows
+// makes and holds them all.
+[[nodiscard]] Result<StationWalk, RouteProblem> planStationRows(
+    const QuantityStore& store, const StationPlacement& stations, Real48 interval, int places,
+    const std::optional<CurvePoints>& points);
 [[nodiscard]] Result<std::vector<StationRow>, RouteProblem> stationRows(
     const QuantityStore& store, const StationPlacement& stations, Real48 interval, int places,
     const std::optional<CurvePoints>& points);
+
+// The stakeout's rows, made as they are asked for, so that a table of
+// kMaxTableRows rows need not be held. Each row comes of the one before it
+// (its sub-chord, and whether a multiple is a row at all, by its text): asked
+// for in order, or again, a row costs its own arithmetic; asked for before
+// the last one asked, the walk chooses the rows again from the PC (or from
+// the row before the PT, which it keeps), working out only the one asked for.
+// The walk keeps where it is, so one walk is not shared between threads.
+class StationWalk {
+ public:
+  [[nodiscard]] std::size_t rows() const noexcept { return rows_; }
+  // Row `index`, below rows(): the PC at 0, the PT at rows() - 1.
+  [[nodiscard]] StationRow row(std::size_t index) const noexcept;
+
+ private:
+  friend Result<StationWalk, RouteProblem> planStationRows(const QuantityStore&,
+                                                           const StationPlacement&, Real48, int,
+                                                           const std::optional<CurvePoints>&);
+  StationWalk() = default;
+
+  // Which station a row is at, and the arc to the row before it.
+  struct Place {
+    std::size_t index = 0;
+    Extended nextMultiple = 0;         // the k of the first multiple k * interval not yet looked at
+    std::optional<std::int64_t> text;  // the station rounded to the places of its text
+    Real48 station;
+    Real48 arc;
+    Real48 previousArc;
+    Extended typedArc = 0;
+    bool atPt = false;
+  };
+  [[nodiscard]] Place pcPlace() const noexcept;
+  void advance(Place& place) const noexcept;
+
+  ArcShape shape_{};
+  Real48 arc_;
+  std::optional<CurvePoints> points_;
+  Real48 pc_;
+  Real48 pt_;
+  Real48 interval_;
+  int places_ = 0;
+  Extended firstMultiple_ = 0;
+  Extended lastMultiple_ = 0;
+  Extended typedPc_ = 0;
+  Extended typedInterval_ = 0;
+  std::optional<std::int64_t> ptText_;
+  std::size_t rows_ = 0;
+  Place beforePt_;
+  mutable Place place_;
+};
 
 // A line beside the curve (a curb, an edge of pavement): `offset` from the
 // centreline, negative to the left and positive to the right of the direction

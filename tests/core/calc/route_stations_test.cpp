@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/curve_solve.h"
@@ -494,6 +495,137 @@ TEST(StationPlans, APtSubchordIsFromTheRowAboveAMultipleWrittenAsThePt) {
   ASSERT_TRUE(pt.subchord && pt.chord);
   EXPECT_EQ(*pt.subchord, *pt.chord);
   EXPECT_EQ(FormatDecimal(pt.subchord->value()), "  99.96233");
+}
+
+// The walk makes each row as it is asked for, not held: asked for in any
+// order, a row is the one the rows made in order give, its sub-chord from the
+// row before it and the multiples chosen as the texts before it choose them.
+struct WalkCase {
+  const char* name;
+  long double radius;
+  long double angle;
+  StationGiven given;
+  long double station;
+  long double interval;
+  int places;
+  bool points;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const WalkCase kWalks[] = {
+    {"PiOnTheGrid", 300, 38.25555555556L, StationGiven::Pi, 1234.567L, 20, 3, true},
+    // Every 0.004 in two places: 0.004 is written as the PC, 0.012 as 0.008
+    // is, so about every other multiple is left out.
+    {"MultiplesWrittenAlike", 10, 38, StationGiven::Pc, 0, 0.004L, 2, false},
+    // The multiple 1+00.001 is written as the PT: two rows.
+    {"MultipleWrittenAsThePt", 1000, 100.004L / (1000 * kPi / 180), StationGiven::Pc, 0, 100.001L,
+     2, false},
+    {"NoMultipleBetween", 300, 38, StationGiven::Pc, 0, 1e6L, 2, true},
+};
+
+bool sameRow(const StationRow& a, const StationRow& b) {
+  const bool points =
+      a.point.has_value() == b.point.has_value() &&
+      (!a.point || (a.point->north == b.point->north && a.point->east == b.point->east));
+  return a.station == b.station && a.arc == b.arc && a.deflection == b.deflection &&
+         a.chord == b.chord && a.subchord == b.subchord && points && a.typedArc == b.typedArc;
+}
+
+class StationWalks : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(StationWalks, GiveTheRowsMadeInOrderWhateverTheOrderAskedIn) {
+  const WalkCase& c = GetParam();
+  QuantityStore store;
+  store.Radius() = Real48(c.radius);
+  store.Angle() = Real48(c.angle);
+  ASSERT_TRUE(solveRadiusAndAngle(store).ok());
+  const std::optional<Real48> tangent = curveData(store).tangent;
+  const StationPlacement placed = *placeStations(store, tangent, c.given, Real48(c.station));
+  std::optional<CurvePoints> points;
+  if (c.points) points = *curvePoints(store, tangent, kMetricFrame);
+  const Result<std::vector<StationRow>, RouteProblem> held =
+      stationRows(store, placed, Real48(c.interval), c.places, points);
+  const Result<StationWalk, RouteProblem> walk =
+      planStationRows(store, placed, Real48(c.interval), c.places, points);
+  ASSERT_TRUE(held.ok() && walk.ok());
+  const std::size_t n = walk->rows();
+  ASSERT_EQ(n, held->size());
+  ASSERT_GE(n, 2u);
+  // Both rows' texts differ from the row before them in every case: the
+  // left-out multiples are not asked for.
+  for (std::size_t i = 1; i < n; ++i) ASSERT_NE((*held)[i].station, (*held)[i - 1].station);
+
+  // As a table is written: its end and the row before it, then every row
+  // twice over; and backwards, each again, and scattered.
+  std::vector<std::size_t> orders[4];
+  orders[0] = {n - 1, n - 2};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < n; ++i) orders[0].push_back(i);
+  }
+  for (std::size_t i = n; i-- > 0;) orders[1].insert(orders[1].end(), {i, i});
+  std::mt19937_64 random(35);
+  for (int i = 0; i < 40; ++i) orders[2].push_back(static_cast<std::size_t>(random() % n));
+  orders[3] = {0, n - 1, 0, 1, n - 1};
+  for (const std::vector<std::size_t>& order : orders) {
+    for (const std::size_t index : order) {
+      ASSERT_TRUE(sameRow(walk->row(index), (*held)[index])) << "row " << index;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StationWalks, ::testing::ValuesIn(kWalks),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Written as its rows are made, the table's stations and sub-chords are those
+// of the rows made in order and held, and its aligned text (each row made
+// twice, after the end and the row before it) is the text of its rows held:
+// every 20 in three places, and every 0.4 in whole units, where about every
+// other multiple is written as the one before it and left out.
+TEST(StationsTable, WrittenAsMadeHasTheRowsHeld) {
+  const CurveSolve solve = metricCurve();
+  TableRoad road{
+      *placeStations(solve.store, curveTangent(solve), StationGiven::Pi, Real48(1234.567L)),
+      {StationStyle::Thousands, 3},
+      *curvePoints(solve.store, curveTangent(solve), kMetricFrame)};
+  road.offsetLines = {{Real48(-3.5L), Real48(303.5L)}, {Real48(3.5L), Real48(296.5L)}};
+  for (const auto& [step, decimals] : {std::pair{20.0L, 3}, std::pair{0.4L, 0}}) {
+    // Named again: a lambda takes no structured binding before C++20.
+    const long double interval = step;
+    const int places = decimals;
+    SCOPED_TRACE(places);
+    road.form.decimals = places;
+    const std::vector<StationRow> rows =
+        *stationRows(solve.store, road.stations, Real48(interval), places, road.points);
+    auto table = [&] {
+      return *layoutTableRows(solve.store, LayoutTable::Stations, Real48(interval), {},
+                              ColumnNames::CsvNames, &road);
+    };
+    std::string expected = "station\tsubchord\n";
+    for (const StationRow& row : rows) {
+      expected += stationText(row.station, road.form) + "\t" +
+                  std::string(withoutLeadingBlanks(lengthOrDash(row.subchord, false))) + "\n";
+    }
+    std::string written;
+    LayoutTableRows made = table();
+    const std::string text = tableText(made, TableForm::TabSeparated);
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = text.find('\n', start);
+      const std::string line = text.substr(start, end - start);
+      std::size_t tab = line.find('\t');
+      for (int column = 1; column < 5; ++column) tab = line.find('\t', tab + 1);
+      written += line.substr(0, line.find('\t')) + "\t" +
+                 line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1) + "\n";
+      start = end + 1;
+    }
+    EXPECT_EQ(written, expected);
+    LayoutTableRows aligned = table();
+    LayoutTableRows held = table();
+    EXPECT_EQ(tableText(aligned, TableForm::Aligned),
+              tableText(heldTable(held), TableForm::Aligned));
+  }
 }
 
 // The stations table is one of the layout tables: it needs where the curve
