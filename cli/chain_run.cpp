@@ -189,6 +189,12 @@ ChainRun runChain(const Command& command, char decimalMark) {
   const bool onRoad = route.placesStations() || route.placesPoints();
   const bool more = command.layout.curveData || onRoad;
   const PlacedChain placed = placeChain(chain, roadOf(route));
+  // A PI asked of a chain with none is refused as the chain itself is.
+  if (placed.refusal) {
+    run.errors += "tolvane-calc: " + chainRefusalText(chain, ChainRefusal{*placed.refusal}) + "\n";
+    run.status = 1;
+    return run;
+  }
   std::vector<std::vector<ChainLine>> arcRows;
   for (std::size_t i = 0; i < chain.arcs.size(); ++i) {
     std::vector<ChainLine> rows = chainArcRows(chain, i, style);
@@ -207,13 +213,12 @@ ChainRun runChain(const Command& command, char decimalMark) {
   }
   for (const ChainLine& row : chainRows) columns = std::max(columns, row.name.size());
 
-  const bool refusedPlace = placed.refusal || placed.problem;
-  if (placed.refusal) {
-    run.errors += "tolvane-calc: " + chainRefusalText(chain, ChainRefusal{*placed.refusal}) + "\n";
-  } else if (placed.problem) {
+  // As for one arc: the rows, and what stopped the stations or points.
+  const bool refusedPlace = placed.problem.has_value();
+  if (refusedPlace) {
     run.errors += routeProblemMessage(*placed.problem) + "\n";
+    run.status = 1;
   }
-  if (refusedPlace) run.status = 1;
   if (!command.layout.csv) {
     for (std::size_t i = 0; i < arcRows.size(); ++i) {
       if (i > 0) run.out += '\n';

@@ -170,6 +170,15 @@ std::string roadHelp() {
                      "A PI, its points and bearings need an angle below 180 degrees, stations "
                      "one below 360.",
                  0) +
+         "\n" +
+         wrapped(
+             "Chains of arcs: NAME=VALUE NAME=VALUE, then for each next arc --compound "
+             "(the same way) or --reverse (the other way) and its own NAME=VALUE "
+             "NAME=VALUE. Each arc's rows come under its heading; --more adds the "
+             "chain's total angle, whole length and, for two arcs the same way, T1 and T2. "
+             "The stations table runs arc by arc, each from its own start, and says where "
+             "the instrument moves.",
+             0) +
          "\n"
          "Examples:\n"
          "  tolvane-calc --more degree-arc=7d09m43.1s angle=45d49m45s\n"
@@ -182,7 +191,10 @@ std::string roadHelp() {
          "  tolvane-calc --major radius=5729.58 chord=1000\n"
          "  tolvane-calc --bearing N45d00m00sE --ahead-bearing S80d30m00sE radius=500\n"
          "  tolvane-calc --pc-at 4926.4275,2926.4275 --pi-at 5000,3000 \\\n"
-         "               --pt-at 5012.21942,3103.3272\n";
+         "               --pt-at 5012.21942,3103.3272\n"
+         "  tolvane-calc --more radius=800 angle=30 --compound radius=400 angle=20\n"
+         "  tolvane-calc --pc 0+00 --pc-at 1000,1000 --bearing 0 --turn right \\\n"
+         "               radius=500 angle=25 --reverse radius=300 angle=25\n";
 }
 
 }  // namespace
