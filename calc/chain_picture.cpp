@@ -3,6 +3,7 @@
 // placed at the first spot beside what it names that is clear of the others.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -51,17 +52,26 @@ class Labeller {
     const double height = metrics_.lineHeight;
     const double gap = 4;
     const double length = std::hypot(dx, dy);
-    double start = length > 0 ? std::atan2(dy, dx) : -kQuarter;
-    for (int i = 0; i < 16; ++i) {
-      // The preferred side first, then either side of it in turn.
-      const int step = (i + 1) / 2;
-      const double a = start + (i % 2 == 0 ? 1 : -1) * step * (kQuarter / 4);
-      const double cx = anchor.x + std::cos(a) * (gap + width / 2);
-      const double cy = anchor.y + std::sin(a) * (gap + height / 2);
+    const double start = length > 0 ? std::atan2(dy, dx) : -kQuarter;
+    // Close by on the preferred side first, then either side of it in turn,
+    // then farther off.
+    for (int i = 0; i < 64; ++i) {
+      const int turn = i % 16;
+      const int step = (turn + 1) / 2;
+      const double a = start + (turn % 2 == 0 ? 1 : -1) * step * (kQuarter / 4);
+      const double away = gap + (i / 16) * 2 * gap;
+      const double cx = anchor.x + std::cos(a) * (away + width / 2);
+      const double cy = anchor.y + std::sin(a) * (away + height / 2);
       const Box box{cx - width / 2, cy - height / 2, width, height};
       if (!inside(box, out_.width, out_.height)) continue;
       if (std::any_of(taken_.begin(), taken_.end(),
                       [&box](const Box& other) { return overlaps(box, other); })) {
+        continue;
+      }
+      if (std::any_of(drawn_.begin(), drawn_.end(), [&box](const VectorPoint& p) {
+            return p.x > box.left && p.x < box.left + box.width && p.y > box.top &&
+                   p.y < box.top + box.height;
+          })) {
         continue;
       }
       taken_.push_back(box);
@@ -72,6 +82,37 @@ class Labeller {
 
   // A box the labels stay clear of (a dot).
   void keepClear(const Box& box) { taken_.push_back(box); }
+
+  // The lines and curves drawn, which the labels stay clear of too: points
+  // along each, a few pixels apart.
+  void keepClearOf(const VectorPicture& picture) {
+    const auto along = [this](VectorPoint from, VectorPoint to) {
+      const int steps =
+          std::min(2000, 1 + static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / 3));
+      for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        drawn_.push_back({from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)});
+      }
+    };
+    for (const VectorLine& line : picture.lines) along(line.from, line.to);
+    for (const VectorCurve& curve : picture.curves) {
+      VectorPoint start = curve.start;
+      for (const std::array<VectorPoint, 3>& piece : curve.pieces) {
+        VectorPoint previous = start;
+        for (int i = 1; i <= 16; ++i) {
+          const double t = i / 16.0;
+          const double u = 1 - t;
+          const VectorPoint p{u * u * u * start.x + 3 * u * u * t * piece[0].x +
+                                  3 * u * t * t * piece[1].x + t * t * t * piece[2].x,
+                              u * u * u * start.y + 3 * u * u * t * piece[0].y +
+                                  3 * u * t * t * piece[1].y + t * t * t * piece[2].y};
+          along(previous, p);
+          previous = p;
+        }
+        start = piece[2];
+      }
+    }
+  }
 
  private:
   static constexpr double kQuarter = 1.5707963267948966;
@@ -84,6 +125,7 @@ class Labeller {
   VectorPicture& out_;
   const TextMetrics& metrics_;
   std::vector<Box> taken_;
+  std::vector<VectorPoint> drawn_;
 };
 
 std::string lengthText(Extended value, TextStyle style) {
@@ -143,6 +185,7 @@ VectorPicture chainLayoutPicture(const ChainSolve& chain, TextStyle style, doubl
     labels.keepClear({p.x - dot, p.y - dot, 2 * dot, 2 * dot});
   }
 
+  labels.keepClearOf(out);
   // The middle of the drawing, which the point labels stand away from.
   const VectorPoint middle = at({(picture.bounds.left + picture.bounds.right) / 2,
                                  (picture.bounds.bottom + picture.bounds.top) / 2});
