@@ -147,8 +147,15 @@ std::vector<ChainLine> chainDataRows(const ChainSolve& chain, TextStyle style) {
   const bool reverse = std::any_of(chain.arcs.begin(), chain.arcs.end(),
                                    [](const ChainArc& a) { return a.link == ChainLink::Other; });
   if (reverse) {
-    const std::optional<Real48> net = fitReal48(chainNetAngle(chain.arcs));
+    const Extended netAngle = chainNetAngle(chain.arcs);
+    const std::optional<Real48> net = fitReal48(netAngle);
     rows.push_back({"Net angle", decimalOrDash(net, mark, style.precision)});
+    // Parallel tangents: how far the forward one is moved over, and along.
+    if (netAngle == 0) {
+      const ChainReach reach = chainReach(chain.arcs);
+      rows.push_back({"Tangents apart", workedLength(x87::fabs(reach.across), style)});
+      rows.push_back({"Along tangents", workedLength(reach.along, style)});
+    }
   }
   rows.push_back({"Whole length", workedLength(chainLength(chain.arcs), style)});
   if (const std::optional<CompoundTangents> tangents = compoundTangents(chain.arcs)) {

@@ -145,6 +145,12 @@ Extended chainLength(const std::vector<ChainArc>& arcs) noexcept {
   return total;
 }
 
+ChainReach chainReach(const std::vector<ChainArc>& arcs) {
+  if (arcs.empty()) return {0, 0};
+  const Plane end = planeArcs(arcs).back().end;
+  return {end.x, end.y};
+}
+
 bool hasSinglePi(const std::vector<ChainArc>& arcs) noexcept {
   return arcs.size() == 2 && arcs[1].link == ChainLink::Same && chainTotalAngle(arcs) < 180;
 }

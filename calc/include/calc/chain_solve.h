@@ -96,7 +96,9 @@ struct ChainSolve {
 
 // The chain's own rows: "Total angle" and "Total angle (DMS)" (every arc's
 // angle added), for a chain with a reverse link "Net angle" (the turn from the
-// back tangent to the forward one, the first arc's way positive), "Whole
+// back tangent to the forward one, the first arc's way positive) and, where
+// that is 0, "Tangents apart" and "Along tangents" (the forward tangent moved
+// over from the back one, and how far the PT lies along it), "Whole
 // length" and, for two arcs turning the same way below 180 degrees, "T1" and
 // "T2" from its PI. Texts padded as the curve data's are.
 [[nodiscard]] std::vector<ChainLine> chainDataRows(const ChainSolve& chain, TextStyle style);

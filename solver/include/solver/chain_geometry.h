@@ -53,6 +53,16 @@ struct ChainArc {
 [[nodiscard]] Extended chainNetAngle(const std::vector<ChainArc>& arcs);
 [[nodiscard]] Extended chainLength(const std::vector<ChainArc>& arcs) noexcept;
 
+// Where the PT lies from the PC: along the back tangent and square to it (on
+// the first arc's side positive). For a reverse curve whose tangents are
+// parallel, how far apart they are and how far along.
+//   R 500, A 25, then the other way R 300, A 25: along 338.09461, across 74.95377
+struct ChainReach {
+  Extended along;
+  Extended across;
+};
+[[nodiscard]] ChainReach chainReach(const std::vector<ChainArc>& arcs);
+
 // Whether the chain has one PI: two arcs turning the same way, together below
 // 180 degrees (a reverse curve's tangents are parallel or meet behind it).
 [[nodiscard]] bool hasSinglePi(const std::vector<ChainArc>& arcs) noexcept;

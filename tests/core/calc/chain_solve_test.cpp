@@ -503,9 +503,13 @@ TEST(ChainData, RowsOfTheChainAndOfEachArc) {
   for (const ChainLine& row : chainDataRows(reverse, {})) names.push_back(row.name);
   // No T1 and T2 without a single PI; a net angle where an arc turns back.
   EXPECT_EQ(names, (std::vector<std::string>{"Total angle", "Total angle (DMS)", "Net angle",
-                                             "Whole length"}));
-  EXPECT_EQ(withoutLeadingBlanks(chainDataRows(reverse, {})[2].text), "0.00000");
-  EXPECT_EQ(withoutLeadingBlanks(chainDataRows(reverse, {})[3].text), "349.06585");
+                                             "Tangents apart", "Along tangents", "Whole length"}));
+  // The reverse curve: the tangents parallel, 74.95377 apart, 338.09461 along.
+  const std::vector<ChainLine> rows = chainDataRows(reverse, {});
+  EXPECT_EQ(withoutLeadingBlanks(rows[2].text), "0.00000");
+  EXPECT_EQ(withoutLeadingBlanks(rows[3].text), "74.95377");
+  EXPECT_EQ(withoutLeadingBlanks(rows[4].text), "338.09461");
+  EXPECT_EQ(withoutLeadingBlanks(rows[5].text), "349.06585");
   const std::vector<ChainLine> arc = chainArcRows(reverse, 1, {});
   ASSERT_EQ(arc.size(), 12U);
   EXPECT_EQ(arc[1].name, "Arc");
