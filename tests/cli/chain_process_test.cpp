@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Total angle         50.00000\n"
                 "Total angle (DMS) 50°00'00.00\"\n"
                 "Net angle            0.00000\n"
+                "Tangents apart      74.95377\n"
+                "Along tangents     338.09461\n"
                 "Whole length       349.06585\n"
                 "PC station        0+00.00\n"
                 "PRC station       2+18.17\n"
