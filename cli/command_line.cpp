@@ -177,7 +177,7 @@ std::string roadHelp() {
              "NAME=VALUE. Each arc's rows come under its heading; --more adds the "
              "chain's total angle, whole length and, for two arcs the same way, T1 and T2. "
              "The stations table runs arc by arc, each from its own start, and says where "
-             "the instrument moves.",
+             "the instrument moves (with --csv, a first column setup names it).",
              0) +
          "\n"
          "Examples:\n"
