@@ -550,6 +550,15 @@ TEST(ChainPicture, DrawsEveryArcCentreAndJointLabelled) {
       EXPECT_TRUE(apart) << a.text << " and " << b.text;
     }
   }
+  // Too small a picture leaves labels out rather than let them stray past it.
+  for (const auto& [width, height] : {std::pair{40.0, 30.0}, std::pair{0.0, 0.0}}) {
+    const VectorPicture small =
+        chainLayoutPicture(arch, {}, width, height, estimatedMetrics(kSavedPictureFontSize));
+    for (const VectorLabel& label : small.labels) {
+      EXPECT_LE(label.left + label.width, width) << label.text;
+      EXPECT_LE(label.top + label.height, height) << label.text;
+    }
+  }
   // A flat chain's far centres are left out and their radii drawn toward them.
   const ChainSolve flat =
       solveChain(requestOf({{"5000", "2", ChainLink::Same}, {"3000", "3", ChainLink::Other}}), {});
