@@ -174,7 +174,7 @@ std::optional<CompoundTangents> compoundTangents(const std::vector<ChainArc>& ar
 }
 
 ChainPoints chainPoints(const std::vector<ChainArc>& arcs, const GridPoint& pc, Real48 azimuth,
-                        Turn turn) noexcept {
+                        Turn turn) {
   ChainPoints points{pc, std::nullopt, {}, {}, {}, azimuth, azimuth, chainTurns(arcs, turn)};
   if (const std::optional<CompoundTangents> tangents = compoundTangents(arcs)) {
     points.pi = pointToward(pc, tangents->first, azimuth.value());
@@ -229,8 +229,7 @@ std::optional<GridPoint> chainPcFromPi(const std::vector<ChainArc>& arcs, const 
 }
 
 Result<ChainStations, RouteProblem> placeChainStations(const std::vector<ChainArc>& arcs,
-                                                       StationGiven given,
-                                                       Real48 station) noexcept {
+                                                       StationGiven given, Real48 station) {
   for (const ChainArc& arc : arcs) {
     if (!isSolvedArc(arcShape(arc.store))) return fail(RouteProblem::AngleNotBelowFullTurn);
   }

@@ -96,7 +96,7 @@ struct ChainPoints {
   std::vector<Turn> turns;
 };
 [[nodiscard]] ChainPoints chainPoints(const std::vector<ChainArc>& arcs, const GridPoint& pc,
-                                      Real48 azimuth, Turn turn) noexcept;
+                                      Real48 azimuth, Turn turn);
 
 // Arc i on the grid as a curve of its own, placed from its start (the PC or
 // the joint before it) on the tangent there: what stationRows takes to give its
@@ -117,7 +117,7 @@ struct ChainStations {
   std::vector<Real48> joints;
 };
 [[nodiscard]] Result<ChainStations, RouteProblem> placeChainStations(
-    const std::vector<ChainArc>& arcs, StationGiven given, Real48 station) noexcept;
+    const std::vector<ChainArc>& arcs, StationGiven given, Real48 station);
 
 // One row of the chain's stakeout: the arc it lies on, and its row as
 // stationRows makes it with the arc's own start as its PC: the arc from the
