@@ -170,9 +170,20 @@ ChainRun runChain(const Command& command, char decimalMark) {
                         command.route.degreeBase};
   ChainRun run{solveChain(command.chain, style), {}, {}, 0};
   const ChainSolve& chain = run.chain;
+  // Each warning names its arc.
+  const std::string program = "tolvane-calc: ";
   for (std::size_t i = 0; i < chain.solves.size(); ++i) {
-    run.errors +=
+    const std::string warnings =
         readingWarnings(command.chain[i].curve, chain.solves[i], decimalMark, command.feetInches);
+    for (std::size_t at = 0; at < warnings.size();) {
+      const std::size_t end = warnings.find('\n', at);
+      std::string line = warnings.substr(at, end - at);
+      if (line.rfind(program, 0) == 0) {
+        line.insert(program.size(), "arc " + std::to_string(i + 1) + ": ");
+      }
+      run.errors += line + "\n";
+      at = end == std::string::npos ? warnings.size() : end + 1;
+    }
   }
   if (chain.status == CurveStatus::Fault) {
     run.errors += faultReport(chain.fault) + "\n";

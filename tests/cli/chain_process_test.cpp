@@ -238,6 +238,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "tolvane-calc: only two arcs turning the same way, below 180 degrees together, "
                 "have one PI: place the chain from its PC with --pc and --pc-at\n"},
+        // A text read as 0 is named with its arc; here it leaves the arc no angle.
+        RunCase{"warningNamesItsArc",
+                {{"radius=5", "angle=20", "--reverse", "radius=5", "angle=45\u00B060'"}},
+                1,
+                "",
+                "tolvane-calc: arc 2: angle \"45\u00B060'\" has minutes of 60 or more; read as 0\n"
+                "tolvane-calc: arc 2 gives no arc: invalid Angle, try again\n"},
         usageCase("chainInBatch", {"--batch", "--compound"},
                   "--compound cannot be used with --batch"),
         usageCase("chainWithMajor",
