@@ -197,6 +197,8 @@ CASES = [
          (5000, 3000), 100, [1800, 2100]),
     case("compound turning left", [(300, 40, "same"), (150, 35, "same")], "left", 120, "pi", 1000,
          (2000, 6000), 50, [900, 1050]),
+    case("compound from its PC", [(250, 35.5, "same"), (900, 12.25, "same")], "left", 10.75, "pc",
+         333.33, (-1200.5, 800.25), 20, [340, 500, 560]),
     case("reverse from its PC", [(500, 25, "same"), (300, 25, "other")], "right", 0, "pc", 0,
          (1000, 1000), 50, [200, 250, 300]),
     case("three-centred arch", [(2, 60, "same"), (6, 60, "same"), (2, 60, "same")], "right", 90,
