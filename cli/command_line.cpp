@@ -5,6 +5,7 @@
 #include "solver/layout_tables.h"
 #include "tolvane_version.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -169,6 +170,15 @@ std::string roadHelp() {
                      "A PI, its points and bearings need an angle below 180 degrees, stations "
                      "one below 360.",
                  0) +
+         "\n" +
+         wrapped(
+             "Chains of arcs: NAME=VALUE NAME=VALUE, then for each next arc --compound "
+             "(the same way) or --reverse (the other way) and its own NAME=VALUE "
+             "NAME=VALUE. Each arc's rows come under its heading; --more adds the "
+             "chain's total angle, whole length and, for two arcs the same way, T1 and T2. "
+             "The stations table runs arc by arc, each from its own start, and says where "
+             "the instrument moves (with --csv, a first column setup names it).",
+             0) +
          "\n"
          "Examples:\n"
          "  tolvane-calc --more degree-arc=7d09m43.1s angle=45d49m45s\n"
@@ -181,7 +191,10 @@ std::string roadHelp() {
          "  tolvane-calc --major radius=5729.58 chord=1000\n"
          "  tolvane-calc --bearing N45d00m00sE --ahead-bearing S80d30m00sE radius=500\n"
          "  tolvane-calc --pc-at 4926.4275,2926.4275 --pi-at 5000,3000 \\\n"
-         "               --pt-at 5012.21942,3103.3272\n";
+         "               --pt-at 5012.21942,3103.3272\n"
+         "  tolvane-calc --more radius=800 angle=30 --compound radius=400 angle=20\n"
+         "  tolvane-calc --pc 0+00 --pc-at 1000,1000 --bearing 0 --turn right \\\n"
+         "               radius=500 angle=25 --reverse radius=300 angle=25\n";
 }
 
 }  // namespace
@@ -201,11 +214,19 @@ std::string helpText() {
 
 namespace {
 
+// An arc after the first of a chain: the option that started it and its
+// NAME=VALUE.
+struct NextArc {
+  std::string_view option;
+  std::vector<std::string_view> operands;
+};
+
 // The options as the arguments give them, before they are checked together.
 struct ReadArguments {
   Command command;
   PrecisionOptions precision;
-  std::vector<std::string_view> operands;
+  std::vector<std::string_view> operands;  // the first arc's
+  std::vector<NextArc> nextArcs;
 };
 
 // Takes the option `arg` (argv[i]) into `read`, with the argument after it
@@ -244,6 +265,8 @@ Parsed<bool> takeOption(std::string_view arg, int argc, const char* const argv[]
     const Parsed<PrecisionOptions> chosen = withPrecisionOption(read.precision, arg, argument);
     if (!chosen) return fail(chosen.error());
     read.precision = *chosen;
+  } else if (arg == "--compound" || arg == "--reverse") {
+    read.nextArcs.push_back({arg, {}});
   } else if (arg == "--help" || arg == "--version") {
     if (argc != 2) return fail(UsageError{UsageCode::StandsAlone, std::string(arg)});
     command.mode = arg == "--help" ? Mode::Help : Mode::Version;
@@ -261,7 +284,7 @@ Parsed<ReadArguments> readArguments(int argc, const char* const argv[]) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      read.operands.push_back(arg);
+      (read.nextArcs.empty() ? read.operands : read.nextArcs.back().operands).push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
     } else {
@@ -353,6 +376,56 @@ Parsed<Command> readOperands(Command command, const std::vector<std::string_view
   return command;
 }
 
+// The option a chain cannot take, if any: the major arc, the curve from its
+// directions or three points, lines beside it and the stakeout along one arc.
+std::optional<std::string> notInChain(const Command& command) {
+  const RouteOptions& route = command.route;
+  if (route.major) return "--major";
+  if (route.passesThrough()) return "--through";
+  if (route.aheadBearingText) return "--ahead-bearing";
+  if (route.ptAtText) return "--pt-at";
+  if (route.offsetText) return "--offset";
+  if (command.exchange.landXmlFile != nullptr) return "--landxml";
+  if (command.exchange.pointsFile != nullptr) return "--points";
+  if (command.layout.table != nullptr && command.layout.table->table == LayoutTable::Stakeout) {
+    return std::string("--") + command.layout.table->option;
+  }
+  return std::nullopt;
+}
+
+// The chain's arcs, each two NAME=VALUE checked as one arc's are.
+Parsed<Command> readChainOperands(Command command, const ReadArguments& read) {
+  if (command.mode == Mode::Batch) {
+    return fail(UsageError{UsageCode::NotInBatch, std::string(read.nextArcs.front().option)});
+  }
+  if (const std::optional<std::string> option = notInChain(command)) {
+    return fail(UsageError{UsageCode::NotWithChain, *option});
+  }
+  std::vector<std::pair<ChainLink, const std::vector<std::string_view>*>> arcs{
+      {ChainLink::Same, &read.operands}};
+  for (const NextArc& next : read.nextArcs) {
+    arcs.emplace_back(next.option == "--reverse" ? ChainLink::Other : ChainLink::Same,
+                      &next.operands);
+  }
+  for (const auto& [link, operands] : arcs) {
+    for (std::string_view operand : *operands) {
+      const Parsed<KnownEntry> known = parseCurveKnown(operand);
+      if (!known) return fail(known.error());
+    }
+  }
+  for (std::size_t i = 0; i < arcs.size(); ++i) {
+    const std::vector<std::string_view>& operands = *arcs[i].second;
+    if (operands.size() != 2) {
+      return fail(UsageError{UsageCode::ChainArcOperands, std::to_string(i + 1), operands.size()});
+    }
+    const Parsed<CurveRequest> curve =
+        parseCurveRequest(operands[0], operands[1], ArcChoice::Minor);
+    if (!curve) return fail(curve.error());
+    command.chain.push_back({*curve, arcs[i].first});
+  }
+  return command;
+}
+
 }  // namespace
 
 Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
@@ -363,6 +436,7 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   }
   const Parsed<Command> checked = checkOptions(read->command, read->precision, decimalMark);
   if (!checked) return fail(checked.error());
+  if (!read->nextArcs.empty()) return readChainOperands(*checked, *read);
   return readOperands(*checked, read->operands, decimalMark);
 }
 

@@ -9,24 +9,28 @@
 // and huge, all but on a line, on a line and with a point twice. "directions"
 // gives the arguments of single solves instead, tab-separated: two bearings
 // and one known (with or without a point, a turn, --feet), or a PC, PI and PT.
-//   node scripts/random-lines.js decimal|feet|route|route-feet|through|directions COUNT SEED > lines.txt
+// "chain" gives the arguments of chains of two to five arcs the same way: each
+// arc any two of the nine knowns after --compound or --reverse, from their PC
+// or PI, with or without points, tables and the picture.
+//   node scripts/random-lines.js decimal|feet|route|route-feet|through|directions|chain COUNT SEED > lines.txt
 "use strict";
 
 const [format, countText, seedText] = process.argv.slice(2);
-const formats = ["decimal", "feet", "route", "route-feet", "through", "directions"];
+const formats = ["decimal", "feet", "route", "route-feet", "through", "directions", "chain"];
 if (!formats.includes(format) || !/^\d+$/.test(countText || "")) {
   process.stderr.write(
-    "usage: node scripts/random-lines.js decimal|feet|route|route-feet|through|directions COUNT [SEED]\n");
+    "usage: node scripts/random-lines.js decimal|feet|route|route-feet|through|directions|chain COUNT [SEED]\n");
   process.exit(2);
 }
 const count = Number(countText);
 const feet = format.endsWith("feet");
 const route = format.startsWith("route");
 const directions = format === "directions";
+const chain = format === "chain";
 
 // splitmix32: small, fast, and the same on every Node.js.
 let state = (Number(seedText || 1) ^ (feet ? 0x5bd1e995 : 0) ^ (route ? 0x27d4eb2d : 0) ^
-  (format === "through" || directions ? 0x165667b1 : 0)) >>> 0;
+  (format === "through" || directions ? 0x165667b1 : 0) ^ (chain ? 0x3c6ef372 : 0)) >>> 0;
 function next32() {
   state = (state + 0x9e3779b9) >>> 0;
   let z = state;
@@ -157,7 +161,7 @@ function dmsText() {
   return `${degrees}d${minutes}m`;
 }
 
-const names = route
+const names = route || chain
   ? ["angle", "arc", "radius", "chord", "versine", "tangent", "external", "degree-arc",
      "degree-chord"]
   : ["angle", "arc", "radius", "chord", "versine"];
@@ -169,7 +173,7 @@ for (let i = 0; i < names.length; ++i) {
 
 function valueText(name) {
   if (angles.includes(name)) {
-    if (route && random() < 0.4) return dmsText();
+    if ((route || chain) && random() < 0.4) return dmsText();
     // A degree of curve is mostly a few degrees.
     if (name !== "angle" && random() < 0.5) return (random() * 30).toFixed(below(8));
     return angleText();
@@ -270,7 +274,52 @@ function directionsLine() {
   return args;
 }
 
+// The arguments of one chain: its options, then each arc's two knowns, the
+// arcs after the first each started by --compound or --reverse. Most arcs are
+// given by an ordinary radius and angle, the rest by any pair, any values.
+function chainLine() {
+  const args = [];
+  if (random() < 0.15) args.push("--feet");
+  if (random() < 0.15) args.push("--decimals", String(below(13)));
+  if (random() < 0.5) args.push("--more");
+  const place = random();
+  if (place < 0.3) {
+    args.push("--pc", pick(["12+34.56", "1+234.567", "0", "-5+00"]));
+    if (random() < 0.7) args.push("--interval", pick(["7.5", "20", "100", "0.37"]));
+  } else if (place < 0.45) {
+    args.push("--pi", pick(["20+00", "1+234.567"]));
+    if (random() < 0.6) args.push("--interval", pick(["25", "100"]));
+  }
+  const points = random();
+  if (points < 0.3) {
+    args.push(pick(["--pc-at", "--pi-at"]), `${plain()},${plain()}`, "--bearing",
+              bearingText(random() * 360), "--turn", pick(["left", "right"]));
+  }
+  if (args.includes("--interval") && random() < 0.3) args.push("--csv");
+  else if (!args.includes("--interval") && random() < 0.2) {
+    args.push("--ordinates", pick(["1", "10", "0.5", "100"]));
+    if (random() < 0.3) args.push("--csv");
+  } else if (random() < 0.1) args.push("--svg", "-");
+  const arcs = 2 + below(4);
+  for (let i = 0; i < arcs; ++i) {
+    if (i > 0) args.push(random() < 0.5 ? "--compound" : "--reverse");
+    if (random() < 0.8) {
+      args.push(`radius=${(1 + random() * pick([10, 500, 5000])).toFixed(below(6))}`,
+                `angle=${random() < 0.3 ? dmsText() : (random() * pick([30, 90, 170])).toFixed(below(7))}`);
+    } else {
+      const [first, second] = pick(pairs);
+      args.push(`${first}=${valueText(first)}`, `${second}=${valueText(second)}`);
+    }
+  }
+  return args;
+}
+
 const out = [];
+for (let i = 0; chain && i < count; ++i) out.push(chainLine().join("\t"));
+if (chain) {
+  process.stdout.write(out.join("\n") + "\n");
+  process.exit(0);
+}
 for (let i = 0; directions && i < count; ++i) {
   out.push(directionsLine().join("\t"));
 }

@@ -8,8 +8,9 @@
 # layout tables, and with stations for the nine knowns' lines (lines beside the
 # curve too, with and without its points); then three times TABLES single
 # solves from the road's directions (two bearings and a known, or a PC, PI and
-# PT); and twice TABLES of the nine knowns' curves and TABLES through three
-# points written as LandXML and point files to standard output.
+# PT), and as many chains of two to five arcs; and twice TABLES of the nine
+# knowns' curves and TABLES through three points written as LandXML and point
+# files to standard output.
 # Any byte that differs fails, and the lines that differ are shown with their
 # input.
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
@@ -200,6 +201,27 @@ else
   failed=1
   echo "exchange files differ:"
   diff "$work/exchange.native" "$work/exchange.wasm" | head -n 40 || true
+fi
+# Chains of two to five arcs, each line the arguments of one: three times
+# TABLES of them.
+node scripts/random-lines.js chain $((tables * 3)) "$seed" >"$work/chain.in"
+solveChain() {
+  local args
+  while IFS=$'\t' read -r -a args; do
+    echo "== ${args[*]}"
+    "$@" "${args[@]}" 2>&1 && echo "status 0" || echo "status $?"
+  done <"$work/chain.in"
+}
+solveChain "$native" >"$work/chain.native" &
+solveChain "${wasm[@]}" >"$work/chain.wasm"
+wait $!
+solves=$((solves + $(grep -c '^== ' "$work/chain.native" || true)))
+if cmp -s "$work/chain.native" "$work/chain.wasm"; then
+  echo "chains: the same bytes"
+else
+  failed=1
+  echo "chains differ:"
+  diff "$work/chain.native" "$work/chain.wasm" | head -n 40 || true
 fi
 echo "compared $total lines and $solves tables in $((SECONDS - start)) s"
 exit "$failed"

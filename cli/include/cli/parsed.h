@@ -106,11 +106,14 @@ enum class UsageCode {
   NotAFirstPoint,          // text: the N
   BothOnStandardOutput,    // text and option: two that write to standard output, worded
                            // (--landxml "-", --csv)
+  // A chain of arcs (--compound, --reverse):
+  ChainArcOperands,  // text: the arc's number from 1, count: the NAME=VALUE it was given
+  NotWithChain,      // text: the option a chain does not take
 };
 
 // The last code, so that a test can go over them all; a code added after it
 // moves this along.
-inline constexpr UsageCode kLastUsageCode = UsageCode::BothOnStandardOutput;
+inline constexpr UsageCode kLastUsageCode = UsageCode::NotWithChain;
 
 struct UsageError {
   UsageCode code;
