@@ -652,11 +652,6 @@ class LabelSearch {
     double bottom;
   };
 
-  static bool apart(const Apart& mine, const Apart& other) noexcept {
-    return !(mine.left < other.right && other.left < mine.right && mine.top < other.bottom &&
-             other.top < mine.bottom);
-  }
-
   // For a chosen candidate, which candidates of each later label keep apart
   // from it, one bit each; worked out the first time it is chosen in a run,
   // since a search of many steps chooses the same few again and again.
@@ -670,7 +665,8 @@ class LabelSearch {
       std::uint64_t mask = 0;
       const std::vector<Apart>& theirs = apart_[later];
       for (std::size_t k = 0; k < theirs.size(); ++k) {
-        // apart() without its branches: the same four comparisons.
+        // The four comparisons overlap() makes, all of them: cheaper than
+        // the branches that would skip some.
         const Apart& a = theirs[k];
         const bool meet = (a.left < other.right) & (other.left < a.right) & (a.top < other.bottom) &
                           (other.top < a.bottom);
