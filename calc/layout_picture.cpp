@@ -394,6 +394,9 @@ class LabelPositions {
     }
   }
 
+  // The positions made so far, in order.
+  [[nodiscard]] const std::vector<LabelPosition>& made() const noexcept { return positions_; }
+
   // The i-th position, or nullptr past the last.
   const LabelPosition* at(std::size_t i) {
     if (i >= positions_.size() && !complete_) complete();
@@ -807,16 +810,41 @@ void candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions
   candidates.clear();
   std::size_t counted = 0;
   for (std::size_t f = 0; f < forms.size() && counted < kEnough && cheapFrom[f]; ++f) {
+    // The positions in order, a few at a time: where the scan stops for the
+    // bound, then the boxes inside the frame, found without a branch for
+    // each, then those clear of the drawing.
+    constexpr std::size_t kChunk = 16;
+    const LabelForm& form = forms[f];
+    const bool laterCheap = cheapFrom[f + 1] != 0;
     std::size_t found = 0;
-    for (std::size_t p = 0; const LabelPosition* at = positions.at(p); ++p) {
-      const LabelPosition& position = *at;
-      const double cost = forms[f].cost + position.cost;
-      if (cost >= bound && !cheapFrom[f + 1]) break;
-      const Box box = boxAt(position, forms[f].width, forms[f].height);
-      if (!insideFrame(box, width, height) || drawn.crosses(box)) continue;
-      if (cost < bound) candidates.push_back({box, f, cost});
-      ++counted;
-      if (++found == kPerForm) break;
+    for (std::size_t start = 0; found < kPerForm; start += kChunk) {
+      positions.at(start + kChunk - 1);
+      const std::vector<LabelPosition>& made = positions.made();
+      const std::size_t end = std::min(start + kChunk, made.size());
+      if (start >= end) break;
+      std::size_t stop = end;
+      for (std::size_t p = start; p < end && !laterCheap; ++p) {
+        if (form.cost + made[p].cost >= bound) {
+          stop = p;
+          break;
+        }
+      }
+      Box boxes[kChunk];
+      std::size_t inside[kChunk];
+      std::size_t count = 0;
+      for (std::size_t p = start; p < stop; ++p) {
+        boxes[count] = boxAt(made[p], form.width, form.height);
+        inside[count] = p;
+        count += static_cast<std::size_t>(insideFrame(boxes[count], width, height));
+      }
+      for (std::size_t k = 0; k < count && found < kPerForm; ++k) {
+        if (drawn.crosses(boxes[k])) continue;
+        const double cost = form.cost + made[inside[k]].cost;
+        if (cost < bound) candidates.push_back({boxes[k], f, cost});
+        ++counted;
+        ++found;
+      }
+      if (stop < end) break;
     }
   }
   const auto cheaper = [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; };
