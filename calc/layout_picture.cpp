@@ -787,8 +787,9 @@ std::vector<GeometryFit> geometryFits(const PictureBounds& bounds, double width,
 }
 
 bool insideFrame(const Box& box, double width, double height) noexcept {
-  return box.left >= kLabelMargin && box.top >= kLabelMargin &&
-         box.right() <= width - kLabelMargin && box.bottom() <= height - kLabelMargin;
+  // All four comparisons, joined without a branch between them.
+  return (box.left >= kLabelMargin) & (box.top >= kLabelMargin) &
+         (box.right() <= width - kLabelMargin) & (box.bottom() <= height - kLabelMargin);
 }
 
 // The candidates of one label at one fit: for each of its forms the first few
@@ -817,18 +818,18 @@ void candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions
     const LabelForm& form = forms[f];
     const bool laterCheap = cheapFrom[f + 1] != 0;
     std::size_t found = 0;
-    for (std::size_t start = 0; found < kPerForm; start += kChunk) {
-      positions.at(start + kChunk - 1);
-      const std::vector<LabelPosition>& made = positions.made();
-      const std::size_t end = std::min(start + kChunk, made.size());
-      if (start >= end) break;
-      std::size_t stop = end;
-      for (std::size_t p = start; p < end && !laterCheap; ++p) {
-        if (form.cost + made[p].cost >= bound) {
-          stop = p;
+    bool ended = false;
+    for (std::size_t start = 0; !ended && found < kPerForm;) {
+      // Positions are made only as far as the scan asks for them.
+      std::size_t stop = start;
+      for (; stop < start + kChunk; ++stop) {
+        const LabelPosition* at = positions.at(stop);
+        if (at == nullptr || (!laterCheap && form.cost + at->cost >= bound)) {
+          ended = true;
           break;
         }
       }
+      const std::vector<LabelPosition>& made = positions.made();
       Box boxes[kChunk];
       std::size_t inside[kChunk];
       std::size_t count = 0;
@@ -844,7 +845,7 @@ void candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions
         ++counted;
         ++found;
       }
-      if (stop < end) break;
+      start = stop;
     }
   }
   const auto cheaper = [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; };
