@@ -44,6 +44,13 @@ struct Box {
   }
 };
 
+// Whether all four hold, each worked out: cheaper than the branches of && for
+// comparisons that go either way.
+constexpr bool allOf(bool a, bool b, bool c, bool d) noexcept {
+  return (static_cast<unsigned>(a) & static_cast<unsigned>(b) & static_cast<unsigned>(c) &
+          static_cast<unsigned>(d)) != 0;
+}
+
 bool overlap(const Box& a, const Box& b) noexcept {
   return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
@@ -668,11 +675,9 @@ class LabelSearch {
       std::uint64_t mask = 0;
       const std::vector<Apart>& theirs = apart_[later];
       for (std::size_t k = 0; k < theirs.size(); ++k) {
-        // The four comparisons overlap() makes, all of them: cheaper than
-        // the branches that would skip some.
         const Apart& a = theirs[k];
-        const bool meet = (a.left < other.right) & (other.left < a.right) & (a.top < other.bottom) &
-                          (other.top < a.bottom);
+        const bool meet = allOf(a.left < other.right, other.left < a.right, a.top < other.bottom,
+                                other.top < a.bottom);
         mask |= std::uint64_t{!meet} << k;
       }
       masks[later] = mask;
@@ -787,9 +792,8 @@ std::vector<GeometryFit> geometryFits(const PictureBounds& bounds, double width,
 }
 
 bool insideFrame(const Box& box, double width, double height) noexcept {
-  // All four comparisons, joined without a branch between them.
-  return (box.left >= kLabelMargin) & (box.top >= kLabelMargin) &
-         (box.right() <= width - kLabelMargin) & (box.bottom() <= height - kLabelMargin);
+  return allOf(box.left >= kLabelMargin, box.top >= kLabelMargin,
+               box.right() <= width - kLabelMargin, box.bottom() <= height - kLabelMargin);
 }
 
 // The candidates of one label at one fit: for each of its forms the first few
