@@ -114,6 +114,7 @@ std::string solveHelp() {
          "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
          "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
          "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
+         "  tolvane-calc --dxf-template arc.dxf --unit mm --ordinates 100 radius=1000 angle=90\n"
          "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 }
 
@@ -181,7 +182,9 @@ std::string roadHelp() {
          "  tolvane-calc --major radius=5729.58 chord=1000\n"
          "  tolvane-calc --bearing N45d00m00sE --ahead-bearing S80d30m00sE radius=500\n"
          "  tolvane-calc --pc-at 4926.4275,2926.4275 --pi-at 5000,3000 \\\n"
-         "               --pt-at 5012.21942,3103.3272\n";
+         "               --pt-at 5012.21942,3103.3272\n"
+         "  tolvane-calc --dxf curve.dxf --pi 1+234.567 --interval 20 --pi-at 5000,3000 \\\n"
+         "               --bearing 45 --turn right radius=300 angle=38d15m20s\n";
 }
 
 }  // namespace
@@ -234,6 +237,11 @@ Parsed<bool> takeOption(std::string_view arg, int argc, const char* const argv[]
     const Parsed<LayoutOptions> layout = withLayoutOption(command.layout, arg, argument);
     if (!layout) return fail(layout.error());
     command.layout = *layout;
+  } else if (isDxfOption(arg)) {
+    const char* argument = i + 1 < argc ? argv[++i] : nullptr;
+    const Parsed<DxfOptions> dxf = withDxfOption(command.dxf, arg, argument);
+    if (!dxf) return fail(dxf.error());
+    command.dxf = *dxf;
   } else if (isPrecisionOption(arg)) {
     const char* argument = i + 1 < argc ? argv[++i] : nullptr;
     const Parsed<PrecisionOptions> chosen = withPrecisionOption(read.precision, arg, argument);
@@ -285,6 +293,10 @@ Parsed<Command> checkOptions(Command command, const PrecisionOptions& precision,
                          {command.feetInches, decimalMark, command.precision});
   if (!layout) return fail(layout.error());
   command.layout = *layout;
+
+  const Parsed<DxfOptions> dxf = checkDxfOptions(command.dxf, command.mode == Mode::Batch);
+  if (!dxf) return fail(dxf.error());
+  command.dxf = *dxf;
   return command;
 }
 
@@ -335,7 +347,8 @@ Parsed<Command> readOperands(Command command, const std::vector<std::string_view
       parseCurveRequest(operands[0], operands[1], command.route.choice());
   if (!curve) return fail(curve.error());
   command.curve = *curve;
-  command.curveSolve = takesCurveSolve(*curve, command.route, decimalMark);
+  command.curveSolve =
+      takesCurveSolve(*curve, command.route, decimalMark) || command.dxf.curveFile != nullptr;
   if (command.curveSolve) return command;
   const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
   if (!request) return fail(request.error());

@@ -6,8 +6,11 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/dxf_file.h"
 #include "calc/layout_picture.h"
+#include "calc/table_step.h"
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/fd_stream.h"
@@ -65,6 +68,7 @@ struct SolvePlan {
   std::optional<tolvane::DirectedCurve> directed{};  // for a curve from its directions
   std::optional<tolvane::ThroughSolve> through{};    // for --through
   SolveOutput output{};
+  bool rowsReplaced = false;  // a file goes to standard output in their place
 };
 
 // Standard output takes the picture in place of the rows, so it cannot take
@@ -75,6 +79,26 @@ Parsed<Picture> wherePictureGoes(const Command& command) {
   if (!isStandardOutput(file)) return Picture::ToFile;
   if (command.layout.csv) return tolvane::fail(UsageError{UsageCode::TwoOnStandardOutput, file});
   return Picture::ToStandardOutput;
+}
+
+// At most one of the picture, the DXF files and the CSV goes to standard
+// output.
+Parsed<bool> checkStandardOutput(const Command& command) {
+  std::vector<std::string> onOutput;
+  if (command.layout.svgFile != nullptr && isStandardOutput(command.layout.svgFile)) {
+    onOutput.emplace_back("--svg");
+  }
+  if (command.dxf.curveFile != nullptr && isStandardOutput(command.dxf.curveFile)) {
+    onOutput.emplace_back("--dxf");
+  }
+  if (command.dxf.templateFile != nullptr && isStandardOutput(command.dxf.templateFile)) {
+    onOutput.emplace_back("--dxf-template");
+  }
+  if (command.layout.csv) onOutput.emplace_back("--csv");
+  if (onOutput.size() < 2) return onOutput.size() == 1 && onOutput[0] != "--csv";
+  UsageError error{UsageCode::FilesOnStandardOutput, onOutput[0]};
+  error.option = onOutput[1];
+  return tolvane::fail(std::move(error));
 }
 
 // The window's Calc, or the curve solve for the road's knowns, DMS angles,
@@ -171,11 +195,46 @@ Exit drawPicture(const SolvePlan& plan) {
   return ioError(what.c_str(), saved.error().error);
 }
 
+// The DXF files asked for, after the picture and before the rows, only for
+// a run that succeeds.
+Exit writeDxf(const char* file, const tolvane::Result<std::string, tolvane::DxfRefusal>& dxf) {
+  if (!dxf) {
+    FdSink(STDERR_FILENO).write(tolvane::dxfRefusalMessage(dxf.error()) + "\n");
+    return Exit::Rejected;
+  }
+  if (isStandardOutput(file)) return writeOut(*dxf);
+  const tolvane::Result<void, tolvane::SaveError> saved = tolvane::writeWholeFile(file, *dxf);
+  if (saved) return Exit::Ok;
+  std::string what = "cannot write ";
+  appendQuoted(what, file);
+  return ioError(what.c_str(), saved.error().error);
+}
+
+Exit drawDxf(const SolvePlan& plan) {
+  const Command& command = plan.command;
+  if (command.dxf.curveFile != nullptr && plan.output.exchange) {
+    const Exit written = writeDxf(command.dxf.curveFile, tolvane::dxfFile(*plan.output.exchange));
+    if (written != Exit::Ok) return written;
+  }
+  if (command.dxf.templateFile == nullptr) return Exit::Ok;
+  const tolvane::TextStyle style{command.feetInches, plan.decimalMark, command.precision,
+                                 command.route.degreeBase};
+  const tolvane::QuantityStore& store = plan.result.store;
+  // The Ordinates tab's step: the one given, else its default.
+  const bool ordinates = command.layout.table != nullptr &&
+                         command.layout.table->table == tolvane::LayoutTable::Ordinates;
+  const Real48 step =
+      ordinates ? command.layout.step
+                : tolvane::defaultStep(store, tolvane::LayoutTable::Ordinates, command.feetInches);
+  return writeDxf(command.dxf.templateFile,
+                  tolvane::dxfTemplateFile(store, style, command.dxf.templateUnit, step));
+}
+
 // Why the table is missing, and the rows, unless the picture took their place;
 // the table is written as its rows are made.
 Exit printRows(SolvePlan& plan) {
   if (!plan.output.message.empty()) FdSink(STDERR_FILENO).write(plan.output.message + "\n");
-  if (plan.picture == Picture::ToStandardOutput) return Exit::Ok;
+  if (plan.picture == Picture::ToStandardOutput || plan.rowsReplaced) return Exit::Ok;
   FdSink out(STDOUT_FILENO);
   return writeSolveOutput(out, plan.output) ? Exit::Ok : ioError("write error", out.error());
 }
@@ -183,7 +242,10 @@ Exit printRows(SolvePlan& plan) {
 Exit solveOnce(const Command& command, char decimalMark) {
   const Parsed<Picture> picture = wherePictureGoes(command);
   if (!picture) return usageError(picture.error());
+  const Parsed<bool> replaced = checkStandardOutput(command);
+  if (!replaced) return usageError(replaced.error());
   SolvePlan plan{command, decimalMark, *picture, MemoryHost(command.feetInches, command.precision)};
+  plan.rowsReplaced = *replaced;
   solve(plan);
   warnAboutReadings(plan);
   reportSolve(plan);
@@ -204,6 +266,8 @@ Exit solveOnce(const Command& command, char decimalMark) {
   if (status == Exit::Ok) {
     const Exit drawn = drawPicture(plan);
     if (drawn != Exit::Ok) return drawn;
+    const Exit written = drawDxf(plan);
+    if (written != Exit::Ok) return written;
   }
   const Exit printed = printRows(plan);
   return printed != Exit::Ok ? printed : status;

@@ -1,6 +1,7 @@
 #include "cli/parsed.h"
 
 #include "calc/calculator.h"
+#include "cli/dxf_options.h"
 #include "cli/layout_options.h"
 #include "cli/options.h"
 #include "cli/picture_size.h"
@@ -112,8 +113,9 @@ std::string layoutReason(const UsageError& error) {
     case UsageCode::OnePicture:
       return "one picture at a time: --svg FILE, once";
     case UsageCode::FileLikeOption:
-      return "--svg FILE " + quoted(error.text) + " begins with \"-\"; write " +
-             quoted("./" + error.text) + " for a file of that name";
+      return (error.option.empty() ? std::string("--svg") : error.option) + " FILE " +
+             quoted(error.text) + " begins with \"-\"; write " + quoted("./" + error.text) +
+             " for a file of that name";
     case UsageCode::CsvNeedsTable:
       return "--csv needs " + tableOptions(error.onRoad);
     case UsageCode::CsvAlone:
@@ -282,13 +284,37 @@ std::string directionReason(const UsageError& error) {
   return {};
 }
 
+// The files for other tools.
+std::string fileReason(const UsageError& error) {
+  switch (error.code) {
+    case UsageCode::FileOptionNeedsFile:
+      return error.text +
+             (error.text == "--unit" ? " needs a UNIT (" + unitChoices() + ")" : " needs a FILE");
+    case UsageCode::FileOptionTwice:
+      return "one " + error.text + " at a time";
+    case UsageCode::UnitNeedsFile:
+      return "--unit needs --dxf or --dxf-template";
+    case UsageCode::NotAUnit:
+      return "--unit " + quoted(error.text) + " is not a unit: give " + unitChoices();
+    case UsageCode::UnitNotTaken:
+      return error.option + " takes --unit " + unitChoicesOf(error.option) + ", not " +
+             quoted(error.text);
+    case UsageCode::FilesOnStandardOutput:
+      return error.text + " and " + error.option + " both write to standard output";
+    default:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string usageReason(const UsageError& error) {
   // Each part words its own codes and gives "" for the others'; the test
   // UsageReasons.EveryCodeHasItsWords holds that every code is worded.
-  for (std::string (*part)(const UsageError&) : {argumentReason, layoutReason, precisionReason,
-                                                 roadReason, curveInputReason, directionReason}) {
+  for (std::string (*part)(const UsageError&) :
+       {argumentReason, layoutReason, precisionReason, roadReason, curveInputReason,
+        directionReason, fileReason}) {
     std::string reason = part(error);
     if (!reason.empty()) return reason;
   }

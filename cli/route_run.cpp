@@ -49,6 +49,7 @@ struct Placed {
   RouteTexts texts;
   std::vector<OffsetLine> lines;
   std::optional<std::string> problem;
+  Turn turn = Turn::Right;
 };
 
 // The lines beside the curve, on the side the turn puts its centre.
@@ -111,6 +112,7 @@ Placed placeCurve(const RouteOptions& route, const CurveSolve& solve, const Dire
   // Directions give the turn; without them --turn is there, as the options
   // were checked.
   const Turn turn = directed ? directed->deflection.turn : route.turn.value_or(Turn::Right);
+  placed.turn = turn;
   placeOffsets(placed, route, solve.store, turn, style);
   return placed;
 }
@@ -155,6 +157,29 @@ std::string readingWarnings(const CurveRequest& request, const CurveSolve& solve
 
 namespace {
 
+// The curve placed as the files for other tools take it: its stations, or
+// the PC at 0, and the stations table's rows at --interval, or the PC and PT.
+void addExchangeCurve(SolveOutput& output, const Command& command, const QuantityStore& store,
+                      const GivenKnowns& given, const Placed& placed, TextStyle style) {
+  ExchangeRoad road;
+  road.stations = placed.texts.stations;
+  road.form = placed.texts.form;
+  road.points = placed.texts.points;
+  road.offsetLines = placed.lines;
+  if (command.layout.table != nullptr && command.layout.table->onRoad()) {
+    road.interval = command.layout.step;
+  }
+  road.turn = placed.turn;
+  const LengthUnit unit =
+      command.dxf.curveUnit.value_or(impliedLengthUnit(command.feetInches, placed.texts.form));
+  Result<ExchangeCurve, RouteProblem> curve = exchangeCurve(store, given, road, unit, style);
+  if (!curve) {
+    output.message = routeProblemMessage(curve.error());
+    return;
+  }
+  output.exchange = std::move(*curve);
+}
+
 // The output of a placed curve: the rows, curve data, stations and points, and
 // the table asked for.
 SolveOutput placedOutput(const Command& command, const QuantityStore& store,
@@ -165,6 +190,9 @@ SolveOutput placedOutput(const Command& command, const QuantityStore& store,
   const TextStyle style{command.feetInches, decimalMark, command.precision,
                         command.route.degreeBase};
   if (placed.problem) output.message = *placed.problem;
+  if (command.dxf.curveFile != nullptr && !placed.problem) {
+    addExchangeCurve(output, command, store, given, placed, style);
+  }
 
   // A table on a road has none where the curve could not be placed.
   if (layout.table != nullptr && !(layout.table->onRoad() && placed.problem)) {
@@ -209,6 +237,7 @@ Placed placeThrough(const RouteOptions& route, const ThroughSolve& solve, TextSt
     return placed;
   }
   placed.texts.points = *points;
+  placed.turn = solve.arc->turn;
   placeOffsets(placed, route, solve.store, solve.arc->turn, style);
   return placed;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calc/curve_solve.h"
+#include "cli/dxf_options.h"
 #include "cli/layout_options.h"
 #include "cli/precision_options.h"
 #include "cli/route_options.h"
@@ -35,6 +36,7 @@ struct Command {
   RouteOptions route{};
   CurveRequest curve{};
   bool curveSolve = false;
+  DxfOptions dxf{};  // --dxf takes the curve solve, which places the curve
 };
 
 // Options may stand anywhere before "--", which ends them: every argument

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/exchange_curve.h"
 #include "calc/layout_report.h"
 #include "calc/layout_table.h"
 #include "calc/memory_host.h"
@@ -48,6 +49,9 @@ struct SolveOutput {
   // standard error, a line or more, and the run does not succeed).
   std::optional<UsageError> usage;
   std::string message;
+  // The curve as the files for other tools describe it, where --dxf asks for
+  // it and the curve was placed.
+  std::optional<ExchangeCurve> exchange{};
 };
 
 // An arc solved: the five rows, with --more the seven rows of curve data under

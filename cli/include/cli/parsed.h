@@ -96,11 +96,18 @@ enum class UsageCode {
   DegreeBaseTooLarge,     // text: the LENGTH
   DegreeBaseTooSmall,     // text: the LENGTH, above 0
   DegreeBaseNotPositive,  // text: the LENGTH, 0 or below
+  // The files for other tools (dxf_options.h):
+  FileOptionNeedsFile,    // text: --dxf, --dxf-template or --unit, without its argument
+  FileOptionTwice,        // text: the option given again
+  UnitNeedsFile,          // --unit without a file that takes it
+  NotAUnit,               // text: the UNIT
+  UnitNotTaken,           // text: the UNIT; option: the file that does not take it
+  FilesOnStandardOutput,  // text: one option writing to standard output; option: another
 };
 
 // The last code, so that a test can go over them all; a code added after it
 // moves this along.
-inline constexpr UsageCode kLastUsageCode = UsageCode::DegreeBaseNotPositive;
+inline constexpr UsageCode kLastUsageCode = UsageCode::FilesOnStandardOutput;
 
 struct UsageError {
   UsageCode code;
