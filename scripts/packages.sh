@@ -3,8 +3,10 @@ BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberatio
 # poppler-utils: pdftotext and pdftoppm read the printed pages back. xvfb and
 # openbox: an X server and a window manager for the Layout window's test of
 # where it reopens, since only a real window manager frames each window its
-# own way (the test starts Xvfb itself, so it needs no xauth).
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb openbox)
+# own way (the test starts Xvfb itself, so it needs no xauth). python3-ezdxf
+# and gdal-bin: ezdxf's audit and ogrinfo read the DXF files back.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb openbox python3-ezdxf
+  gdal-bin)
 # tolvane-calc alone, without Qt.
 CLI_PACKAGES=(g++ make cmake)
 # The WebAssembly build (preset wasm): Emscripten, Node.js to run it, and
