@@ -26,12 +26,28 @@ struct DxfPoint {
 };
 
 // Every number of the file: the exact value rounded once at the twelfth
-// decimal or the twelfth significant digit, as a stored value holds, without
-// the zeros after its last digit: 5000.125, 0.0, -12.5, 1.7E38.
+// decimal, without the zeros after its last digit (5000.125, 0.0, -12.5),
+// so that a point far out on a state plane grid keeps its micrometres. The
+// whole part is exact in extended precision and so is what is left, whose
+// decimals the core's formatting writes. From 10^15 on, where no reader's
+// double holds decimals, twelve significant digits (1.7E38).
 std::string dxfNumber(Extended value) {
-  const std::string padded = FormatDecimal(value, '.', Precision{kMaxDecimals});
-  std::string text(withoutLeadingBlanks(padded));
-  if (text.find_first_of("Ee") != std::string::npos) return text;
+  constexpr long double kLargestWithDecimals = 1e15L;
+  std::string text;
+  if (!(x87::fabs(value) < kLargestWithDecimals)) {
+    text = std::string(withoutLeadingBlanks(FormatDecimal(value, '.', Precision{kMaxDecimals})));
+    if (text.find_first_of("Ee") != std::string::npos) return text;
+  } else {
+    const Extended magnitude = x87::fabs(value);
+    auto whole = static_cast<long long>(static_cast<long double>(x87::floor(magnitude)));
+    const Extended part = magnitude - Extended(whole);
+    std::string decimals(withoutLeadingBlanks(FormatDecimal(part, '.', Precision{kMaxDecimals})));
+    if (decimals[0] == '1') ++whole;  // 0.9999999999999 rounds up to the next whole
+    const std::size_t point = decimals.find('.');
+    text = std::to_string(whole) + decimals.substr(point);
+    const bool zero = whole == 0 && decimals.find_first_not_of("0.", point) == std::string::npos;
+    if (value < 0 && !zero) text.insert(text.begin(), '-');
+  }
   const std::size_t point = text.find('.');
   if (point == std::string::npos) return text + ".0";
   std::size_t end = text.find_last_not_of('0');
