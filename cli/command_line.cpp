@@ -114,7 +114,6 @@ std::string solveHelp() {
          "  tolvane-calc --ordinates 1 --csv arc=10 angle=90 > ordinates.csv\n"
          "  tolvane-calc --svg arc.svg arc=10 angle=90\n"
          "  tolvane-calc --svg arc.svg --size 1200x750 arc=10 angle=90\n"
-         "  tolvane-calc --dxf-template arc.dxf --unit mm --ordinates 100 radius=1000 angle=90\n"
          "  printf 'arc=10\\tangle=90\\nchord=9\\tangle=45\\n' | tolvane-calc --batch\n";
 }
 
@@ -182,9 +181,7 @@ std::string roadHelp() {
          "  tolvane-calc --major radius=5729.58 chord=1000\n"
          "  tolvane-calc --bearing N45d00m00sE --ahead-bearing S80d30m00sE radius=500\n"
          "  tolvane-calc --pc-at 4926.4275,2926.4275 --pi-at 5000,3000 \\\n"
-         "               --pt-at 5012.21942,3103.3272\n"
-         "  tolvane-calc --dxf curve.dxf --pi 1+234.567 --interval 20 --pi-at 5000,3000 \\\n"
-         "               --bearing 45 --turn right radius=300 angle=38d15m20s\n";
+         "               --pt-at 5012.21942,3103.3272\n";
 }
 
 }  // namespace
