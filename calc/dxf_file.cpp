@@ -577,13 +577,13 @@ Result<std::string, DxfRefusal> dxfTemplateFile(const QuantityStore& store, Text
     }
     for (const OrdinateRow& row : rows) {
       const Extended x = row.offset.value();
-      const Extended up = row.ordinate ? row.ordinate->value() : 0;
+      const Extended up = row.ordinate ? Extended(row.ordinate->value()) : Extended(0);
       w.line(kDxfOrdinatesLayer, {x, -reach}, {x, reach});
       if (up != 0) w.line(kDxfOrdinatesLayer, {x, 0}, {x, up});
     }
     for (const OrdinateRow& row : rows) {
       const Extended x = row.offset.value();
-      const Extended up = row.ordinate ? row.ordinate->value() : 0;
+      const Extended up = row.ordinate ? Extended(row.ordinate->value()) : Extended(0);
       w.text(kDxfLabelsLayer, {x, -reach - gap}, textHeight, lengthText(row.offset, style),
              TextPlace::CentredBelow);
       w.text(kDxfLabelsLayer, {x + gap, up + gap}, textHeight, lengthText(row.ordinate, style),
