@@ -87,9 +87,21 @@ Extended withinCircle(Extended degrees) noexcept {
   return degrees;
 }
 
-DxfPoint around(DxfPoint centre, Extended radius, Extended degrees) noexcept {
-  const Extended a = DegToRad.value() * degrees;
-  return {centre.x + radius * x87::cos(a), centre.y + radius * x87::sin(a)};
+// The point of the circle at a quarter turn from the x axis (0 to 3),
+// exactly: the extent takes no sine, whose last bits differ from platform to
+// platform and would show, times a large radius, in the header's digits.
+DxfPoint atQuarter(DxfPoint centre, Extended radius, int quarter) noexcept {
+  switch (quarter) {
+    case 0:
+      return {centre.x + radius, centre.y};
+    case 1:
+      return {centre.x, centre.y + radius};
+    case 2:
+      return {centre.x - radius, centre.y};
+    default:
+      break;
+  }
+  return {centre.x, centre.y - radius};
 }
 
 struct DxfLayer {
@@ -134,8 +146,10 @@ class DxfWriter {
     cover(to);
   }
 
-  // Counter-clockwise from `start` to `end`, degrees from the x axis.
-  void arc(const char* layer, DxfPoint centre, Extended radius, Extended start, Extended end) {
+  // Counter-clockwise from `start` to `end`, degrees from the x axis; its
+  // ends lie at `from` and `to`.
+  void arc(const char* layer, DxfPoint centre, Extended radius, Extended start, Extended end,
+           DxfPoint from, DxfPoint to) {
     begin("ARC", layer, "AcDbCircle");
     at(10, centre);
     number(40, radius);
@@ -143,10 +157,10 @@ class DxfWriter {
     number(50, start);
     number(51, end);
     const Extended sweep = end > start ? end - start : end - start + 360;
-    cover(around(centre, radius, start));
-    cover(around(centre, radius, end));
-    for (int quadrant = 0; quadrant < 360; quadrant += 90) {
-      if (withinCircle(quadrant - start) <= sweep) cover(around(centre, radius, quadrant));
+    cover(from);
+    cover(to);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      if (withinCircle(90 * quarter - start) <= sweep) cover(atQuarter(centre, radius, quarter));
     }
   }
 
@@ -154,9 +168,7 @@ class DxfWriter {
     begin("CIRCLE", layer, "AcDbCircle");
     at(10, centre);
     number(40, radius);
-    for (int quadrant = 0; quadrant < 360; quadrant += 90) {
-      cover(around(centre, radius, quadrant));
-    }
+    for (int quarter = 0; quarter < 4; ++quarter) cover(atQuarter(centre, radius, quarter));
   }
 
   void point(const char* layer, DxfPoint where) {
@@ -517,7 +529,10 @@ Result<std::string, DxfRefusal> dxfFile(const ExchangeCurve& curve) {
     for (const ExchangeArc& arc : curve.arcs) {
       const auto [start, end] = arcAngles(arc);
       const DxfPoint centre = onGrid(arc.center);
-      w.arc(kDxfCurveLayer, centre, arc.radius, start, end);
+      // Counter-clockwise, a right turn runs from its end to its start.
+      const bool right = arc.turn == Turn::Right;
+      w.arc(kDxfCurveLayer, centre, arc.radius, start, end, onGrid(right ? arc.end : arc.start),
+            onGrid(right ? arc.start : arc.end));
       w.line(kDxfCurveLayer, onGrid(arc.start), onGrid(arc.end));
       w.line(kDxfCurveLayer, centre, onGrid(arc.start));
       w.line(kDxfCurveLayer, centre, onGrid(arc.end));
@@ -562,16 +577,18 @@ Result<std::string, DxfRefusal> dxfTemplateFile(const QuantityStore& store, Text
       w.line(kDxfCurveLayer, left, right);  // a straight arc is its chord
     } else {
       // Worked out around the chord as the printed template is
-      // (chord_versine_arc.h), in extended precision for the same bytes on
-      // every platform.
+      // (chord_versine_arc.h), and turned through the stored angle, so that
+      // no sine or arctangent, whose last bits differ between platforms,
+      // reaches the file.
       const Extended radius = (chord * chord / 4 + versine * versine) / (2 * versine);
       const Extended depth = (chord / 2 - versine) * (chord / 2 + versine) / (2 * versine);
       const DxfPoint centre{chord / 2, -depth};
       if (chord == 0) {
         w.circle(kDxfCurveLayer, centre, radius);
       } else {
-        const Extended half = 2 * x87::atan2(2 * versine, chord) / DegToRad.value();
-        w.arc(kDxfCurveLayer, centre, radius, withinCircle(90 - half), withinCircle(90 + half));
+        const Extended half = x87::fabs(shape.angle) / 2;
+        w.arc(kDxfCurveLayer, centre, radius, withinCircle(90 - half), withinCircle(90 + half),
+              right, left);
         w.line(kDxfCurveLayer, left, right);
       }
     }
