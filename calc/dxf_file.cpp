@@ -80,8 +80,10 @@ std::string dxfText(std::string_view utf8) {
   return out;
 }
 
-// An angle in degrees taken into 0 up to 360.
+// An angle in degrees taken into 0 up to 360. The angles drawn are
+// directions and central angles, within a turn or two of it.
 Extended withinCircle(Extended degrees) noexcept {
+  if (!(x87::fabs(degrees) < 1440)) return 0;
   while (degrees >= 360) degrees -= 360;
   while (degrees < 0) degrees += 360;
   return degrees;
@@ -549,6 +551,9 @@ Result<std::string, DxfRefusal> dxfFile(const ExchangeCurve& curve) {
 
 Result<std::string, DxfRefusal> dxfTemplateFile(const QuantityStore& store, TextStyle style,
                                                 DxfUnit unit, std::optional<Real48> ordinateStep) {
+  // The labels too are written with ".", so that every front and locale
+  // saves the same bytes.
+  style.decimalMark = '.';
   const ArcShape shape = arcShape(store);
   const Extended chord = x87::fabs(shape.chord);
   const Extended versine = x87::fabs(shape.versine);

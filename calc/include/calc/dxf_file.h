@@ -67,7 +67,8 @@ enum class DxfRefusal {
 // it; on ORDINATES a tick across the chord and a line up to the arc at each
 // row of the ordinate table at `ordinateStep` (none without a step or past a
 // half turn); on LABELS each row's offset under its tick and its ordinate
-// beside the arc, in the style's texts. No sheets: a machine cuts it whole.
+// beside the arc, in the style's format and precision with "." as the mark.
+// No sheets: a machine cuts it whole.
 [[nodiscard]] Result<std::string, DxfRefusal> dxfTemplateFile(const QuantityStore& store,
                                                               TextStyle style, DxfUnit unit,
                                                               std::optional<Real48> ordinateStep);

@@ -342,6 +342,11 @@ TEST(DxfTemplateFile, MarksEachRowOfTheOrdinatesTable) {
   // The row at 100: "100.00000" under its tick, and its ordinate beside the arc.
   EXPECT_EQ(labels[2]->text(1), "100.00000");
   EXPECT_EQ(labels[3]->text(1), "87.51348");
+
+  // A locale's comma leaves the file as it was.
+  TextStyle comma;
+  comma.decimalMark = ',';
+  EXPECT_EQ(dxfTemplateFile(store, comma, DxfUnit::Millimetre, Real48(100.0L)).value(), *file);
 }
 
 // What one unit is, as the header says it: the unit chosen, but feet
