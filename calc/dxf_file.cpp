@@ -378,29 +378,31 @@ void objects(DxfWriter& w) {
 struct UnitCodes {
   int insUnits;
   int measurement;
+  double millimetres;  // in one unit
 };
 
 UnitCodes unitCodes(DxfUnit unit) noexcept {
+  const double millimetres = millimetresPer(unit);
   switch (unit) {
     case DxfUnit::Millimetre:
-      return {4, 1};
+      return {4, 1, millimetres};
     case DxfUnit::Centimetre:
-      return {5, 1};
+      return {5, 1, millimetres};
     case DxfUnit::Metre:
-      return {6, 1};
+      return {6, 1, millimetres};
     case DxfUnit::Inch:
-      return {1, 0};
+      return {1, 0, millimetres};
     case DxfUnit::Foot:
-      return {2, 0};
+      break;
   }
-  return {0, 1};
+  return {2, 0, millimetres};
 }
 
 UnitCodes unitCodes(LengthUnit unit) noexcept {
   // US survey feet have a code of their own (21) in later versions only, which
   // some readers take for no unit at all: as feet they are 2 parts in a
   // million off, far below what a drawing shows.
-  return unit == LengthUnit::Metre ? UnitCodes{6, 1} : UnitCodes{2, 0};
+  return unit == LengthUnit::Metre ? unitCodes(DxfUnit::Metre) : unitCodes(DxfUnit::Foot);
 }
 
 // The whole file: the header with the drawing's unit and extent, the tables,
@@ -441,6 +443,15 @@ std::string wholeFile(UnitCodes unit, const std::vector<DxfLayer>& layers, Exten
     head.number(20, body.high().y);
     head.group(30, "0.0");
   }
+  // The paper, A4 across, in the drawing's unit: LibreCAD prints on paper
+  // of the limits' size, and takes a millimetre's A4 for one in its unit.
+  const Extended perUnit = Extended(1) / Extended(unit.millimetres);
+  head.group(9, "$PLIMMIN");
+  head.group(10, "0.0");
+  head.group(20, "0.0");
+  head.group(9, "$PLIMMAX");
+  head.number(10, 297 * perUnit);
+  head.number(20, 210 * perUnit);
   // Points shown as a cross the size of a label, not as a dot.
   head.group(9, "$PDMODE");
   head.integer(70, 3);

@@ -1,6 +1,7 @@
 """The DXF files tolvane-calc writes, read back by other programs: ezdxf's
 audit finds no error, and GDAL's ogrinfo counts the entities and finds the
-extent of the curve's points (or, for a template, of the arc and its chord).
+extent of the curve's points (or, for a template, of the arc and its chord);
+where LibreCAD is installed, it prints each on A4.
 
 Usage: dxf_readers_test.py TOLVANE_CALC. Skipped (77) where ezdxf or ogrinfo
 is missing (Debian's python3-ezdxf and gdal-bin).
@@ -107,6 +108,16 @@ def check(calc, folder, case):
     layers = set(re.findall(r"^\s*Layer \(String\) = (\S+)", listed.stdout, re.MULTILINE))
     if layers != layers_expected:
         problems.append(f"layers {sorted(layers)}, not {sorted(layers_expected)}")
+
+    # LibreCAD, where it is installed, prints the drawing on A4 across: it
+    # takes the paper from the limits, in the drawing's unit.
+    if shutil.which("librecad") and shutil.which("pdfinfo"):
+        pdf = path[:-4] + ".pdf"
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        run(["librecad", "dxf2pdf", "-a", "-o", pdf, path], env=env, timeout=120)
+        info = run(["pdfinfo", pdf]).stdout if os.path.exists(pdf) else "no PDF"
+        if not re.search(r"Page size:\s+842 x 595 pts", info):
+            problems.append("LibreCAD's print: " + (re.findall(r"Page size:.*", info) or [info])[0])
     return problems
 
 
