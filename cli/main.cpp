@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "calc/dxf_file.h"
 #include "calc/exchange_curve.h"
 #include "calc/layout_picture.h"
 #include "calc/route_report.h"
+#include "calc/table_step.h"
 #include "calc/whole_file.h"
 #include "cli/batch.h"
 #include "cli/chain_run.h"
 #include "cli/command_line.h"
+#include "cli/dxf_options.h"
 #include "cli/exchange_options.h"
 #include "cli/fd_stream.h"
 #include "cli/layout_text.h"
@@ -65,9 +68,11 @@ struct Outputs {
   Picture picture = Picture::None;
   bool landXmlOut = false;
   bool pointsOut = false;
+  bool dxfOut = false;
+  bool templateOut = false;
 
   [[nodiscard]] bool replaceRows() const noexcept {
-    return picture == Picture::ToStandardOutput || landXmlOut || pointsOut;
+    return picture == Picture::ToStandardOutput || landXmlOut || pointsOut || dxfOut || templateOut;
   }
 };
 
@@ -115,6 +120,15 @@ Parsed<Outputs> whereOutputsGo(const Command& command) {
   if (exchange.pointsFile != nullptr && isStandardOutput(exchange.pointsFile)) {
     outputs.pointsOut = true;
     taking.push_back(optionWithFile("--points", exchange.pointsFile));
+  }
+  const DxfOptions& dxf = command.dxf;
+  if (dxf.curveFile != nullptr && isStandardOutput(dxf.curveFile)) {
+    outputs.dxfOut = true;
+    taking.push_back(optionWithFile("--dxf", dxf.curveFile));
+  }
+  if (dxf.templateFile != nullptr && isStandardOutput(dxf.templateFile)) {
+    outputs.templateOut = true;
+    taking.push_back(optionWithFile("--dxf-template", dxf.templateFile));
   }
   if (command.layout.csv && !taking.empty()) taking.emplace_back("--csv");
   if (taking.size() > 1) {
@@ -233,8 +247,26 @@ struct ExchangeText {
   const char* option;
   const char* file;
   bool toStandardOutput;
-  tolvane::Result<std::string, tolvane::ExchangeRefusal> text;
+  std::string text;
+  std::string refusal;  // "" when the text is the file
 };
+
+template <typename Refusal, typename Words>
+ExchangeText exchangeText(const char* option, const char* file, bool toStandardOutput,
+                          const tolvane::Result<std::string, Refusal>& made, Words words) {
+  if (!made) return {option, file, toStandardOutput, {}, words(made.error())};
+  return {option, file, toStandardOutput, *made, {}};
+}
+
+// The Ordinates tab's step the full-size template marks: the one given, else
+// its default.
+Real48 templateStep(const Command& command, const tolvane::QuantityStore& store) {
+  const bool ordinates = command.layout.table != nullptr &&
+                         command.layout.table->table == tolvane::LayoutTable::Ordinates;
+  return ordinates
+             ? command.layout.step
+             : tolvane::defaultStep(store, tolvane::LayoutTable::Ordinates, command.feetInches);
+}
 
 // The files for other tools of a run that succeeded, each made before any is
 // written, so that a refusal writes none of them. A refusal is a rejection:
@@ -242,7 +274,8 @@ struct ExchangeText {
 Exit writeExchangeFiles(const SolvePlan& plan) {
   const Command& command = plan.command;
   const ExchangeOptions& options = command.exchange;
-  if (!options.writesAny()) return Exit::Ok;
+  const DxfOptions& dxf = command.dxf;
+  if (!options.writesAny() && !dxf.any()) return Exit::Ok;
   tolvane::QuantityStore store = plan.result.store;
   tolvane::GivenKnowns given{};
   if (plan.through) {
@@ -252,42 +285,60 @@ Exit writeExchangeFiles(const SolvePlan& plan) {
     store = plan.curve->store;
     given = plan.curve->given;
   }
-  const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
   const tolvane::TextStyle style{command.feetInches, '.', command.precision,
                                  command.route.degreeBase};
-  const tolvane::LengthUnit unit =
-      options.unit.value_or(tolvane::impliedLengthUnit(command.feetInches, road.form));
-  const tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem> curve =
-      tolvane::exchangeCurve(store, given, road, unit, style);
-  if (!curve) {
-    FdSink(STDERR_FILENO).write(tolvane::routeProblemMessage(curve.error()) + "\n");
-    return Exit::Rejected;
-  }
   std::vector<ExchangeText> files;
-  if (options.landXmlFile != nullptr) {
-    files.push_back({"--landxml", options.landXmlFile, plan.outputs.landXmlOut,
-                     tolvane::landXmlFile(*curve, tolvane::exchangeClock())});
+  if (options.writesAny() || dxf.curveFile != nullptr) {
+    const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
+    const tolvane::LengthUnit unit =
+        options.unit.value_or(tolvane::impliedLengthUnit(command.feetInches, road.form));
+    const tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem> curve =
+        tolvane::exchangeCurve(store, given, road, unit, style);
+    if (!curve) {
+      FdSink(STDERR_FILENO).write(tolvane::routeProblemMessage(curve.error()) + "\n");
+      return Exit::Rejected;
+    }
+    const auto refused = [](const char* option) {
+      return [option](tolvane::ExchangeRefusal refusal) {
+        return exchangeRefusalReason(refusal, option);
+      };
+    };
+    if (options.landXmlFile != nullptr) {
+      files.push_back(exchangeText("--landxml", options.landXmlFile, plan.outputs.landXmlOut,
+                                   tolvane::landXmlFile(*curve, tolvane::exchangeClock()),
+                                   refused("--landxml")));
+    }
+    if (options.pointsFile != nullptr) {
+      files.push_back(exchangeText(
+          "--points", options.pointsFile, plan.outputs.pointsOut,
+          tolvane::pointsFile(*curve, options.order.value_or(tolvane::PointsOrder::Pnezd),
+                              options.firstPoint.value_or(1)),
+          refused("--points")));
+    }
+    if (dxf.curveFile != nullptr) {
+      files.push_back(exchangeText("--dxf", dxf.curveFile, plan.outputs.dxfOut,
+                                   tolvane::dxfFile(*curve), dxfRefusalReason));
+    }
   }
-  if (options.pointsFile != nullptr) {
-    files.push_back(
-        {"--points", options.pointsFile, plan.outputs.pointsOut,
-         tolvane::pointsFile(*curve, options.order.value_or(tolvane::PointsOrder::Pnezd),
-                             options.firstPoint.value_or(1))});
+  if (dxf.templateFile != nullptr) {
+    files.push_back(exchangeText(
+        "--dxf-template", dxf.templateFile, plan.outputs.templateOut,
+        tolvane::dxfTemplateFile(store, style, dxf.templateUnit, templateStep(command, store)),
+        dxfRefusalReason));
   }
   for (const ExchangeText& file : files) {
-    if (file.text) continue;
-    FdSink(STDERR_FILENO)
-        .write("tolvane-calc: " + exchangeRefusalReason(file.text.error(), file.option) + "\n");
+    if (file.refusal.empty()) continue;
+    FdSink(STDERR_FILENO).write("tolvane-calc: " + file.refusal + "\n");
     return Exit::Rejected;
   }
   for (const ExchangeText& file : files) {
     if (file.toStandardOutput) {
-      const Exit written = writeOut(*file.text);
+      const Exit written = writeOut(file.text);
       if (written != Exit::Ok) return written;
       continue;
     }
     const tolvane::Result<void, tolvane::SaveError> saved =
-        tolvane::writeWholeFile(file.file, *file.text);
+        tolvane::writeWholeFile(file.file, file.text);
     if (saved) continue;
     std::string what = "cannot write ";
     appendQuoted(what, file.file);
