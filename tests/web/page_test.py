@@ -780,7 +780,7 @@ class DesktopTests(SizeTests, unittest.TestCase):
                 self.find(button).click()
                 saved = self.downloaded(names[index]).decode()
                 expected = run_calc(*option, *road)
-                self.assertIn('ORDINATES' if index == 2 else 'PC', expected)
+                self.assertIn({1: 'ARC', 2: 'ORDINATES'}.get(index, 'PC'), expected)
                 # The page dates its file by the browser's clock.
                 dated = re.compile(r'(date|time)="[^"]*"')
                 self.assertEqual(dated.sub('', saved), dated.sub('', expected))
