@@ -250,6 +250,7 @@ void LayoutWindow::createControls() {
   drawing_ = new ArcView(laidOut);
   drawing_->setObjectName(QStringLiteral("arcView"));
   top->addWidget(drawing_, 1);
+  parts->addWidget(createChainPanel(laidOut));
   parts->addWidget(createTabs(laidOut), 2);
 
   createButtons();
@@ -501,6 +502,7 @@ void LayoutWindow::createRoadRows(TablePage& page, QWidget* tab, QLayout* layout
   page.piAt->setAccessibleName(QStringLiteral("PI's northing and easting"));
   page.piAt->setPlaceholderText(QStringLiteral("5000,3000"));
   piLabel->setBuddy(page.piAt);
+  page.piLabel = piLabel;
   auto* bearingLabel = new QLabel(QStringLiteral("&Bearing:"), tab);
   page.bearing = new QLineEdit(tab);
   page.bearing->setObjectName(QStringLiteral("txtBearing"));
@@ -779,6 +781,194 @@ void LayoutWindow::solveThroughPoints() {
   showArc(solve.store, solve.given, feetInches_);
 }
 
+// Under the drawing: the arc shown as the chain's first, a row for each arc
+// added after it, Another Arc, and why the chain cannot be made.
+QWidget* LayoutWindow::createChainPanel(QWidget* parent) {
+  chainPanel_ = new QWidget(parent);
+  chainPanel_->setObjectName(QStringLiteral("pnlChain"));
+  auto* column = new QVBoxLayout(chainPanel_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  auto* head = new QHBoxLayout;
+  column->addLayout(head);
+  firstArc_ = new QLabel(chainPanel_);
+  firstArc_->setObjectName(QStringLiteral("lblFirstArc"));
+  anotherArc_ = button(QStringLiteral("Another &Arc"), "cmdAnotherArc", chainPanel_);
+  anotherArc_->setAutoDefault(false);
+  anotherArc_->setToolTip(
+      QStringLiteral("Adds an arc after the last, joined tangent to it: a compound or reverse "
+                     "curve, or an arch of several centres"));
+  head->addWidget(firstArc_, 1);
+  head->addWidget(anotherArc_);
+  chainRefusal_ = new QLabel(chainPanel_);
+  chainRefusal_->setObjectName(QStringLiteral("lblChainRefusal"));
+  chainRefusal_->setWordWrap(true);
+  chainRefusal_->hide();
+  column->addWidget(chainRefusal_);
+  connect(anotherArc_, &QPushButton::clicked, this, [this] { addChainArc(); });
+  return chainPanel_;
+}
+
+// A row for one more arc: the same way as the one before it (compound) or
+// the other way (reverse), and two knowns, Radius and Angle to start with.
+void LayoutWindow::addChainArc() {
+  if (chainRows_.size() + 1 >= kMostChainArcs) return;
+  ChainRow arc;
+  arc.row = new QWidget(chainPanel_);
+  auto* line = new QHBoxLayout(arc.row);
+  line->setContentsMargins(0, 0, 0, 0);
+  arc.name = new QLabel(arc.row);
+  arc.way = new QComboBox(arc.row);
+  arc.way->addItems({QStringLiteral("Same way (compound)"), QStringLiteral("Other way (reverse)")});
+  const auto known = [&arc](Known chosen) {
+    auto* box = new QComboBox(arc.row);
+    for (const Known k : kAllKnowns) box->addItem(QLatin1String(knownName(k)));
+    box->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(kAllKnowns), std::end(kAllKnowns), chosen) - std::begin(kAllKnowns)));
+    return box;
+  };
+  const auto text = [&arc] {
+    auto* box = new QLineEdit(arc.row);
+    box->setMaxLength(static_cast<int>(kBoxTextLimit));
+    return box;
+  };
+  arc.firstKnown = known(Known::Radius);
+  arc.firstText = text();
+  arc.secondKnown = known(Known::Angle);
+  arc.secondText = text();
+  arc.remove = button(QStringLiteral("Remove"), "", arc.row);
+  arc.remove->setAutoDefault(false);
+  line->addWidget(arc.name);
+  line->addWidget(arc.way);
+  line->addWidget(arc.firstKnown);
+  line->addWidget(arc.firstText, 1);
+  line->addWidget(arc.secondKnown);
+  line->addWidget(arc.secondText, 1);
+  line->addWidget(arc.remove);
+  // Before the refusal's line, so that Tab goes from row to row.
+  static_cast<QVBoxLayout*>(chainPanel_->layout())
+      ->insertWidget(static_cast<int>(chainRows_.size()) + 1, arc.row);
+  for (QComboBox* box : {arc.way, arc.firstKnown, arc.secondKnown}) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  }
+  for (QLineEdit* box : {arc.firstText, arc.secondText}) {
+    connect(box, &QLineEdit::editingFinished, this, [this] { refresh(); });
+  }
+  QWidget* row = arc.row;
+  connect(arc.remove, &QPushButton::clicked, this, [this, row] { removeChainArc(row); });
+  chainRows_.push_back(arc);
+  nameChainRows();
+  arc.row->show();
+  arc.firstText->setFocus();
+  anotherArc_->setEnabled(chainRows_.size() + 1 < kMostChainArcs);
+}
+
+void LayoutWindow::removeChainArc(QWidget* row) {
+  const auto found = std::find_if(chainRows_.begin(), chainRows_.end(),
+                                  [row](const ChainRow& arc) { return arc.row == row; });
+  if (found == chainRows_.end()) return;
+  chainRows_.erase(found);
+  // Its own button is what is being clicked: the row goes once the click is done.
+  row->hide();
+  row->deleteLater();
+  nameChainRows();
+  anotherArc_->setEnabled(true);
+  anotherArc_->setFocus();
+  refresh();
+}
+
+// Each row named by its arc's number, the tests' names too (cboArcWay2, ...).
+void LayoutWindow::nameChainRows() {
+  for (std::size_t i = 0; i < chainRows_.size(); ++i) {
+    const ChainRow& arc = chainRows_[i];
+    const QString n = QString::number(i + 2);
+    arc.row->setObjectName(QStringLiteral("pnlArc") + n);
+    arc.name->setText(QStringLiteral("Arc %1:").arg(n));
+    arc.way->setObjectName(QStringLiteral("cboArcWay") + n);
+    arc.way->setAccessibleName(QStringLiteral("Arc %1's way").arg(n));
+    arc.firstKnown->setObjectName(QStringLiteral("cboArcFirstKnown") + n);
+    arc.firstKnown->setAccessibleName(QStringLiteral("Arc %1's first known").arg(n));
+    arc.firstText->setObjectName(QStringLiteral("txtArcFirstKnown") + n);
+    arc.firstText->setAccessibleName(QStringLiteral("Arc %1's first known's value").arg(n));
+    arc.secondKnown->setObjectName(QStringLiteral("cboArcSecondKnown") + n);
+    arc.secondKnown->setAccessibleName(QStringLiteral("Arc %1's second known").arg(n));
+    arc.secondText->setObjectName(QStringLiteral("txtArcSecondKnown") + n);
+    arc.secondText->setAccessibleName(QStringLiteral("Arc %1's second known's value").arg(n));
+    arc.remove->setObjectName(QStringLiteral("cmdRemoveArc") + n);
+    arc.remove->setAccessibleName(QStringLiteral("Remove arc %1").arg(n));
+  }
+}
+
+// The rows typed, up to the first that is not, solved after the arc shown.
+void LayoutWindow::solveChainRows() {
+  chainTexts_.clear();
+  chainRequests_.clear();
+  chain_.reset();
+  if (!arc_) return;
+  chainTexts_.reserve(2 * chainRows_.size());
+  for (const ChainRow& arc : chainRows_) {
+    chainTexts_.push_back(toUtf8(arc.firstText->text()));
+    chainTexts_.push_back(toUtf8(arc.secondText->text()));
+  }
+  for (std::size_t i = 0; i < chainRows_.size(); ++i) {
+    const ChainRow& arc = chainRows_[i];
+    const ChainArcRequest request{
+        {{kAllKnowns[arc.firstKnown->currentIndex()], chainTexts_[2 * i]},
+         {kAllKnowns[arc.secondKnown->currentIndex()], chainTexts_[2 * i + 1]}},
+        arc.way->currentIndex() == 1 ? ChainLink::Other : ChainLink::Same};
+    if (!chainArcTyped(request)) break;
+    chainRequests_.push_back(request);
+  }
+  if (chainRequests_.empty()) return;
+  chain_ = solveChainAfter(*arc_, knowns_, chainRequests_, style());
+}
+
+// A chain has no stakeout of its own, and its Stations tab's N,E is the
+// point its station names.
+void LayoutWindow::followChainTabs() {
+  for (std::size_t i = 0; i < tables_.size(); ++i) {
+    TablePage& page = tables_[i];
+    const bool shown = !chain_ || !chainShown_.refusal.empty() || i >= chainShown_.tabs.size() ||
+                       chainShown_.tabs[i].shown;
+    tabs_->setTabVisible(static_cast<int>(i), shown);
+    if (!page.piLabel) continue;
+    const bool pc = chain_ && givenOf(page) == StationGiven::Pc;
+    page.piLabel->setText(pc ? QStringLiteral("PC &N,E:") : QStringLiteral("PI &N,E:"));
+    page.piAt->setAccessibleName(pc ? QStringLiteral("PC's northing and easting")
+                                    : QStringLiteral("PI's northing and easting"));
+    page.piAt->setPlaceholderText(pc ? QStringLiteral("1000,1000") : QStringLiteral("5000,3000"));
+  }
+}
+
+// The chain's table for the tab, each setup's line in a row across it.
+void LayoutWindow::showChainTable(TablePage& page) {
+  const LayoutTableView& view = viewOf(page);
+  if (!view.message.empty()) {
+    page.needs.clear();
+    page.model->setTable({});
+    page.message->setText(fromUtf8(view.message));
+    page.stack->setCurrentWidget(page.message);
+    return;
+  }
+  const std::vector<ChainSetup>& setups = chainShown_.tabs[indexOf(page)].setups;
+  page.model->setTable(withSetupLines(view.table, setups));
+  for (std::size_t k = 0; k < setups.size(); ++k) {
+    page.view->setSpan(static_cast<int>(setups[k].firstRow + k), 0, 1,
+                       static_cast<int>(view.table.columns()));
+  }
+  measureColumns(page);
+  fitColumns(page);
+  fitTableHeight(page);
+  page.stack->setCurrentWidget(page.view);
+}
+
+const LayoutTableView& LayoutWindow::viewOf(const TablePage& page) const {
+  if (!chain_) return shownOf(page);
+  const std::size_t index = indexOf(page);
+  if (!chainShown_.refusal.empty() || index >= chainShown_.tabs.size()) return chainRefused_;
+  return chainShown_.tabs[index].view;
+}
+
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns,
                            bool feetInches) {
   layOut(arc, knowns, feetInches, {});
@@ -832,28 +1022,73 @@ void LayoutWindow::choosePrecision() {
 
 void LayoutWindow::refresh() {
   contents_->setCurrentIndex(arc_ ? 1 : 0);
-  drawing_->showArc(arc_, style());
+  solveChainRows();
+  chainShown_ =
+      chain_ ? chainLayout(*chain_, chainRequests_, model_.tabs(), style()) : ChainLayout{};
+  chainRefused_ = {};
+  chainRefused_.message = chainShown_.refusal;
+  chainRefusal_->setText(fromUtf8(chainShown_.refusal));
+  chainRefusal_->setVisible(!chainShown_.refusal.empty());
+  followChainTabs();
+  if (!chain_) {
+    drawing_->showArc(arc_, style());
+  } else if (chainShown_.refusal.empty()) {
+    drawing_->showChain(chain_, style());
+  } else {
+    drawing_->showArc(std::nullopt, style());
+  }
   if (arc_) {
-    const auto dataRows = layoutDataRows(*arc_, knowns_, style());
-    // Under the curve data, the road's stations and points, as --more with
-    // the road's options writes them.
-    std::vector<NamedText> rows(dataRows.begin(), dataRows.end());
-    rows.insert(rows.end(), directions_.begin(), directions_.end());
-    for (const TablePage& page : tables_) {
-      if (!page.station) continue;
-      const std::vector<NamedText>& road = shownOf(page).roadRows;
-      rows.insert(rows.end(), road.begin(), road.end());
+    const auto& first = layoutDataRows(*arc_, knowns_, style());
+    firstArc_->setText(QStringLiteral("Arc 1: Radius %1, Angle %2")
+                           .arg(fromUtf8(std::string(withoutLeadingBlanks(first[2].text))),
+                                fromUtf8(std::string(withoutLeadingBlanks(first[0].text)))));
+    if (chain_) {
+      showCurveData(chainShown_.sections);
+    } else {
+      const auto dataRows = layoutDataRows(*arc_, knowns_, style());
+      // Under the curve data, the road's stations and points, as --more with
+      // the road's options writes them.
+      std::vector<NamedText> rows(dataRows.begin(), dataRows.end());
+      rows.insert(rows.end(), directions_.begin(), directions_.end());
+      for (const TablePage& page : tables_) {
+        if (!page.station) continue;
+        const std::vector<NamedText>& road = shownOf(page).roadRows;
+        rows.insert(rows.end(), road.begin(), road.end());
+      }
+      showCurveData({{std::string(), std::move(rows)}});
     }
-    curveData_->setRowCount(static_cast<int>(rows.size()));
-    const QFontMetrics metrics(curveData_->font());
-    // What an item view keeps on each side of a cell's text.
-    const int sides =
-        2 *
-        (curveData_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, curveData_) + 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const int row = static_cast<int>(i);
-      const QString text = fromUtf8(std::string(withoutLeadingBlanks(rows[i].text)));
-      auto* name = new QTableWidgetItem(QString::fromLatin1(rows[i].name));
+    for (TablePage& page : tables_) showTableOf(page);
+  }
+  updateButtons();
+}
+
+// The rows under their sections' titles, each title across both columns.
+void LayoutWindow::showCurveData(const std::vector<ChainDataSection>& sections) {
+  curveData_->clearSpans();
+  int count = 0;
+  for (const ChainDataSection& section : sections) {
+    count += static_cast<int>(section.rows.size()) + (section.title.empty() ? 0 : 1);
+  }
+  curveData_->setRowCount(count);
+  const QFontMetrics metrics(curveData_->font());
+  // What an item view keeps on each side of a cell's text.
+  const int sides =
+      2 * (curveData_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, curveData_) + 1);
+  int row = 0;
+  for (const ChainDataSection& section : sections) {
+    if (!section.title.empty()) {
+      auto* title = new QTableWidgetItem(fromUtf8(section.title));
+      QFont bold = curveData_->font();
+      bold.setBold(true);
+      title->setFont(bold);
+      curveData_->setItem(row, 0, title);
+      curveData_->setItem(row, 1, new QTableWidgetItem());
+      curveData_->setSpan(row, 0, 1, 2);
+      ++row;
+    }
+    for (const NamedText& named : section.rows) {
+      const QString text = fromUtf8(std::string(withoutLeadingBlanks(named.text)));
+      auto* name = new QTableWidgetItem(QString::fromLatin1(named.name));
       auto* value = new QTableWidgetItem(text);
       value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // A value cut short is read whole in its tool tip. Cut here: the view
@@ -866,15 +1101,28 @@ void LayoutWindow::refresh() {
       }
       curveData_->setItem(row, 0, name);
       curveData_->setItem(row, 1, value);
+      ++row;
     }
-    for (TablePage& page : tables_) refreshTable(page);
   }
-  updateButtons();
+}
+
+// A chain's tables are made with the chain's, from the model's boxes.
+void LayoutWindow::refreshTable(TablePage& page) {
+  if (chain_) {
+    refresh();
+    return;
+  }
+  showTableOf(page);
 }
 
 // Shows the table the model made for the tab, or its message.
-void LayoutWindow::refreshTable(TablePage& page) {
+void LayoutWindow::showTableOf(TablePage& page) {
   if (!arc_) return;
+  page.view->clearSpans();
+  if (chain_) {
+    showChainTable(page);
+    return;
+  }
   const LayoutTableView& view = shownOf(page);
   if (view.message.empty()) {
     page.model->setTable(view.table);
@@ -900,7 +1148,7 @@ void LayoutWindow::setStep(TablePage& page, const QString& text) {
 // keep around a text included; the window's titles do not wrap.
 void LayoutWindow::measureColumns(TablePage& page) {
   QTableView* view = page.view;
-  page.needs = columnNeeds(shownOf(page).table, QFontMetricsF(view->horizontalHeader()->font()),
+  page.needs = columnNeeds(viewOf(page).table, QFontMetricsF(view->horizontalHeader()->font()),
                            QFontMetricsF(view->font()));
   const int sides =
       2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
@@ -1036,17 +1284,20 @@ bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void LayoutWindow::updateButtons() {
   fraction_->setEnabled(feetInches_);
-  const bool table = arc_ && hasTable(shownOf(visibleTable()));
+  const bool table = arc_ && hasTable(viewOf(visibleTable()));
   copy_->setEnabled(table);
   saveCsv_->setEnabled(table);
   savePicture_->setEnabled(arc_.has_value());
   // The pages print the table: a tab that says why it has none prints nothing.
-  print_->setEnabled(table);
-  printOnDrawing_->setEnabled(table);
-  preview_->setEnabled(table);
-  fullSize_->setEnabled(arc_.has_value());
-  printFullSize_->setEnabled(arc_.has_value());
-  saveFullSize_->setEnabled(arc_.has_value());
+  // The printed pages are one arc's.
+  print_->setEnabled(table && !chain_);
+  printOnDrawing_->setEnabled(table && !chain_);
+  preview_->setEnabled(table && !chain_);
+  const bool drawn = arc_ && chainShown_.refusal.empty();
+  savePicture_->setEnabled(drawn);
+  fullSize_->setEnabled(drawn);
+  printFullSize_->setEnabled(drawn);
+  saveFullSize_->setEnabled(drawn);
   // Feet-inches lengths are drawn in feet.
   units_->setEnabled(!feetInches_);
 }
@@ -1067,15 +1318,27 @@ const LayoutWindow::TablePage& LayoutWindow::visibleTable() const {
 
 void LayoutWindow::copyTable() {
   if (!copy_->isEnabled()) return;
-  QGuiApplication::clipboard()->setText(
-      fromUtf8(tableText(shownOf(visibleTable()).table, TableForm::TabSeparated)));
+  const TablePage& page = visibleTable();
+  const TextTable copied =
+      chain_ ? withSetupLines(viewOf(page).table, chainShown_.tabs[indexOf(page)].setups)
+             : shownOf(page).table;
+  QGuiApplication::clipboard()->setText(fromUtf8(tableText(copied, TableForm::TabSeparated)));
 }
 
 Result<void, ExportFailure> LayoutWindow::saveCsv(const QString& path) const {
   const TablePage& page = visibleTable();
-  const LayoutTableView& view = shownOf(page);
+  const LayoutTableView& view = viewOf(page);
   if (!arc_ || !view.step || !view.message.empty()) {
     return fail(ExportProblem::NoTable);
+  }
+  if (chain_) {
+    const std::string csv = chainCsv(*chain_, chainShown_.placed.value_or(PlacedChain{}), page.kind,
+                                     *view.step, style());
+    if (csv.empty()) return fail(ExportProblem::NoTable);
+    const Result<void, SaveError> done =
+        saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    if (!done) return fail(done.error());
+    return {};
   }
   const TableRoad* road = view.road ? &*view.road : nullptr;
   const std::string csv = layoutCsv(*arc_, page.kind, *view.step, feetInches_, road, precision_);
@@ -1087,6 +1350,10 @@ Result<void, ExportFailure> LayoutWindow::saveCsv(const QString& path) const {
 
 Result<void, ExportFailure> LayoutWindow::savePicture(const QString& path) const {
   if (!arc_) return fail(ExportProblem::NoArc);
+  if (chain_) {
+    if (!chainShown_.refusal.empty()) return fail(ExportProblem::NoArc);
+    return tolvane::savePicture(path, savedChainPicture(*chain_, style()));
+  }
   return tolvane::savePicture(path, *arc_, style());
 }
 
