@@ -5,6 +5,7 @@
 #include "solver/layout_tables.h"
 #include "tolvane_version.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -201,11 +202,19 @@ std::string helpText() {
 
 namespace {
 
+// An arc after the first of a chain: the option that started it and its
+// NAME=VALUE.
+struct NextArc {
+  std::string_view option;
+  std::vector<std::string_view> operands;
+};
+
 // The options as the arguments give them, before they are checked together.
 struct ReadArguments {
   Command command;
   PrecisionOptions precision;
-  std::vector<std::string_view> operands;
+  std::vector<std::string_view> operands;  // the first arc's
+  std::vector<NextArc> nextArcs;
 };
 
 // Takes the option `arg` (argv[i]) into `read`, with the argument after it
@@ -239,6 +248,8 @@ Parsed<bool> takeOption(std::string_view arg, int argc, const char* const argv[]
     const Parsed<PrecisionOptions> chosen = withPrecisionOption(read.precision, arg, argument);
     if (!chosen) return fail(chosen.error());
     read.precision = *chosen;
+  } else if (arg == "--compound" || arg == "--reverse") {
+    read.nextArcs.push_back({arg, {}});
   } else if (arg == "--help" || arg == "--version") {
     if (argc != 2) return fail(UsageError{UsageCode::StandsAlone, std::string(arg)});
     command.mode = arg == "--help" ? Mode::Help : Mode::Version;
@@ -256,7 +267,7 @@ Parsed<ReadArguments> readArguments(int argc, const char* const argv[]) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      read.operands.push_back(arg);
+      (read.nextArcs.empty() ? read.operands : read.nextArcs.back().operands).push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
     } else {
@@ -343,6 +354,54 @@ Parsed<Command> readOperands(Command command, const std::vector<std::string_view
   return command;
 }
 
+// The option a chain cannot take, if any: the major arc, the curve from its
+// directions or three points, lines beside it and the stakeout along one arc.
+std::optional<std::string> notInChain(const Command& command) {
+  const RouteOptions& route = command.route;
+  if (route.major) return "--major";
+  if (route.passesThrough()) return "--through";
+  if (route.aheadBearingText) return "--ahead-bearing";
+  if (route.ptAtText) return "--pt-at";
+  if (route.offsetText) return "--offset";
+  if (command.layout.table != nullptr && command.layout.table->table == LayoutTable::Stakeout) {
+    return std::string("--") + command.layout.table->option;
+  }
+  return std::nullopt;
+}
+
+// The chain's arcs, each two NAME=VALUE checked as one arc's are.
+Parsed<Command> readChainOperands(Command command, const ReadArguments& read) {
+  if (command.mode == Mode::Batch) {
+    return fail(UsageError{UsageCode::NotInBatch, std::string(read.nextArcs.front().option)});
+  }
+  if (const std::optional<std::string> option = notInChain(command)) {
+    return fail(UsageError{UsageCode::NotWithChain, *option});
+  }
+  std::vector<std::pair<ChainLink, const std::vector<std::string_view>*>> arcs{
+      {ChainLink::Same, &read.operands}};
+  for (const NextArc& next : read.nextArcs) {
+    arcs.emplace_back(next.option == "--reverse" ? ChainLink::Other : ChainLink::Same,
+                      &next.operands);
+  }
+  for (const auto& [link, operands] : arcs) {
+    for (std::string_view operand : *operands) {
+      const Parsed<KnownEntry> known = parseCurveKnown(operand);
+      if (!known) return fail(known.error());
+    }
+  }
+  for (std::size_t i = 0; i < arcs.size(); ++i) {
+    const std::vector<std::string_view>& operands = *arcs[i].second;
+    if (operands.size() != 2) {
+      return fail(UsageError{UsageCode::ChainArcOperands, std::to_string(i + 1), operands.size()});
+    }
+    const Parsed<CurveRequest> curve =
+        parseCurveRequest(operands[0], operands[1], ArcChoice::Minor);
+    if (!curve) return fail(curve.error());
+    command.chain.push_back({*curve, arcs[i].first});
+  }
+  return command;
+}
+
 }  // namespace
 
 Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decimalMark) {
@@ -353,6 +412,7 @@ Parsed<Command> parseCommandLine(int argc, const char* const argv[], char decima
   }
   const Parsed<Command> checked = checkOptions(read->command, read->precision, decimalMark);
   if (!checked) return fail(checked.error());
+  if (!read->nextArcs.empty()) return readChainOperands(*checked, *read);
   return readOperands(*checked, read->operands, decimalMark);
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "calc/layout_picture.h"
+#include "calc/whole_file.h"
 #include "cli/batch.h"
+#include "cli/chain_run.h"
 #include "cli/command_line.h"
 #include "cli/fd_stream.h"
 #include "cli/layout_text.h"
@@ -180,9 +182,36 @@ Exit printRows(SolvePlan& plan) {
   return writeSolveOutput(out, plan.output) ? Exit::Ok : ioError("write error", out.error());
 }
 
+// A chain of arcs: its rows, or in their place its picture, which only a run
+// that succeeds draws, before the rows.
+Exit solveChainOnce(const Command& command, char decimalMark, Picture picture) {
+  const ChainRun run = runChain(command, decimalMark);
+  if (!run.errors.empty()) FdSink(STDERR_FILENO).write(run.errors);
+  if (run.status == 2) return Exit::Fault;
+  const Exit status = run.status == 0 ? Exit::Ok : Exit::Rejected;
+  if (status == Exit::Ok && picture != Picture::None) {
+    const tolvane::TextStyle style{command.feetInches, decimalMark, command.precision,
+                                   command.route.degreeBase};
+    const std::string svg = tolvane::chainSvg(run.chain, style, command.layout.pictureSize.width,
+                                              command.layout.pictureSize.height);
+    if (picture == Picture::ToStandardOutput) return writeOut(svg);
+    const char* file = command.layout.svgFile;
+    const tolvane::Result<void, tolvane::SaveError> saved = tolvane::writeWholeFile(file, svg);
+    if (!saved) {
+      std::string what = "cannot write ";
+      appendQuoted(what, file);
+      return ioError(what.c_str(), saved.error().error);
+    }
+  }
+  if (picture == Picture::ToStandardOutput) return status;
+  const Exit printed = writeOut(run.out);
+  return printed != Exit::Ok ? printed : status;
+}
+
 Exit solveOnce(const Command& command, char decimalMark) {
   const Parsed<Picture> picture = wherePictureGoes(command);
   if (!picture) return usageError(picture.error());
+  if (!command.chain.empty()) return solveChainOnce(command, decimalMark, *picture);
   SolvePlan plan{command, decimalMark, *picture, MemoryHost(command.feetInches, command.precision)};
   solve(plan);
   warnAboutReadings(plan);

@@ -155,6 +155,18 @@ std::vector<OptionDescription> roadOptions() {
            "the PC's northing and easting: places the curve from its PC as --pi-at does from "
            "its PI, with --bearing and --turn or --ahead-bearing",
            road},
+          {"--compound", "",
+           "start the next arc of a chain, turning the same way as the arc before it (a compound "
+           "curve, joined at a PCC); each arc takes two NAME=VALUE of its own (no --major), and "
+           "the chain takes --more, --pc, --interval, --pc-at, --bearing, --turn, --ordinates "
+           "(from the chain's long chord), --csv and --svg, and --pi and --pi-at for two arcs "
+           "turning the same way below 180 degrees together, its one PI; --turn is the first "
+           "arc's",
+           road},
+          {"--reverse", "",
+           "start the next arc of a chain, turning the other way (a reverse curve, joined at a "
+           "PRC)",
+           road},
           {"--pt-at", "N,E",
            "the PT's northing and easting: with --pc-at and --pi-at, and no NAME=VALUE, the "
            "three points give the Angle, the turn and the Tangent (the mean of PC-PI and PI-PT, "

@@ -249,6 +249,11 @@ std::string curveInputReason(const UsageError& error) {
       return "the degree base " + quoted(error.text) + " is too small to store";
     case UsageCode::DegreeBaseNotPositive:
       return "the degree base " + quoted(error.text) + " must be a length above 0";
+    case UsageCode::ChainArcOperands:
+      return "arc " + error.text + " of the chain takes two NAME=VALUE, got " +
+             std::to_string(error.count);
+    case UsageCode::NotWithChain:
+      return "a chain of arcs (--compound, --reverse) takes no " + error.text;
     default:
       break;
   }

@@ -34,6 +34,12 @@
 
 namespace tolvane {
 
+// A line of texts with its name, which a chain numbers ("PCC 1", "Centre 2").
+struct ChainLine {
+  std::string name;
+  std::string text;
+};
+
 // One arc as typed: its two knowns' texts (the request's choice stays Minor:
 // a chain takes no major arc) and its link to the arc before it.
 struct ChainArcRequest {
@@ -85,12 +91,15 @@ struct ChainSolve {
 
 // Arc i's rows: its five quantities as the window's boxes show them, then its
 // curve data (givenCurveDataRows), each name padded by the front.
-[[nodiscard]] std::vector<NamedText> chainArcRows(const ChainSolve& chain, std::size_t arc,
+[[nodiscard]] std::vector<ChainLine> chainArcRows(const ChainSolve& chain, std::size_t arc,
                                                   TextStyle style);
 
-// The chain's own rows: "Total angle" (decimal and DMS), "Whole length" and,
-// for two arcs turning the same way below 180 degrees, "T1" and "T2" from its PI.
-[[nodiscard]] std::vector<NamedText> chainDataRows(const ChainSolve& chain, TextStyle style);
+// The chain's own rows: "Total angle" and "Total angle (DMS)" (every arc's
+// angle added), for a chain with a reverse link "Net angle" (the turn from the
+// back tangent to the forward one, the first arc's way positive), "Whole
+// length" and, for two arcs turning the same way below 180 degrees, "T1" and
+// "T2" from its PI. Texts padded as the curve data's are.
+[[nodiscard]] std::vector<ChainLine> chainDataRows(const ChainSolve& chain, TextStyle style);
 
 // Where the chain goes on its road: the station of its PC or PI (none: no
 // stations), and its PI's or its PC's point (at), back bearing and the first
@@ -121,7 +130,7 @@ struct PlacedChain {
 //   {"PI station", "20+00.00"}, {"PC station", "16+58.44"}, {"PCC station", "20+77.32"},
 //   {"PT station", "22+16.95"}, {"PI", ...}, {"PC", ...}, {"PCC", ...}, {"PT", ...},
 //   {"Centre 1", ...}, {"Centre 2", ...}, {"Back bearing", ...}, {"Forward bearing", ...}
-[[nodiscard]] std::vector<NamedText> chainRouteLines(const ChainSolve& chain,
+[[nodiscard]] std::vector<ChainLine> chainRouteLines(const ChainSolve& chain,
                                                      const PlacedChain& placed, TextStyle style);
 
 // Where the instrument stands for the rows from `firstRow` on: the PC, then

@@ -13,7 +13,9 @@
 // last takes --decimals N and, with --feet, --fraction D (precision_options.h).
 
 #include <string>
+#include <vector>
 
+#include "calc/chain_solve.h"
 #include "calc/curve_solve.h"
 #include "cli/layout_options.h"
 #include "cli/precision_options.h"
@@ -35,6 +37,9 @@ struct Command {
   RouteOptions route{};
   CurveRequest curve{};
   bool curveSolve = false;
+  // A chain of arcs (--compound, --reverse): every arc, the first too; empty
+  // for one arc, which takes the roads above.
+  std::vector<ChainArcRequest> chain{};
 };
 
 // Options may stand anywhere before "--", which ends them: every argument

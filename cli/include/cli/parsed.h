@@ -96,11 +96,14 @@ enum class UsageCode {
   DegreeBaseTooLarge,     // text: the LENGTH
   DegreeBaseTooSmall,     // text: the LENGTH, above 0
   DegreeBaseNotPositive,  // text: the LENGTH, 0 or below
+  // A chain of arcs (--compound, --reverse):
+  ChainArcOperands,  // text: the arc's number from 1, count: the NAME=VALUE it was given
+  NotWithChain,      // text: the option a chain does not take
 };
 
 // The last code, so that a test can go over them all; a code added after it
 // moves this along.
-inline constexpr UsageCode kLastUsageCode = UsageCode::DegreeBaseNotPositive;
+inline constexpr UsageCode kLastUsageCode = UsageCode::NotWithChain;
 
 struct UsageError {
   UsageCode code;

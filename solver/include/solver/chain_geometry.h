@@ -48,6 +48,9 @@ struct ChainArc {
 // arc taken away; and the whole length, every arc's added. In extended
 // precision from the stored values.
 [[nodiscard]] Extended chainTotalAngle(const std::vector<ChainArc>& arcs) noexcept;
+// The turn from the back tangent to the forward one, the first arc's way
+// positive.
+[[nodiscard]] Extended chainNetAngle(const std::vector<ChainArc>& arcs);
 [[nodiscard]] Extended chainLength(const std::vector<ChainArc>& arcs) noexcept;
 
 // Whether the chain has one PI: two arcs turning the same way, together below
@@ -85,6 +88,11 @@ struct ChainPoints {
 [[nodiscard]] ChainPoints chainPoints(const std::vector<ChainArc>& arcs, const GridPoint& pc,
                                       Real48 azimuth, Turn turn) noexcept;
 
+// Arc i on the grid as a curve of its own, placed from its start (the PC or
+// the joint before it) on the tangent there: what stationRows takes to give its
+// rows' points.
+[[nodiscard]] CurvePoints chainArcPoints(const ChainPoints& points, std::size_t arc) noexcept;
+
 // The PC's point from the PI of a chain with one PI: T1 back along the back
 // tangent. Nothing past what a Real48 holds or without a single PI.
 [[nodiscard]] std::optional<GridPoint> chainPcFromPi(const std::vector<ChainArc>& arcs,
@@ -118,10 +126,14 @@ struct ChainStationRow {
 
 // Ordinates from the chain's long chord (PC to PT): offsets x along it from
 // the PC every `step` and its far end, each with the chain's height above the
-// chord there, positive on the side away from the first arc's centre. Needs a
+// chord there, positive on the side opposite the first arc's turn (where a
+// single arc bulges to), negative where a reverse curve crosses over. Needs a
 // chain that runs ever forward along its chord (every tangent within 90
-// degrees of the chord's direction): ArcPastHalfTurn otherwise. The step is
-// checked first, then the chain, then the number of rows.
+// degrees of the chord's direction, as an arch's ends are):
+// ArcPastHalfTurn otherwise. The step is checked first, then the chain, then
+// the number of rows.
+//   Radii 2, 6, 2 with angles 60 each (a three-centred arch on a span of 8):
+//   x 1 -> 1.73205, x 4 -> 2.53590
 [[nodiscard]] Result<std::vector<OrdinateRow>, TableFault> chainOrdinates(
     const std::vector<ChainArc>& arcs, Real48 step);
 
@@ -130,12 +142,14 @@ struct ChainStationRow {
 // up (left), as arc_picture.h draws one arc. Each arc is its own Bezier pieces;
 // the radii run from each centre to its arc's ends, and the long chord from
 // the PC to the PT. points[0] is the PC, points[i] the joint that ends arc i-1,
-// the last the PT.
+// the last the PT. A centre farther from the arcs than they are wide would
+// shrink them to a sliver: it is left out, and its radii are drawn a quarter
+// of that width long toward it (TowardCentre), as for a flat single arc.
 struct ChainPicture {
   bool empty = true;  // no arc with a length to draw
   std::vector<PicturePoint> arcStarts;
   std::vector<std::vector<BezierPiece>> arcs;
-  std::vector<PicturePoint> centres;
+  std::vector<std::optional<PicturePoint>> centres;
   std::vector<PicturePoint> points;
   std::vector<PictureLine> lines;  // the chord, then each arc's two radii
   PictureBounds bounds;            // every point drawn, the centres too

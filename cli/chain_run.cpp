@@ -1,0 +1,232 @@
+#include "cli/chain_run.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "calc/route_report.h"
+#include "cli/result_text.h"
+#include "cli/route_run.h"
+#include "cli/route_words.h"
+#include "numeric/arithmetic_fault.h"
+
+namespace tolvane::cli {
+
+namespace {
+
+// The window's sentence as a clause of the command line's: its first letter
+// in lower case unless the word is a name ("Radius"), and no full stop.
+std::string asClause(std::string sentence) {
+  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+  const std::size_t space = sentence.find(' ');
+  const std::string first = sentence.substr(0, space);
+  static const char* const kLowered[] = {"Enter", "Invalid", "No", "The", "Give", "A"};
+  for (const char* word : kLowered) {
+    if (first == word && !sentence.empty()) {
+      sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
+      break;
+    }
+  }
+  return sentence;
+}
+
+ChainRoad roadOf(const RouteOptions& route) {
+  ChainRoad road;
+  road.given = route.given;
+  road.station = route.station.value;
+  road.form = route.station.form;
+  road.quadrant = route.bearing.quadrant;
+  if (route.placesPoints()) {
+    road.atPc = route.pcAtText.has_value();
+    const NorthEast& at = road.atPc ? route.pcAt : route.piAt;
+    road.frame =
+        RouteFrame{{at.north, at.east}, route.bearing.azimuth, route.turn.value_or(Turn::Right)};
+  }
+  return road;
+}
+
+void appendLines(std::string& out, const std::vector<ChainLine>& lines, std::size_t columns) {
+  for (const ChainLine& line : lines) appendNamedLine(out, line.name, line.text, columns);
+}
+
+std::string arcHeading(const ChainSolve& chain, std::size_t arc) {
+  std::string heading = "Arc " + std::to_string(arc + 1);
+  if (arc > 0) heading += chain.arcs[arc].link == ChainLink::Same ? " (compound)" : " (reverse)";
+  return heading;
+}
+
+// The stations table with a line before each setup's rows, or in CSV with the
+// setup's point as a first column.
+std::string stationsText(const ChainStationsTable& stations, bool csv) {
+  if (csv) {
+    TextTable table;
+    table.header.push_back("setup");
+    table.header.insert(table.header.end(), stations.table.header.begin(),
+                        stations.table.header.end());
+    std::size_t setup = 0;
+    for (std::size_t row = 0; row < stations.table.rows(); ++row) {
+      while (setup + 1 < stations.setups.size() && stations.setups[setup + 1].firstRow <= row) {
+        ++setup;
+      }
+      table.cells.push_back(stations.setups[setup].point);
+      const std::string* cells = stations.table.row(row);
+      table.cells.insert(table.cells.end(), cells, cells + stations.table.columns());
+    }
+    return tableText(table, TableForm::Csv);
+  }
+  const std::string aligned = tableText(stations.table, TableForm::Aligned);
+  std::string out;
+  std::size_t row = 0;
+  std::size_t setup = 0;
+  std::size_t start = 0;
+  bool header = true;
+  while (start < aligned.size()) {
+    const std::size_t end = aligned.find('\n', start);
+    const std::size_t stop = end == std::string::npos ? aligned.size() : end + 1;
+    if (!header) {
+      if (setup < stations.setups.size() && stations.setups[setup].firstRow == row) {
+        out += chainSetupLine(stations.setups[setup]) + "\n";
+        ++setup;
+      }
+      ++row;
+    }
+    out.append(aligned, start, stop - start);
+    header = false;
+    start = stop;
+  }
+  return out;
+}
+
+// The table asked for, or why there is none (on standard error).
+void addTable(ChainRun& run, const Command& command, const PlacedChain& placed, TextStyle style) {
+  const LayoutOptions& layout = command.layout;
+  if (layout.table == nullptr) return;
+  TextStyle tableStyle = style;
+  if (layout.csv) tableStyle.decimalMark = '.';
+  const ColumnNames names = ColumnNames::CsvNames;
+  std::string text;
+  std::optional<TableFault> fault;
+  if (layout.table->table == LayoutTable::Stations) {
+    const Result<ChainStationsTable, TableFault> table =
+        chainStationsTable(run.chain, placed, layout.step, tableStyle, names);
+    if (table) {
+      text = stationsText(*table, layout.csv);
+    } else {
+      fault = table.error();
+    }
+  } else {
+    const Result<TextTable, TableFault> table =
+        chainOrdinateTable(run.chain, layout.step, tableStyle, names);
+    if (table) {
+      text = tableText(*table, layout.csv ? TableForm::Csv : TableForm::Aligned);
+    } else {
+      fault = table.error();
+    }
+  }
+  if (fault) {
+    run.status = 1;
+    run.errors += "tolvane-calc: ";
+    run.errors += fault->code == TableFault::Code::ArcPastHalfTurn
+                      ? "ordinates need a chain that runs ever forward along its long chord "
+                        "(every tangent within 90 degrees of it)"
+                      : asClause(tableFaultMessage(*fault));
+    run.errors += '\n';
+    return;
+  }
+  if (!layout.csv) run.out += '\n';
+  run.out += text;
+}
+
+}  // namespace
+
+std::string chainRefusalText(const ChainSolve& chain, const ChainRefusal& refusal) {
+  const std::string arc = "arc " + std::to_string(refusal.arc + 1);
+  switch (refusal.code) {
+    case ChainProblem::ArcRejected:
+      if (refusal.arc < chain.solves.size() && chain.solves[refusal.arc].rejection) {
+        return arc + " gives no arc: " +
+               asClause(pairRejectionText(*chain.solves[refusal.arc].rejection));
+      }
+      return arc + " gives no arc";
+    case ChainProblem::ZeroLength:
+      return arc + " has no length";
+    case ChainProblem::FullTurn:
+      return "the arcs turn 360 degrees or more together";
+    case ChainProblem::NoSinglePi:
+      return "only two arcs turning the same way, below 180 degrees together, have one PI: "
+             "place the chain from its PC with --pc and --pc-at";
+    case ChainProblem::TooFewArcs:
+      return "a chain takes two arcs or more";
+    case ChainProblem::MajorArc:
+      break;
+  }
+  return arc + " cannot be a major arc in a chain";
+}
+
+ChainRun runChain(const Command& command, char decimalMark) {
+  const TextStyle style{command.feetInches, decimalMark, command.precision,
+                        command.route.degreeBase};
+  ChainRun run{solveChain(command.chain, style), {}, {}, 0};
+  const ChainSolve& chain = run.chain;
+  for (std::size_t i = 0; i < chain.solves.size(); ++i) {
+    run.errors +=
+        readingWarnings(command.chain[i].curve, chain.solves[i], decimalMark, command.feetInches);
+  }
+  if (chain.status == CurveStatus::Fault) {
+    run.errors += faultReport(chain.fault) + "\n";
+    run.status = 2;
+    return run;
+  }
+  if (chain.status == CurveStatus::Rejected) {
+    run.errors += "tolvane-calc: " + chainRefusalText(chain, *chain.refusal) + "\n";
+    run.status = 1;
+    return run;
+  }
+
+  const RouteOptions& route = command.route;
+  const bool onRoad = route.placesStations() || route.placesPoints();
+  const bool more = command.layout.curveData || onRoad;
+  const PlacedChain placed = placeChain(chain, roadOf(route));
+  std::vector<std::vector<ChainLine>> arcRows;
+  for (std::size_t i = 0; i < chain.arcs.size(); ++i) {
+    std::vector<ChainLine> rows = chainArcRows(chain, i, style);
+    if (!more) rows.resize(std::min<std::size_t>(rows.size(), 5));
+    arcRows.push_back(std::move(rows));
+  }
+  std::vector<ChainLine> chainRows;
+  if (more) {
+    chainRows = chainDataRows(chain, style);
+    const std::vector<ChainLine> lines = chainRouteLines(chain, placed, style);
+    chainRows.insert(chainRows.end(), lines.begin(), lines.end());
+  }
+  std::size_t columns = more ? kCurveDataNameColumns : kBoxNameColumns;
+  for (const std::vector<ChainLine>& rows : arcRows) {
+    for (const ChainLine& row : rows) columns = std::max(columns, row.name.size());
+  }
+  for (const ChainLine& row : chainRows) columns = std::max(columns, row.name.size());
+
+  const bool refusedPlace = placed.refusal || placed.problem;
+  if (placed.refusal) {
+    run.errors += "tolvane-calc: " + chainRefusalText(chain, ChainRefusal{*placed.refusal}) + "\n";
+  } else if (placed.problem) {
+    run.errors += routeProblemMessage(*placed.problem) + "\n";
+  }
+  if (refusedPlace) run.status = 1;
+  if (!command.layout.csv) {
+    for (std::size_t i = 0; i < arcRows.size(); ++i) {
+      if (i > 0) run.out += '\n';
+      run.out += arcHeading(chain, i) + "\n";
+      appendLines(run.out, arcRows[i], columns);
+    }
+    if (more) {
+      run.out += "\nChain\n";
+      appendLines(run.out, chainRows, columns);
+    }
+  }
+  if (!refusedPlace) addTable(run, command, placed, style);
+  return run;
+}
+
+}  // namespace tolvane::cli
