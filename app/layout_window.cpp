@@ -1055,7 +1055,10 @@ void LayoutWindow::refresh() {
         const std::vector<NamedText>& road = shownOf(page).roadRows;
         rows.insert(rows.end(), road.begin(), road.end());
       }
-      showCurveData({{std::string(), std::move(rows)}});
+      std::vector<ChainLine> lines;
+      lines.reserve(rows.size());
+      for (NamedText& row : rows) lines.push_back({row.name, std::move(row.text)});
+      showCurveData({{std::string(), std::move(lines)}});
     }
     for (TablePage& page : tables_) showTableOf(page);
   }
@@ -1086,9 +1089,9 @@ void LayoutWindow::showCurveData(const std::vector<ChainDataSection>& sections) 
       curveData_->setSpan(row, 0, 1, 2);
       ++row;
     }
-    for (const NamedText& named : section.rows) {
+    for (const ChainLine& named : section.rows) {
       const QString text = fromUtf8(std::string(withoutLeadingBlanks(named.text)));
-      auto* name = new QTableWidgetItem(QString::fromLatin1(named.name));
+      auto* name = new QTableWidgetItem(fromUtf8(named.name));
       auto* value = new QTableWidgetItem(text);
       value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // A value cut short is read whole in its tool tip. Cut here: the view

@@ -119,7 +119,7 @@ ChainTabView stationsOf(const ChainSolve& chain, const TabState& tab, TextStyle 
   road.atPc = tab.given == StationGiven::Pc;
   road.quadrant = quadrant;
   PlacedChain placed = placeChain(chain, road);
-  shown.view.roadRows = chainRouteLines(chain, placed, style);
+  shown.roadRows = chainRouteLines(chain, placed, style);
   placedOut = placed;
   if (placed.refusal) {
     shown.view.message = chainRefusalMessage(chain, {*placed.refusal});
@@ -245,7 +245,7 @@ ChainLayout chainLayout(const ChainSolve& chain, const std::vector<ChainArcReque
   }
   ChainDataSection whole{"The chain", chainDataRows(chain, style)};
   for (const ChainTabView& tab : shown.tabs) {
-    whole.rows.insert(whole.rows.end(), tab.view.roadRows.begin(), tab.view.roadRows.end());
+    whole.rows.insert(whole.rows.end(), tab.roadRows.begin(), tab.roadRows.end());
   }
   shown.sections.push_back(std::move(whole));
   return shown;

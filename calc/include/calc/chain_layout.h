@@ -43,7 +43,7 @@ inline constexpr std::size_t kMostChainArcs = 12;
 // chain's own with the road's lines.
 struct ChainDataSection {
   std::string title;  // "Arc 1", "Arc 2, from the PCC", "The chain"
-  std::vector<NamedText> rows;
+  std::vector<ChainLine> rows;
 };
 
 // A tab of the chain: its table or the message in its place, and for the
@@ -52,6 +52,7 @@ struct ChainDataSection {
 struct ChainTabView {
   LayoutTableView view;
   std::vector<ChainSetup> setups;
+  std::vector<ChainLine> roadRows;  // what the Stations tab placed (chainRouteLines)
   bool shown = true;
 };
 
