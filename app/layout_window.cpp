@@ -10,6 +10,7 @@
 #include "app/proportional_font.h"
 #include "app/text_table_model.h"
 #include "calc/calculator.h"
+#include "calc/chain_full_size.h"
 #include "calc/curve_solve.h"
 #include "calc/directed_curve.h"
 #include "calc/layout_picture.h"
@@ -1438,6 +1439,24 @@ void LayoutWindow::print() {
 
 Result<FullSizeSheets, TemplateRefusal> LayoutWindow::fullSizeSheets(PaperSize paper) const {
   if (!arc_) return fail(TemplateRefusal{TemplateProblem::NothingToDraw});
+  if (chain_) {
+    if (!chainShown_.refusal.empty()) return fail(TemplateRefusal{TemplateProblem::NothingToDraw});
+    Result<FullSizeTemplate, TemplateRefusal> tiled =
+        chainFullSizeTemplate(*chain_, style(), unit_, paper);
+    if (!tiled) return fail(tiled.error());
+    FullSizeSheets sheets{std::move(*tiled), layoutDataRows(*arc_, knowns_, style())};
+    // Each arc's radius and angle under its title, then the whole length.
+    for (const ChainDataSection& section : chainShown_.sections) {
+      const bool arc = &section != &chainShown_.sections.back();
+      if (arc) sheets.chainRows.push_back({section.title, std::string()});
+      for (const ChainLine& row : section.rows) {
+        if (arc ? row.name == "Radius" || row.name == "Angle" : row.name == "Whole length") {
+          sheets.chainRows.push_back(row);
+        }
+      }
+    }
+    return sheets;
+  }
   // The ordinate stations of the Ordinates tab, at the step it shows.
   std::optional<Real48> step;
   for (const TablePage& page : tables_) {
@@ -1498,7 +1517,8 @@ void LayoutWindow::chooseFullSizePdf() {
   std::optional<TemplateRefusal> refused;
   for (auto paper = papers.begin(); paper != papers.end();) {
     const Result<std::size_t, TemplateRefusal> counted =
-        fullSizeSheetCount(*arc_, style(), unit_, pdfPrintableArea(*paper));
+        chain_ ? chainFullSizeSheetCount(*chain_, style(), unit_, pdfPrintableArea(*paper))
+               : fullSizeSheetCount(*arc_, style(), unit_, pdfPrintableArea(*paper));
     if (counted) {
       ++paper;
       continue;

@@ -2928,6 +2928,38 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(!findControl<QWidget>(*window, "cmdSavePicture")->isEnabled());
   }
 
+  // A carpenter's three-centred arch, typed as a chain of three arcs, is
+  // saved full size as the whole arch: the assembly sheet lists each arc, and
+  // the sheets are as many as the chain's template takes.
+  void fullSizePdfOfAThreeCentredArch() {
+    solve("Radius", "400", "Angle", "60");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    addArc(*window, "1000", "60");
+    addArc(*window, "400", "60");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("arch.pdf"));
+    QCOMPARE(saidOf(path, window->saveFullSizePdf(path, QPageSize::A4)), QString());
+    const QString first = pdfText({QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                   QStringLiteral("1"), path});
+    for (const char* line :
+         {"Arc 1", "Arc 2, from the PCC 1", "Arc 3, from the PCC 2", "Whole length"}) {
+      QVERIFY2(first.contains(QLatin1String(line)), qPrintable(first));
+    }
+    // The whole arch on the map: its span, 1400 mm with its margins, takes 8
+    // columns of sheets 180 mm apart, the springing line on the second row.
+    QVERIFY2(first.contains(QLatin1String("H2")), qPrintable(first));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.waitForFinished(60000));
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    QVERIFY(pages.hasMatch());
+    QVERIFY(pages.captured(1).toInt() > 8);
+  }
+
   // A reverse curve has no PI: asked for one, the Stations tab says so, and
   // from its PC's N,E it is placed as tolvane-calc --pc-at places it.
   void reverseChainFromItsPc() {

@@ -131,6 +131,7 @@ struct Sheet {
   std::vector<ChordPiece> chord;
   std::vector<StationTick> ticks;  // whose tick on the chord is on this sheet
   std::optional<PagePoint> centre;
+  std::vector<PagePoint> moreCentres;  // a chain's other centres on this sheet
   // The printed neighbours' names at each edge; "" where none is printed.
   std::string left, right, above, below;
 };
