@@ -799,8 +799,10 @@ QWidget* LayoutWindow::createChainPanel(QWidget* parent) {
   anotherArc_->setToolTip(
       QStringLiteral("Adds an arc after the last, joined tangent to it: a compound or reverse "
                      "curve, or an arch of several centres"));
-  head->addWidget(firstArc_, 1);
+  // At the left: as rows are added the panel grows upwards, and what comes
+  // under the pointer where the button was is never a row's Remove.
   head->addWidget(anotherArc_);
+  head->addWidget(firstArc_, 1);
   chainRefusal_ = new QLabel(chainPanel_);
   chainRefusal_->setObjectName(QStringLiteral("lblChainRefusal"));
   chainRefusal_->setWordWrap(true);
@@ -820,9 +822,21 @@ void LayoutWindow::addChainArc() {
   line->setContentsMargins(0, 0, 0, 0);
   arc.name = new QLabel(arc.row);
   arc.way = new QComboBox(arc.row);
-  arc.way->addItems({QStringLiteral("Same way (compound)"), QStringLiteral("Other way (reverse)")});
-  const auto known = [&arc](Known chosen) {
+  arc.way->addItems({QStringLiteral("Same way"), QStringLiteral("Other way")});
+  arc.way->setItemData(0, QStringLiteral("A compound curve: the arcs join at a PCC"),
+                       Qt::ToolTipRole);
+  arc.way->setItemData(1, QStringLiteral("A reverse curve: the arcs join at a PRC"),
+                       Qt::ToolTipRole);
+  // The row stays within the window's width: the choices give up their
+  // longest captions' room before the boxes do.
+  const auto compact = [](QComboBox* box) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(6);
+  };
+  compact(arc.way);
+  const auto known = [&arc, &compact](Known chosen) {
     auto* box = new QComboBox(arc.row);
+    compact(box);
     for (const Known k : kAllKnowns) box->addItem(QLatin1String(knownName(k)));
     box->setCurrentIndex(static_cast<int>(
         std::find(std::begin(kAllKnowns), std::end(kAllKnowns), chosen) - std::begin(kAllKnowns)));
@@ -831,6 +845,7 @@ void LayoutWindow::addChainArc() {
   const auto text = [&arc] {
     auto* box = new QLineEdit(arc.row);
     box->setMaxLength(static_cast<int>(kBoxTextLimit));
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1String(kValueRoom)) / 2 + 12);
     return box;
   };
   arc.firstKnown = known(Known::Radius);
@@ -839,6 +854,10 @@ void LayoutWindow::addChainArc() {
   arc.secondText = text();
   arc.remove = button(QStringLiteral("Remove"), "", arc.row);
   arc.remove->setAutoDefault(false);
+  // As narrow as its caption, as the window's own buttons may be.
+  arc.remove->setMinimumWidth(arc.remove->fontMetrics().horizontalAdvance(arc.remove->text()) +
+                              kButtonSides);
+  arc.remove->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   line->addWidget(arc.name);
   line->addWidget(arc.way);
   line->addWidget(arc.firstKnown);
@@ -857,6 +876,16 @@ void LayoutWindow::addChainArc() {
   }
   QWidget* row = arc.row;
   connect(arc.remove, &QPushButton::clicked, this, [this, row] { removeChainArc(row); });
+  // Tab goes through the rows in order, after Another Arc and before the tabs.
+  QWidget* before =
+      chainRows_.empty() ? static_cast<QWidget*>(anotherArc_) : chainRows_.back().remove;
+  for (QWidget* next :
+       {static_cast<QWidget*>(arc.way), static_cast<QWidget*>(arc.firstKnown),
+        static_cast<QWidget*>(arc.firstText), static_cast<QWidget*>(arc.secondKnown),
+        static_cast<QWidget*>(arc.secondText), static_cast<QWidget*>(arc.remove)}) {
+    setTabOrder(before, next);
+    before = next;
+  }
   chainRows_.push_back(arc);
   nameChainRows();
   arc.row->show();

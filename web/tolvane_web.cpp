@@ -699,13 +699,13 @@ EMSCRIPTEN_KEEPALIVE const char* tv_chain(const char* arcs) {
   std::string_view rest = arcs ? arcs : "";
   while (!rest.empty() && records.size() + 1 < kMostChainArcs) {
     const std::size_t end = std::min(rest.find('\x1e'), rest.size());
-    std::string_view record = rest.substr(0, end);
+    std::string_view arc = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     std::vector<std::string> fields;
     while (fields.size() < 5) {
-      const std::size_t cut = std::min(record.find('\x1f'), record.size());
-      fields.emplace_back(record.substr(0, cut));
-      record.remove_prefix(std::min(cut + 1, record.size()));
+      const std::size_t cut = std::min(arc.find('\x1f'), arc.size());
+      fields.emplace_back(arc.substr(0, cut));
+      arc.remove_prefix(std::min(cut + 1, arc.size()));
     }
     records.push_back(std::move(fields));
   }
@@ -836,10 +836,12 @@ EMSCRIPTEN_KEEPALIVE const char* tv_drawing(double width, double height, double 
     TextMetrics metrics = estimatedMetrics(fontSize);
     metrics.leastFontSize = leastFontSize;
     const ChainLayout* chain = chainNow();
-    VectorPicture picture =
-        chain ? VectorPicture{width, height}
-              : layoutPicture(*session->solvedArc, style(), width, height, metrics);
-    if (chain && chain->refusal.empty()) {
+    VectorPicture picture;
+    picture.width = width;
+    picture.height = height;
+    if (!chain) {
+      picture = layoutPicture(*session->solvedArc, style(), width, height, metrics);
+    } else if (chain->refusal.empty()) {
       picture = chainLayoutPicture(*session->chain, style(), width, height, metrics);
     }
     std::vector<std::string> drawn;

@@ -2804,8 +2804,12 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(tabs->isTabVisible(1));
 
     typeInto(findControl<QWidget>(*window, "txtArcFirstKnown2"), "400");
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("cboArcSecondKnown2"));
     typeInto(findControl<QWidget>(*window, "txtArcSecondKnown2"), "20");
     press(Qt::Key_Tab);
+    // Tab goes through the row to its Remove, not past the tables first.
+    QCOMPARE(focusName(), QStringLiteral("cmdRemoveArc2"));
     const QStringList chain = curveDataLines(*data);
     QVERIFY2(chain.contains(QStringLiteral("Arc 2, from the PCC|")), qPrintable(chain.join('\n')));
     QVERIFY(chain.contains(QStringLiteral("T1|341.55585")));
