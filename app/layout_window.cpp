@@ -346,10 +346,17 @@ void LayoutWindow::createButtons() {
   preview_->setToolTip(QStringLiteral("Print Preview"));
   fullSize_ = button(QStringLiteral("F&ull Size"), "cmdFullSize", this);
   otherKnownsButton_ = button(QStringLiteral("&Knowns…"), "cmdOtherKnowns", this);
+  // Among the buttons, where it stays as rows are added: a second click never
+  // lands on a row's Remove.
+  anotherArc_ = button(QStringLiteral("Another &Arc"), "cmdAnotherArc", this);
+  anotherArc_->setToolTip(
+      QStringLiteral("Adds an arc after the last, joined tangent to it: a compound or reverse "
+                     "curve, or an arch of several centres"));
+  connect(anotherArc_, &QPushButton::clicked, this, [this] { addChainArc(); });
   close_ = button(QStringLiteral("Close"), "cmdClose", this);
   createFullSizeMenu();
-  for (QPushButton* b :
-       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_,
+                         otherKnownsButton_, anotherArc_, close_}) {
     buttons->addWidget(b);
   }
   connect(otherKnownsButton_, &QPushButton::clicked, this, [this] { openOtherKnowns(); });
@@ -360,8 +367,8 @@ void LayoutWindow::createButtons() {
   connect(preview_, &QPushButton::clicked, this, [this] { preview(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   // No default button: QDialog would press it on Enter in the step box.
-  for (QPushButton* b :
-       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_,
+                         otherKnownsButton_, anotherArc_, close_}) {
     b->setAutoDefault(false);
   }
 }
@@ -782,33 +789,24 @@ void LayoutWindow::solveThroughPoints() {
   showArc(solve.store, solve.given, feetInches_);
 }
 
-// Under the drawing: the arc shown as the chain's first, a row for each arc
-// added after it, Another Arc, and why the chain cannot be made.
+// Under the drawing, once Another Arc is pressed: the arc shown as the
+// chain's first, a row for each arc added after it, and why the chain cannot
+// be made. Hidden without a row, so that the window needs no more room.
 QWidget* LayoutWindow::createChainPanel(QWidget* parent) {
   chainPanel_ = new QWidget(parent);
   chainPanel_->setObjectName(QStringLiteral("pnlChain"));
   auto* column = new QVBoxLayout(chainPanel_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  auto* head = new QHBoxLayout;
-  column->addLayout(head);
   firstArc_ = new QLabel(chainPanel_);
   firstArc_->setObjectName(QStringLiteral("lblFirstArc"));
-  anotherArc_ = button(QStringLiteral("Another &Arc"), "cmdAnotherArc", chainPanel_);
-  anotherArc_->setAutoDefault(false);
-  anotherArc_->setToolTip(
-      QStringLiteral("Adds an arc after the last, joined tangent to it: a compound or reverse "
-                     "curve, or an arch of several centres"));
-  // At the left: as rows are added the panel grows upwards, and what comes
-  // under the pointer where the button was is never a row's Remove.
-  head->addWidget(anotherArc_);
-  head->addWidget(firstArc_, 1);
+  column->addWidget(firstArc_);
   chainRefusal_ = new QLabel(chainPanel_);
   chainRefusal_->setObjectName(QStringLiteral("lblChainRefusal"));
   chainRefusal_->setWordWrap(true);
   chainRefusal_->hide();
   column->addWidget(chainRefusal_);
-  connect(anotherArc_, &QPushButton::clicked, this, [this] { addChainArc(); });
+  chainPanel_->hide();
   return chainPanel_;
 }
 
@@ -868,6 +866,7 @@ void LayoutWindow::addChainArc() {
   // Before the refusal's line, so that Tab goes from row to row.
   static_cast<QVBoxLayout*>(chainPanel_->layout())
       ->insertWidget(static_cast<int>(chainRows_.size()) + 1, arc.row);
+  chainPanel_->show();
   for (QComboBox* box : {arc.way, arc.firstKnown, arc.secondKnown}) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   }
@@ -876,9 +875,9 @@ void LayoutWindow::addChainArc() {
   }
   QWidget* row = arc.row;
   connect(arc.remove, &QPushButton::clicked, this, [this, row] { removeChainArc(row); });
-  // Tab goes through the rows in order, after Another Arc and before the tabs.
+  // Tab goes through the rows in order, after the precision and before the tabs.
   QWidget* before =
-      chainRows_.empty() ? static_cast<QWidget*>(anotherArc_) : chainRows_.back().remove;
+      chainRows_.empty() ? static_cast<QWidget*>(fraction_) : chainRows_.back().remove;
   for (QWidget* next :
        {static_cast<QWidget*>(arc.way), static_cast<QWidget*>(arc.firstKnown),
         static_cast<QWidget*>(arc.firstText), static_cast<QWidget*>(arc.secondKnown),
@@ -902,6 +901,7 @@ void LayoutWindow::removeChainArc(QWidget* row) {
   row->hide();
   row->deleteLater();
   nameChainRows();
+  chainPanel_->setVisible(!chainRows_.empty());
   anotherArc_->setEnabled(true);
   anotherArc_->setFocus();
   refresh();
@@ -1232,8 +1232,8 @@ void LayoutWindow::fitTableHeight(TablePage& page) {
 void LayoutWindow::fitToFont() {
   // A narrow window may shrink its buttons to their captions, below the
   // style's least width, so that it still fits beside the main window.
-  for (QPushButton* b :
-       {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, otherKnownsButton_, close_}) {
+  for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_,
+                         otherKnownsButton_, anotherArc_, close_}) {
     const QString caption = QString(b->text()).remove(QLatin1Char('&'));
     const int indicator =
         b->menu() ? b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b) : 0;

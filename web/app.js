@@ -64,6 +64,18 @@ function option(value, text) {
   return item;
 }
 
+// A row of the curve data: its name and its value.
+function dataRow(name, text) {
+  const row = document.createElement('tr');
+  const th = document.createElement('th');
+  th.scope = 'row';
+  th.textContent = name;
+  const td = document.createElement('td');
+  td.textContent = text;
+  row.append(th, td);
+  return row;
+}
+
 class Page {
   constructor(module) {
     this.module = module;
@@ -442,42 +454,15 @@ class Page {
         th.className = 'section';
         th.textContent = section.title;
         title.append(th);
-        return [title, ...section.rows.map(([name, text]) => {
-          const row = document.createElement('tr');
-          const nameCell = document.createElement('th');
-          nameCell.scope = 'row';
-          nameCell.textContent = name;
-          const td = document.createElement('td');
-          td.textContent = text;
-          row.append(nameCell, td);
-          return row;
-        })];
+        return [title, ...section.rows.map(([name, text]) => dataRow(name, text))];
       }));
       layout.tables.forEach((table, t) => this.showTable(t, table));
       this.showDrawing();
       return;
     }
-    body.replaceChildren(...layout.curveData.map(([name, text]) => {
-      const row = document.createElement('tr');
-      const th = document.createElement('th');
-      th.scope = 'row';
-      th.textContent = name;
-      const td = document.createElement('td');
-      td.textContent = text;
-      row.append(th, td);
-      return row;
-    }));
+    body.replaceChildren(...layout.curveData.map(([name, text]) => dataRow(name, text)));
     // The road's stations, points and bearings follow the curve data, as --more lists them.
-    body.append(...layout.roadLines.map(([name, text]) => {
-      const row = document.createElement('tr');
-      const th = document.createElement('th');
-      th.scope = 'row';
-      th.textContent = name;
-      const td = document.createElement('td');
-      td.textContent = text;
-      row.append(th, td);
-      return row;
-    }));
+    body.append(...layout.roadLines.map(([name, text]) => dataRow(name, text)));
     layout.tables.forEach((table, t) => this.showTable(t, table));
     this.showDrawing();
   }

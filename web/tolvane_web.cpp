@@ -330,15 +330,18 @@ const LayoutTableView& chainViewOf(const ChainLayout& chain, std::size_t index) 
   return chain.tabs[index].view;
 }
 
-void appendRows(std::string& out, const char* key, const std::vector<ChainLine>& rows) {
+// Named texts as [name, text] pairs, each text without its leading blanks or,
+// for the road's lines, as it is.
+template <typename Rows>
+void appendRows(std::string& out, const char* key, const Rows& rows, bool asIs = false) {
   appendKey(out, key);
   out += '[';
-  for (const ChainLine& row : rows) {
+  for (const auto& row : rows) {
     if (out.back() != '[') out += ',';
     out += '[';
     appendJsonString(out, row.name);
     out += ',';
-    appendJsonString(out, withoutLeadingBlanks(row.text));
+    appendJsonString(out, asIs ? std::string_view(row.text) : withoutLeadingBlanks(row.text));
     out += ']';
   }
   out += ']';
@@ -737,28 +740,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
   answer = "{";
   appendField(answer, "arc", s.solvedArc.has_value());
   if (s.solvedArc) {
-    appendKey(answer, "curveData");
-    answer += '[';
-    for (const NamedText& row : layoutDataRows(*s.solvedArc, s.given, style())) {
-      if (answer.back() != '[') answer += ',';
-      answer += '[';
-      appendJsonString(answer, row.name);
-      answer += ',';
-      appendJsonString(answer, withoutLeadingBlanks(row.text));
-      answer += ']';
-    }
-    answer += ']';
-    appendKey(answer, "roadLines");
-    answer += '[';
-    for (const NamedText& line : roadLines()) {
-      if (answer.back() != '[') answer += ',';
-      answer += '[';
-      appendJsonString(answer, line.name);
-      answer += ',';
-      appendJsonString(answer, line.text);
-      answer += ']';
-    }
-    answer += ']';
+    appendRows(answer, "curveData", layoutDataRows(*s.solvedArc, s.given, style()));
+    appendRows(answer, "roadLines", roadLines(), true);
     const ChainLayout* chain = nullptr;
     run([&chain] { chain = chainNow(); });
     if (chain) {

@@ -1686,11 +1686,13 @@ class LayoutWindowTest : public MainWindowTest {
       bool twoRows;
     } cases[] = {
         {"least width", least.width(), true},
-        // 200 more holds all eight, on a screen 640 wide too.
-        {"wide", std::min(least.width() + 200, area.width() - 16), false},
+        // 300 more holds all nine on one row; a screen 640 wide at twice the
+        // scale has no room for that, and its buttons stay on two rows.
+        {"wide", least.width() + 300, false},
         {"least width again", least.width(), true},
     };
     for (const auto& c : cases) {
+      if (c.width > area.width() - 16) continue;
       window->resize(c.width, least.height());
       QTRY_COMPARE(window->size(), QSize(c.width, least.height()));
       QTRY_COMPARE(close->y() > copy->y(), c.twoRows);

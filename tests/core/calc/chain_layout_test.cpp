@@ -36,19 +36,30 @@ TEST(ExactDecimalText, ReadsBackAsTheSameStoredValue) {
 // the chain, its Tangent from those knowns, while its angle joins the chain's
 // sums; the arc typed after it is read and solved as Knowns… reads it.
 TEST(SolveChainAfter, KeepsTheFirstArcAsSolved) {
-  const TextStyle style{};
-  const CurveSolve first = solveCurve({{Known::Arc, "100"}, {Known::Chord, "90"}}, style);
-  ASSERT_EQ(first.status, CurveStatus::Solved);
-  const std::vector<ChainArcRequest> next{
-      {{{Known::Radius, "400"}, {Known::Angle, "20"}}, ChainLink::Other}};
-  const ChainSolve chain = solveChainAfter(first.store, first.given, next, style);
-  ASSERT_EQ(chain.status, CurveStatus::Solved);
-  ASSERT_EQ(chain.arcs.size(), 2u);
-  for (const Quantity q : kAllQuantities) {
-    EXPECT_EQ(chain.arcs[0].store[q].bytes(), first.store[q].bytes());
+  // In either format and with either mark the first arc's texts read back as
+  // it was stored: a feet-inches or a "," reading of them would refuse or
+  // move the chain's sums.
+  const struct {
+    const char* name;
+    TextStyle style;
+  } styles[] = {{"decimal", {}}, {"feet and inches", {true}}, {"a comma", {false, ','}}};
+  for (const auto& c : styles) {
+    const CurveSolve first = solveCurve({{Known::Arc, "100"}, {Known::Chord, "90"}}, c.style);
+    ASSERT_EQ(first.status, CurveStatus::Solved) << c.name;
+    const std::vector<ChainArcRequest> next{
+        {{{Known::Radius, "400"}, {Known::Angle, "20"}}, ChainLink::Other}};
+    const ChainSolve chain = solveChainAfter(first.store, first.given, next, c.style);
+    ASSERT_EQ(chain.status, CurveStatus::Solved) << c.name;
+    ASSERT_EQ(chain.arcs.size(), 2u) << c.name;
+    ASSERT_EQ(chain.solves.size(), 2u) << c.name;
+    for (const Quantity q : kAllQuantities) {
+      EXPECT_EQ(chain.arcs[0].store[q].bytes(), first.store[q].bytes()) << c.name;
+    }
+    // What solveChain read of the first arc's texts is the stored radius and angle.
+    EXPECT_EQ(chain.solves[0].first->value.bytes(), first.store.Radius().bytes()) << c.name;
+    EXPECT_EQ(chain.solves[0].second->value.bytes(), first.store.Angle().bytes()) << c.name;
+    EXPECT_EQ(chain.arcs[1].link, ChainLink::Other) << c.name;
   }
-  EXPECT_EQ(chain.arcs[1].link, ChainLink::Other);
-  EXPECT_EQ(chainArcRows(chain, 0, style).size(), chainArcRows(chain, 1, style).size());
 }
 
 TEST(ChainLayout, SaysWhatStopsTheChainOrItsStations) {
