@@ -221,8 +221,8 @@ ChainLayout chainLayout(const ChainSolve& chain, const std::vector<ChainArcReque
                         const std::vector<TabState>& tabs, TextStyle style) {
   ChainLayout shown;
   shown.refusal = refusalOf(chain, next);
-  const std::size_t solved = shown.refusal.empty() ? chain.arcs.size() : 0;
-  for (std::size_t i = 0; i < solved; ++i) {
+  // Every arc that solved, a refused chain's too: they show what was read.
+  for (std::size_t i = 0; i < chain.arcs.size(); ++i) {
     std::string title = "Arc " + std::to_string(i + 1);
     if (i > 0) title += ", from the " + chainJointName(chain, i - 1);
     shown.sections.push_back({std::move(title), chainArcRows(chain, i, style)});

@@ -2932,6 +2932,10 @@ class LayoutWindowTest : public MainWindowTest {
     QCOMPARE(findControl<QLabel>(*window, "lblOrdinateMessage")->text(), said);
     QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
     QVERIFY(!findControl<QWidget>(*window, "cmdSavePicture")->isEnabled());
+    // The arcs that solved are still listed, the first at the top.
+    const QStringList data = curveDataLines(*findControl<QTableWidget>(*window, "tblCurveData"));
+    QCOMPARE(data.value(0), QStringLiteral("Arc 1|"));
+    QCOMPARE(data.value(3), QStringLiteral("Radius|800.00000"));
   }
 
   // A carpenter's three-centred arch, typed as a chain of three arcs, is

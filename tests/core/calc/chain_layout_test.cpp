@@ -106,6 +106,9 @@ TEST(ChainLayout, SaysWhatStopsTheChainOrItsStations) {
     stations.bearing = "0";
     const ChainLayout shown = laidOut(c.radius, c.link, stations);
     EXPECT_EQ(shown.refusal, c.refusal) << c.name;
+    // The first arc's rows stand in either case.
+    ASSERT_FALSE(shown.sections.empty()) << c.name;
+    EXPECT_EQ(shown.sections.front().title, "Arc 1") << c.name;
     if (*c.refusal) {
       EXPECT_TRUE(shown.tabs.empty()) << c.name;
       continue;
