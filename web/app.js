@@ -441,6 +441,7 @@ class Page {
     const radius = layout.curveData.find(([name]) => name === 'Radius');
     const angle = layout.curveData.find(([name]) => name === 'Angle');
     $('first-arc').textContent = `Arc 1: Radius ${radius[1]}, Angle ${angle[1]}`;
+
     const chain = layout.chain;
     $('chain-refusal').hidden = !chain || chain.refusal === '';
     $('chain-refusal').textContent = chain ? chain.refusal : '';
@@ -515,6 +516,10 @@ class Page {
       });
     });
     $('another-arc').disabled = $('chain-arcs').children.length + 1 >= this.description.mostChainArcs;
+    // The list's title and first arc once an arc is added: one arc needs only the button.
+    const listed = $('chain-arcs').children.length > 0;
+    $('chain-title').hidden = !listed;
+    $('first-arc').hidden = !listed;
   }
 
   takeChain() {

@@ -1065,9 +1065,10 @@ class DesktopTests(SizeTests, unittest.TestCase):
     def test_a_chain_of_arcs_is_tolvane_calcs(self):
         self.open()
         self.type_known(['radius=800', 'angle=30'])
-        self.assertEqual(self.find('first-arc').text, 'Arc 1: Radius 800.00000, Angle 30.00000')
+        self.assertFalse(self.find('first-arc').is_displayed())
         # A row still blank is no arc: the one arc stays.
         self.find('another-arc').click()
+        self.assertEqual(self.find('first-arc').text, 'Arc 1: Radius 800.00000, Angle 30.00000')
         self.assertFalse(self.find('tab-1').get_attribute('hidden'))
         self.find('remove-arc-2').click()
         self.type_arc(2, '400', '20')
@@ -1119,6 +1120,7 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.find('remove-arc-2').click()
         self.assertFalse(self.find('tab-1').get_attribute('hidden'))
         self.assertEqual(self.curve_data()[0], ['Angle', '30.00000'])
+        self.assertFalse(self.find('first-arc').is_displayed())
 
 
 class WideTests(Browsing, unittest.TestCase):
