@@ -2817,6 +2817,13 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(chain.contains(QStringLiteral("T1|341.55585")));
     QVERIFY(chain.contains(QStringLiteral("T2|256.47963")));
     QVERIFY(!tabs->isTabVisible(1));
+    // A switch of format solves the chain anew, its texts in feet and inches as
+    // tolvane-calc --feet writes them.
+    click(findControl<QWidget>(*form, "rdoUs"));
+    QVERIFY(curveDataLines(*data).contains(QStringLiteral("Whole length|558-6 1/16")));
+    QVERIFY(curveDataLines(*data).contains(QStringLiteral("T1|341-6 21/32")));
+    click(findControl<QWidget>(*form, "rdoMetric"));
+    QVERIFY(curveDataLines(*data).contains(QStringLiteral("T1|341.55585")));
 
     addArc(*window, "300", "10", true);
     QVERIFY(curveDataLines(*data).contains(QStringLiteral("Arc 3, from the PRC 2|")));
