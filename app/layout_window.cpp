@@ -1470,8 +1470,15 @@ Result<FullSizeSheets, TemplateRefusal> LayoutWindow::fullSizeSheets(PaperSize p
   if (!arc_) return fail(TemplateRefusal{TemplateProblem::NothingToDraw});
   if (chain_) {
     if (!chainShown_.refusal.empty()) return fail(TemplateRefusal{TemplateProblem::NothingToDraw});
+    // The ticks of the Ordinates tab, at the step it shows.
+    std::optional<Real48> step;
+    for (const TablePage& page : tables_) {
+      if (page.kind == LayoutTable::Ordinates && viewOf(page).message.empty()) {
+        step = viewOf(page).step;
+      }
+    }
     Result<FullSizeTemplate, TemplateRefusal> tiled =
-        chainFullSizeTemplate(*chain_, style(), unit_, paper);
+        chainFullSizeTemplate(*chain_, style(), unit_, paper, step);
     if (!tiled) return fail(tiled.error());
     FullSizeSheets sheets{std::move(*tiled), layoutDataRows(*arc_, knowns_, style())};
     // Each arc's radius and angle under its title, then the whole length.

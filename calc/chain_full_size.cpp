@@ -1,5 +1,8 @@
 #include "calc/chain_full_size.h"
 
+#include "formats/table_text.h"
+#include "solver/chain_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -280,6 +283,43 @@ Result<Planned, TemplateRefusal> plan(const ChainSolve& chain, TextStyle style, 
   return planned;
 }
 
+std::string lengthText(std::optional<Real48> value, TextStyle style) {
+  return std::string(withoutLeadingBlanks(
+      lengthOrDash(value, style.feetInches, style.decimalMark, style.precision)));
+}
+
+// The ordinates' rows as ticks across the chord, on each printed sheet the
+// tick falls on; the chord runs from the PC at the left.
+void addTicks(FullSizeTemplate& out, const Planned& planned, const ChainSolve& chain, Real48 step,
+              TextStyle style) {
+  const Result<std::vector<OrdinateRow>, TableFault> rows = chainOrdinates(chain.arcs, step);
+  if (!rows) return;
+  const long double scale = millimetresPer(planned.unit);
+  const Point pc = planned.laid.pc;
+  for (const OrdinateRow& row : *rows) {
+    const long double offset = static_cast<long double>(row.offset.value());
+    const long double ordinate = row.ordinate ? static_cast<long double>(row.ordinate->value()) : 0;
+    const Point onChord{pc.x + offset * scale, pc.y};
+    const Point onArc{onChord.x, pc.y - ordinate * scale};
+    for (Sheet& sheet : out.sheets) {
+      const Rect rect = sheetRect(planned.grid, out.paper, sheet.column, sheet.row);
+      if (onChord.x < rect.left || onChord.x > rect.right || onChord.y < rect.top ||
+          onChord.y > rect.bottom) {
+        continue;
+      }
+      StationTick tick{
+          onPage(onChord, rect),
+          {static_cast<double>(onArc.x - rect.left), static_cast<double>(onArc.y - rect.top)},
+          lengthText(row.offset, style),
+          lengthText(row.ordinate, style),
+          {},
+          std::nullopt};
+      placeTickLabels(tick, out.paper);
+      sheet.ticks.push_back(std::move(tick));
+    }
+  }
+}
+
 }  // namespace
 
 Result<std::size_t, TemplateRefusal> chainFullSizeSheetCount(const ChainSolve& chain,
@@ -290,9 +330,9 @@ Result<std::size_t, TemplateRefusal> chainFullSizeSheetCount(const ChainSolve& c
   return planned->sheets.size();
 }
 
-Result<FullSizeTemplate, TemplateRefusal> chainFullSizeTemplate(const ChainSolve& chain,
-                                                                TextStyle style, FullSizeUnit unit,
-                                                                PaperSize paper) {
+Result<FullSizeTemplate, TemplateRefusal> chainFullSizeTemplate(
+    const ChainSolve& chain, TextStyle style, FullSizeUnit unit, PaperSize paper,
+    std::optional<Real48> ordinateStep) {
   Result<Planned, TemplateRefusal> planned = plan(chain, style, unit, paper);
   if (!planned) return fail(planned.error());
   const Grid& grid = planned->grid;
@@ -339,6 +379,7 @@ Result<FullSizeTemplate, TemplateRefusal> chainFullSizeTemplate(const ChainSolve
     return found == planned->sheets.end() ? std::string()
                                           : columnName(column) + std::to_string(row + 1);
   };
+  if (ordinateStep) addTicks(out, *planned, chain, *ordinateStep, style);
   for (Sheet& sheet : out.sheets) {
     sheet.left = sheet.column > 0 ? nameAt(sheet.column - 1, sheet.row) : std::string();
     sheet.right = nameAt(sheet.column + 1, sheet.row);

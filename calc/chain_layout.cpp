@@ -1,8 +1,5 @@
 #include "calc/chain_layout.h"
 
-#include <cstdint>
-#include <utility>
-
 #include "calc/calculator.h"
 #include "calc/curve_solve.h"
 #include "calc/road_texts.h"
@@ -12,6 +9,9 @@
 #include "formats/grid_text.h"
 #include "formats/station_text.h"
 #include "numeric/arithmetic_fault.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace tolvane {
 

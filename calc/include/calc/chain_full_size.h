@@ -8,10 +8,12 @@
 //
 // The chain lies with its long chord level and the first arc bulging above
 // it, its box (every arc, not the centres) with a margin of 10 mm around it
-// centred on the grid. A chain has no ordinate ticks: its ordinates are the
-// Ordinates tab's, from the same chord.
+// centred on the grid. Its ordinate ticks are the Ordinates tab's rows, from
+// the same chord (chainOrdinateTable), above it where the chain bulges as the
+// first arc does and below it where it crosses over.
 
 #include <cstddef>
+#include <optional>
 
 #include "calc/chain_solve.h"
 #include "calc/full_size_template.h"
@@ -26,9 +28,11 @@ namespace tolvane {
 
 // The template with what each printed sheet holds: each stretch of the chain
 // inside a sheet as a polyline within kArcTolerance of the circles, the
-// chord's pieces and the centres (the first on a sheet in `centre`, the
-// others in `moreCentres`).
+// chord's pieces, the centres (the first on a sheet in `centre`, the others
+// in `moreCentres`) and the ticks of the ordinates at `ordinateStep` (none
+// without a step or where the chain has no ordinates).
 [[nodiscard]] Result<FullSizeTemplate, TemplateRefusal> chainFullSizeTemplate(
-    const ChainSolve& chain, TextStyle style, FullSizeUnit unit, PaperSize paper);
+    const ChainSolve& chain, TextStyle style, FullSizeUnit unit, PaperSize paper,
+    std::optional<Real48> ordinateStep = std::nullopt);
 
 }  // namespace tolvane

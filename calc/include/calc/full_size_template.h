@@ -183,6 +183,10 @@ struct TemplateRefusal {
     const QuantityStore& store, TextStyle style, FullSizeUnit unit, PaperSize paper,
     std::optional<Real48> ordinateStep);
 
+// Where a tick's labels stand on a sheet of that printable area, as the
+// template of one arc places them: for a chain's ticks too.
+void placeTickLabels(StationTick& tick, PaperSize paper);
+
 // "A", ..., "Z", "AA", "AB", ...: the name of the column from 0.
 [[nodiscard]] std::string columnName(std::size_t column);
 

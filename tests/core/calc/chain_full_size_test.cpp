@@ -78,6 +78,34 @@ TEST(ChainFullSize, TheArchIsTracedOnItsThreeCircles) {
           << sheet.name << " names " << *side;
     }
   }
+  // No ticks without a step; with one, the ordinates from the springing
+  // line, each tick on it and its point on the arch's own circle: the crown's
+  // at 700 mm is the rise.
+  for (const Sheet& sheet : tiled->sheets) EXPECT_TRUE(sheet.ticks.empty()) << sheet.name;
+  const Result<FullSizeTemplate, TemplateRefusal> ticked =
+      chainFullSizeTemplate(arch, {}, FullSizeUnit::Millimetre, kA4, Real48(100));
+  ASSERT_TRUE(ticked.ok());
+  std::size_t ticks = 0;
+  bool crown = false;
+  for (const Sheet& sheet : ticked->sheets) {
+    for (const StationTick& tick : sheet.ticks) {
+      EXPECT_NEAR(tick.onChord.y + sheet.offset.y, y0, 1e-9) << sheet.name;
+      const double x = tick.onArc.x + sheet.offset.x;
+      const double y = tick.onArc.y + sheet.offset.y;
+      double off = 1e9;
+      for (const auto& c : circles) {
+        off = std::min(off, std::fabs(std::hypot(x - c.x, y - c.y) - c.r));
+      }
+      EXPECT_LE(off, 1e-6) << sheet.name << " " << tick.offset;
+      if (tick.offset == "700.00000") {
+        EXPECT_EQ(tick.ordinate, "480.38476");
+        crown = true;
+      }
+      ++ticks;
+    }
+  }
+  EXPECT_TRUE(crown);
+  EXPECT_GE(ticks, 15u);  // 0 to 1400 every 100, some on two sheets where they overlap
   const Result<std::size_t, TemplateRefusal> counted =
       chainFullSizeSheetCount(arch, {}, FullSizeUnit::Millimetre, kA4);
   ASSERT_TRUE(counted.ok());
