@@ -14,6 +14,13 @@ ArcView::ArcView(QWidget* parent) : QWidget(parent) {
 
 void ArcView::showArc(const std::optional<QuantityStore>& arc, TextStyle style) {
   arc_ = arc;
+  chain_.reset();
+  style_ = style;
+  update();
+}
+
+void ArcView::showChain(const std::optional<ChainSolve>& chain, TextStyle style) {
+  chain_ = chain;
   style_ = style;
   update();
 }
@@ -31,11 +38,13 @@ QSize ArcView::minimumSizeHint() const {
 void ArcView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colours = palette();
-  if (!arc_) {
+  if (!arc_ && !chain_) {
     painter.fillRect(rect(), colours.base());
     return;
   }
-  const VectorPicture picture = layoutPicture(*arc_, style_, width(), height(), metricsOf(font()));
+  const VectorPicture picture =
+      chain_ ? chainLayoutPicture(*chain_, style_, width(), height(), metricsOf(font()))
+             : layoutPicture(*arc_, style_, width(), height(), metricsOf(font()));
   paintPicture(painter, picture, {colours.color(QPalette::Base), colours.color(QPalette::Text)},
                font());
 }

@@ -193,8 +193,9 @@ void paintSheet(SheetPainter& sheet, const FullSizeTemplate& tiled, const Sheet&
   sheet.pen(0.3);
   for (const ChordPiece& piece : part.chord) sheet.line(piece.from, piece.to);
   for (const StationTick& tick : part.ticks) paintTick(sheet, paper, tick);
-  if (part.centre) {
-    const PagePoint c = *part.centre;
+  std::vector<PagePoint> centres = part.moreCentres;
+  if (part.centre) centres.insert(centres.begin(), *part.centre);
+  for (const PagePoint c : centres) {
     sheet.pen(0.3);
     sheet.line({c.x - 5, c.y}, {c.x + 5, c.y});
     sheet.line({c.x, c.y - 5}, {c.x, c.y + 5});
@@ -225,10 +226,18 @@ void paintAssembly(SheetPainter& sheet, const FullSizeSheets& sheets) {
              QStringLiteral("Tolvane full-size template"));
   y += 12;
   sheet.font(4);
-  for (std::size_t i = 0; i < kQuantityCount; ++i) {
-    const NamedText& row = sheets.rows[i];
-    sheet.text(0, y, 30, 5.5, Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(row.name));
-    sheet.text(30, y, 50, 5.5, Qt::AlignRight | Qt::AlignVCenter,
+  if (sheets.chainRows.empty()) {
+    for (std::size_t i = 0; i < kQuantityCount; ++i) {
+      const NamedText& row = sheets.rows[i];
+      sheet.text(0, y, 30, 5.5, Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(row.name));
+      sheet.text(30, y, 50, 5.5, Qt::AlignRight | Qt::AlignVCenter,
+                 fromUtf8(std::string(withoutLeadingBlanks(row.text))));
+      y += 5.5;
+    }
+  }
+  for (const ChainLine& row : sheets.chainRows) {
+    sheet.text(0, y, 40, 5.5, Qt::AlignLeft | Qt::AlignVCenter, fromUtf8(row.name));
+    sheet.text(40, y, 50, 5.5, Qt::AlignRight | Qt::AlignVCenter,
                fromUtf8(std::string(withoutLeadingBlanks(row.text))));
     y += 5.5;
   }

@@ -352,7 +352,10 @@ Result<void, SaveError> saveWholeFile(const QString& path, const QByteArray& byt
 
 Result<void, ExportFailure> savePicture(const QString& path, const QuantityStore& arc,
                                         TextStyle style) {
-  const VectorPicture picture = savedPicture(arc, style);
+  return savePicture(path, savedPicture(arc, style));
+}
+
+Result<void, ExportFailure> savePicture(const QString& path, const VectorPicture& picture) {
   const auto made = [&]() -> Result<QByteArray, ExportProblem> {
     switch (pictureType(path)) {
       case PictureType::Svg: {

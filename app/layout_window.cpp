@@ -10,6 +10,7 @@
 #include "app/proportional_font.h"
 #include "app/text_table_model.h"
 #include "calc/calculator.h"
+#include "calc/chain_full_size.h"
 #include "calc/curve_solve.h"
 #include "calc/directed_curve.h"
 #include "calc/layout_picture.h"
@@ -250,6 +251,7 @@ void LayoutWindow::createControls() {
   drawing_ = new ArcView(laidOut);
   drawing_->setObjectName(QStringLiteral("arcView"));
   top->addWidget(drawing_, 1);
+  parts->addWidget(createChainPanel(laidOut));
   parts->addWidget(createTabs(laidOut), 2);
 
   createButtons();
@@ -345,11 +347,18 @@ void LayoutWindow::createButtons() {
   fullSize_ = button(QStringLiteral("F&ull Size"), "cmdFullSize", this);
   export_ = button(QStringLiteral("E&xport"), "cmdExport", this);
   otherKnownsButton_ = button(QStringLiteral("&Knowns…"), "cmdOtherKnowns", this);
+  // Among the buttons, where it stays as rows are added: a second click never
+  // lands on a row's Remove.
+  anotherArc_ = button(QStringLiteral("Another &Arc"), "cmdAnotherArc", this);
+  anotherArc_->setToolTip(
+      QStringLiteral("Adds an arc after the last, joined tangent to it: a compound or reverse "
+                     "curve, or an arch of several centres"));
+  connect(anotherArc_, &QPushButton::clicked, this, [this] { addChainArc(); });
   close_ = button(QStringLiteral("Close"), "cmdClose", this);
   createFullSizeMenu();
   createExportMenu();
   for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, export_,
-                         otherKnownsButton_, close_}) {
+                         otherKnownsButton_, anotherArc_, close_}) {
     buttons->addWidget(b);
   }
   connect(otherKnownsButton_, &QPushButton::clicked, this, [this] { openOtherKnowns(); });
@@ -361,7 +370,7 @@ void LayoutWindow::createButtons() {
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   // No default button: QDialog would press it on Enter in the step box.
   for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, export_,
-                         otherKnownsButton_, close_}) {
+                         otherKnownsButton_, anotherArc_, close_}) {
     b->setAutoDefault(false);
   }
 }
@@ -516,6 +525,7 @@ void LayoutWindow::createRoadRows(TablePage& page, QWidget* tab, QLayout* layout
   page.piAt->setAccessibleName(QStringLiteral("PI's northing and easting"));
   page.piAt->setPlaceholderText(QStringLiteral("5000,3000"));
   piLabel->setBuddy(page.piAt);
+  page.piLabel = piLabel;
   auto* bearingLabel = new QLabel(QStringLiteral("&Bearing:"), tab);
   page.bearing = new QLineEdit(tab);
   page.bearing->setObjectName(QStringLiteral("txtBearing"));
@@ -794,6 +804,216 @@ void LayoutWindow::solveThroughPoints() {
   showArc(solve.store, solve.given, feetInches_);
 }
 
+// Under the drawing, once Another Arc is pressed: the arc shown as the
+// chain's first, a row for each arc added after it, and why the chain cannot
+// be made. Hidden without a row, so that the window needs no more room.
+QWidget* LayoutWindow::createChainPanel(QWidget* parent) {
+  chainPanel_ = new QWidget(parent);
+  chainPanel_->setObjectName(QStringLiteral("pnlChain"));
+  auto* column = new QVBoxLayout(chainPanel_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  firstArc_ = new QLabel(chainPanel_);
+  firstArc_->setObjectName(QStringLiteral("lblFirstArc"));
+  column->addWidget(firstArc_);
+  chainRefusal_ = new QLabel(chainPanel_);
+  chainRefusal_->setObjectName(QStringLiteral("lblChainRefusal"));
+  chainRefusal_->setWordWrap(true);
+  chainRefusal_->hide();
+  column->addWidget(chainRefusal_);
+  chainPanel_->hide();
+  return chainPanel_;
+}
+
+// A row for one more arc: the same way as the one before it (compound) or
+// the other way (reverse), and two knowns, Radius and Angle to start with.
+void LayoutWindow::addChainArc() {
+  if (chainRows_.size() + 1 >= kMostChainArcs) return;
+  ChainRow arc;
+  arc.row = new QWidget(chainPanel_);
+  auto* line = new QHBoxLayout(arc.row);
+  line->setContentsMargins(0, 0, 0, 0);
+  arc.name = new QLabel(arc.row);
+  arc.way = new QComboBox(arc.row);
+  arc.way->addItems({QStringLiteral("Same way"), QStringLiteral("Other way")});
+  arc.way->setItemData(0, QStringLiteral("A compound curve: the arcs join at a PCC"),
+                       Qt::ToolTipRole);
+  arc.way->setItemData(1, QStringLiteral("A reverse curve: the arcs join at a PRC"),
+                       Qt::ToolTipRole);
+  // The row stays within the window's width: the choices give up their
+  // longest captions' room before the boxes do.
+  const auto compact = [](QComboBox* box) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(6);
+  };
+  compact(arc.way);
+  const auto known = [&arc, &compact](Known chosen) {
+    auto* box = new QComboBox(arc.row);
+    compact(box);
+    for (const Known k : kAllKnowns) box->addItem(QLatin1String(knownName(k)));
+    box->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(kAllKnowns), std::end(kAllKnowns), chosen) - std::begin(kAllKnowns)));
+    return box;
+  };
+  const auto text = [&arc] {
+    auto* box = new QLineEdit(arc.row);
+    box->setMaxLength(static_cast<int>(kBoxTextLimit));
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1String(kValueRoom)) / 2 + 12);
+    return box;
+  };
+  arc.firstKnown = known(Known::Radius);
+  arc.firstText = text();
+  arc.secondKnown = known(Known::Angle);
+  arc.secondText = text();
+  arc.remove = button(QStringLiteral("Remove"), "", arc.row);
+  arc.remove->setAutoDefault(false);
+  // As narrow as its caption, as the window's own buttons may be.
+  arc.remove->setMinimumWidth(arc.remove->fontMetrics().horizontalAdvance(arc.remove->text()) +
+                              kButtonSides);
+  arc.remove->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  line->addWidget(arc.name);
+  line->addWidget(arc.way);
+  line->addWidget(arc.firstKnown);
+  line->addWidget(arc.firstText, 1);
+  line->addWidget(arc.secondKnown);
+  line->addWidget(arc.secondText, 1);
+  line->addWidget(arc.remove);
+  // Before the refusal's line, so that Tab goes from row to row.
+  static_cast<QVBoxLayout*>(chainPanel_->layout())
+      ->insertWidget(static_cast<int>(chainRows_.size()) + 1, arc.row);
+  chainPanel_->show();
+  for (QComboBox* box : {arc.way, arc.firstKnown, arc.secondKnown}) {
+    connect(box, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  }
+  for (QLineEdit* box : {arc.firstText, arc.secondText}) {
+    connect(box, &QLineEdit::editingFinished, this, [this] { refresh(); });
+  }
+  QWidget* row = arc.row;
+  connect(arc.remove, &QPushButton::clicked, this, [this, row] { removeChainArc(row); });
+  // Tab goes through the rows in order, after the precision and before the tabs.
+  QWidget* before =
+      chainRows_.empty() ? static_cast<QWidget*>(fraction_) : chainRows_.back().remove;
+  for (QWidget* next :
+       {static_cast<QWidget*>(arc.way), static_cast<QWidget*>(arc.firstKnown),
+        static_cast<QWidget*>(arc.firstText), static_cast<QWidget*>(arc.secondKnown),
+        static_cast<QWidget*>(arc.secondText), static_cast<QWidget*>(arc.remove)}) {
+    setTabOrder(before, next);
+    before = next;
+  }
+  chainRows_.push_back(arc);
+  nameChainRows();
+  arc.row->show();
+  arc.firstText->setFocus();
+  anotherArc_->setEnabled(chainRows_.size() + 1 < kMostChainArcs);
+}
+
+void LayoutWindow::removeChainArc(QWidget* row) {
+  const auto found = std::find_if(chainRows_.begin(), chainRows_.end(),
+                                  [row](const ChainRow& arc) { return arc.row == row; });
+  if (found == chainRows_.end()) return;
+  chainRows_.erase(found);
+  // Its own button is what is being clicked: the row goes once the click is done.
+  row->hide();
+  row->deleteLater();
+  nameChainRows();
+  chainPanel_->setVisible(!chainRows_.empty());
+  anotherArc_->setEnabled(true);
+  anotherArc_->setFocus();
+  refresh();
+}
+
+// Each row named by its arc's number, the tests' names too (cboArcWay2, ...).
+void LayoutWindow::nameChainRows() {
+  for (std::size_t i = 0; i < chainRows_.size(); ++i) {
+    const ChainRow& arc = chainRows_[i];
+    const QString n = QString::number(i + 2);
+    arc.row->setObjectName(QStringLiteral("pnlArc") + n);
+    arc.name->setText(QStringLiteral("Arc %1:").arg(n));
+    arc.way->setObjectName(QStringLiteral("cboArcWay") + n);
+    arc.way->setAccessibleName(QStringLiteral("Arc %1's way").arg(n));
+    arc.firstKnown->setObjectName(QStringLiteral("cboArcFirstKnown") + n);
+    arc.firstKnown->setAccessibleName(QStringLiteral("Arc %1's first known").arg(n));
+    arc.firstText->setObjectName(QStringLiteral("txtArcFirstKnown") + n);
+    arc.firstText->setAccessibleName(QStringLiteral("Arc %1's first known's value").arg(n));
+    arc.secondKnown->setObjectName(QStringLiteral("cboArcSecondKnown") + n);
+    arc.secondKnown->setAccessibleName(QStringLiteral("Arc %1's second known").arg(n));
+    arc.secondText->setObjectName(QStringLiteral("txtArcSecondKnown") + n);
+    arc.secondText->setAccessibleName(QStringLiteral("Arc %1's second known's value").arg(n));
+    arc.remove->setObjectName(QStringLiteral("cmdRemoveArc") + n);
+    arc.remove->setAccessibleName(QStringLiteral("Remove arc %1").arg(n));
+  }
+}
+
+// The rows typed, up to the first that is not, solved after the arc shown.
+void LayoutWindow::solveChainRows() {
+  chainTexts_.clear();
+  chainRequests_.clear();
+  chain_.reset();
+  if (!arc_) return;
+  chainTexts_.reserve(2 * chainRows_.size());
+  for (const ChainRow& arc : chainRows_) {
+    chainTexts_.push_back(toUtf8(arc.firstText->text()));
+    chainTexts_.push_back(toUtf8(arc.secondText->text()));
+  }
+  for (std::size_t i = 0; i < chainRows_.size(); ++i) {
+    const ChainRow& arc = chainRows_[i];
+    const ChainArcRequest request{
+        {{kAllKnowns[arc.firstKnown->currentIndex()], chainTexts_[2 * i]},
+         {kAllKnowns[arc.secondKnown->currentIndex()], chainTexts_[2 * i + 1]}},
+        arc.way->currentIndex() == 1 ? ChainLink::Other : ChainLink::Same};
+    if (!chainArcTyped(request)) break;
+    chainRequests_.push_back(request);
+  }
+  if (chainRequests_.empty()) return;
+  chain_ = solveChainAfter(*arc_, knowns_, chainRequests_, style());
+}
+
+// A chain has no stakeout of its own, and its Stations tab's N,E is the
+// point its station names.
+void LayoutWindow::followChainTabs() {
+  for (std::size_t i = 0; i < tables_.size(); ++i) {
+    TablePage& page = tables_[i];
+    const bool shown = !chain_ || !chainShown_.refusal.empty() || i >= chainShown_.tabs.size() ||
+                       chainShown_.tabs[i].shown;
+    tabs_->setTabVisible(static_cast<int>(i), shown);
+    if (!page.piLabel) continue;
+    const bool pc = chain_ && givenOf(page) == StationGiven::Pc;
+    page.piLabel->setText(pc ? QStringLiteral("PC &N,E:") : QStringLiteral("PI &N,E:"));
+    page.piAt->setAccessibleName(pc ? QStringLiteral("PC's northing and easting")
+                                    : QStringLiteral("PI's northing and easting"));
+    page.piAt->setPlaceholderText(pc ? QStringLiteral("1000,1000") : QStringLiteral("5000,3000"));
+  }
+}
+
+// The chain's table for the tab, each setup's line in a row across it.
+void LayoutWindow::showChainTable(TablePage& page) {
+  const LayoutTableView& view = viewOf(page);
+  if (!view.message.empty()) {
+    page.needs.clear();
+    page.model->setTable({});
+    page.message->setText(fromUtf8(view.message));
+    page.stack->setCurrentWidget(page.message);
+    return;
+  }
+  const std::vector<ChainSetup>& setups = chainShown_.tabs[indexOf(page)].setups;
+  page.model->setTable(withSetupLines(view.table, setups));
+  for (std::size_t k = 0; k < setups.size(); ++k) {
+    page.view->setSpan(static_cast<int>(setups[k].firstRow + k), 0, 1,
+                       static_cast<int>(view.table.columns()));
+  }
+  measureColumns(page);
+  fitColumns(page);
+  fitTableHeight(page);
+  page.stack->setCurrentWidget(page.view);
+}
+
+const LayoutTableView& LayoutWindow::viewOf(const TablePage& page) const {
+  if (!chain_) return shownOf(page);
+  const std::size_t index = indexOf(page);
+  if (!chainShown_.refusal.empty() || index >= chainShown_.tabs.size()) return chainRefused_;
+  return chainShown_.tabs[index].view;
+}
+
 void LayoutWindow::showArc(const std::optional<QuantityStore>& arc, const GivenKnowns& knowns,
                            bool feetInches) {
   layOut(arc, knowns, feetInches, {});
@@ -847,28 +1067,76 @@ void LayoutWindow::choosePrecision() {
 
 void LayoutWindow::refresh() {
   contents_->setCurrentIndex(arc_ ? 1 : 0);
-  drawing_->showArc(arc_, style());
+  solveChainRows();
+  chainShown_ =
+      chain_ ? chainLayout(*chain_, chainRequests_, model_.tabs(), style()) : ChainLayout{};
+  chainRefused_ = {};
+  chainRefused_.message = chainShown_.refusal;
+  chainRefusal_->setText(fromUtf8(chainShown_.refusal));
+  chainRefusal_->setVisible(!chainShown_.refusal.empty());
+  followChainTabs();
+  if (!chain_) {
+    drawing_->showArc(arc_, style());
+  } else if (chainShown_.refusal.empty()) {
+    drawing_->showChain(chain_, style());
+  } else {
+    drawing_->showArc(std::nullopt, style());
+  }
   if (arc_) {
-    const auto dataRows = layoutDataRows(*arc_, knowns_, style());
-    // Under the curve data, the road's stations and points, as --more with
-    // the road's options writes them.
-    std::vector<NamedText> rows(dataRows.begin(), dataRows.end());
-    rows.insert(rows.end(), directions_.begin(), directions_.end());
-    for (const TablePage& page : tables_) {
-      if (!page.station) continue;
-      const std::vector<NamedText>& road = shownOf(page).roadRows;
-      rows.insert(rows.end(), road.begin(), road.end());
+    const auto& first = layoutDataRows(*arc_, knowns_, style());
+    firstArc_->setText(QStringLiteral("Arc 1: Radius %1, Angle %2")
+                           .arg(fromUtf8(std::string(withoutLeadingBlanks(first[2].text))),
+                                fromUtf8(std::string(withoutLeadingBlanks(first[0].text)))));
+    if (chain_) {
+      showCurveData(chainShown_.sections);
+    } else {
+      const auto dataRows = layoutDataRows(*arc_, knowns_, style());
+      // Under the curve data, the road's stations and points, as --more with
+      // the road's options writes them.
+      std::vector<NamedText> rows(dataRows.begin(), dataRows.end());
+      rows.insert(rows.end(), directions_.begin(), directions_.end());
+      for (const TablePage& page : tables_) {
+        if (!page.station) continue;
+        const std::vector<NamedText>& road = shownOf(page).roadRows;
+        rows.insert(rows.end(), road.begin(), road.end());
+      }
+      std::vector<ChainLine> lines;
+      lines.reserve(rows.size());
+      for (NamedText& row : rows) lines.push_back({row.name, std::move(row.text)});
+      showCurveData({{std::string(), std::move(lines)}});
     }
-    curveData_->setRowCount(static_cast<int>(rows.size()));
-    const QFontMetrics metrics(curveData_->font());
-    // What an item view keeps on each side of a cell's text.
-    const int sides =
-        2 *
-        (curveData_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, curveData_) + 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const int row = static_cast<int>(i);
-      const QString text = fromUtf8(std::string(withoutLeadingBlanks(rows[i].text)));
-      auto* name = new QTableWidgetItem(QString::fromLatin1(rows[i].name));
+    for (TablePage& page : tables_) showTableOf(page);
+  }
+  updateButtons();
+}
+
+// The rows under their sections' titles, each title across both columns.
+void LayoutWindow::showCurveData(const std::vector<ChainDataSection>& sections) {
+  curveData_->clearSpans();
+  int count = 0;
+  for (const ChainDataSection& section : sections) {
+    count += static_cast<int>(section.rows.size()) + (section.title.empty() ? 0 : 1);
+  }
+  curveData_->setRowCount(count);
+  const QFontMetrics metrics(curveData_->font());
+  // What an item view keeps on each side of a cell's text.
+  const int sides =
+      2 * (curveData_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, curveData_) + 1);
+  int row = 0;
+  for (const ChainDataSection& section : sections) {
+    if (!section.title.empty()) {
+      auto* title = new QTableWidgetItem(fromUtf8(section.title));
+      QFont bold = curveData_->font();
+      bold.setBold(true);
+      title->setFont(bold);
+      curveData_->setItem(row, 0, title);
+      curveData_->setItem(row, 1, new QTableWidgetItem());
+      curveData_->setSpan(row, 0, 1, 2);
+      ++row;
+    }
+    for (const ChainLine& named : section.rows) {
+      const QString text = fromUtf8(std::string(withoutLeadingBlanks(named.text)));
+      auto* name = new QTableWidgetItem(fromUtf8(named.name));
       auto* value = new QTableWidgetItem(text);
       value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       // A value cut short is read whole in its tool tip. Cut here: the view
@@ -881,15 +1149,28 @@ void LayoutWindow::refresh() {
       }
       curveData_->setItem(row, 0, name);
       curveData_->setItem(row, 1, value);
+      ++row;
     }
-    for (TablePage& page : tables_) refreshTable(page);
   }
-  updateButtons();
+}
+
+// A chain's tables are made with the chain's, from the model's boxes.
+void LayoutWindow::refreshTable(TablePage& page) {
+  if (chain_) {
+    refresh();
+    return;
+  }
+  showTableOf(page);
 }
 
 // Shows the table the model made for the tab, or its message.
-void LayoutWindow::refreshTable(TablePage& page) {
+void LayoutWindow::showTableOf(TablePage& page) {
   if (!arc_) return;
+  page.view->clearSpans();
+  if (chain_) {
+    showChainTable(page);
+    return;
+  }
   const LayoutTableView& view = shownOf(page);
   if (view.message.empty()) {
     page.model->setTable(view.table);
@@ -915,7 +1196,7 @@ void LayoutWindow::setStep(TablePage& page, const QString& text) {
 // keep around a text included; the window's titles do not wrap.
 void LayoutWindow::measureColumns(TablePage& page) {
   QTableView* view = page.view;
-  page.needs = columnNeeds(shownOf(page).table, QFontMetricsF(view->horizontalHeader()->font()),
+  page.needs = columnNeeds(viewOf(page).table, QFontMetricsF(view->horizontalHeader()->font()),
                            QFontMetricsF(view->font()));
   const int sides =
       2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
@@ -967,7 +1248,7 @@ void LayoutWindow::fitToFont() {
   // A narrow window may shrink its buttons to their captions, below the
   // style's least width, so that it still fits beside the main window.
   for (QPushButton* b : {copy_, saveCsv_, savePicture_, print_, preview_, fullSize_, export_,
-                         otherKnownsButton_, close_}) {
+                         otherKnownsButton_, anotherArc_, close_}) {
     const QString caption = QString(b->text()).remove(QLatin1Char('&'));
     const int indicator =
         b->menu() ? b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b) : 0;
@@ -1051,18 +1332,22 @@ bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void LayoutWindow::updateButtons() {
   fraction_->setEnabled(feetInches_);
-  const bool table = arc_ && hasTable(shownOf(visibleTable()));
+  const bool table = arc_ && hasTable(viewOf(visibleTable()));
   copy_->setEnabled(table);
   saveCsv_->setEnabled(table);
   savePicture_->setEnabled(arc_.has_value());
   // The pages print the table: a tab that says why it has none prints nothing.
-  print_->setEnabled(table);
-  printOnDrawing_->setEnabled(table);
-  preview_->setEnabled(table);
-  fullSize_->setEnabled(arc_.has_value());
-  export_->setEnabled(arc_.has_value());
-  printFullSize_->setEnabled(arc_.has_value());
-  saveFullSize_->setEnabled(arc_.has_value());
+  // The printed pages are one arc's.
+  print_->setEnabled(table && !chain_);
+  printOnDrawing_->setEnabled(table && !chain_);
+  preview_->setEnabled(table && !chain_);
+  const bool drawn = arc_ && chainShown_.refusal.empty();
+  savePicture_->setEnabled(drawn);
+  fullSize_->setEnabled(drawn);
+  // The files for other tools are one arc's.
+  export_->setEnabled(arc_.has_value() && !chain_);
+  printFullSize_->setEnabled(drawn);
+  saveFullSize_->setEnabled(drawn);
   // Feet-inches lengths are drawn in feet.
   units_->setEnabled(!feetInches_);
 }
@@ -1083,15 +1368,27 @@ const LayoutWindow::TablePage& LayoutWindow::visibleTable() const {
 
 void LayoutWindow::copyTable() {
   if (!copy_->isEnabled()) return;
-  QGuiApplication::clipboard()->setText(
-      fromUtf8(tableText(shownOf(visibleTable()).table, TableForm::TabSeparated)));
+  const TablePage& page = visibleTable();
+  const TextTable copied =
+      chain_ ? withSetupLines(viewOf(page).table, chainShown_.tabs[indexOf(page)].setups)
+             : shownOf(page).table;
+  QGuiApplication::clipboard()->setText(fromUtf8(tableText(copied, TableForm::TabSeparated)));
 }
 
 Result<void, ExportFailure> LayoutWindow::saveCsv(const QString& path) const {
   const TablePage& page = visibleTable();
-  const LayoutTableView& view = shownOf(page);
+  const LayoutTableView& view = viewOf(page);
   if (!arc_ || !view.step || !view.message.empty()) {
     return fail(ExportProblem::NoTable);
+  }
+  if (chain_) {
+    const std::string csv = chainCsv(*chain_, chainShown_.placed.value_or(PlacedChain{}), page.kind,
+                                     *view.step, style());
+    if (csv.empty()) return fail(ExportProblem::NoTable);
+    const Result<void, SaveError> done =
+        saveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    if (!done) return fail(done.error());
+    return {};
   }
   const TableRoad* road = view.road ? &*view.road : nullptr;
   const std::string csv = layoutCsv(*arc_, page.kind, *view.step, feetInches_, road, precision_);
@@ -1103,6 +1400,10 @@ Result<void, ExportFailure> LayoutWindow::saveCsv(const QString& path) const {
 
 Result<void, ExportFailure> LayoutWindow::savePicture(const QString& path) const {
   if (!arc_) return fail(ExportProblem::NoArc);
+  if (chain_) {
+    if (!chainShown_.refusal.empty()) return fail(ExportProblem::NoArc);
+    return tolvane::savePicture(path, savedChainPicture(*chain_, style()));
+  }
   return tolvane::savePicture(path, *arc_, style());
 }
 
@@ -1229,6 +1530,31 @@ void LayoutWindow::print() {
 
 Result<FullSizeSheets, TemplateRefusal> LayoutWindow::fullSizeSheets(PaperSize paper) const {
   if (!arc_) return fail(TemplateRefusal{TemplateProblem::NothingToDraw});
+  if (chain_) {
+    if (!chainShown_.refusal.empty()) return fail(TemplateRefusal{TemplateProblem::NothingToDraw});
+    // The ticks of the Ordinates tab, at the step it shows.
+    std::optional<Real48> step;
+    for (const TablePage& page : tables_) {
+      if (page.kind == LayoutTable::Ordinates && viewOf(page).message.empty()) {
+        step = viewOf(page).step;
+      }
+    }
+    Result<FullSizeTemplate, TemplateRefusal> tiled =
+        chainFullSizeTemplate(*chain_, style(), unit_, paper, step);
+    if (!tiled) return fail(tiled.error());
+    FullSizeSheets sheets{std::move(*tiled), layoutDataRows(*arc_, knowns_, style())};
+    // Each arc's radius and angle under its title, then the whole length.
+    for (const ChainDataSection& section : chainShown_.sections) {
+      const bool arc = &section != &chainShown_.sections.back();
+      if (arc) sheets.chainRows.push_back({section.title, std::string()});
+      for (const ChainLine& row : section.rows) {
+        if (arc ? row.name == "Radius" || row.name == "Angle" : row.name == "Whole length") {
+          sheets.chainRows.push_back(row);
+        }
+      }
+    }
+    return sheets;
+  }
   // The ordinate stations of the Ordinates tab, at the step it shows.
   std::optional<Real48> step;
   for (const TablePage& page : tables_) {
@@ -1289,7 +1615,8 @@ void LayoutWindow::chooseFullSizePdf() {
   std::optional<TemplateRefusal> refused;
   for (auto paper = papers.begin(); paper != papers.end();) {
     const Result<std::size_t, TemplateRefusal> counted =
-        fullSizeSheetCount(*arc_, style(), unit_, pdfPrintableArea(*paper));
+        chain_ ? chainFullSizeSheetCount(*chain_, style(), unit_, pdfPrintableArea(*paper))
+               : fullSizeSheetCount(*arc_, style(), unit_, pdfPrintableArea(*paper));
     if (counted) {
       ++paper;
       continue;

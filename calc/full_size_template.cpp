@@ -494,6 +494,10 @@ void addTicks(FullSizeTemplate& out, const TemplateArc& arc, const Tiling& tilin
 
 }  // namespace
 
+void placeTickLabels(StationTick& tick, PaperSize paper) {
+  placeLabels(tick, paper);
+}
+
 double millimetresPer(FullSizeUnit unit) noexcept {
   switch (unit) {
     case FullSizeUnit::Millimetre:

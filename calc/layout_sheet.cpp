@@ -6,6 +6,7 @@
 
 #include "calc/calculator.h"
 #include "calc/offset_lines.h"
+#include "calc/road_texts.h"
 #include "calc/route_report.h"
 #include "formats/angle_text.h"
 #include "formats/decimal_text.h"
@@ -87,8 +88,6 @@ LayoutTableView layoutTable(const QuantityStore& store, LayoutTable table, std::
   return {*step, heldTable(*rows), {}};
 }
 
-namespace {
-
 std::string stationMessage(StationProblem problem) {
   switch (problem) {
     case StationProblem::Blank:
@@ -126,6 +125,8 @@ std::string stationsFaultMessage(const TableFault& fault) {
       return tableFaultMessage(fault);
   }
 }
+
+namespace {
 
 // Where the points' boxes place the curve, or the message that stops them.
 Result<std::optional<RouteFrame>, std::string> frameOf(RoadPointsText points, char decimalMark,

@@ -64,6 +64,18 @@ function option(value, text) {
   return item;
 }
 
+// A row of the curve data: its name and its value.
+function dataRow(name, text) {
+  const row = document.createElement('tr');
+  const th = document.createElement('th');
+  th.scope = 'row';
+  th.textContent = name;
+  const td = document.createElement('td');
+  td.textContent = text;
+  row.append(th, td);
+  return row;
+}
+
 class Page {
   constructor(module) {
     this.module = module;
@@ -314,6 +326,7 @@ class Page {
       this.show(this.act('tv_precision', [decimals, fraction]), false);
       this.showLayout();
     };
+    $('another-arc').addEventListener('click', () => this.addArc());
     $('decimals').addEventListener('change', choosePrecision);
     $('fraction').addEventListener('change', choosePrecision);
     this.wireRoad();
@@ -457,29 +470,100 @@ class Page {
     $('laid-out').hidden = !layout.arc;
     if (!layout.arc) return;
     const body = $('curve-data').tBodies[0];
-    body.replaceChildren(...layout.curveData.map(([name, text]) => {
-      const row = document.createElement('tr');
-      const th = document.createElement('th');
-      th.scope = 'row';
-      th.textContent = name;
-      const td = document.createElement('td');
-      td.textContent = text;
-      row.append(th, td);
-      return row;
-    }));
+    const radius = layout.curveData.find(([name]) => name === 'Radius');
+    const angle = layout.curveData.find(([name]) => name === 'Angle');
+    $('first-arc').textContent = `Arc 1: Radius ${radius[1]}, Angle ${angle[1]}`;
+
+    const chain = layout.chain;
+    // The files for other tools are one arc's.
+    $('exchange').querySelectorAll('button').forEach((b) => { b.disabled = Boolean(chain); });
+    $('chain-refusal').hidden = !chain || chain.refusal === '';
+    $('chain-refusal').textContent = chain ? chain.refusal : '';
+    if (chain) {
+      // Each arc's rows under its title, then the chain's.
+      body.replaceChildren(...chain.sections.flatMap((section) => {
+        const title = document.createElement('tr');
+        const th = document.createElement('th');
+        th.colSpan = 2;
+        th.scope = 'rowgroup';
+        th.className = 'section';
+        th.textContent = section.title;
+        title.append(th);
+        return [title, ...section.rows.map(([name, text]) => dataRow(name, text))];
+      }));
+      layout.tables.forEach((table, t) => this.showTable(t, table));
+      this.showDrawing();
+      return;
+    }
+    body.replaceChildren(...layout.curveData.map(([name, text]) => dataRow(name, text)));
     // The road's stations, points and bearings follow the curve data, as --more lists them.
-    body.append(...layout.roadLines.map(([name, text]) => {
-      const row = document.createElement('tr');
-      const th = document.createElement('th');
-      th.scope = 'row';
-      th.textContent = name;
-      const td = document.createElement('td');
-      td.textContent = text;
-      row.append(th, td);
-      return row;
-    }));
+    body.append(...layout.roadLines.map(([name, text]) => dataRow(name, text)));
     layout.tables.forEach((table, t) => this.showTable(t, table));
     this.showDrawing();
+  }
+
+  // Another arc: a row after the last, turning the same way or the other way,
+  // with two knowns as Other knowns takes them (the Radius and the Angle to
+  // start with); each row may be removed.
+  addArc() {
+    const rows = $('chain-arcs');
+    if (rows.children.length + 1 >= this.description.mostChainArcs) return;
+    const arc = $('chain-arc').content.firstElementChild.cloneNode(true);
+    const radius = this.description.knowns.findIndex((k) => k.name === 'Radius');
+    const angle = this.description.knowns.findIndex((k) => k.name === 'Angle');
+    [['.first-known', radius], ['.second-known', angle]].forEach(([name, chosen]) => {
+      const box = arc.querySelector(name);
+      this.description.knowns.forEach((known, i) => box.append(option(i, known.name)));
+      box.value = String(chosen);
+    });
+    arc.querySelectorAll('input').forEach((box) => { box.maxLength = this.description.boxLimit; });
+    arc.querySelectorAll('select').forEach((box) => box.addEventListener('change', () => this.takeChain()));
+    arc.querySelectorAll('input').forEach((box) => {
+      box.addEventListener('change', () => this.takeChain());
+      box.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') this.takeChain();
+      });
+    });
+    arc.querySelector('.remove-arc').addEventListener('click', () => {
+      arc.remove();
+      this.nameArcs();
+      this.takeChain();
+      $('another-arc').focus();
+    });
+    rows.append(arc);
+    this.nameArcs();
+    arc.querySelector('.first-text').focus();
+  }
+
+  // Each row called by its arc's number, the ids too (way-2, first-text-2 …).
+  nameArcs() {
+    [...$('chain-arcs').children].forEach((arc, i) => {
+      const n = i + 2;
+      arc.id = `arc-${n}`;
+      arc.querySelector('legend').textContent = `Arc ${n}`;
+      [['way', 'way'], ['first-known', 'first known'], ['first-text', "first known's value"],
+        ['second-known', 'second known'], ['second-text', "second known's value"],
+        ['remove-arc', 'remove']].forEach(([name, caption]) => {
+        const control = arc.querySelector(`.${name}`);
+        control.id = `${name}-${n}`;
+        control.setAttribute('aria-label', `Arc ${n}: ${caption}`);
+      });
+    });
+    $('another-arc').disabled = $('chain-arcs').children.length + 1 >= this.description.mostChainArcs;
+    // The list's title and first arc once an arc is added: one arc needs only the button.
+    const listed = $('chain-arcs').children.length > 0;
+    $('chain-title').hidden = !listed;
+    $('first-arc').hidden = !listed;
+  }
+
+  takeChain() {
+    const records = [...$('chain-arcs').children].map((arc) => ['.way', '.first-known',
+      '.first-text', '.second-known', '.second-text'].map((name) => {
+      const control = arc.querySelector(name);
+      return control.tagName === 'INPUT' ? typed(control) : control.value;
+    }).join('\x1f'));
+    this.show(this.act('tv_chain', [records.join('\x1e')]), false);
+    if (this.layout && this.layout.arc) this.showLayout();
   }
 
   // The Stations tab's placement of the road: the PI's N,E, the back bearing,
@@ -540,9 +624,16 @@ class Page {
       // A curve through three points has its PC at the first: the station is the PC's.
       if (this.layout.throughShown) $(`given-${t}`).value = '0';
       $(`given-${t}`).disabled = this.layout.throughShown;
+      // A chain is placed from the point its station names: the PC's N,E with the PC's station.
+      const pcPoint = Boolean(this.layout.chain) && table.given === 0;
+      $(`pi-at-${t}`).parentElement.firstChild.nodeValue = pcPoint ? 'PC N,E ' : 'PI N,E ';
     }
     const element = panel.querySelector('table');
     const hasTable = table.message === '';
+    // A chain has no stakeout of its own: its Stations tab runs through it.
+    const shownTab = table.shown !== false;
+    $(`tab-${t}`).hidden = !shownTab;
+    if (!shownTab && this.tab === t) this.selectTab(this.description.tables.findIndex((d) => d.onRoad));
     panel.querySelector('.table-frame').hidden = !hasTable;
     panel.querySelector('.table-message').textContent = table.message;
     panel.querySelectorAll('.copy-table, .save-csv').forEach((b) => { b.disabled = !hasTable; });
@@ -564,7 +655,18 @@ class Page {
     head.append(titles);
     const body = document.createElement('tbody');
     const columns = table.header.length;
+    const setups = new Map((table.setups || []).map(([first, line]) => [first, line]));
     for (let r = 0; r < shown; r++) {
+      // Where the instrument moves: a row across the table before the setup's rows.
+      if (setups.has(r)) {
+        const line = document.createElement('tr');
+        const td = document.createElement('td');
+        td.colSpan = columns;
+        td.className = 'setup';
+        td.textContent = setups.get(r);
+        line.append(td);
+        body.append(line);
+      }
       const row = document.createElement('tr');
       for (let c = 0; c < columns; c++) {
         const td = document.createElement('td');

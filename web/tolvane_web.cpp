@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -22,6 +23,7 @@
 
 #include "calc/calc_host.h"
 #include "calc/calculator.h"
+#include "calc/chain_layout.h"
 #include "calc/curve_solve.h"
 #include "calc/directed_curve.h"
 #include "calc/exchange_files.h"
@@ -88,8 +90,15 @@ struct Session {
   // bearing as typed: with a PI, the Stations tab lays it by them.
   std::optional<DirectedCurve> directed;
   std::string directedBack;
-  LayoutTableView roadView;  // the Stations tab's table with the road laid on it
+  LayoutTableView roadView;     // the Stations tab's table with the road laid on it
   std::string exchangeProblem;  // why the last file for another tool was not made
+  // The arcs typed after the arc shown (tv_chain), and the chain they make
+  // with it, made anew for each answer.
+  std::vector<std::string> chainTexts;
+  std::vector<ChainArcRequest> chainNext;
+  std::optional<ChainSolve> chain;
+  ChainLayout chainShown;
+  LayoutTableView chainRefused;
 };
 
 Session* session = nullptr;
@@ -297,6 +306,49 @@ std::vector<NamedText> roadLines() {
   return lines;
 }
 
+// The chain of the arc shown and the arcs typed after it, with its tabs from
+// the layout's boxes and the Stations tab's road; none without an arc typed.
+const ChainLayout* chainNow() {
+  Session& s = *session;
+  s.chain.reset();
+  if (!s.solvedArc || s.chainNext.empty()) return nullptr;
+  s.chain = solveChainAfter(*s.solvedArc, s.given, s.chainNext, style());
+  std::vector<TabState> tabs = s.layout.tabs();
+  for (TabState& tab : tabs) {
+    if (!describe(tab.table).onRoad()) continue;
+    tab.piAt = s.piAt;
+    tab.bearing = s.bearing;
+    tab.turn = s.turn;
+  }
+  s.chainShown = chainLayout(*s.chain, s.chainNext, tabs, style());
+  s.chainRefused = {};
+  s.chainRefused.message = s.chainShown.refusal;
+  return &s.chainShown;
+}
+
+// A tab of the chain: its table, or the refusal in its place.
+const LayoutTableView& chainViewOf(const ChainLayout& chain, std::size_t index) {
+  if (!chain.refusal.empty() || index >= chain.tabs.size()) return session->chainRefused;
+  return chain.tabs[index].view;
+}
+
+// Named texts as [name, text] pairs, each text without its leading blanks or,
+// for the road's lines, as it is.
+template <typename Rows>
+void appendRows(std::string& out, const char* key, const Rows& rows, bool asIs = false) {
+  appendKey(out, key);
+  out += '[';
+  for (const auto& row : rows) {
+    if (out.back() != '[') out += ',';
+    out += '[';
+    appendJsonString(out, row.name);
+    out += ',';
+    appendJsonString(out, asIs ? std::string_view(row.text) : withoutLeadingBlanks(row.text));
+    out += ']';
+  }
+  out += ']';
+}
+
 // The word at byte `at` of the record, little-endian as WebAssembly's memory.
 void putWord(std::size_t at, std::uint32_t word) noexcept {
   std::memcpy(&record[at], &word, sizeof word);
@@ -423,6 +475,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
   std::vector<std::string_view> units;
   for (const FullSizeUnit unit : kFullSizeUnits) units.emplace_back(unitSymbol(unit));
   appendStrings(answer, "templateUnits", units);
+  appendField(answer, "mostChainArcs", kMostChainArcs);
   answer += '}';
   return answer.c_str();
 }
@@ -659,6 +712,47 @@ EMSCRIPTEN_KEEPALIVE const char* tv_station(int table, int given, const char* te
   return state();
 }
 
+// The arcs after the arc shown, as the page's list holds them: records split
+// by "\x1e", each five fields split by "\x1f": the way (0 the same, 1 the
+// other), the first known's index in the knowns' list, its text, the second's
+// index and its text. The rows count up to the first not typed.
+EMSCRIPTEN_KEEPALIVE const char* tv_chain(const char* arcs) {
+  startCall();
+  Session& s = *session;
+  std::vector<std::vector<std::string>> records;
+  std::string_view rest = arcs ? arcs : "";
+  while (!rest.empty() && records.size() + 1 < kMostChainArcs) {
+    const std::size_t end = std::min(rest.find('\x1e'), rest.size());
+    std::string_view arc = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    std::vector<std::string> fields;
+    while (fields.size() < 5) {
+      const std::size_t cut = std::min(arc.find('\x1f'), arc.size());
+      fields.emplace_back(arc.substr(0, cut));
+      arc.remove_prefix(std::min(cut + 1, arc.size()));
+    }
+    records.push_back(std::move(fields));
+  }
+  s.chainTexts.clear();
+  s.chainNext.clear();
+  // Every text first: the requests hold views of them.
+  s.chainTexts.reserve(2 * records.size());
+  for (const auto& fields : records) {
+    s.chainTexts.push_back(fields[2]);
+    s.chainTexts.push_back(fields[4]);
+  }
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto& fields = records[i];
+    const ChainArcRequest request{
+        {{knownOf(std::atoi(fields[1].c_str())), s.chainTexts[2 * i]},
+         {knownOf(std::atoi(fields[3].c_str())), s.chainTexts[2 * i + 1]}},
+        fields[0] == "1" ? ChainLink::Other : ChainLink::Same};
+    if (!chainArcTyped(request)) break;
+    s.chainNext.push_back(request);
+  }
+  return state();
+}
+
 // The layout of the last arc solved: the five quantities and the curve data
 // at the chosen precision, and each table with its step, its first `rowLimit`
 // rows and how many there are in all.
@@ -667,28 +761,25 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
   answer = "{";
   appendField(answer, "arc", s.solvedArc.has_value());
   if (s.solvedArc) {
-    appendKey(answer, "curveData");
-    answer += '[';
-    for (const NamedText& row : layoutDataRows(*s.solvedArc, s.given, style())) {
-      if (answer.back() != '[') answer += ',';
+    appendRows(answer, "curveData", layoutDataRows(*s.solvedArc, s.given, style()));
+    appendRows(answer, "roadLines", roadLines(), true);
+    const ChainLayout* chain = nullptr;
+    run([&chain] { chain = chainNow(); });
+    if (chain) {
+      appendKey(answer, "chain");
+      answer += '{';
+      appendField(answer, "refusal", chain->refusal);
+      appendKey(answer, "sections");
       answer += '[';
-      appendJsonString(answer, row.name);
-      answer += ',';
-      appendJsonString(answer, withoutLeadingBlanks(row.text));
-      answer += ']';
+      for (const ChainDataSection& section : chain->sections) {
+        if (answer.back() != '[') answer += ',';
+        answer += '{';
+        appendField(answer, "title", section.title);
+        appendRows(answer, "rows", section.rows);
+        answer += '}';
+      }
+      answer += "]}";
     }
-    answer += ']';
-    appendKey(answer, "roadLines");
-    answer += '[';
-    for (const NamedText& line : roadLines()) {
-      if (answer.back() != '[') answer += ',';
-      answer += '[';
-      appendJsonString(answer, line.name);
-      answer += ',';
-      appendJsonString(answer, line.text);
-      answer += ']';
-    }
-    answer += ']';
     appendField(answer, "throughShown", throughShown() != nullptr);
     appendField(answer, "svgName", layoutFileName(*s.solvedArc, "svg"));
     std::vector<std::string> exchangeNames;
@@ -701,9 +792,25 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
     const std::size_t limit = rowLimit > 0 ? static_cast<std::size_t>(rowLimit) : 0;
     for (std::size_t t = 0; t < s.layout.tabs().size(); ++t) {
       const TabState& tab = s.layout.tab(t);
-      const LayoutTableView& view = viewOf(t);
+      const LayoutTableView& view = chain ? chainViewOf(*chain, t) : viewOf(t);
       if (answer.back() != '[') answer += ',';
       answer += '{';
+      if (chain) {
+        const bool shown =
+            !chain->refusal.empty() || t >= chain->tabs.size() || chain->tabs[t].shown;
+        appendField(answer, "shown", shown);
+        appendKey(answer, "setups");
+        answer += '[';
+        if (chain->refusal.empty() && t < chain->tabs.size()) {
+          for (const ChainSetup& setup : chain->tabs[t].setups) {
+            if (answer.back() != '[') answer += ',';
+            answer += '[' + std::to_string(setup.firstRow) + ',';
+            appendJsonString(answer, chainSetupLine(setup));
+            answer += ']';
+          }
+        }
+        answer += ']';
+      }
       const TextTable& table = view.table;
       appendField(answer, "csvName", layoutCsvFileName(*s.solvedArc, tab.table));
       appendField(answer, "step", tab.step.text);
@@ -737,8 +844,15 @@ EMSCRIPTEN_KEEPALIVE const char* tv_drawing(double width, double height, double 
   if (session->solvedArc) {
     TextMetrics metrics = estimatedMetrics(fontSize);
     metrics.leastFontSize = leastFontSize;
-    const VectorPicture picture =
-        layoutPicture(*session->solvedArc, style(), width, height, metrics);
+    const ChainLayout* chain = chainNow();
+    VectorPicture picture;
+    picture.width = width;
+    picture.height = height;
+    if (!chain) {
+      picture = layoutPicture(*session->solvedArc, style(), width, height, metrics);
+    } else if (chain->refusal.empty()) {
+      picture = chainLayoutPicture(*session->chain, style(), width, height, metrics);
+    }
     std::vector<std::string> drawn;
     for (const VectorLabel& label : picture.labels) {
       std::string text = label.text;
@@ -747,7 +861,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_drawing(double width, double height, double 
     }
     std::vector<std::string> leftOut;
     // Only a drawn arc has labels to leave out; "No arc to draw." is its own.
-    if (!picture.curves.empty()) {
+    if (!picture.curves.empty() && !chain) {
       for (const std::string& text : pictureLabelTexts(*session->solvedArc, style())) {
         if (std::find(drawn.begin(), drawn.end(), text) == drawn.end()) leftOut.push_back(text);
       }
@@ -764,12 +878,25 @@ EMSCRIPTEN_KEEPALIVE const char* tv_drawing(double width, double height, double 
 // The drawing as tolvane-calc --svg writes it, for the file the page saves.
 EMSCRIPTEN_KEEPALIVE const char* tv_saved_svg() {
   answer.clear();
-  if (session->solvedArc) answer = layoutSvg(*session->solvedArc, style());
+  const ChainLayout* chain = chainNow();
+  if (chain) {
+    if (chain->refusal.empty()) answer = chainSvg(*session->chain, style());
+  } else if (session->solvedArc) {
+    answer = layoutSvg(*session->solvedArc, style());
+  }
   return answer.c_str();
 }
 
 // The table of the tab for the clipboard, cells separated by tabs; "" with none.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
+  if (const ChainLayout* chain = chainNow()) {
+    const std::size_t t = tabOf(table);
+    answer = chain->refusal.empty() && t < chain->tabs.size()
+                 ? tableText(withSetupLines(chain->tabs[t].view.table, chain->tabs[t].setups),
+                             TableForm::TabSeparated)
+                 : std::string();
+    return answer.c_str();
+  }
   answer = tableText(viewOf(tabOf(table)).table, TableForm::TabSeparated);
   return answer.c_str();
 }
@@ -777,8 +904,16 @@ EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
 // The table as tolvane-calc --csv writes it; "" where the tab shows a message.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
   const TabState& tab = session->layout.tab(tabOf(table));
-  const LayoutTableView& view = viewOf(tabOf(table));
   answer.clear();
+  if (const ChainLayout* chain = chainNow()) {
+    const LayoutTableView& shown = chainViewOf(*chain, tabOf(table));
+    if (shown.step && shown.message.empty()) {
+      answer = chainCsv(*session->chain, chain->placed.value_or(PlacedChain{}), tab.table,
+                        *shown.step, style());
+    }
+    return answer.c_str();
+  }
+  const LayoutTableView& view = viewOf(tabOf(table));
   if (session->solvedArc && view.step && view.message.empty()) {
     const TableRoad* road = view.road ? &*view.road : nullptr;
     run([&tab, &view, road] {
@@ -816,8 +951,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_exchange_file(int file, int order, int unit,
   s.exchangeProblem.clear();
   run([&] {
     const LayoutTableView& stationsView = viewOf(stations);
-    const ExchangeLayout layout{*s.solvedArc, s.given, style(), stationsView, s.turn,
-                                viewOf(ordinates).step};
+    const ExchangeLayout layout{*s.solvedArc, s.given, style(),
+                                stationsView, s.turn,  viewOf(ordinates).step};
     Result<std::string, ExchangeFileRefused> made =
         exchangeFile(layout, exchangeFiles()[static_cast<std::size_t>(file)].file, choices);
     if (made) {

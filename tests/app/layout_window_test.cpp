@@ -350,6 +350,23 @@ class LayoutWindowTest : public MainWindowTest {
     click(findControl<QWidget>(*form, "cmdCalc"));
   }
 
+  // Another Arc pressed, and the new last row's two knowns typed (Radius and
+  // Angle unless chosen), turning the same way or the other way.
+  void addArc(LayoutWindow& window, const QString& first, const QString& second,
+              bool otherWay = false) {
+    click(findControl<QWidget>(window, "cmdAnotherArc"));
+    const QString n = QString::number(
+        window.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^pnlArc[0-9]+$"))).size() +
+        1);
+    findControl<QComboBox>(window, qPrintable(QStringLiteral("cboArcWay") + n))
+        ->setCurrentIndex(otherWay ? 1 : 0);
+    typeInto(findControl<QWidget>(window, qPrintable(QStringLiteral("txtArcFirstKnown") + n)),
+             first);
+    typeInto(findControl<QWidget>(window, qPrintable(QStringLiteral("txtArcSecondKnown") + n)),
+             second);
+    press(Qt::Key_Tab);
+  }
+
   LayoutWindow* openLayout() {
     pressIn(*form, Qt::Key_L, Qt::ControlModifier);
     LayoutWindow* window = layout();
@@ -1735,7 +1752,7 @@ class LayoutWindowTest : public MainWindowTest {
       bool twoRows;
     };
     std::vector<Case> cases{{"least width", least.width(), true}};
-    // 300 more holds all nine, where the screen has room for it.
+    // 300 more holds all ten, where the screen has room for it.
     if (least.width() + 300 <= area.width() - 16)
       cases.push_back({"wide", least.width() + 300, false});
     cases.push_back({"least width again", least.width(), true});
@@ -2828,6 +2845,229 @@ class LayoutWindowTest : public MainWindowTest {
   }
 
   // As the program's main runs it: the event loop ends with the main window.
+  // Another Arc makes a chain of the arc shown and the arcs typed after it:
+  // a row still blank is no arc yet, the Stakeout tab goes (the Stations tab
+  // runs through the chain), and removing a row names the rows after it anew;
+  // with every row removed the window shows the one arc again.
+  void chainAddsAndRemovesArcs() {
+    solve("Radius", "800", "Angle", "30");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    auto* data = findControl<QTableWidget>(*window, "tblCurveData");
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    const QStringList single = curveDataLines(*data);
+    QCOMPARE(findControl<QLabel>(*window, "lblFirstArc")->text(),
+             QStringLiteral("Arc 1: Radius 800.00000, Angle 30.00000"));
+
+    click(findControl<QWidget>(*window, "cmdAnotherArc"));
+    QCOMPARE(focusName(), QStringLiteral("txtArcFirstKnown2"));
+    QCOMPARE(findControl<QComboBox>(*window, "cboArcFirstKnown2")->currentText(),
+             QStringLiteral("Radius"));
+    QCOMPARE(findControl<QComboBox>(*window, "cboArcSecondKnown2")->currentText(),
+             QStringLiteral("Angle"));
+    QCOMPARE(curveDataLines(*data), single);
+    QVERIFY(tabs->isTabVisible(1));
+
+    typeInto(findControl<QWidget>(*window, "txtArcFirstKnown2"), "400");
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("cboArcSecondKnown2"));
+    typeInto(findControl<QWidget>(*window, "txtArcSecondKnown2"), "20");
+    press(Qt::Key_Tab);
+    // Tab goes through the row to its Remove, not past the tables first.
+    QCOMPARE(focusName(), QStringLiteral("cmdRemoveArc2"));
+    const QStringList chain = curveDataLines(*data);
+    QVERIFY2(chain.contains(QStringLiteral("Arc 2, from the PCC|")), qPrintable(chain.join('\n')));
+    QVERIFY(chain.contains(QStringLiteral("T1|341.55585")));
+    QVERIFY(chain.contains(QStringLiteral("T2|256.47963")));
+    QVERIFY(!tabs->isTabVisible(1));
+    // A switch of format solves the chain anew, its texts in feet and inches as
+    // tolvane-calc --feet writes them.
+    click(findControl<QWidget>(*form, "rdoUs"));
+    QVERIFY(curveDataLines(*data).contains(QStringLiteral("Whole length|558-6 1/16")));
+    QVERIFY(curveDataLines(*data).contains(QStringLiteral("T1|341-6 21/32")));
+    click(findControl<QWidget>(*form, "rdoMetric"));
+    QVERIFY(curveDataLines(*data).contains(QStringLiteral("T1|341.55585")));
+
+    addArc(*window, "300", "10", true);
+    QVERIFY(curveDataLines(*data).contains(QStringLiteral("Arc 3, from the PRC 2|")));
+    click(findControl<QWidget>(*window, "cmdRemoveArc2"));
+    QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("pnlArc3")));
+    // The reverse arc is now the second, and named so.
+    QCOMPARE(findControl<QLineEdit>(*window, "txtArcFirstKnown2")->text(), QStringLiteral("300"));
+    QCOMPARE(findControl<QComboBox>(*window, "cboArcWay2")->currentIndex(), 1);
+    QVERIFY(curveDataLines(*data).contains(QStringLiteral("Arc 2, from the PRC|")));
+
+    click(findControl<QWidget>(*window, "cmdRemoveArc2"));
+    QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("pnlArc2")));
+    QCOMPARE(curveDataLines(*data), single);
+    QVERIFY(tabs->isTabVisible(1));
+  }
+
+  // The compound curve from its PI: the stations through the PCC, the
+  // instrument's move there in a row across the table, the curve data's
+  // road rows, the ordinates from the long chord, and the saved CSV
+  // tolvane-calc's to the byte.
+  void compoundChainAsTolvaneCalc() {
+    solve("Radius", "800", "Angle", "30");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    addArc(*window, "400", "20");
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    tabs->setCurrentIndex(2);
+    findControl<QComboBox>(*window, "cboStationGiven")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "20+00");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtPiAt"), "5000,3000");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtBearing"), "45");
+    press(Qt::Key_Tab);
+    auto* interval = findControl<QLineEdit>(*window, "txtStationStep");
+    typeInto(interval, "100");
+    press(Qt::Key_Tab);
+
+    const QStringList data = curveDataLines(*findControl<QTableWidget>(*window, "tblCurveData"));
+    for (const char* row : {"Whole length|558.50536", "PC station|16+58.44", "PCC station|20+77.32",
+                            "PT station|22+16.95"}) {
+      QVERIFY2(data.contains(QLatin1String(row)), row);
+    }
+    auto* stations = findControl<QTableView>(*window, "tblStations");
+    QCOMPARE(
+        cell(*stations, 0, 0),
+        QString::fromUtf8("Instrument at the PC, 16+58.44: deflections from the tangent there."));
+    QCOMPARE(stations->columnSpan(0, 0), stations->model()->columnCount());
+    QStringList rows;
+    for (int row = 0; row < stations->model()->rowCount(); ++row) rows << cell(*stations, row, 0);
+    const int pcc = static_cast<int>(rows.indexOf(
+        QString::fromUtf8("Instrument at the PCC, 20+77.32: deflections from the tangent there.")));
+    QVERIFY2(pcc > 0, qPrintable(rows.join('\n')));
+    const int at1800 = static_cast<int>(rows.indexOf(QStringLiteral("18+00.00")));
+    QVERIFY(at1800 > 0 && at1800 < pcc);
+    QCOMPARE(cell(*stations, at1800, 2), QStringLiteral("5.06910"));
+    QCOMPARE(cell(*stations, at1800, 4), QStringLiteral("141.37125"));
+    const int at2100 = static_cast<int>(rows.indexOf(QStringLiteral("21+00.00")));
+    QVERIFY(at2100 > pcc);
+    QCOMPARE(cell(*stations, at2100, 2), QStringLiteral("1.62411"));
+
+    QTemporaryDir folder;
+    const QString csvPath = folder.filePath(QStringLiteral("chain.csv"));
+    QCOMPARE(saidOf(csvPath, window->saveCsv(csvPath)), QString());
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QProcess tool;
+    tool.start(QStringLiteral(TOLVANE_CALC_PATH),
+               {"--pi", "20+00", "--pi-at", "5000,3000", "--bearing", "45", "--turn", "right",
+                "--interval", "100", "--csv", "radius=800", "angle=30", "--compound", "radius=400",
+                "angle=20"});
+    QVERIFY(tool.waitForFinished(60000));
+    const QByteArray expected = tool.readAllStandardOutput();
+    QVERIFY(expected.startsWith("setup,"));
+    QCOMPARE(csv.readAll(), expected);
+
+    // The ordinates from the long chord, the chain's picture saved.
+    tabs->setCurrentIndex(0);
+    QVERIFY(findControl<QTableView>(*window, "tblOrdinates")->model()->rowCount() > 2);
+    const QString svgPath = folder.filePath(QStringLiteral("chain.svg"));
+    QCOMPARE(saidOf(svgPath, window->savePicture(svgPath)), QString());
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("PCC"));
+  }
+
+  // A chain that cannot be made says why in one sentence, in the panel and in
+  // each table's place, and draws nothing.
+  void chainRefusals_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a full turn together") << "200"
+                                          << "400"
+                                          << "The arcs turn 360 degrees or more together.";
+    QTest::newRow("a radius that is no number") << "20"
+                                                << "abc"
+                                                << "Arc 2: The Radius is not a number.";
+  }
+
+  void chainRefusals() {
+    QFETCH(QString, angle);
+    QFETCH(QString, radius);
+    QFETCH(QString, said);
+    solve("Radius", "800", "Angle", "170");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    addArc(*window, radius, angle);
+    QCOMPARE(findControl<QLabel>(*window, "lblChainRefusal")->text(), said);
+    QVERIFY(findControl<QLabel>(*window, "lblChainRefusal")->isVisible());
+    QCOMPARE(findControl<QLabel>(*window, "lblOrdinateMessage")->text(), said);
+    QVERIFY(!findControl<QWidget>(*window, "cmdCopy")->isEnabled());
+    QVERIFY(!findControl<QWidget>(*window, "cmdSavePicture")->isEnabled());
+    // The arcs that solved are still listed, the first at the top.
+    const QStringList data = curveDataLines(*findControl<QTableWidget>(*window, "tblCurveData"));
+    QCOMPARE(data.value(0), QStringLiteral("Arc 1|"));
+    QCOMPARE(data.value(3), QStringLiteral("Radius|800.00000"));
+  }
+
+  // A carpenter's three-centred arch, typed as a chain of three arcs, is
+  // saved full size as the whole arch: the assembly sheet lists each arc, and
+  // the sheets are as many as the chain's template takes.
+  void fullSizePdfOfAThreeCentredArch() {
+    solve("Radius", "400", "Angle", "60");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    addArc(*window, "1000", "60");
+    addArc(*window, "400", "60");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("arch.pdf"));
+    QCOMPARE(saidOf(path, window->saveFullSizePdf(path, QPageSize::A4)), QString());
+    const QString first = pdfText({QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                   QStringLiteral("1"), path});
+    for (const char* line :
+         {"Arc 1", "Arc 2, from the PCC 1", "Arc 3, from the PCC 2", "Whole length"}) {
+      QVERIFY2(first.contains(QLatin1String(line)), qPrintable(first));
+    }
+    // The whole arch on the map: its span, 1400 mm with its margins, takes 8
+    // columns of sheets 180 mm apart, the springing line on the second row.
+    QVERIFY2(first.contains(QLatin1String("H2")), qPrintable(first));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.waitForFinished(60000));
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    QVERIFY(pages.hasMatch());
+    QVERIFY(pages.captured(1).toInt() > 8);
+  }
+
+  // A reverse curve has no PI: asked for one, the Stations tab says so, and
+  // from its PC's N,E it is placed as tolvane-calc --pc-at places it.
+  void reverseChainFromItsPc() {
+    solve("Radius", "500", "Angle", "25");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    addArc(*window, "300", "25", true);
+    findControl<QTabWidget>(*window, "tabTables")->setCurrentIndex(2);
+    findControl<QComboBox>(*window, "cboStationGiven")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "0+00");
+    press(Qt::Key_Tab);
+    QCOMPARE(
+        findControl<QLabel>(*window, "lblStationMessage")->text(),
+        QStringLiteral("A PI needs two arcs turning the same way, below 180 degrees together."));
+    findControl<QComboBox>(*window, "cboStationGiven")->setCurrentIndex(0);
+    typeInto(findControl<QWidget>(*window, "txtPiAt"), "1000,1000");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtBearing"), "0");
+    press(Qt::Key_Tab);
+    const QStringList data = curveDataLines(*findControl<QTableWidget>(*window, "tblCurveData"));
+    for (const char* row :
+         {"PRC station|2+18.17", "PT station|3+49.07", "PRC|N 1211.30913  E 1046.84611"}) {
+      QVERIFY2(data.contains(QLatin1String(row)), qPrintable(data.join('\n')));
+    }
+  }
+
   void exitEndsTheProgramWithTheLayoutOpen() {
     QVERIFY(openLayout());
     QVERIFY(focusBackTo(*form));

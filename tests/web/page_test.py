@@ -1080,6 +1080,80 @@ class DesktopTests(SizeTests, unittest.TestCase):
             self.assertIn(name, names)
 
 
+    def chain_rows(self):
+        """The curve data as shown with a chain: section titles alone, other rows as pairs."""
+        return self.browser.execute_script(
+            'return [...document.querySelectorAll("#curve-data tr")]'
+            '.map((r) => [...r.cells].map((c) => c.textContent));')
+
+    def type_arc(self, n, first, second, other_way=False):
+        """Another arc, its way and its two knowns (Radius and Angle) typed, Enter in the last."""
+        self.find('another-arc').click()
+        Select(self.find(f'way-{n}')).select_by_index(1 if other_way else 0)
+        self.find(f'first-text-{n}').send_keys(first)
+        self.find(f'second-text-{n}').send_keys(second, Keys.ENTER)
+
+    def test_a_chain_of_arcs_is_tolvane_calcs(self):
+        self.open()
+        self.type_known(['radius=800', 'angle=30'])
+        self.assertFalse(self.find('first-arc').is_displayed())
+        # A row still blank is no arc: the one arc stays.
+        self.find('another-arc').click()
+        self.assertEqual(self.find('first-arc').text, 'Arc 1: Radius 800.00000, Angle 30.00000')
+        self.assertFalse(self.find('tab-1').get_attribute('hidden'))
+        self.find('remove-arc-2').click()
+        self.type_arc(2, '400', '20')
+        rows = self.chain_rows()
+        self.assertIn(['Arc 2, from the PCC'], rows)
+        self.assertIn(['T1', '341.55585'], rows)
+        self.assertIn(['T2', '256.47963'], rows)
+        self.assertIn(['Whole length', '558.50536'], rows)
+        # The stations run through the chain: the Stakeout tab goes.
+        self.assertTrue(self.find('tab-1').get_attribute('hidden'))
+        self.find('tab-2').click()
+        Select(self.find('given-2')).select_by_visible_text('PI')
+        self.find('station-2').send_keys('20+00', Keys.ENTER)
+        self.find('pi-at-2').send_keys('5000,3000')
+        self.find('bearing-2').send_keys('45', Keys.ENTER)
+        step = self.find('step-2')
+        step.send_keys(Keys.CONTROL, 'a')
+        step.send_keys('100', Keys.ENTER)
+        road = ['--pi', '20+00', '--pi-at', '5000,3000', '--bearing', '45', '--turn', 'right',
+                '--interval', '100']
+        chain = ['radius=800', 'angle=30', '--compound', 'radius=400', 'angle=20']
+        expected_csv = run_calc(*road, '--csv', *chain)
+        expected = list(csv.reader(io.StringIO(expected_csv)))
+        self.assertEqual(expected[0][0], 'setup')
+        _, shown = self.table(2)
+        # The instrument's moves stand in rows of their own, one cell across.
+        setups = [row[0] for row in shown if len(row) == 1]
+        self.assertEqual(setups, [
+            'Instrument at the PC, 16+58.44: deflections from the tangent there.',
+            'Instrument at the PCC, 20+77.32: deflections from the tangent there.'])
+        self.assertEqual([row for row in shown if len(row) > 1], [row[1:] for row in expected[1:]])
+        self.assertIn(['PCC station', '20+77.32'], self.chain_rows())
+        self.find('panel-2').find_element(By.CLASS_NAME, 'save-csv').click()
+        name = self.browser.execute_script('return window.tolvanePage.layout.tables[2].csvName;')
+        self.assertEqual(self.downloaded(name), expected_csv.encode())
+        # The saved drawing is tolvane-calc's --svg of the chain.
+        self.assertEqual(self.browser.execute_script(
+            "return window.tolvanePage.call('tv_saved_svg');"),
+            run_calc('--svg', '-', *chain))
+
+        # A third arc that turns the chain a full turn is refused in one sentence.
+        self.type_arc(3, '300', '330')
+        self.assertEqual(self.find('chain-refusal').text,
+                         'The arcs turn 360 degrees or more together.')
+        self.assertEqual(self.find('panel-2').find_element(By.CLASS_NAME, 'table-message').text,
+                         'The arcs turn 360 degrees or more together.')
+        self.find('remove-arc-3').click()
+        self.assertFalse(self.find('chain-refusal').is_displayed())
+        self.find('remove-arc-2').click()
+        self.assertFalse(self.find('tab-1').get_attribute('hidden'))
+        self.assertEqual(self.curve_data()[0], ['Angle', '30.00000'])
+        self.assertFalse(self.find('first-arc').is_displayed())
+
+
 class WideTests(Browsing, unittest.TestCase):
     """A screen 1920 wide gives every table its whole width."""
 

@@ -4,6 +4,7 @@
 // the widget's size whenever it paints, so it fits after every resize, in the
 // colours of the palette.
 
+#include "calc/chain_solve.h"
 #include "calc/layout_report.h"
 #include "solver/quantity_store.h"
 
@@ -20,6 +21,8 @@ class ArcView : public QWidget {
   explicit ArcView(QWidget* parent);
 
   void showArc(const std::optional<QuantityStore>& arc, TextStyle style);
+  // A chain in place of the arc (chainLayoutPicture); none draws the arc again.
+  void showChain(const std::optional<ChainSolve>& chain, TextStyle style);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -29,6 +32,7 @@ class ArcView : public QWidget {
 
  private:
   std::optional<QuantityStore> arc_;
+  std::optional<ChainSolve> chain_;
   TextStyle style_;
 };
 

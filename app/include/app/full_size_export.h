@@ -6,6 +6,7 @@
 // and a 4 in scale bar to check that the printer did not scale it.
 
 #include "app/layout_export.h"
+#include "calc/chain_solve.h"
 #include "calc/full_size_template.h"
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -26,6 +28,9 @@ namespace tolvane {
 struct FullSizeSheets {
   FullSizeTemplate tiled;
   std::array<NamedText, kLayoutDataRows> rows;  // the values, as the window lists them
+  // A chain's rows in place of the five values: each arc's radius and angle
+  // under its title, and the whole length.
+  std::vector<ChainLine> chainRows{};
 };
 
 // The device's printable area, in millimetres.

@@ -8,6 +8,7 @@
 #include "calc/layout_report.h"
 #include "calc/layout_sheet.h"
 #include "calc/whole_file.h"
+#include "formats/svg_picture.h"
 #include "formats/table_text.h"
 #include "numeric/result.h"
 #include "solver/quantity_store.h"
@@ -55,6 +56,8 @@ Result<void, SaveError> saveWholeFile(const QString& path, const QByteArray& byt
 // the SVG text, a PDF page of that size in points, or a PNG at twice the size.
 Result<void, ExportFailure> savePicture(const QString& path, const QuantityStore& arc,
                                         TextStyle style);
+// A picture made already (a chain's, savedChainPicture), saved the same way.
+Result<void, ExportFailure> savePicture(const QString& path, const VectorPicture& picture);
 
 // The printout: on the first page a title, the five quantities and the curve
 // data side by side, the drawing, then the table the window shows under its

@@ -41,6 +41,14 @@
 // step box it only takes the step. The window opens with the focus in the
 // step box of the table shown.
 //
+// Another Arc adds an arc to a chain after the one shown, turning the same
+// way (a compound curve) or the other way (a reverse curve), from two of the
+// nine knowns as Knowns… takes them; each added arc has its own row and can
+// be removed. With a chain, the curve data lists each arc's and the chain's
+// rows, the drawing and the tables are the chain's (calc/chain_layout.h),
+// the Stations tab runs through every joint and the full-size template is
+// the chain's; a chain that cannot be made says why in one sentence.
+//
 // The tabs' boxes and tables are a LayoutModel's (calc/layout_model.h), which
 // says how they follow a new arc, format or precision; the window shows them
 // and hands it what the user types.
@@ -48,6 +56,7 @@
 #include "app/full_size_export.h"
 #include "app/layout_export.h"
 #include "calc/exchange_files.h"
+#include "calc/chain_layout.h"
 #include "calc/layout_model.h"
 #include "calc/layout_sheet.h"
 #include "calc/table_fit.h"
@@ -141,6 +150,7 @@ class LayoutWindow : public QDialog {
     QComboBox* given = nullptr;
     QLineEdit* station = nullptr;
     // Where the curve lies on the grid: the PI's N,E, the back bearing, the turn.
+    QLabel* piLabel = nullptr;  // the PI's, or a chain's PC's where the station is the PC's
     QLineEdit* piAt = nullptr;
     QLineEdit* bearing = nullptr;
     QComboBox* turn = nullptr;
@@ -154,7 +164,27 @@ class LayoutWindow : public QDialog {
     std::vector<ColumnNeed> needs;  // what the shown table's columns measure
   };
 
+  // An arc of the chain after the first: the way it turns, its two knowns.
+  struct ChainRow {
+    QWidget* row = nullptr;
+    QLabel* name = nullptr;
+    QComboBox* way = nullptr;
+    QComboBox* firstKnown = nullptr;
+    QLineEdit* firstText = nullptr;
+    QComboBox* secondKnown = nullptr;
+    QLineEdit* secondText = nullptr;
+    QPushButton* remove = nullptr;
+  };
+
   void createControls();
+  QWidget* createChainPanel(QWidget* parent);
+  void addChainArc();
+  void removeChainArc(QWidget* row);
+  void nameChainRows();
+  void solveChainRows();
+  void showCurveData(const std::vector<ChainDataSection>& sections);
+  void showChainTable(TablePage& page);
+  void followChainTabs();
   QLayout* createCurveData(QWidget* parent);
   QTabWidget* createTabs(QWidget* parent);
   void createButtons();
@@ -175,6 +205,7 @@ class LayoutWindow : public QDialog {
   void followKnownChoice();
   void refresh();
   void refreshTable(TablePage& page);
+  void showTableOf(TablePage& page);
   void fitToFont();
   void measureColumns(TablePage& page);
   void fitColumns(TablePage& page);
@@ -184,6 +215,8 @@ class LayoutWindow : public QDialog {
   void follow();
   std::size_t indexOf(const TablePage& page) const;
   const LayoutTableView& shownOf(const TablePage& page) const;
+  // The tab's view: the model's, or with a chain the chain's.
+  const LayoutTableView& viewOf(const TablePage& page) const;
   StationGiven givenOf(const TablePage& page) const;
   void choosePrecision();
   void updateButtons();
@@ -262,6 +295,17 @@ class LayoutWindow : public QDialog {
   // curve data as --more writes it; none for an arc from its knowns.
   std::vector<NamedText> directions_;
   QPushButton* solve_ = nullptr;
+  // The chain: the arcs typed after the one shown, and what they make.
+  QWidget* chainPanel_ = nullptr;
+  QLabel* firstArc_ = nullptr;
+  QPushButton* anotherArc_ = nullptr;
+  QLabel* chainRefusal_ = nullptr;
+  std::vector<ChainRow> chainRows_;
+  std::vector<std::string> chainTexts_;         // what the requests' views read
+  std::vector<ChainArcRequest> chainRequests_;  // the rows typed, up to the first that is not
+  std::optional<ChainSolve> chain_;             // none without an arc typed after the first
+  ChainLayout chainShown_;
+  LayoutTableView chainRefused_;  // what every tab says while the chain is refused
 };
 
 }  // namespace tolvane

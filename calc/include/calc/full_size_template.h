@@ -131,6 +131,7 @@ struct Sheet {
   std::vector<ChordPiece> chord;
   std::vector<StationTick> ticks;  // whose tick on the chord is on this sheet
   std::optional<PagePoint> centre;
+  std::vector<PagePoint> moreCentres;  // a chain's other centres on this sheet
   // The printed neighbours' names at each edge; "" where none is printed.
   std::string left, right, above, below;
 };
@@ -181,6 +182,10 @@ struct TemplateRefusal {
 [[nodiscard]] Result<FullSizeTemplate, TemplateRefusal> fullSizeTemplate(
     const QuantityStore& store, TextStyle style, FullSizeUnit unit, PaperSize paper,
     std::optional<Real48> ordinateStep);
+
+// Where a tick's labels stand on a sheet of that printable area, as the
+// template of one arc places them: for a chain's ticks too.
+void placeTickLabels(StationTick& tick, PaperSize paper);
 
 // "A", ..., "Z", "AA", "AB", ...: the name of the column from 0.
 [[nodiscard]] std::string columnName(std::size_t column);
