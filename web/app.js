@@ -370,15 +370,15 @@ class Page {
   // A button for each file other tools read, before the points' order and
   // the full-size template's unit, as the core lists them.
   wireExchange() {
-    const group = $('exchange');
-    const first = group.firstElementChild;
-    this.description.exchangeFiles.forEach((file, f) => {
+    const first = $('points-order').parentElement;
+    this.exchangeButtons = this.description.exchangeFiles.map((file, f) => {
       const button = document.createElement('button');
       button.type = 'button';
       button.id = `save-${file.control.toLowerCase()}`;
       button.textContent = file.title;
       button.addEventListener('click', () => this.saveExchange(f));
-      group.insertBefore(button, first);
+      first.before(button);
+      return button;
     });
     const fill = (select, names) => names.forEach((name, i) => select.add(new Option(name, i)));
     fill($('points-order'), this.description.pointsOrders);
@@ -476,7 +476,7 @@ class Page {
 
     const chain = layout.chain;
     // The files for other tools are one arc's.
-    $('exchange').querySelectorAll('button').forEach((b) => { b.disabled = Boolean(chain); });
+    this.exchangeButtons.forEach((b) => { b.disabled = Boolean(chain); });
     $('chain-refusal').hidden = !chain || chain.refusal === '';
     $('chain-refusal').textContent = chain ? chain.refusal : '';
     if (chain) {

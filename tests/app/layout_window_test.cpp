@@ -1752,9 +1752,10 @@ class LayoutWindowTest : public MainWindowTest {
       bool twoRows;
     };
     std::vector<Case> cases{{"least width", least.width(), true}};
-    // 300 more holds all ten, where the screen has room for it.
-    if (least.width() + 300 <= area.width() - 16)
-      cases.push_back({"wide", least.width() + 300, false});
+    // As wide as the buttons ask for, they take one row, where the screen
+    // has room for that.
+    const int oneRow = window->layout()->sizeHint().width();
+    if (oneRow <= area.width() - 16) cases.push_back({"wide", oneRow, false});
     cases.push_back({"least width again", least.width(), true});
     for (const Case& c : cases) {
       window->resize(c.width, least.height());
