@@ -132,7 +132,8 @@ BENCHMARK(BM_BatchThroughPipe)->UseRealTime();
 
 // One pair's lines over a spread of arcs: angles in (minAngle, maxAngle)
 // degrees, radii from minRadius to maxRadius, each line's two values written
-// to ten digits from the arc's own.
+// to ten digits from the arc's own. Each is measured against the Arc and
+// Angle lines, and a case with a baseline of its own against that too.
 struct PairLines {
   const char* name;
   const char* first;
@@ -141,6 +142,7 @@ struct PairLines {
   double maxAngle;
   double minRadius;
   double maxRadius;
+  const char* against = nullptr;
 };
 
 constexpr int kPairLines = 2000;
@@ -183,10 +185,13 @@ constexpr PairLines kPairCases[] = {
     {"ExternalDegreeChord", "external", "degree-chord", 0.5, 179.5, 60, 1e4},
     // Where the iterated pairs work hardest: versines within 3 degrees of the
     // largest an arc can have (at 267.12), major arcs by their chord, and
-    // lengths so long that the first trial chords are of huge angles.
+    // lengths so long that the first trial chords are of huge angles. Their
+    // texts of 21 to 31 digits cost most of such a line: those are measured
+    // against Arc and Angle lines of the same arcs as well.
     {"ArcVersine near the top", "arc", "versine", 264, 267.1, 1, 1e4},
     {"ArcChord major", "arc", "chord", 181, 359.5, 1, 1e4},
-    {"ArcChord huge", "arc", "chord", 0.5, 359.5, 1e20, 1e30},
+    {"ArcAngle huge", "arc", "angle", 0.5, 359.5, 1e20, 1e30},
+    {"ArcChord huge", "arc", "chord", 0.5, 359.5, 1e20, 1e30, "ArcAngle huge"},
 };
 
 long double knownOf(std::string_view name, long double radius, long double degrees) {
@@ -236,13 +241,20 @@ void batchOfPair(benchmark::State& state, const PairLines& pair) {
 const bool kPairsRegistered = [] {
   // The ratios keep the names they are given: these outlive the run.
   static std::vector<std::string> names;
-  names.reserve(std::size(kPairCases));
+  names.reserve(2 * std::size(kPairCases));
   for (const PairLines& pair : kPairCases) {
     names.push_back(std::string("BM_PairLines/") + pair.name);
     benchmark::RegisterBenchmark(names.back().c_str(), batchOfPair, pair)
         ->Unit(benchmark::kMicrosecond);
+    // Arc and Angle lines of other arcs only show what their texts cost.
+    const bool arcAngle =
+        std::string_view(pair.first) == "arc" && std::string_view(pair.second) == "angle";
     if (&pair != &kPairCases[0]) {
-      tolvane::bench::addRatio({names.back().c_str(), names.front().c_str(), 2});
+      tolvane::bench::addRatio({names.back().c_str(), names.front().c_str(), arcAngle ? 0.0 : 2.0});
+    }
+    if (pair.against != nullptr) {
+      names.push_back(std::string("BM_PairLines/") + pair.against);
+      tolvane::bench::addRatio({names[names.size() - 2].c_str(), names.back().c_str(), 2});
     }
   }
   return true;
