@@ -10,9 +10,10 @@
 // where they store alike, so does the library's value, which is then never
 // asked for.
 //
-// Where Extended is not the x87 type, for a cosine below pi/4, or where the
-// reduction cannot vouch for its remainder (beyond 2^20, or within 2^-8 of a
-// multiple of pi/2), the bound is the library's value itself.
+// Where Extended is not the x87 type, for a cosine below pi/4 or a sine below
+// 2^-30, or where the reduction cannot vouch for its remainder (beyond 2^20,
+// or within 2^-8 of a multiple of pi/2), the bound is the library's value
+// itself.
 
 #include "numeric/extended.h"
 #include "numeric/real48_fit.h"
