@@ -1,5 +1,7 @@
 #include "numeric/tangent_half_angle.h"
 
+#include <cmath>
+
 #include "numeric/constants.h"
 #include "numeric/internal/rising_root.h"
 
@@ -19,9 +21,15 @@ struct LastRoot {
   bool kept = false;
 };
 
+// The same value to the sign of a zero.
+bool same(Extended a, Extended b) {
+  return a == b &&
+         std::signbit(static_cast<long double>(a)) == std::signbit(static_cast<long double>(b));
+}
+
 template <typename Solve>
 Extended remembered(LastRoot& last, Extended arc, Extended length, Solve solve) {
-  if (last.kept && last.arc == arc && last.length == length) return last.root;
+  if (last.kept && same(last.arc, arc) && same(last.length, length)) return last.root;
   const Extended root = solve();
   last = {arc, length, root, true};
   return root;
@@ -66,18 +74,6 @@ Extended tangentArcHalfAngle(Extended arc, Extended tangent) {
     // root; near a right angle x cot x is about (pi/2)(pi/2 - x).
     Extended start = x87::sqrt(3 * shortfall);
     if (!(start < 1)) start = kRightAngle - ratio / kRightAngle;
-    // From half a radian up x cot x keeps its digits in doubles: the root to
-    // those digits first, where a double sine is a sixth of a long double one.
-    if (start > 0.5L) {
-      const double r = static_cast<double>(ratio);
-      start = roughRoot(
-          [r](double x) -> RoughTrial {
-            const double sine = roughSine(x);
-            const double cosine = roughCosine(x);
-            return {r - x * cosine / sine, (x - sine * cosine) / (sine * sine)};
-          },
-          0.0, static_cast<double>(kRightAngle), static_cast<double>(start));
-    }
     return risingRoot(residual, 0, kRightAngle, start);
   });
 }
@@ -97,18 +93,6 @@ Extended externalArcHalfAngle(Extended arc, Extended external) {
     // cos x is about 2 / (pi q).
     Extended start = 2 * q;
     if (!(start < 1)) start = kRightAngle - 1 / (kRightAngle * q);
-    // As for the tangent, the root to a double's digits first.
-    if (start > 0.5L) {
-      const double qd = static_cast<double>(q);
-      start = roughRoot(
-          [qd](double x) -> RoughTrial {
-            const double half = roughSine(x / 2);
-            const double sine = roughSine(x);
-            const double rise = 2 * half * half;
-            return {rise / x - qd * roughCosine(x), (x * sine - rise) / (x * x) + qd * sine};
-          },
-          0.0, static_cast<double>(kRightAngle), static_cast<double>(start));
-    }
     return risingRoot(residual, 0, kRightAngle, start);
   });
 }

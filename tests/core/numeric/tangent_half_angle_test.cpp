@@ -41,8 +41,8 @@ TEST(TangentHalfAngle, FindsTheHalfAngleOfTheArcTheLengthsCameFrom) {
   }
 }
 
-// Over the whole range, where the first guess is worked out in doubles from
-// half a radian up: each root meets its equation to the last bits.
+// Over the whole range, the flat arcs' series and the right angle's guess
+// among it: each root meets its equation to the last bits.
 TEST(TangentHalfAngle, EachRootMeetsItsEquation) {
   for (int i = 1; i < 4000; ++i) {
     const long double x = 1.5705L * i / 4000;
