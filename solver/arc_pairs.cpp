@@ -5,6 +5,7 @@
 
 #include "numeric/checked_math.h"
 #include "numeric/half_angle.h"
+#include "numeric/library_trig.h"
 #include "numeric/real48_fit.h"
 #include "solver/internal/radius_formulas.h"
 
@@ -26,19 +27,25 @@ constexpr int kTrialPasses = 20;
 // the versine, where no arc can have that versine, or meets a trial too large
 // to store, which is no estimate (the bracketed solve needs none). Each trial
 // is checked before it is stored, so the loop never raises the overflow.
-std::optional<Real48> trialRadiusFromVersine(Extended arc, Extended versine) noexcept {
-  Real48 TrialRadius(kStartRadius);
+// TrialRadius and TrialVersine are the values Real48 stores (real48Value).
+std::optional<Extended> trialRadiusFromVersine(Extended arc, Extended versine) noexcept {
+  Extended TrialRadius = real48Value(kStartRadius);
   for (int pass = 0; pass < kTrialPasses; ++pass) {
-    const Extended radius = TrialRadius.value();
+    const Extended radius = TrialRadius;
     if (radius < versine / 2) return std::nullopt;
-    const Extended trialVersine = radius - x87::cos((arc / radius) / 2) * radius;
+    // Stored at once, so the library's cosine is only asked for where a
+    // bound of it cannot tell what would be stored.
+    const Extended angle = (arc / radius) / 2;
+    const Extended trialVersine = storedAlike(
+        libraryCosineBound(angle), [radius](Extended cosine) { return radius - cosine * radius; },
+        [angle] { return x87::cos(angle); });
     if (!fitsReal48(trialVersine)) return std::nullopt;
-    const Real48 TrialVersine(trialVersine);
-    const Extended nextRadius = (TrialVersine.value() * radius) / versine;
+    const Extended TrialVersine = real48Value(trialVersine);
+    const Extended nextRadius = (TrialVersine * radius) / versine;
     if (!fitsReal48(nextRadius)) return std::nullopt;
-    TrialRadius = Real48(nextRadius);
-    if (x87::fabs(TrialVersine.value() - versine) < kTolerance) {
-      if (TrialRadius.isZero()) return std::nullopt;
+    TrialRadius = real48Value(nextRadius);
+    if (x87::fabs(TrialVersine - versine) < kTolerance) {
+      if (TrialRadius == 0) return std::nullopt;
       return TrialRadius;
     }
   }
@@ -48,28 +55,31 @@ std::optional<Real48> trialRadiusFromVersine(Extended arc, Extended versine) noe
 // The trial-radius iteration on the chord: the TrialRadius it settles on, or
 // nothing when it does not settle within its passes, meets a trial chord of 0,
 // turns negative (a radius -r has the trial chord of r, not the arc) or meets
-// a trial too large to store.
-std::optional<Real48> trialRadiusFromChord(Extended arc, Extended chord) noexcept {
-  Real48 TrialRadius(kStartRadius);
+// a trial too large to store. The trials are stored values, as above.
+std::optional<Extended> trialRadiusFromChord(Extended arc, Extended chord) noexcept {
+  Extended TrialRadius = real48Value(kStartRadius);
   for (int pass = 0; pass < kTrialPasses; ++pass) {
-    const Extended radius = TrialRadius.value();
-    const Extended trialChord = x87::sin((arc / radius) / 2) * (radius * 2);
+    const Extended radius = TrialRadius;
+    const Extended angle = (arc / radius) / 2;
+    const Extended trialChord = storedAlike(
+        librarySineBound(angle), [radius](Extended sine) { return sine * (radius * 2); },
+        [angle] { return x87::sin(angle); });
     if (!fitsReal48(trialChord)) return std::nullopt;
-    const Real48 TrialChord(trialChord);
-    if (TrialChord.isZero()) return std::nullopt;
-    const Extended nextRadius = (chord * radius) / TrialChord.value();
+    const Extended TrialChord = real48Value(trialChord);
+    if (TrialChord == 0) return std::nullopt;
+    const Extended nextRadius = (chord * radius) / TrialChord;
     if (!fitsReal48(nextRadius)) return std::nullopt;
-    TrialRadius = Real48(nextRadius);
-    if (!(TrialRadius.value() > 0)) return std::nullopt;
-    if (x87::fabs(TrialChord.value() - chord) < kTolerance) return TrialRadius;
+    TrialRadius = real48Value(nextRadius);
+    if (!(TrialRadius > 0)) return std::nullopt;
+    if (x87::fabs(TrialChord - chord) < kTolerance) return TrialRadius;
   }
   return std::nullopt;
 }
 
 // The half angle Arc / (2 TrialRadius) of an estimate, the first trial of the solve.
-std::optional<Extended> halfAngleOf(Extended arc, std::optional<Real48> TrialRadius) noexcept {
+std::optional<Extended> halfAngleOf(Extended arc, std::optional<Extended> TrialRadius) noexcept {
   if (!TrialRadius) return std::nullopt;
-  return arc / (2 * TrialRadius->value());
+  return arc / (2 * *TrialRadius);
 }
 
 }  // namespace

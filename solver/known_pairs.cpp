@@ -300,6 +300,9 @@ TwoParts halfDegreeChordSine(Extended degreeChord) noexcept {
   for (int k = 1; k < kTerms; ++k) {
     term = dividedBy(times(term, square), static_cast<Extended>((2 * k) * (2 * k + 1)));
     term = {-term.high, -term.low};
+    // A term below an eighth of the low part's last place leaves both parts
+    // as they are, and every later term is smaller still: the sum is final.
+    if (x87::fabs(term.high) + x87::fabs(term.low) <= x87::fabs(sum.low) * 0x1p-67L) break;
     sum = plus(sum, term);
   }
   return sum;

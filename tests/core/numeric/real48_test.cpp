@@ -8,6 +8,7 @@
 #include <random>
 
 #include "numeric/arithmetic_fault.h"
+#include "numeric/real48_fit.h"
 
 namespace tolvane {
 namespace {
@@ -31,6 +32,9 @@ TEST_P(Real48Rounding, StoresTheNearestValueWithHalvesAwayFromZero) {
   const RoundingCase& c = GetParam();
   EXPECT_EQ(Real48(c.input).value(), c.stored);
   EXPECT_EQ(Real48(-c.input).value(), -c.stored);
+  // Worked out in registers, the same value.
+  EXPECT_EQ(real48Value(c.input), c.stored);
+  EXPECT_EQ(real48Value(-c.input), -c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,6 +107,24 @@ TEST(Real48, EveryPatternWidensExactlyAndStoresBackUnchanged) {
     const Real48 r = Real48::fromBytes(bytes);
     ASSERT_EQ(Real48(r.value()).bytes(), bytes);
     ASSERT_TRUE(x87::isfinite(r.value()));
+  }
+}
+
+// real48Value against the stored value over the range: 64-bit values, ties of
+// 41 bits (the last one set) and their neighbours, either sign.
+TEST(Real48, ValueInRegistersIsTheStoredValue) {
+  std::mt19937_64 random(40);
+  for (int i = 0; i < 300000; ++i) {
+    const std::uint64_t bits = random() | (std::uint64_t{1} << 63);
+    long double x = std::ldexp(static_cast<long double>(bits), -63);
+    const int kind = i % 4;
+    if (kind > 0) x = std::ldexp(static_cast<long double>(bits >> 23 | 1), -40);  // a tie
+    if (kind == 2) x = std::nextafter(x, 0.0L);
+    if (kind == 3) x = std::nextafter(x, 4.0L);
+    x = std::ldexp(x, static_cast<int>(random() % 256) - 129);
+    if (i % 2 == 1) x = -x;
+    if (!fitsReal48(x)) continue;
+    ASSERT_EQ(real48Value(x), Real48(x).value()) << std::hexfloat << x;
   }
 }
 
