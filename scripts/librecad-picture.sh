@@ -64,11 +64,22 @@ sleep 1
 
 (cd "$work" && exec librecad arch.dxf) >"$work/librecad.log" 2>&1 &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --name '^LibreCAD - \[arch\.dxf\]' | head -1)
-# Dismiss a first-start dialog should this LibreCAD still show one.
-for dialog in $(xdotool search --name '^Welcome$' || true); do
-  xdotool windowactivate --sync "$dialog" key Return
+# Wait up to a minute for the drawing's window, dismissing the first-start
+# dialog should this LibreCAD still show one before it.
+window=
+for _ in $(seq 120); do
+  window=$(xdotool search --onlyvisible --name '^LibreCAD - \[arch\.dxf\]' | head -1 || true)
+  [[ -n $window ]] && break
+  for dialog in $(xdotool search --onlyvisible --name '^Welcome$' || true); do
+    xdotool windowactivate --sync "$dialog" key Return
+  done
+  sleep 0.5
 done
+if [[ -z $window ]]; then
+  echo "librecad-picture.sh: LibreCAD showed no window for arch.dxf:" >&2
+  cat "$work/librecad.log" >&2
+  exit 1
+fi
 # Fill the screen, less openbox's title bar, so the drawing gets the room.
 xdotool windowactivate --sync "$window" windowmove --sync "$window" 0 0 \
   windowsize --sync "$window" 1200 780
