@@ -4,11 +4,14 @@
 // out here, on the 64-bit significands, so that each rounds once, as the x87's.
 #if __LDBL_MANT_DIG__ != 64
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "numeric/extended_bits.h"
+#include "numeric/internal/extended_kernel.h"
 
 namespace tolvane::extended_ops {
 
@@ -204,6 +207,20 @@ long double squareRoot(long double a) noexcept {
   const bool above = below(square(1, tieLow), shifted(pa.significand, shift));
   words.low = (words.low & ~kDroppedMask) | (above ? kHalf + 1 : kHalf - 1);
   return nearest(fromWords(words));
+}
+
+long double sine(long double a) noexcept {
+  if (const std::optional<ExtendedBits> fast = extended_kernel::sine(extendedBits(a))) {
+    return fromExtendedBits(*fast);
+  }
+  return nearest(std::sin(a));
+}
+
+long double cosine(long double a) noexcept {
+  if (const std::optional<ExtendedBits> fast = extended_kernel::cosine(extendedBits(a))) {
+    return fromExtendedBits(*fast);
+  }
+  return nearest(std::cos(a));
 }
 
 }  // namespace tolvane::extended_ops

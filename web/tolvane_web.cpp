@@ -178,11 +178,62 @@ void appendStrings(std::string& out, const char* key, const Texts& texts) {
   out += ']';
 }
 
+// A Calc's layout, made when something first reads it rather than on every
+// Calc: a run of Calcs leaves the layout as one show of the last arc does,
+// with every step box at its default if any of them brought a new arc. No
+// style changes within a run: a switch shows what is pending first.
+struct PendingShow {
+  bool pending = false;
+  bool newArc = false;
+  // The last Calc's arc, knowns and style.
+  QuantityStore arc;
+  GivenKnowns given;
+  TextStyle style;
+};
+PendingShow pendingShow;
+
+// The layout of the Calcs since the last read, now.
+void settle() {
+  if (!pendingShow.pending) return;
+  pendingShow.pending = false;
+  LayoutModel& layout = session->layout;
+  const PendingShow& last = pendingShow;
+  // The run brought a new arc but ends on the one shown: no arc for a moment,
+  // so that the show gives the steps their defaults as the run's shows did.
+  if (last.newArc && layout.arc() && sameArc(*layout.arc(), last.arc)) {
+    layout.show(std::nullopt, last.given, last.style);
+  }
+  layout.show(last.arc, last.given, last.style);
+}
+
+// For a call that answers no state: a fault there shows the layout as made so far.
+void settleQuietly() {
+  try {
+    settle();
+  } catch (const std::exception&) {
+  }
+}
+
 // The layout follows the arc, format, precision and given knowns as the
 // Layout window does.
 void followArc() {
   Session& s = *session;
+  settle();
   if (s.solvedArc) s.layout.show(s.solvedArc, s.given, style());
+}
+
+// The same after a Calc, left for the first read of the layout.
+void followArcLater() {
+  const Session& s = *session;
+  if (!s.solvedArc) return;
+  const std::optional<QuantityStore> before =
+      pendingShow.pending ? std::optional<QuantityStore>(pendingShow.arc) : s.layout.arc();
+  const bool changed = !before || !sameArc(*before, *s.solvedArc);
+  pendingShow.newArc = (pendingShow.pending && pendingShow.newArc) || changed;
+  pendingShow.pending = true;
+  pendingShow.arc = *s.solvedArc;
+  pendingShow.given = s.given;
+  pendingShow.style = style();
 }
 
 // What the user is shown of one call: it starts with no message and no fault.
@@ -412,6 +463,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
 EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* browserMark, int decimals, int fraction) {
   delete session;
   session = new Session(markOf(browserMark));
+  pendingShow = {};
   session->precision = chosenPrecision(decimals, fraction);
   startCall();
   run([] { session->calc.MetricFormat(session->host); });
@@ -444,7 +496,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_calc() {
       session->given = givenOfPairCode(session->calc.store(), session->calc.selection().PairCode());
     }
   });
-  if (session->fault.empty()) run([] { followArc(); });
+  if (session->fault.empty()) run([] { followArcLater(); });
   return state();
 }
 
@@ -579,6 +631,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_through(const char* first, const char* secon
 EMSCRIPTEN_KEEPALIVE const char* tv_road(const char* piAt, const char* bearing, int turn,
                                          const char* offsets, int tell) {
   startCall();
+  run([] { settle(); });
   Session& s = *session;
   s.piAt = piAt;
   s.bearing = bearing;
@@ -600,6 +653,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_road(const char* piAt, const char* bearing, 
 // following, also after a fault halfway through the switch.
 EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
   startCall();
+  run([] { settle(); });
   session->host.setFeetInches(feetInches != 0);
   run([feetInches] {
     if (feetInches) {
@@ -616,6 +670,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
 // choices: decimals -1 for the standard texts.
 EMSCRIPTEN_KEEPALIVE const char* tv_precision(int decimals, int fraction) {
   startCall();
+  run([] { settle(); });
   session->precision = chosenPrecision(decimals, fraction);
   run([] { followArc(); });
   return state();
@@ -624,6 +679,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_precision(int decimals, int fraction) {
 // A step taken from its box (on Enter or on leaving it), and its table anew.
 EMSCRIPTEN_KEEPALIVE const char* tv_step(int table, const char* text) {
   startCall();
+  run([] { settle(); });
   run([table, text] { session->layout.typeStep(tabOf(table), text); });
   return state();
 }
@@ -631,6 +687,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_step(int table, const char* text) {
 // The station a table on a road starts from, the PC's (0) or the PI's (1).
 EMSCRIPTEN_KEEPALIVE const char* tv_station(int table, int given, const char* text) {
   startCall();
+  run([] { settle(); });
   run([table, given, text] {
     session->layout.chooseRoad(tabOf(table), given == 1 ? StationGiven::Pi : StationGiven::Pc,
                                text);
@@ -643,6 +700,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_station(int table, int given, const char* te
 // rows and how many there are in all.
 EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
   Session& s = *session;
+  settleQuietly();
   answer = "{";
   appendField(answer, "arc", s.solvedArc.has_value());
   if (s.solvedArc) {
@@ -744,12 +802,14 @@ EMSCRIPTEN_KEEPALIVE const char* tv_saved_svg() {
 
 // The table of the tab for the clipboard, cells separated by tabs; "" with none.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
+  settleQuietly();
   answer = tableText(viewOf(tabOf(table)).table, TableForm::TabSeparated);
   return answer.c_str();
 }
 
 // The table as tolvane-calc --csv writes it; "" where the tab shows a message.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
+  settleQuietly();
   const TabState& tab = session->layout.tab(tabOf(table));
   const LayoutTableView& view = viewOf(tabOf(table));
   answer.clear();

@@ -1,0 +1,196 @@
+#include "numeric/internal/extended_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "numeric/extended_bits.h"
+
+#if TOLVANE_HAS_QUADMATH
+#include <quadmath.h>
+#endif
+
+namespace tolvane {
+namespace {
+
+// The slow exact road each fast one must agree with: binary128's sine rounded
+// to 64 bits, as Extended takes it where long double is binary128; on the x87
+// the same from libquadmath (the x87's own sinl reduces by a pi of 66 bits,
+// and beside a multiple of pi/2 its last bits are not the exact sine's).
+#if __LDBL_MANT_DIG__ == 64
+constexpr bool kHasReference = TOLVANE_HAS_QUADMATH != 0;
+#if TOLVANE_HAS_QUADMATH
+// A binary128 value rounded to 64 significant bits, ties to even.
+ExtendedBits nearestBits(__float128 x) {
+  std::uint64_t words[2];
+  std::memcpy(words, &x, sizeof words);
+  const auto signAndExponent = static_cast<std::uint16_t>(words[1] >> 48);
+  std::uint64_t significand = (std::uint64_t{1} << 63) |
+                              ((words[1] & ((std::uint64_t{1} << 48) - 1)) << 15) |
+                              (words[0] >> 49);
+  const std::uint64_t dropped = words[0] & ((std::uint64_t{1} << 49) - 1);
+  const std::uint64_t half = std::uint64_t{1} << 48;
+  ExtendedBits bits{significand, signAndExponent};
+  if (dropped > half || (dropped == half && (significand & 1) != 0)) {
+    if (++significand == 0) {
+      significand = std::uint64_t{1} << 63;
+      ++bits.signAndExponent;
+    }
+    bits.significand = significand;
+  }
+  return bits;
+}
+ExtendedBits referenceSine(ExtendedBits x) {
+  return nearestBits(sinq(static_cast<__float128>(fromExtendedBits(x))));
+}
+ExtendedBits referenceCosine(ExtendedBits x) {
+  return nearestBits(cosq(static_cast<__float128>(fromExtendedBits(x))));
+}
+#else
+ExtendedBits referenceSine(ExtendedBits x) {
+  return x;
+}
+ExtendedBits referenceCosine(ExtendedBits x) {
+  return x;
+}
+#endif
+#else
+constexpr bool kHasReference = true;
+ExtendedBits referenceSine(ExtendedBits x) {
+  return extendedBits(std::sin(fromExtendedBits(x)));
+}
+ExtendedBits referenceCosine(ExtendedBits x) {
+  return extendedBits(std::cos(fromExtendedBits(x)));
+}
+#endif
+
+bool same(ExtendedBits a, ExtendedBits b) {
+  return a.significand == b.significand && a.signAndExponent == b.signAndExponent;
+}
+
+// splitmix64: the same arguments on every platform.
+struct Random {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+    return z ^ (z >> 31);
+  }
+};
+
+ExtendedBits bitsOf(bool negative, int exponent, std::uint64_t significand) {
+  return {
+      significand | (std::uint64_t{1} << 63),
+      static_cast<std::uint16_t>((negative ? kExtendedSignBit : 0) | (exponent + kExtendedBias))};
+}
+
+// Arguments of every size the fast road takes, and those beside multiples of
+// pi/2, where the reduction cancels: a half and a full turn of an angle.
+struct ArgumentKind {
+  const char* name;
+  ExtendedBits (*make)(Random&);
+  bool nearlyAllFast;  // else many residues are too small for the reduction
+};
+
+const ArgumentKind kArguments[] = {
+    {"any of 2^-40 to 2^21",
+     [](Random& r) {
+       const std::uint64_t bits = r.next();
+       return bitsOf((bits & 1) != 0, static_cast<int>(bits % 61) - 40, r.next());
+     },
+     true},
+    {"an angle of up to a full turn",
+     [](Random& r) { return bitsOf(false, static_cast<int>(r.next() % 3), r.next()); }, true},
+    {"within 2^-16 of a multiple of pi/2 up to 8 pi",
+     [](Random& r) {
+       const int k = 1 + static_cast<int>(r.next() % 16);
+       const long double near = k * 1.57079632679489661923132169163975144L;
+       const ExtendedBits at = extendedBits(near);
+       // Up to 2^46 units of the last place either way, of every size.
+       const std::uint64_t offset = r.next() >> (18 + r.next() % 46);
+       const std::uint64_t significand =
+           (r.next() & 1) != 0 ? at.significand + offset : at.significand - offset;
+       return ExtendedBits{significand | (std::uint64_t{1} << 63), at.signAndExponent};
+     },
+     false},
+};
+
+TEST(ExtendedKernel, SineAndCosineAreTheSlowRoadsDigitsOrNothing) {
+  constexpr int kCount = 100000;
+  if (!kHasReference) GTEST_SKIP() << "no binary128 sine to compare with";
+  for (const ArgumentKind& kind : kArguments) {
+    Random random{0x5EED};
+    int refused = 0;
+    int differing = 0;
+    for (int i = 0; i < kCount; ++i) {
+      const ExtendedBits x = kind.make(random);
+      for (const bool cosine : {false, true}) {
+        const std::optional<ExtendedBits> fast =
+            cosine ? extended_kernel::cosine(x) : extended_kernel::sine(x);
+        if (!fast) {
+          ++refused;
+          continue;
+        }
+        if (!same(*fast, cosine ? referenceCosine(x) : referenceSine(x))) {
+          if (++differing <= 5) {
+            ADD_FAILURE() << kind.name << ": " << (cosine ? "cos" : "sin") << " of "
+                          << static_cast<double>(fromExtendedBits(x)) << " (significand "
+                          << std::hex << x.significand << std::dec << ")";
+          }
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << kind.name;
+    // Nearly every argument takes the fast road: a tie's neighbourhood is 2^-27
+    // of the values, and the reduction refuses only a residue below some 2^-30.
+    if (kind.nearlyAllFast) {
+      EXPECT_LE(refused, kCount / 1000) << kind.name;
+    }
+  }
+}
+
+TEST(ExtendedKernel, OutsideItsRangeItRefusesAndAtZeroItIsExact) {
+  EXPECT_FALSE(extended_kernel::sine(bitsOf(false, 21, 0)));
+  EXPECT_FALSE(extended_kernel::cosine(bitsOf(true, 40, 0)));
+  EXPECT_FALSE(extended_kernel::sine(bitsOf(false, -501, 0)));
+  const ExtendedBits zero{0, 0};
+  EXPECT_TRUE(same(*extended_kernel::sine(zero), zero));
+  EXPECT_TRUE(same(*extended_kernel::cosine(zero), extendedBits(1.0L)));
+}
+
+// hi + lo rounded to 64 bits, the fraction past them in units of 2^-64 of the
+// last place: nothing at and within 2^36 of a tie (2^63).
+struct SumCase {
+  const char* name;
+  double hi;
+  double lo;
+  std::optional<long double> rounded;
+};
+
+TEST(ExtendedKernel, RoundsADoubleDoubleToNearestEvenAndRefusesBesideATie) {
+  const SumCase cases[] = {
+      {"exact", 1.5, 0x1p-60, 1.5L + 0x1p-60L},
+      {"below a tie", 1.0, 0x1p-64 - 0x1p-90, 1.0L},
+      {"above a tie", 1.0, 0x1p-64 + 0x1p-90, 1.0L + 0x1p-63L},
+      {"a tie", 1.0, 0x1p-64, std::nullopt},
+      {"just above a tie", 1.0, 0x1p-64 + 0x1p-100, std::nullopt},
+      {"just below a tie", 1.0, 0x1p-64 - 0x1p-100, std::nullopt},
+      {"lo below zero lowers the leading bit", 1.0, -(0x1p-64 + 0x1p-80), 1.0L - 0x1p-64L},
+      {"negative", -3.0, -0x1p-62 - 0x1p-80, -3.0L - 0x1p-62L},
+      {"zero", 0.0, 0.0, std::nullopt},
+  };
+  for (const SumCase& c : cases) {
+    const std::optional<ExtendedBits> rounded = extended_kernel::roundedSum(c.hi, c.lo);
+    ASSERT_EQ(rounded.has_value(), c.rounded.has_value()) << c.name;
+    if (rounded) {
+      EXPECT_TRUE(same(*rounded, extendedBits(*c.rounded))) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
