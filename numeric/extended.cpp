@@ -123,6 +123,12 @@ long double nearest(long double x) noexcept {
 }
 
 long double add(long double a, long double b) noexcept {
+  const ExtendedBits aBits = extendedBits(a);
+  const ExtendedBits bBits = extendedBits(b);
+  // In integers where both are normal and so is the sum; else as below.
+  if (const std::optional<ExtendedBits> fast = extended_kernel::sum(aBits, bBits)) {
+    return fromExtendedBits(*fast);
+  }
   const Parts pa = partsOf(a);
   const Parts pb = partsOf(b);
   const long double sum = a + b;
@@ -164,18 +170,20 @@ long double divide(long double a, long double b) noexcept {
   const Parts pa = partsOf(a);
   const Parts pb = partsOf(b);
   if (!pa.normal || !pb.normal) return nearest(a / b);
-  const u128 numerator = static_cast<u128>(pa.significand) << 64;
-  const u128 quotient = numerator / pb.significand;
-  const auto remainder = static_cast<std::uint64_t>(numerator % pb.significand);
+  // a's significand * 2^64 over b's: 65 bits where a's is the larger.
+  const bool wide = pa.significand >= pb.significand;
+  const extended_kernel::Quotient q = extended_kernel::divideWide(
+      wide ? pa.significand - pb.significand : pa.significand, 0, pb.significand);
+  const std::uint64_t remainder = q.remainder;
   int exponent = pa.exponent - pb.exponent;
   std::uint64_t significand;
   bool up;
-  if ((quotient >> 64) != 0) {
+  if (wide) {
     // 65 bits: the last one and the remainder are what is dropped.
-    significand = static_cast<std::uint64_t>(quotient >> 1);
-    up = (quotient & 1) != 0 && (remainder != 0 || (significand & 1) != 0);
+    significand = kLeadingBit | (q.quotient >> 1);
+    up = (q.quotient & 1) != 0 && (remainder != 0 || (significand & 1) != 0);
   } else {
-    significand = static_cast<std::uint64_t>(quotient);
+    significand = q.quotient;
     --exponent;
     const u128 twice = static_cast<u128>(remainder) << 1;
     up = twice > pb.significand || (twice == pb.significand && (significand & 1) != 0);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace tolvane::extended_kernel {
 
@@ -233,6 +234,97 @@ std::optional<ExtendedBits> cosine(ExtendedBits x) noexcept {
 
 std::optional<ExtendedBits> roundedSum(double hi, double lo) noexcept {
   return rounded({hi, lo});
+}
+
+std::optional<ExtendedBits> sum(ExtendedBits a, ExtendedBits b) noexcept {
+  const auto normal = [](ExtendedBits x) {
+    return x.biasedExponent() != 0 && x.biasedExponent() != kExtendedExponentMask &&
+           (x.significand >> 63) != 0;
+  };
+  if (!normal(a) || !normal(b)) return std::nullopt;
+  // a the larger in magnitude.
+  if (a.exponent() < b.exponent() ||
+      (a.exponent() == b.exponent() && a.significand < b.significand)) {
+    std::swap(a, b);
+  }
+  const bool negative = (a.signAndExponent & kExtendedSignBit) != 0;
+  const bool subtract = negative != ((b.signAndExponent & kExtendedSignBit) != 0);
+  // The leading bit of a at bit 126; b below it by the exponents' distance,
+  // exact up to 63 places, and past them what fell off is only "something".
+  const u128 top = static_cast<u128>(a.significand) << 63;
+  const int distance = a.exponent() - b.exponent();
+  u128 low = 0;
+  bool sticky = false;
+  if (distance < 127) {
+    const u128 whole = static_cast<u128>(b.significand) << 63;
+    low = whole >> distance;
+    sticky = (low << distance) != whole;
+  } else {
+    sticky = true;
+  }
+  u128 total;
+  if (subtract) {
+    total = top - low;
+    if (total == 0) return ExtendedBits{0, 0};  // x - x is +0, as the x87 gives
+    // The true difference lies below total by less than a unit: total - 1
+    // and something more.
+    if (sticky) --total;
+  } else {
+    total = top + low;
+  }
+  int leading = 127;
+  while ((total >> leading) == 0) --leading;
+  int exponent = a.exponent() + (leading - 126);
+  std::uint64_t significand;
+  bool up = false;
+  if (leading >= 63) {
+    const int dropped = leading - 63;
+    significand = static_cast<std::uint64_t>(total >> dropped);
+    if (dropped > 0) {
+      const u128 rest = total & ((static_cast<u128>(1) << dropped) - 1);
+      const u128 half = static_cast<u128>(1) << (dropped - 1);
+      up = rest > half || (rest == half && (sticky || (significand & 1) != 0));
+    }
+  } else {
+    // Cancellation of more than 63 places: only exact differences get here.
+    significand = static_cast<std::uint64_t>(total) << (63 - leading);
+  }
+  if (up && ++significand == 0) {
+    significand = std::uint64_t{1} << 63;
+    ++exponent;
+  }
+  const int biased = exponent + kExtendedBias;
+  if (biased <= 0 || biased >= kExtendedExponentMask) return std::nullopt;
+  return ExtendedBits{significand,
+                      static_cast<std::uint16_t>((negative ? kExtendedSignBit : 0) | biased)};
+}
+
+Quotient divideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) noexcept {
+  // Long division in two digits of 32 bits (Knuth's algorithm D, as Hacker's
+  // Delight's divlu), each digit's estimate from the divisor's top half
+  // corrected at most twice.
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  constexpr std::uint64_t kHalfMask = kBase - 1;
+  const std::uint64_t divisorHigh = divisor >> 32;
+  const std::uint64_t divisorLow = divisor & kHalfMask;
+  const std::uint64_t lowHigh = low >> 32;
+  const std::uint64_t lowLow = low & kHalfMask;
+  std::uint64_t q1 = high / divisorHigh;
+  std::uint64_t rest = high - q1 * divisorHigh;
+  while (q1 >= kBase || q1 * divisorLow > ((rest << 32) | lowHigh)) {
+    --q1;
+    rest += divisorHigh;
+    if (rest >= kBase) break;
+  }
+  const std::uint64_t middle = (high << 32) + lowHigh - q1 * divisor;
+  std::uint64_t q0 = middle / divisorHigh;
+  rest = middle - q0 * divisorHigh;
+  while (q0 >= kBase || q0 * divisorLow > ((rest << 32) | lowLow)) {
+    --q0;
+    rest += divisorHigh;
+    if (rest >= kBase) break;
+  }
+  return {(q1 << 32) + q0, (middle << 32) + lowLow - q0 * divisor};
 }
 
 }  // namespace tolvane::extended_kernel

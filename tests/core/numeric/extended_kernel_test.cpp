@@ -192,5 +192,64 @@ TEST(ExtendedKernel, RoundsADoubleDoubleToNearestEvenAndRefusesBesideATie) {
   }
 }
 
+// The sum of two normal values of every distance apart, against the x87's own
+// addition; where long double is binary128 only the sums it holds exactly (at
+// most 48 places apart), rounded once from there. Ties and their neighbours
+// are Extended's own test's cases.
+TEST(ExtendedKernel, SumsAsTheX87Adds) {
+  constexpr bool kX87 = __LDBL_MANT_DIG__ == 64;
+  Random random{0xADD};
+  int compared = 0;
+  for (int i = 0; i < 400000; ++i) {
+    const std::uint64_t pick = random.next();
+    const int distance = static_cast<int>(pick % (kX87 ? 140 : 49));
+    const int exponent = static_cast<int>((pick >> 8) % 200) - 100;
+    // Significands with long runs of ones or zeros as well, where carries and
+    // borrows run furthest.
+    std::uint64_t first = random.next();
+    std::uint64_t second = random.next();
+    if ((pick >> 20) % 4 == 0) second = ~first << ((pick >> 24) % 64);
+    if ((pick >> 30) % 8 == 0) second = first;
+    const ExtendedBits a = bitsOf((pick >> 40) & 1, exponent, first);
+    const ExtendedBits b = bitsOf((pick >> 41) & 1, exponent - distance, second);
+    const std::optional<ExtendedBits> fast = extended_kernel::sum(a, b);
+    ASSERT_TRUE(fast.has_value());
+    const ExtendedBits x87 = extendedBits(fromExtendedBits(a) + fromExtendedBits(b));
+    ASSERT_TRUE(same(*fast, x87)) << std::hex << a.significand << " " << a.signAndExponent << " + "
+                                  << b.significand << " " << b.signAndExponent;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 400000);
+  // Nothing for a zero or an infinity: the caller's road.
+  EXPECT_FALSE(extended_kernel::sum(ExtendedBits{0, 0}, extendedBits(1.0L)));
+  EXPECT_FALSE(extended_kernel::sum(extendedBits(1.0L), extendedBits(HUGE_VALL)));
+}
+
+TEST(ExtendedKernel, DividesAWideNumberAsOneDivisionWould) {
+  using u128 = unsigned __int128;
+  const auto check = [](std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+    const u128 numerator = (static_cast<u128>(high) << 64) | low;
+    const extended_kernel::Quotient q = extended_kernel::divideWide(high, low, divisor);
+    EXPECT_EQ(q.quotient, static_cast<std::uint64_t>(numerator / divisor))
+        << std::hex << high << " " << low << " / " << divisor;
+    EXPECT_EQ(q.remainder, static_cast<std::uint64_t>(numerator % divisor))
+        << std::hex << high << " " << low << " / " << divisor;
+  };
+  // The edges: the largest quotient, the smallest divisor, a divisor of all
+  // ones, estimates that need both corrections.
+  check(0x7FFFFFFFFFFFFFFF, ~std::uint64_t{0}, std::uint64_t{1} << 63);
+  check(0, 0, std::uint64_t{1} << 63);
+  check(~std::uint64_t{0} - 1, ~std::uint64_t{0}, ~std::uint64_t{0});
+  check(0x8000000000000000, 0, 0x8000000000000001);
+  check(0x80000000FFFFFFFF, 0, 0x80000001FFFFFFFF);
+  Random random{0xD1F};
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t divisor = random.next() | (std::uint64_t{1} << 63);
+    std::uint64_t high = random.next();
+    if (high >= divisor) high -= divisor;
+    check(high, (i % 3 == 0) ? 0 : random.next(), divisor);
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

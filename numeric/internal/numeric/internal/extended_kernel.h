@@ -8,6 +8,7 @@
 // range it reduces well); the caller then takes the slow exact road.
 //   sine(extendedBits(1.0L)) -> extendedBits(0.841470984807896506653L)
 
+#include <cstdint>
 #include <optional>
 
 #include "numeric/extended_bits.h"
@@ -24,5 +25,19 @@ namespace tolvane::extended_kernel {
 // or outside the x87's normal range.
 //   roundedSum(1.0, 0x1p-64 + 0x1p-80) -> 1 + 2^-63
 [[nodiscard]] std::optional<ExtendedBits> roundedSum(double hi, double lo) noexcept;
+
+// a + b rounded once, as the x87 adds; nothing where either is not a normal
+// number or the sum leaves the normal range (the caller's road takes those).
+[[nodiscard]] std::optional<ExtendedBits> sum(ExtendedBits a, ExtendedBits b) noexcept;
+
+// (high * 2^64 + low) / divisor and its remainder, for a divisor with its top
+// bit set and high below it, in 64-bit divisions (a 128-bit one is a long
+// loop in WebAssembly).
+struct Quotient {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+[[nodiscard]] Quotient divideWide(std::uint64_t high, std::uint64_t low,
+                                  std::uint64_t divisor) noexcept;
 
 }  // namespace tolvane::extended_kernel
