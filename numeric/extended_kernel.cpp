@@ -45,13 +45,6 @@ DoubleDouble twoProduct(double a, double b) noexcept {
   return {product, ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
 }
 
-DoubleDouble add(DoubleDouble a, DoubleDouble b) noexcept {
-  DoubleDouble s = twoSum(a.hi, b.hi);
-  const DoubleDouble t = twoSum(a.lo, b.lo);
-  s = quickTwoSum(s.hi, s.lo + t.hi);
-  return quickTwoSum(s.hi, s.lo + t.lo);
-}
-
 DoubleDouble add(DoubleDouble a, double b) noexcept {
   const DoubleDouble s = twoSum(a.hi, b);
   return quickTwoSum(s.hi, s.lo + a.lo);
@@ -115,6 +108,34 @@ constexpr double kCosineTail[7] = {
     -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62, -0x1.0ce396db7f853p-70, 0x1.f2cf01972f578p-80,
     -0x1.88e85fc6a4e5ap-89, 0x1.0a18a2635085dp-98, -0x1.3932c5047d60ep-108};
 
+// A double split into halves of 26 bits whose products are exact (Veltkamp).
+struct Split {
+  double high;
+  double low;
+};
+
+Split split(double a) noexcept {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double t = kSplitter * a;
+  const double high = t - (t - a);
+  return {high, a - high};
+}
+
+// sum * z + term, z's split made once for the whole series. The terms
+// alternate and fall by a factor of 3 at least, so the sum cancels no digits and
+// needs only one exact sum of the high parts.
+DoubleDouble hornerStep(DoubleDouble sum, DoubleDouble z, Split zSplit,
+                        DoubleDouble term) noexcept {
+  const double product = sum.hi * z.hi;
+  const Split s = split(sum.hi);
+  const double error =
+      ((s.high * zSplit.high - product) + s.high * zSplit.low + s.low * zSplit.high) +
+      s.low * zSplit.low;
+  const DoubleDouble p = quickTwoSum(product, error + (sum.hi * z.lo + sum.lo * z.hi));
+  const DoubleDouble t = twoSum(term.hi, p.hi);
+  return quickTwoSum(t.hi, t.lo + (term.lo + p.lo));
+}
+
 // Sum of terms[i] z^i: the tail in doubles, then the rest in double-double.
 template <std::size_t kTerms, std::size_t kTail>
 DoubleDouble series(const DoubleDouble (&terms)[kTerms], const double (&tail)[kTail],
@@ -122,7 +143,8 @@ DoubleDouble series(const DoubleDouble (&terms)[kTerms], const double (&tail)[kT
   double small = tail[kTail - 1];
   for (std::size_t i = kTail - 1; i-- > 0;) small = small * z.hi + tail[i];
   DoubleDouble sum = add(terms[kTerms - 1], small * z.hi);
-  for (std::size_t i = kTerms - 1; i-- > 0;) sum = add(multiply(sum, z), terms[i]);
+  const Split zSplit = split(z.hi);
+  for (std::size_t i = kTerms - 1; i-- > 0;) sum = hornerStep(sum, z, zSplit, terms[i]);
   return sum;
 }
 
