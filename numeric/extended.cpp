@@ -151,17 +151,24 @@ long double multiply(long double a, long double b) noexcept {
   const Parts pa = partsOf(a);
   const Parts pb = partsOf(b);
   if (!pa.normal || !pb.normal) return nearest(a * b);
-  const u128 product = static_cast<u128>(pa.significand) * pb.significand;
+  const extended_kernel::Product product =
+      extended_kernel::productWide(pa.significand, pb.significand);
   int exponent = pa.exponent + pb.exponent;
-  int dropped = 63;
-  if ((product >> 127) != 0) {
+  // The 64 bits from the product's leading one, and what follows them as a
+  // fraction of 2^64.
+  std::uint64_t significand;
+  std::uint64_t rest;
+  if ((product.high >> 63) != 0) {
     ++exponent;
-    dropped = 64;
+    significand = product.high;
+    rest = product.low;
+  } else {
+    significand = (product.high << 1) | (product.low >> 63);
+    rest = product.low << 1;
   }
-  auto significand = static_cast<std::uint64_t>(product >> dropped);
-  const u128 rest = product & ((static_cast<u128>(1) << dropped) - 1);
-  const u128 half = static_cast<u128>(1) << (dropped - 1);
-  if (rest > half || (rest == half && (significand & 1) != 0)) roundUp(significand, exponent);
+  if (rest > kLeadingBit || (rest == kLeadingBit && (significand & 1) != 0)) {
+    roundUp(significand, exponent);
+  }
   long double out;
   return pack(pa.negative != pb.negative, exponent, significand, out) ? out : nearest(a * b);
 }

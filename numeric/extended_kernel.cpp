@@ -271,45 +271,65 @@ std::optional<ExtendedBits> sum(ExtendedBits a, ExtendedBits b) noexcept {
   }
   const bool negative = (a.signAndExponent & kExtendedSignBit) != 0;
   const bool subtract = negative != ((b.signAndExponent & kExtendedSignBit) != 0);
-  // The leading bit of a at bit 126; b below it by the exponents' distance,
+  // 128 bits as two words (WebAssembly shifts a 128-bit number by a call):
+  // the leading bit of a at bit 126, b below it by the exponents' distance,
   // exact up to 63 places, and past them what fell off is only "something".
-  const u128 top = static_cast<u128>(a.significand) << 63;
+  const std::uint64_t aHigh = a.significand >> 1;
+  const std::uint64_t aLow = a.significand << 63;
+  const std::uint64_t wholeHigh = b.significand >> 1;
+  const std::uint64_t wholeLow = b.significand << 63;
   const int distance = a.exponent() - b.exponent();
-  u128 low = 0;
+  std::uint64_t bHigh = 0;
+  std::uint64_t bLow = 0;
   bool sticky = false;
-  if (distance < 127) {
-    const u128 whole = static_cast<u128>(b.significand) << 63;
-    low = whole >> distance;
-    sticky = (low << distance) != whole;
+  if (distance == 0) {
+    bHigh = wholeHigh;
+    bLow = wholeLow;
+  } else if (distance < 64) {
+    bHigh = wholeHigh >> distance;
+    bLow = (wholeLow >> distance) | (wholeHigh << (64 - distance));
+    sticky = (wholeLow << (64 - distance)) != 0;
+  } else if (distance < 128) {
+    const int shift = distance - 64;
+    bLow = wholeHigh >> shift;
+    sticky = wholeLow != 0 || (shift > 0 && (wholeHigh << (64 - shift)) != 0);
   } else {
     sticky = true;
   }
-  u128 total;
+  std::uint64_t high;
+  std::uint64_t low;
   if (subtract) {
-    total = top - low;
-    if (total == 0) return ExtendedBits{0, 0};  // x - x is +0, as the x87 gives
-    // The true difference lies below total by less than a unit: total - 1
-    // and something more.
-    if (sticky) --total;
+    low = aLow - bLow;
+    high = aHigh - bHigh - (aLow < bLow ? 1 : 0);
+    if (high == 0 && low == 0) return ExtendedBits{0, 0};  // x - x is +0, as the x87 gives
+    // The true difference lies below by less than a unit: one unit less and
+    // something more.
+    if (sticky) {
+      if (low == 0) --high;
+      --low;
+    }
   } else {
-    total = top + low;
+    low = aLow + bLow;
+    high = aHigh + bHigh + (low < aLow ? 1 : 0);
   }
-  int leading = 127;
-  while ((total >> leading) == 0) --leading;
+  const int leading = high != 0 ? 127 - __builtin_clzll(high) : 63 - __builtin_clzll(low);
   int exponent = a.exponent() + (leading - 126);
   std::uint64_t significand;
   bool up = false;
-  if (leading >= 63) {
+  const auto roundsUp = [&](std::uint64_t rest, std::uint64_t half, std::uint64_t kept) {
+    return rest > half || (rest == half && (sticky || (kept & 1) != 0));
+  };
+  if (leading == 127) {
+    significand = high;
+    up = roundsUp(low, std::uint64_t{1} << 63, significand);
+  } else if (leading > 63) {
     const int dropped = leading - 63;
-    significand = static_cast<std::uint64_t>(total >> dropped);
-    if (dropped > 0) {
-      const u128 rest = total & ((static_cast<u128>(1) << dropped) - 1);
-      const u128 half = static_cast<u128>(1) << (dropped - 1);
-      up = rest > half || (rest == half && (sticky || (significand & 1) != 0));
-    }
+    significand = (high << (64 - dropped)) | (low >> dropped);
+    up = roundsUp(low & ((std::uint64_t{1} << dropped) - 1), std::uint64_t{1} << (dropped - 1),
+                  significand);
   } else {
-    // Cancellation of more than 63 places: only exact differences get here.
-    significand = static_cast<std::uint64_t>(total) << (63 - leading);
+    // Cancellation of 63 places or more: only exact differences get here.
+    significand = low << (63 - leading);
   }
   if (up && ++significand == 0) {
     significand = std::uint64_t{1} << 63;
@@ -319,6 +339,19 @@ std::optional<ExtendedBits> sum(ExtendedBits a, ExtendedBits b) noexcept {
   if (biased <= 0 || biased >= kExtendedExponentMask) return std::nullopt;
   return ExtendedBits{significand,
                       static_cast<std::uint16_t>((negative ? kExtendedSignBit : 0) | biased)};
+}
+
+Product productWide(std::uint64_t a, std::uint64_t b) noexcept {
+  constexpr std::uint64_t kHalfMask = (std::uint64_t{1} << 32) - 1;
+  const std::uint64_t a0 = a & kHalfMask;
+  const std::uint64_t a1 = a >> 32;
+  const std::uint64_t b0 = b & kHalfMask;
+  const std::uint64_t b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0;
+  const std::uint64_t p01 = a0 * b1;
+  const std::uint64_t p10 = a1 * b0;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & kHalfMask) + (p10 & kHalfMask);
+  return {a1 * b1 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kHalfMask)};
 }
 
 Quotient divideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) noexcept {

@@ -14,6 +14,19 @@ const $ = (id) => document.getElementById(id);
 // The texts of the state record, UTF-8 in the module's memory.
 const UTF8 = new TextDecoder();
 
+// One text of the record: an ASCII one byte by byte, as nearly every one is
+// (a call of the decoder costs more than the few characters of a box), any
+// other through the decoder.
+function textAt(heap, start, length) {
+  let text = '';
+  for (let i = start; i < start + length; i++) {
+    const byte = heap[i];
+    if (byte >= 0x80) return UTF8.decode(heap.subarray(start, start + length));
+    text += String.fromCharCode(byte);
+  }
+  return text;
+}
+
 // A number copied from a document often ends in a no-break or thin space;
 // the core reads only the text inside them. Plain spaces are the core's own.
 const OUTER_SPACES = /^[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000\ufeff]+|[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000\ufeff]+$/g;
@@ -105,21 +118,12 @@ class Page {
     const ticked = words.getUint32(0, true);
     const flags = words.getUint32(4, true);
     const messages = words.getUint32(16, true);
-    const lengths = [];
-    let end = address + 4 * (5 + count + 2 + messages);
-    const start = end;
-    for (let i = 0; i < count + 2 + messages; i++) {
-      lengths.push(words.getUint32(20 + 4 * i, true));
-      end += lengths[i];
-    }
-    // All in one decoding where every text is ASCII, as nearly always: there a
-    // byte is a character. Else each text on its own.
-    const whole = UTF8.decode(heap.subarray(start, end));
-    const ascii = whole.length === end - start;
-    const texts = [];
-    let at = ascii ? 0 : start;
-    for (const length of lengths) {
-      texts.push(ascii ? whole.slice(at, at + length) : UTF8.decode(heap.subarray(at, at + length)));
+    const total = count + 2 + messages;
+    const texts = new Array(total);
+    let at = address + 4 * (5 + total);
+    for (let i = 0; i < total; i++) {
+      const length = words.getUint32(20 + 4 * i, true);
+      texts[i] = textAt(heap, at, length);
       at += length;
     }
     return {

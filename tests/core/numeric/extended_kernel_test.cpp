@@ -225,6 +225,28 @@ TEST(ExtendedKernel, SumsAsTheX87Adds) {
   EXPECT_FALSE(extended_kernel::sum(extendedBits(1.0L), extendedBits(HUGE_VALL)));
 }
 
+TEST(ExtendedKernel, MultipliesIntoTwoWordsAsOneWideProductWould) {
+  using u128 = unsigned __int128;
+  Random random{0x3A1};
+  const std::uint64_t ones = ~std::uint64_t{0};
+  const std::uint64_t edges[][2] = {
+      {ones, ones}, {0, ones}, {std::uint64_t{1} << 63, 2}, {0xFFFFFFFF, 0xFFFFFFFF00000001}};
+  for (const auto& edge : edges) {
+    const u128 product = static_cast<u128>(edge[0]) * edge[1];
+    const extended_kernel::Product p = extended_kernel::productWide(edge[0], edge[1]);
+    EXPECT_EQ(p.high, static_cast<std::uint64_t>(product >> 64));
+    EXPECT_EQ(p.low, static_cast<std::uint64_t>(product));
+  }
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t a = random.next();
+    const std::uint64_t b = random.next();
+    const u128 product = static_cast<u128>(a) * b;
+    const extended_kernel::Product p = extended_kernel::productWide(a, b);
+    ASSERT_EQ(p.high, static_cast<std::uint64_t>(product >> 64)) << std::hex << a << " " << b;
+    ASSERT_EQ(p.low, static_cast<std::uint64_t>(product)) << std::hex << a << " " << b;
+  }
+}
+
 TEST(ExtendedKernel, DividesAWideNumberAsOneDivisionWould) {
   using u128 = unsigned __int128;
   const auto check = [](std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {

@@ -37,6 +37,14 @@ struct Quotient {
   std::uint64_t quotient;
   std::uint64_t remainder;
 };
+// a * b as two words, from four products of 32-bit halves (a 128-bit
+// multiplication is a call in WebAssembly).
+struct Product {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+[[nodiscard]] Product productWide(std::uint64_t a, std::uint64_t b) noexcept;
+
 [[nodiscard]] Quotient divideWide(std::uint64_t high, std::uint64_t low,
                                   std::uint64_t divisor) noexcept;
 
