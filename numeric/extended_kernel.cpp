@@ -79,8 +79,9 @@ constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 // cos r in powers of z = r^2, each as a double-double, for |r| up to a
 // little over pi/4: the terms past the last are below 2^-110 of the sum.
 // The first terms need both parts; from the eighth of the sine and the
-// ninth of the cosine a term is below 2^-52 of the sum, and a double holds it.
-constexpr DoubleDouble kSineTerms[8] = {
+// ninth of the cosine a term is below 2^-45 of the sum, and in doubles its
+// error stays below 2^-95 of it, far inside the 2^-92 that rounded() leaves.
+constexpr DoubleDouble kSineTerms[7] = {
     {1.0, 0.0},
     {-0x1.5555555555555p-3, -0x1.5555555555555p-57},
     {0x1.1111111111111p-7, 0x1.1111111111111p-63},
@@ -88,12 +89,11 @@ constexpr DoubleDouble kSineTerms[8] = {
     {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
     {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80},
     {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},
-    {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97},
 };
-constexpr double kSineTail[7] = {
-    0x1.952c77030ad4ap-49, -0x1.2f49b46814157p-57, 0x1.71b8ef6dcf572p-66, -0x1.761b41316381ap-75,
-    0x1.3f3ccdd165fa9p-84, -0x1.d1ab1c2dccea3p-94, 0x1.259f98b4358adp-103};
-constexpr DoubleDouble kCosineTerms[9] = {
+constexpr double kSineTail[8] = {
+    -0x1.ae7f3e733b81fp-41, 0x1.952c77030ad4ap-49, -0x1.2f49b46814157p-57, 0x1.71b8ef6dcf572p-66,
+    -0x1.761b41316381ap-75, 0x1.3f3ccdd165fa9p-84, -0x1.d1ab1c2dccea3p-94, 0x1.259f98b4358adp-103};
+constexpr DoubleDouble kCosineTerms[8] = {
     {1.0, 0.0},
     {-0x1.0p-1, 0.0},
     {0x1.5555555555555p-5, 0x1.5555555555555p-59},
@@ -102,11 +102,10 @@ constexpr DoubleDouble kCosineTerms[9] = {
     {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76},
     {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83},
     {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92},
-    {0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101},
 };
-constexpr double kCosineTail[7] = {
-    -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62, -0x1.0ce396db7f853p-70, 0x1.f2cf01972f578p-80,
-    -0x1.88e85fc6a4e5ap-89, 0x1.0a18a2635085dp-98, -0x1.3932c5047d60ep-108};
+constexpr double kCosineTail[8] = {
+    0x1.ae7f3e733b81fp-45, -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62, -0x1.0ce396db7f853p-70,
+    0x1.f2cf01972f578p-80, -0x1.88e85fc6a4e5ap-89, 0x1.0a18a2635085dp-98, -0x1.3932c5047d60ep-108};
 
 // A double split into halves of 26 bits whose products are exact (Veltkamp).
 struct Split {

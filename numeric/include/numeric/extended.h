@@ -90,8 +90,13 @@ class Extended {
 
  public:
   constexpr Extended() noexcept : value_(0) {}
+  // A double, a float or an integer of up to 64 bits is exact in binary128
+  // and has no more than 64 significant bits: only a long double is rounded.
   template <typename T, IfArithmetic<T> = 0>
-  Extended(T x) noexcept : value_(extended_ops::nearest(static_cast<long double>(x))) {}
+  Extended(T x) noexcept
+      : value_(std::is_same_v<T, long double> || sizeof(T) > 8
+                   ? extended_ops::nearest(static_cast<long double>(x))
+                   : static_cast<long double>(x)) {}
 
   constexpr operator long double() const noexcept { return value_; }
 
