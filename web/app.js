@@ -98,6 +98,10 @@ class Page {
   }
 
   call(name, args = [], returns = 'string') {
+    // Numbers only, for a number: the export itself, without ccall's wrapping.
+    if (returns === 'number' && args.every((a) => typeof a === 'number')) {
+      return this.module[`_${name}`](...args);
+    }
     const types = args.map((a) => (typeof a === 'number' ? 'number' : 'string'));
     const text = this.module.ccall(name, returns, types, args);
     if (returns !== 'string') return text;
