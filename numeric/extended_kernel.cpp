@@ -10,8 +10,6 @@ namespace tolvane::extended_kernel {
 
 namespace {
 
-using u128 = unsigned __int128;
-
 // A value as the unevaluated sum hi + lo, |lo| at most half an ulp of hi.
 struct DoubleDouble {
   double hi;
@@ -161,29 +159,39 @@ std::optional<ExtendedBits> rounded(DoubleDouble v) noexcept {
   int exponent = hiBiased - 1023;
   const std::uint64_t hiSignificand =
       (hiBits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  // value = V * 2^(exponent - 127), V = hi's significand at bit 127 plus lo.
-  u128 value = static_cast<u128>(hiSignificand << 11) << 64;
+  // value = V * 2^(exponent - 127), V = hi's significand at bit 127 plus lo,
+  // as two words (a 128-bit shift is a call in WebAssembly).
+  std::uint64_t high = hiSignificand << 11;
+  std::uint64_t low = 0;
   const int loBiased = static_cast<int>((loBits >> 52) & 0x7ff);
   if (loBiased != 0) {
     const std::uint64_t loSignificand =
         (loBits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     // lo = loSignificand * 2^(loExponent - 52): at most 2^22 below bit 75.
     const int shift = (loBiased - 1023) - exponent + 75;
-    u128 part = 0;
-    if (shift >= 0) {
-      part = static_cast<u128>(loSignificand) << shift;
+    std::uint64_t partHigh = 0;
+    std::uint64_t partLow = 0;
+    if (shift > 0) {
+      partHigh = loSignificand >> (64 - shift);
+      partLow = loSignificand << shift;
     } else if (shift > -64) {
-      part = loSignificand >> -shift;
+      partLow = loSignificand >> -shift;
     }
-    const bool loNegative = (loBits >> 63) != 0;
-    value = loNegative != negative ? value - part : value + part;
+    if (((loBits >> 63) != 0) != negative) {
+      high -= partHigh + (low < partLow ? 1 : 0);
+      low -= partLow;
+    } else {
+      low += partLow;
+      high += partHigh + (low < partLow ? 1 : 0);
+    }
   }
-  if ((value >> 127) == 0) {
-    value <<= 1;
+  if ((high >> 63) == 0) {
+    high = (high << 1) | (low >> 63);
+    low <<= 1;
     --exponent;
   }
-  auto significand = static_cast<std::uint64_t>(value >> 64);
-  const auto rest = static_cast<std::uint64_t>(value);
+  auto significand = high;
+  const std::uint64_t rest = low;
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
   constexpr std::uint64_t kMargin = std::uint64_t{1} << 36;
   if (rest > kHalf - kMargin && rest < kHalf + kMargin) return std::nullopt;
