@@ -354,7 +354,8 @@ void putWord(std::size_t at, std::uint32_t word) noexcept {
 // The boxes, the ticks, Calc's state and what the last action reported, as
 // the page reads it after every action: 32-bit words, then the texts' UTF-8
 // bytes one after another, in a buffer that keeps its memory from call to
-// call, so that a Calc writes no JSON and the page parses none.
+// call, so that a Calc writes no JSON and the page parses none. The buffer
+// is the module's heap's, so the words are aligned for the page to read.
 //   word 0  the ticked boxes, bit i for the i-th quantity of kAllQuantities
 //   word 1  1: Calc may be pressed, 2: feet and inches, 4: an arc is solved
 //   word 2  the layout's decimals (-1 for the standard texts), as an int32
