@@ -18,8 +18,8 @@ namespace {
 
 // The slow exact road each fast one must agree with: binary128's sine rounded
 // to 64 bits, as Extended takes it where long double is binary128; on the x87
-// the same from libquadmath (the x87's own sinl reduces by a pi of 66 bits,
-// and beside a multiple of pi/2 its last bits are not the exact sine's).
+// the same from libquadmath (the x87's own sinl is not correctly rounded: its
+// last bit differs from the exact sine's for about one argument in a hundred).
 #if __LDBL_MANT_DIG__ == 64
 constexpr bool kHasReference = TOLVANE_HAS_QUADMATH != 0;
 #if TOLVANE_HAS_QUADMATH
