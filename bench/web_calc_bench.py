@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The time of one Calc in the web page, in headless Chromium: the core's part
-(the two typed boxes handed over, the solve and the layout's tables made anew
-for the new arc, the state read back, as the page's Calc does), the whole
-press of Calc (also the curve data, the tables and the drawing put in the
-page), and the state alone, which every action answers. Medians of five runs
-of many calls; given calc_bench, also its native Calc of the same pair (the
-solve alone, no layout) and the ratios to it.
+(the two typed boxes handed over, the solve, the state read back, as the
+page's Calc does; the layout's tables wait for the next read of the layout),
+the whole press of Calc (also the curve data, the tables and the drawing
+made and put in the page), and the state alone, which every action answers.
+Medians of five runs of many calls; given calc_bench, also its native Calc
+of the same pair (the solve alone, no layout) and the ratios to it.
 
   python3 bench/web_calc_bench.py --page build/web/web/page [--calc-bench build/bench/bench/calc_bench]
 """

@@ -6,9 +6,9 @@ endif()
 
 # An arithmetic fault is an exception that the Calc catches: catching is off
 # in Emscripten unless asked for, at compile and at link time alike.
-add_compile_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
 add_link_options(
-  -fexceptions
+  -fwasm-exceptions
   # Programs for Node.js, with the real files and standard streams, that load
   # their .wasm at once and end with main's status.
   -sENVIRONMENT=node

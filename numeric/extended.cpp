@@ -4,11 +4,14 @@
 // out here, on the 64-bit significands, so that each rounds once, as the x87's.
 #if __LDBL_MANT_DIG__ != 64
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "numeric/extended_bits.h"
+#include "numeric/internal/extended_kernel.h"
 
 namespace tolvane::extended_ops {
 
@@ -120,6 +123,12 @@ long double nearest(long double x) noexcept {
 }
 
 long double add(long double a, long double b) noexcept {
+  const ExtendedBits aBits = extendedBits(a);
+  const ExtendedBits bBits = extendedBits(b);
+  // In integers where both are normal and so is the sum; else as below.
+  if (const std::optional<ExtendedBits> fast = extended_kernel::sum(aBits, bBits)) {
+    return fromExtendedBits(*fast);
+  }
   const Parts pa = partsOf(a);
   const Parts pb = partsOf(b);
   const long double sum = a + b;
@@ -142,17 +151,24 @@ long double multiply(long double a, long double b) noexcept {
   const Parts pa = partsOf(a);
   const Parts pb = partsOf(b);
   if (!pa.normal || !pb.normal) return nearest(a * b);
-  const u128 product = static_cast<u128>(pa.significand) * pb.significand;
+  const extended_kernel::Product product =
+      extended_kernel::productWide(pa.significand, pb.significand);
   int exponent = pa.exponent + pb.exponent;
-  int dropped = 63;
-  if ((product >> 127) != 0) {
+  // The 64 bits from the product's leading one, and what follows them as a
+  // fraction of 2^64.
+  std::uint64_t significand;
+  std::uint64_t rest;
+  if ((product.high >> 63) != 0) {
     ++exponent;
-    dropped = 64;
+    significand = product.high;
+    rest = product.low;
+  } else {
+    significand = (product.high << 1) | (product.low >> 63);
+    rest = product.low << 1;
   }
-  auto significand = static_cast<std::uint64_t>(product >> dropped);
-  const u128 rest = product & ((static_cast<u128>(1) << dropped) - 1);
-  const u128 half = static_cast<u128>(1) << (dropped - 1);
-  if (rest > half || (rest == half && (significand & 1) != 0)) roundUp(significand, exponent);
+  if (rest > kLeadingBit || (rest == kLeadingBit && (significand & 1) != 0)) {
+    roundUp(significand, exponent);
+  }
   long double out;
   return pack(pa.negative != pb.negative, exponent, significand, out) ? out : nearest(a * b);
 }
@@ -161,18 +177,20 @@ long double divide(long double a, long double b) noexcept {
   const Parts pa = partsOf(a);
   const Parts pb = partsOf(b);
   if (!pa.normal || !pb.normal) return nearest(a / b);
-  const u128 numerator = static_cast<u128>(pa.significand) << 64;
-  const u128 quotient = numerator / pb.significand;
-  const auto remainder = static_cast<std::uint64_t>(numerator % pb.significand);
+  // a's significand * 2^64 over b's: 65 bits where a's is the larger.
+  const bool wide = pa.significand >= pb.significand;
+  const extended_kernel::Quotient q = extended_kernel::divideWide(
+      wide ? pa.significand - pb.significand : pa.significand, 0, pb.significand);
+  const std::uint64_t remainder = q.remainder;
   int exponent = pa.exponent - pb.exponent;
   std::uint64_t significand;
   bool up;
-  if ((quotient >> 64) != 0) {
+  if (wide) {
     // 65 bits: the last one and the remainder are what is dropped.
-    significand = static_cast<std::uint64_t>(quotient >> 1);
-    up = (quotient & 1) != 0 && (remainder != 0 || (significand & 1) != 0);
+    significand = kLeadingBit | (q.quotient >> 1);
+    up = (q.quotient & 1) != 0 && (remainder != 0 || (significand & 1) != 0);
   } else {
-    significand = static_cast<std::uint64_t>(quotient);
+    significand = q.quotient;
     --exponent;
     const u128 twice = static_cast<u128>(remainder) << 1;
     up = twice > pb.significand || (twice == pb.significand && (significand & 1) != 0);
@@ -204,6 +222,20 @@ long double squareRoot(long double a) noexcept {
   const bool above = below(square(1, tieLow), shifted(pa.significand, shift));
   words.low = (words.low & ~kDroppedMask) | (above ? kHalf + 1 : kHalf - 1);
   return nearest(fromWords(words));
+}
+
+long double sine(long double a) noexcept {
+  if (const std::optional<ExtendedBits> fast = extended_kernel::sine(extendedBits(a))) {
+    return fromExtendedBits(*fast);
+  }
+  return nearest(std::sin(a));
+}
+
+long double cosine(long double a) noexcept {
+  if (const std::optional<ExtendedBits> fast = extended_kernel::cosine(extendedBits(a))) {
+    return fromExtendedBits(*fast);
+  }
+  return nearest(std::cos(a));
 }
 
 }  // namespace tolvane::extended_ops

@@ -7,8 +7,9 @@
 #   bash scripts/web.sh --build   build only
 #   bash scripts/web.sh --test    build, then the browser tests (headless Chromium)
 #   bash scripts/web.sh --screenshots   build, then the README's pictures into docs/
-#   bash scripts/web.sh --bench   build, then the time of one Calc in the page and of
-#                                 the first load on a slow phone
+#   bash scripts/web.sh --bench   build, then the time of one Calc in the page, of
+#                                 the first load on a slow phone and of the
+#                                 WebAssembly tolvane-calc's batch
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,7 +32,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      sed -n '2,11s/^# \{0,1\}//p' "$0"
+      sed -n '2,12s/^# \{0,1\}//p' "$0"
       exit 0
       ;;
     *)
@@ -96,6 +97,13 @@ case "$mode" in
     cmake --build --preset bench --target calc_bench -j "$jobs" >/dev/null
     /usr/bin/python3 bench/web_calc_bench.py --page "$page" --calc-bench build/bench/bench/calc_bench
     /usr/bin/python3 bench/web_load_bench.py --page "$page"
+    # The batch of the WebAssembly tolvane-calc under Node.js against the native one.
+    cmake --preset cli >/dev/null
+    cmake --build --preset cli -j "$jobs" >/dev/null
+    cmake --preset wasm >/dev/null
+    cmake --build --preset wasm --target tolvane-calc -j "$jobs" >/dev/null
+    /usr/bin/python3 bench/wasm_batch_bench.py --native build/cli/cli/tolvane-calc \
+      --wasm build/wasm/cli/tolvane-calc.js
     ;;
   serve)
     exec /usr/bin/python3 scripts/serve_page.py --port "$port" "$page"

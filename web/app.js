@@ -14,6 +14,17 @@ const $ = (id) => document.getElementById(id);
 // The texts of the state record, UTF-8 in the module's memory.
 const UTF8 = new TextDecoder();
 
+// One text of the record: an ASCII one straight from its bytes, as nearly
+// every one is (a call of the decoder costs more than a box's few
+// characters), any other through the decoder.
+function textAt(heap, start, length) {
+  const bytes = heap.subarray(start, start + length);
+  for (let i = 0; i < length; i++) {
+    if (bytes[i] >= 0x80) return UTF8.decode(bytes);
+  }
+  return String.fromCharCode.apply(null, bytes);
+}
+
 // A number copied from a document often ends in a no-break or thin space;
 // the core reads only the text inside them. Plain spaces are the core's own.
 const OUTER_SPACES = /^[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000\ufeff]+|[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000\ufeff]+$/g;
@@ -97,6 +108,10 @@ class Page {
   }
 
   call(name, args = [], returns = 'string') {
+    // Numbers only, for a number: the export itself, without ccall's wrapping.
+    if (returns === 'number' && args.every((a) => typeof a === 'number')) {
+      return this.module[`_${name}`](...args);
+    }
     const types = args.map((a) => (typeof a === 'number' ? 'number' : 'string'));
     const text = this.module.ccall(name, returns, types, args);
     if (returns !== 'string') return text;
@@ -111,37 +126,33 @@ class Page {
 
   readState(address) {
     // Read after the call: the memory may have grown, and its views with it.
+    // The record is the start of a buffer of the module's heap, so its words
+    // are aligned.
     const heap = this.module.HEAPU8;
-    const words = new DataView(heap.buffer, address);
+    const words = this.module.HEAPU32;
+    const at = address >> 2;
     const count = this.description.names.length;
-    const ticked = words.getUint32(0, true);
-    const flags = words.getUint32(4, true);
-    const messages = words.getUint32(16, true);
-    const lengths = [];
-    let end = address + 4 * (5 + count + 2 + messages);
-    const start = end;
-    for (let i = 0; i < count + 2 + messages; i++) {
-      lengths.push(words.getUint32(20 + 4 * i, true));
-      end += lengths[i];
+    const ticked = words[at];
+    const flags = words[at + 1];
+    const messages = words[at + 4];
+    const total = count + 2 + messages;
+    const texts = new Array(total);
+    let byte = address + 4 * (5 + total);
+    for (let i = 0; i < total; i++) {
+      const length = words[at + 5 + i];
+      texts[i] = textAt(heap, byte, length);
+      byte += length;
     }
-    // All in one decoding where every text is ASCII, as nearly always: there a
-    // byte is a character. Else each text on its own.
-    const whole = UTF8.decode(heap.subarray(start, end));
-    const ascii = whole.length === end - start;
-    const texts = [];
-    let at = ascii ? 0 : start;
-    for (const length of lengths) {
-      texts.push(ascii ? whole.slice(at, at + length) : UTF8.decode(heap.subarray(at, at + length)));
-      at += length;
-    }
+    const tickedBoxes = new Array(count);
+    for (let i = 0; i < count; i++) tickedBoxes[i] = (ticked & (1 << i)) !== 0;
     return {
       boxes: texts.slice(0, count),
-      ticked: Array.from({length: count}, (_, i) => (ticked & (1 << i)) !== 0),
+      ticked: tickedBoxes,
       calc: (flags & 1) !== 0,
       feetInches: (flags & 2) !== 0,
       arc: (flags & 4) !== 0,
-      decimals: words.getInt32(8, true),
-      fraction: words.getInt32(12, true),
+      decimals: words[at + 2] | 0,
+      fraction: words[at + 3] | 0,
       fault: texts[count],
       values: texts[count + 1],
       messages: texts.slice(count + 2),

@@ -189,11 +189,62 @@ void appendStrings(std::string& out, const char* key, const Texts& texts) {
   out += ']';
 }
 
+// A Calc's layout, made when something first reads it rather than on every
+// Calc: a run of Calcs leaves the layout as one show of the last arc does,
+// with every step box at its default if any of them brought a new arc. No
+// style changes within a run: a switch shows what is pending first.
+struct PendingShow {
+  bool pending = false;
+  bool newArc = false;
+  // The last Calc's arc, knowns and style.
+  QuantityStore arc;
+  GivenKnowns given;
+  TextStyle style;
+};
+PendingShow pendingShow;
+
+// The layout of the Calcs since the last read, now.
+void settle() {
+  if (!pendingShow.pending) return;
+  pendingShow.pending = false;
+  LayoutModel& layout = session->layout;
+  const PendingShow& last = pendingShow;
+  // The run brought a new arc but ends on the one shown: no arc for a moment,
+  // so that the show gives the steps their defaults as the run's shows did.
+  if (last.newArc && layout.arc() && sameArc(*layout.arc(), last.arc)) {
+    layout.show(std::nullopt, last.given, last.style);
+  }
+  layout.show(last.arc, last.given, last.style);
+}
+
+// For a call that answers no state: a fault there shows the layout as made so far.
+void settleQuietly() {
+  try {
+    settle();
+  } catch (const std::exception&) {
+  }
+}
+
 // The layout follows the arc, format, precision and given knowns as the
 // Layout window does.
 void followArc() {
   Session& s = *session;
+  settle();
   if (s.solvedArc) s.layout.show(s.solvedArc, s.given, style());
+}
+
+// The same after a Calc, left for the first read of the layout.
+void followArcLater() {
+  const Session& s = *session;
+  if (!s.solvedArc) return;
+  const std::optional<QuantityStore> before =
+      pendingShow.pending ? std::optional<QuantityStore>(pendingShow.arc) : s.layout.arc();
+  const bool changed = !before || !sameArc(*before, *s.solvedArc);
+  pendingShow.newArc = (pendingShow.pending && pendingShow.newArc) || changed;
+  pendingShow.pending = true;
+  pendingShow.arc = *s.solvedArc;
+  pendingShow.given = s.given;
+  pendingShow.style = style();
 }
 
 // What the user is shown of one call: it starts with no message and no fault.
@@ -309,6 +360,7 @@ std::vector<NamedText> roadLines() {
 // The chain of the arc shown and the arcs typed after it, with its tabs from
 // the layout's boxes and the Stations tab's road; none without an arc typed.
 const ChainLayout* chainNow() {
+  settleQuietly();
   Session& s = *session;
   s.chain.reset();
   if (!s.solvedArc || s.chainNext.empty()) return nullptr;
@@ -357,7 +409,8 @@ void putWord(std::size_t at, std::uint32_t word) noexcept {
 // The boxes, the ticks, Calc's state and what the last action reported, as
 // the page reads it after every action: 32-bit words, then the texts' UTF-8
 // bytes one after another, in a buffer that keeps its memory from call to
-// call, so that a Calc writes no JSON and the page parses none.
+// call, so that a Calc writes no JSON and the page parses none. The buffer
+// is the module's heap's, so the words are aligned for the page to read.
 //   word 0  the ticked boxes, bit i for the i-th quantity of kAllQuantities
 //   word 1  1: Calc may be pressed, 2: feet and inches, 4: an arc is solved
 //   word 2  the layout's decimals (-1 for the standard texts), as an int32
@@ -486,6 +539,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_describe() {
 EMSCRIPTEN_KEEPALIVE const char* tv_start(const char* browserMark, int decimals, int fraction) {
   delete session;
   session = new Session(markOf(browserMark));
+  pendingShow = {};
   session->precision = chosenPrecision(decimals, fraction);
   startCall();
   run([] { session->calc.MetricFormat(session->host); });
@@ -518,7 +572,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_calc() {
       session->given = givenOfPairCode(session->calc.store(), session->calc.selection().PairCode());
     }
   });
-  if (session->fault.empty()) run([] { followArc(); });
+  if (session->fault.empty()) run([] { followArcLater(); });
   return state();
 }
 
@@ -653,6 +707,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_through(const char* first, const char* secon
 EMSCRIPTEN_KEEPALIVE const char* tv_road(const char* piAt, const char* bearing, int turn,
                                          const char* offsets, int tell) {
   startCall();
+  run([] { settle(); });
   Session& s = *session;
   s.piAt = piAt;
   s.bearing = bearing;
@@ -674,6 +729,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_road(const char* piAt, const char* bearing, 
 // following, also after a fault halfway through the switch.
 EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
   startCall();
+  run([] { settle(); });
   session->host.setFeetInches(feetInches != 0);
   run([feetInches] {
     if (feetInches) {
@@ -690,6 +746,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_format(int feetInches) {
 // choices: decimals -1 for the standard texts.
 EMSCRIPTEN_KEEPALIVE const char* tv_precision(int decimals, int fraction) {
   startCall();
+  run([] { settle(); });
   session->precision = chosenPrecision(decimals, fraction);
   run([] { followArc(); });
   return state();
@@ -698,6 +755,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_precision(int decimals, int fraction) {
 // A step taken from its box (on Enter or on leaving it), and its table anew.
 EMSCRIPTEN_KEEPALIVE const char* tv_step(int table, const char* text) {
   startCall();
+  run([] { settle(); });
   run([table, text] { session->layout.typeStep(tabOf(table), text); });
   return state();
 }
@@ -705,6 +763,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_step(int table, const char* text) {
 // The station a table on a road starts from, the PC's (0) or the PI's (1).
 EMSCRIPTEN_KEEPALIVE const char* tv_station(int table, int given, const char* text) {
   startCall();
+  run([] { settle(); });
   run([table, given, text] {
     session->layout.chooseRoad(tabOf(table), given == 1 ? StationGiven::Pi : StationGiven::Pc,
                                text);
@@ -758,6 +817,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_chain(const char* arcs) {
 // rows and how many there are in all.
 EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
   Session& s = *session;
+  settleQuietly();
   answer = "{";
   appendField(answer, "arc", s.solvedArc.has_value());
   if (s.solvedArc) {
@@ -889,6 +949,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_saved_svg() {
 
 // The table of the tab for the clipboard, cells separated by tabs; "" with none.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
+  settleQuietly();
   if (const ChainLayout* chain = chainNow()) {
     const std::size_t t = tabOf(table);
     answer = chain->refusal.empty() && t < chain->tabs.size()
@@ -903,6 +964,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_table_text(int table) {
 
 // The table as tolvane-calc --csv writes it; "" where the tab shows a message.
 EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
+  settleQuietly();
   const TabState& tab = session->layout.tab(tabOf(table));
   answer.clear();
   if (const ChainLayout* chain = chainNow()) {
@@ -930,6 +992,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_table_csv(int table) {
 // where there is none, and tv_exchange_problem says why.
 EMSCRIPTEN_KEEPALIVE const char* tv_exchange_file(int file, int order, int unit, double clock) {
   startCall();
+  settleQuietly();
   Session& s = *session;
   answer.clear();
   s.exchangeProblem = kNoArcMessage;

@@ -347,6 +347,30 @@ class SizeTests(Browsing):
         self.box('arc').send_keys(Keys.ENTER)
         self.assertIsNone(self.message())
 
+    def test_calcs_between_two_reads_of_the_layout_leave_it_as_one_by_one(self):
+        # The binding makes a Calc's layout when it is next read: a Calc of
+        # another arc and one back to the first, unread between, still give
+        # the typed step its default, as two Calcs each shown do.
+        self.open()
+        self.type_known(['arc=10', 'angle=90'])
+        steps = self.browser.execute_script('''
+          const page = window.tolvanePage;
+          const m = page.module;
+          const calc = (arc, angle) => {
+            m.ccall('tv_set_box', null, ['number', 'string'], [1, arc]);
+            m.ccall('tv_set_box', null, ['number', 'string'], [0, angle]);
+            page.act('tv_calc');
+          };
+          const step = () => page.call('tv_layout', [1]).tables[0].step;
+          page.act('tv_step', [0, '2.5']);
+          const typed = step();
+          calc('10', '90');
+          const same = step();
+          calc('20', '90');
+          calc('10', '90');
+          return [typed, same, step()];''')
+        self.assertEqual(steps, ['2.5', '2.5', '1.00000'])
+
     def test_tables_drawing_and_files_are_tolvane_calcs(self):
         self.open()
         self.type_known(['arc=10', 'angle=90'])

@@ -12,7 +12,8 @@
 // doubles exactly); it converts back to long double exactly.
 //
 // The functions in x87:: take and give Extended: sin(x) is the sine rounded
-// to 64 bits (where long double is binary128, from its sine, which is far more
+// to 64 bits (where long double is binary128, worked in double-double where
+// that rounding is sure, else from binary128's sine, which is far more
 // precise). sqrt is correctly rounded, as the x87's.
 
 #include <cmath>
@@ -77,6 +78,10 @@ namespace extended_ops {
 [[nodiscard]] long double multiply(long double a, long double b) noexcept;
 [[nodiscard]] long double divide(long double a, long double b) noexcept;
 [[nodiscard]] long double squareRoot(long double a) noexcept;
+// sin and cos rounded to 64 bits: fast where that rounding is sure, else from
+// binary128's own.
+[[nodiscard]] long double sine(long double a) noexcept;
+[[nodiscard]] long double cosine(long double a) noexcept;
 }  // namespace extended_ops
 
 class Extended {
@@ -85,8 +90,13 @@ class Extended {
 
  public:
   constexpr Extended() noexcept : value_(0) {}
+  // A double, a float or an integer of up to 64 bits is exact in binary128
+  // and has no more than 64 significant bits: only a long double is rounded.
   template <typename T, IfArithmetic<T> = 0>
-  Extended(T x) noexcept : value_(extended_ops::nearest(static_cast<long double>(x))) {}
+  Extended(T x) noexcept
+      : value_(std::is_same_v<T, long double> || sizeof(T) > 8
+                   ? extended_ops::nearest(static_cast<long double>(x))
+                   : static_cast<long double>(x)) {}
 
   constexpr operator long double() const noexcept { return value_; }
 
@@ -165,10 +175,10 @@ constexpr Extended asExtended(long double x) noexcept {
 
 namespace x87 {
 inline Extended sin(Extended x) noexcept {
-  return std::sin(static_cast<long double>(x));
+  return asExtended(extended_ops::sine(x));
 }
 inline Extended cos(Extended x) noexcept {
-  return std::cos(static_cast<long double>(x));
+  return asExtended(extended_ops::cosine(x));
 }
 inline Extended tan(Extended x) noexcept {
   return std::tan(static_cast<long double>(x));
