@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/chain_exchange.h"
 #include "calc/exchange_curve.h"
 #include "calc/layout_picture.h"
 #include "calc/route_report.h"
@@ -236,41 +237,25 @@ struct ExchangeText {
   tolvane::Result<std::string, tolvane::ExchangeRefusal> text;
 };
 
-// The files for other tools of a run that succeeded, each made before any is
-// written, so that a refusal writes none of them. A refusal is a rejection:
-// the rows are still printed.
-Exit writeExchangeFiles(const SolvePlan& plan) {
-  const Command& command = plan.command;
+// The files for other tools of a run that succeeded, from its curve (one arc
+// or a chain), each made before any is written, so that a refusal writes none
+// of them. A refusal is a rejection: the rows are still printed.
+Exit writeExchangeFiles(
+    const Command& command, const Outputs& outputs,
+    const tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem>& curve) {
   const ExchangeOptions& options = command.exchange;
-  if (!options.writesAny()) return Exit::Ok;
-  tolvane::QuantityStore store = plan.result.store;
-  tolvane::GivenKnowns given{};
-  if (plan.through) {
-    store = plan.through->store;
-    given = plan.through->given;
-  } else if (plan.curve) {
-    store = plan.curve->store;
-    given = plan.curve->given;
-  }
-  const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
-  const tolvane::TextStyle style{command.feetInches, '.', command.precision,
-                                 command.route.degreeBase};
-  const tolvane::LengthUnit unit =
-      options.unit.value_or(tolvane::impliedLengthUnit(command.feetInches, road.form));
-  const tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem> curve =
-      tolvane::exchangeCurve(store, given, road, unit, style);
   if (!curve) {
     FdSink(STDERR_FILENO).write(tolvane::routeProblemMessage(curve.error()) + "\n");
     return Exit::Rejected;
   }
   std::vector<ExchangeText> files;
   if (options.landXmlFile != nullptr) {
-    files.push_back({"--landxml", options.landXmlFile, plan.outputs.landXmlOut,
+    files.push_back({"--landxml", options.landXmlFile, outputs.landXmlOut,
                      tolvane::landXmlFile(*curve, tolvane::exchangeClock())});
   }
   if (options.pointsFile != nullptr) {
     files.push_back(
-        {"--points", options.pointsFile, plan.outputs.pointsOut,
+        {"--points", options.pointsFile, outputs.pointsOut,
          tolvane::pointsFile(*curve, options.order.value_or(tolvane::PointsOrder::Pnezd),
                              options.firstPoint.value_or(1))});
   }
@@ -296,9 +281,54 @@ Exit writeExchangeFiles(const SolvePlan& plan) {
   return Exit::Ok;
 }
 
-// A chain of arcs: its rows, or in their place its picture, which only a run
-// that succeeds draws, before the rows.
-Exit solveChainOnce(const Command& command, char decimalMark, Picture picture) {
+// The style and unit the files for other tools are written in: "." whatever
+// the locale, the lengths' unit as chosen or as the stations' form implies.
+tolvane::TextStyle exchangeStyle(const Command& command) {
+  return {command.feetInches, '.', command.precision, command.route.degreeBase};
+}
+
+tolvane::LengthUnit exchangeUnit(const Command& command, tolvane::StationForm form) {
+  return command.exchange.unit.value_or(tolvane::impliedLengthUnit(command.feetInches, form));
+}
+
+// One arc's files: the curve from its store and knowns on its road.
+Exit writeArcExchangeFiles(const SolvePlan& plan) {
+  const Command& command = plan.command;
+  if (!command.exchange.writesAny()) return Exit::Ok;
+  tolvane::QuantityStore store = plan.result.store;
+  tolvane::GivenKnowns given{};
+  if (plan.through) {
+    store = plan.through->store;
+    given = plan.through->given;
+  } else if (plan.curve) {
+    store = plan.curve->store;
+    given = plan.curve->given;
+  }
+  const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
+  return writeExchangeFiles(
+      command, plan.outputs,
+      tolvane::exchangeCurve(store, given, road, exchangeUnit(command, road.form),
+                             exchangeStyle(command)));
+}
+
+// A chain's files: each arc on the chain's place, its stations table's rows
+// at the interval.
+Exit writeChainExchangeFiles(const Command& command, const Outputs& outputs, const ChainRun& run) {
+  if (!command.exchange.writesAny() || !run.placed) return Exit::Ok;
+  const LayoutOptions& layout = command.layout;
+  std::optional<Real48> interval;
+  if (layout.table != nullptr && layout.table->onRoad()) interval = layout.step;
+  return writeExchangeFiles(
+      command, outputs,
+      tolvane::chainExchangeCurve(run.chain, *run.placed, interval,
+                                  exchangeUnit(command, run.placed->form), exchangeStyle(command),
+                                  command.route.turn.value_or(tolvane::Turn::Right)));
+}
+
+// A chain of arcs: its rows, or in their place its picture or a file for
+// other tools; only a run that succeeds draws and writes them, before the rows.
+Exit solveChainOnce(const Command& command, char decimalMark, const Outputs& outputs) {
+  const Picture picture = outputs.picture;
   const ChainRun run = runChain(command, decimalMark);
   if (!run.errors.empty()) FdSink(STDERR_FILENO).write(run.errors);
   if (run.status == 2) return Exit::Fault;
@@ -308,24 +338,33 @@ Exit solveChainOnce(const Command& command, char decimalMark, Picture picture) {
                                    command.route.degreeBase};
     const std::string svg = tolvane::chainSvg(run.chain, style, command.layout.pictureSize.width,
                                               command.layout.pictureSize.height);
-    if (picture == Picture::ToStandardOutput) return writeOut(svg);
-    const char* file = command.layout.svgFile;
-    const tolvane::Result<void, tolvane::SaveError> saved = tolvane::writeWholeFile(file, svg);
-    if (!saved) {
-      std::string what = "cannot write ";
-      appendQuoted(what, file);
-      return ioError(what.c_str(), saved.error().error);
+    if (picture == Picture::ToStandardOutput) {
+      const Exit drawn = writeOut(svg);
+      if (drawn != Exit::Ok) return drawn;
+    } else {
+      const char* file = command.layout.svgFile;
+      const tolvane::Result<void, tolvane::SaveError> saved = tolvane::writeWholeFile(file, svg);
+      if (!saved) {
+        std::string what = "cannot write ";
+        appendQuoted(what, file);
+        return ioError(what.c_str(), saved.error().error);
+      }
     }
   }
-  if (picture == Picture::ToStandardOutput) return status;
+  Exit written = status;
+  if (status == Exit::Ok) {
+    written = writeChainExchangeFiles(command, outputs, run);
+    if (written == Exit::InputOutput) return written;
+  }
+  if (outputs.replaceRows()) return written;
   const Exit printed = writeOut(run.out);
-  return printed != Exit::Ok ? printed : status;
+  return printed != Exit::Ok ? printed : written;
 }
 
 Exit solveOnce(const Command& command, char decimalMark) {
   const Parsed<Outputs> outputs = whereOutputsGo(command);
   if (!outputs) return usageError(outputs.error());
-  if (!command.chain.empty()) return solveChainOnce(command, decimalMark, outputs->picture);
+  if (!command.chain.empty()) return solveChainOnce(command, decimalMark, *outputs);
   SolvePlan plan{command, decimalMark, *outputs, MemoryHost(command.feetInches, command.precision)};
   solve(plan);
   warnAboutReadings(plan);
@@ -347,7 +386,7 @@ Exit solveOnce(const Command& command, char decimalMark) {
   if (status == Exit::Ok) {
     const Exit drawn = drawPicture(plan);
     if (drawn != Exit::Ok) return drawn;
-    status = writeExchangeFiles(plan);
+    status = writeArcExchangeFiles(plan);
     if (status == Exit::InputOutput) return status;
   }
   const Exit printed = printRows(plan);
