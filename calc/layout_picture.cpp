@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -42,6 +43,13 @@ struct Box {
     return {left - by, top - by, width + 2 * by, height + 2 * by};
   }
 };
+
+// Whether all four hold, each worked out: cheaper than the branches of && for
+// comparisons that go either way.
+constexpr bool allOf(bool a, bool b, bool c, bool d) noexcept {
+  return (static_cast<unsigned>(a) & static_cast<unsigned>(b) & static_cast<unsigned>(c) &
+          static_cast<unsigned>(d)) != 0;
+}
 
 bool overlap(const Box& a, const Box& b) noexcept {
   return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
@@ -393,6 +401,9 @@ class LabelPositions {
     }
   }
 
+  // The positions made so far, in order.
+  [[nodiscard]] const std::vector<LabelPosition>& made() const noexcept { return positions_; }
+
   // The i-th position, or nullptr past the last.
   const LabelPosition* at(std::size_t i) {
     if (i >= positions_.size() && !complete_) complete();
@@ -585,6 +596,12 @@ struct Candidate {
 // A label left out costs more than any way of writing it.
 constexpr double kLeftOutCost = 1000;
 
+// A label's candidates at one fit: at most this many positions for each form,
+// and forms tried while fewer than kEnough were found; so a label has fewer
+// than kEnough + kPerForm.
+constexpr std::size_t kPerForm = 12;
+constexpr std::size_t kEnough = 24;
+
 // The cheapest choice of a candidate (or none) for each label with no two
 // labels' boxes closer than the spacing: a search in order of cost that stops
 // at a bound and after a fixed number of steps, so that any frame is laid out
@@ -606,17 +623,26 @@ class LabelSearch {
       least_[i] = least_[i + 1] + cheapest;
     }
     chosen_.assign(labels, nullptr);
+    chosenIndex_.assign(labels, kNone);
     // Each candidate's box grown by half the spacing, as the edges overlap()
     // compares, made once rather than at every step.
     apart_.resize(labels);
+    firstOf_.assign(labels + 1, 0);
+    ordered_ = true;
     for (std::size_t i = 0; i < labels; ++i) {
       apart_[i].clear();
       for (const Candidate& c : candidates[i]) {
         const Box grown = c.box.grown(kLabelSpacing / 2);
         apart_[i].push_back({grown.left, grown.top, grown.right(), grown.bottom()});
       }
+      firstOf_[i + 1] = firstOf_[i] + candidates[i].size();
+      for (std::size_t c = 0; c < candidates[i].size() && ordered_; ++c) {
+        ordered_ = !std::isnan(candidates[i][c].cost) &&
+                   (c == 0 || candidates[i][c - 1].cost <= candidates[i][c].cost);
+      }
     }
-    chosenApart_.assign(labels, nullptr);
+    made_.assign(firstOf_[labels], false);
+    clearOf_.resize(firstOf_[labels] * labels);
     search(0, 0);
     return found_;
   }
@@ -625,6 +651,39 @@ class LabelSearch {
 
  private:
   static constexpr long kMostSteps = 2000;
+  static constexpr std::size_t kNone = ~std::size_t{0};
+  // A label's candidates fit one mask.
+  static_assert(kEnough + kPerForm - 1 <= 64);
+
+  struct Apart {
+    double left;
+    double top;
+    double right;
+    double bottom;
+  };
+
+  // For a chosen candidate, which candidates of each later label keep apart
+  // from it, one bit each; worked out the first time it is chosen in a run,
+  // since a search of many steps chooses the same few again and again.
+  const std::uint64_t* clearOf(std::size_t label, std::size_t c) {
+    const std::size_t labels = apart_.size();
+    std::uint64_t* masks = &clearOf_[(firstOf_[label] + c) * labels];
+    if (made_[firstOf_[label] + c]) return masks;
+    made_[firstOf_[label] + c] = true;
+    const Apart& other = apart_[label][c];
+    for (std::size_t later = label + 1; later < labels; ++later) {
+      std::uint64_t mask = 0;
+      const std::vector<Apart>& theirs = apart_[later];
+      for (std::size_t k = 0; k < theirs.size(); ++k) {
+        const Apart& a = theirs[k];
+        const bool meet = allOf(a.left < other.right, other.left < a.right, a.top < other.bottom,
+                                other.top < a.bottom);
+        mask |= std::uint64_t{!meet} << k;
+      }
+      masks[later] = mask;
+    }
+    return masks;
+  }
 
   void search(std::size_t label, double cost) {
     if (++steps_ > kMostSteps) return;
@@ -636,37 +695,48 @@ class LabelSearch {
       return;
     }
     const std::vector<Candidate>& mine = (*candidates_)[label];
-    for (std::size_t c = 0; c < mine.size(); ++c) {
-      const Candidate& candidate = mine[c];
-      if (cost + candidate.cost + least_[label + 1] >= bestCost_) break;
-      const Apart& apart = apart_[label][c];
-      bool clear = true;
-      for (std::size_t j = 0; j < label && clear; ++j) {
-        const Apart* other = chosenApart_[j];
-        clear = other == nullptr || !(apart.left < other->right && other->left < apart.right &&
-                                      apart.top < other->bottom && other->top < apart.bottom);
+    std::uint64_t clear = ~std::uint64_t{0};
+    for (std::size_t j = 0; j < label; ++j) {
+      if (chosenIndex_[j] != kNone) clear &= clearOf(j, chosenIndex_[j])[label];
+    }
+    if (ordered_) {
+      // The costs rise along the list, so a candidate passed over would have
+      // stopped the loop only where the next one kept apart stops it too.
+      clear &= mine.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << mine.size()) - 1;
+      for (; clear != 0; clear &= clear - 1) {
+        const auto c = static_cast<std::size_t>(__builtin_ctzll(clear));
+        const Candidate& candidate = mine[c];
+        if (cost + candidate.cost + least_[label + 1] >= bestCost_) break;
+        chosen_[label] = &candidate;
+        chosenIndex_[label] = c;
+        search(label + 1, cost + candidate.cost);
+        if (steps_ > kMostSteps) return;
       }
-      if (!clear) continue;
-      chosen_[label] = &candidate;
-      chosenApart_[label] = &apart;
-      search(label + 1, cost + candidate.cost);
-      if (steps_ > kMostSteps) return;
+    } else {
+      for (std::size_t c = 0; c < mine.size(); ++c) {
+        const Candidate& candidate = mine[c];
+        if (cost + candidate.cost + least_[label + 1] >= bestCost_) break;
+        if (((clear >> c) & 1) == 0) continue;
+        chosen_[label] = &candidate;
+        chosenIndex_[label] = c;
+        search(label + 1, cost + candidate.cost);
+        if (steps_ > kMostSteps) return;
+      }
     }
     chosen_[label] = nullptr;
-    chosenApart_[label] = nullptr;
+    chosenIndex_[label] = kNone;
     search(label + 1, cost + kLeftOutCost);
   }
 
-  struct Apart {
-    double left;
-    double top;
-    double right;
-    double bottom;
-  };
-
   const std::vector<std::vector<Candidate>>* candidates_ = nullptr;
   std::vector<std::vector<Apart>> apart_;
-  std::vector<const Apart*> chosenApart_;
+  // Where each label's candidates start in made_ and, times the labels, in clearOf_.
+  std::vector<std::size_t> firstOf_;
+  std::vector<char> made_;
+  std::vector<std::uint64_t> clearOf_;
+  // Every label's candidates' costs are numbers in rising order.
+  bool ordered_ = true;
+  std::vector<std::size_t> chosenIndex_;
   std::vector<double> least_;
   std::vector<const Candidate*> chosen_;
   std::vector<const Candidate*> best_;
@@ -722,8 +792,8 @@ std::vector<GeometryFit> geometryFits(const PictureBounds& bounds, double width,
 }
 
 bool insideFrame(const Box& box, double width, double height) noexcept {
-  return box.left >= kLabelMargin && box.top >= kLabelMargin &&
-         box.right() <= width - kLabelMargin && box.bottom() <= height - kLabelMargin;
+  return allOf(box.left >= kLabelMargin, box.top >= kLabelMargin,
+               box.right() <= width - kLabelMargin, box.bottom() <= height - kLabelMargin);
 }
 
 // The candidates of one label at one fit: for each of its forms the first few
@@ -737,8 +807,6 @@ bool insideFrame(const Box& box, double width, double height) noexcept {
 void candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions,
                   const DrawnParts& drawn, double width, double height, double bound,
                   std::vector<Candidate>& candidates, std::vector<char>& cheapFrom) {
-  constexpr std::size_t kPerForm = 12;
-  constexpr std::size_t kEnough = 24;
   // Whether any form from f on costs less than the bound.
   cheapFrom.assign(forms.size() + 1, false);
   for (std::size_t f = forms.size(); f-- > 0;) {
@@ -747,16 +815,41 @@ void candidatesOf(const std::vector<LabelForm>& forms, LabelPositions& positions
   candidates.clear();
   std::size_t counted = 0;
   for (std::size_t f = 0; f < forms.size() && counted < kEnough && cheapFrom[f]; ++f) {
+    // The positions in order, a few at a time: where the scan stops for the
+    // bound, then the boxes inside the frame, found without a branch for
+    // each, then those clear of the drawing.
+    constexpr std::size_t kChunk = 16;
+    const LabelForm& form = forms[f];
+    const bool laterCheap = cheapFrom[f + 1] != 0;
     std::size_t found = 0;
-    for (std::size_t p = 0; const LabelPosition* at = positions.at(p); ++p) {
-      const LabelPosition& position = *at;
-      const double cost = forms[f].cost + position.cost;
-      if (cost >= bound && !cheapFrom[f + 1]) break;
-      const Box box = boxAt(position, forms[f].width, forms[f].height);
-      if (!insideFrame(box, width, height) || drawn.crosses(box)) continue;
-      if (cost < bound) candidates.push_back({box, f, cost});
-      ++counted;
-      if (++found == kPerForm) break;
+    bool ended = false;
+    for (std::size_t start = 0; !ended && found < kPerForm;) {
+      // Positions are made only as far as the scan asks for them.
+      std::size_t stop = start;
+      for (; stop < start + kChunk; ++stop) {
+        const LabelPosition* at = positions.at(stop);
+        if (at == nullptr || (!laterCheap && form.cost + at->cost >= bound)) {
+          ended = true;
+          break;
+        }
+      }
+      const std::vector<LabelPosition>& made = positions.made();
+      Box boxes[kChunk];
+      std::size_t inside[kChunk];
+      std::size_t count = 0;
+      for (std::size_t p = start; p < stop; ++p) {
+        boxes[count] = boxAt(made[p], form.width, form.height);
+        inside[count] = p;
+        count += static_cast<std::size_t>(insideFrame(boxes[count], width, height));
+      }
+      for (std::size_t k = 0; k < count && found < kPerForm; ++k) {
+        if (drawn.crosses(boxes[k])) continue;
+        const double cost = form.cost + made[inside[k]].cost;
+        if (cost < bound) candidates.push_back({boxes[k], f, cost});
+        ++counted;
+        ++found;
+      }
+      start = stop;
     }
   }
   const auto cheaper = [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; };

@@ -260,6 +260,11 @@ Parsed<bool> takeOption(std::string_view arg, int argc, const char* const argv[]
     const Parsed<ExchangeOptions> exchange = withExchangeOption(command.exchange, arg, argument);
     if (!exchange) return fail(exchange.error());
     command.exchange = *exchange;
+  } else if (isDxfOption(arg)) {
+    const char* argument = i + 1 < argc ? argv[++i] : nullptr;
+    const Parsed<DxfOptions> dxf = withDxfOption(command.dxf, arg, argument);
+    if (!dxf) return fail(dxf.error());
+    command.dxf = *dxf;
   } else if (isPrecisionOption(arg)) {
     const char* argument = i + 1 < argc ? argv[++i] : nullptr;
     const Parsed<PrecisionOptions> chosen = withPrecisionOption(read.precision, arg, argument);
@@ -318,6 +323,15 @@ Parsed<Command> checkOptions(Command command, const PrecisionOptions& precision,
       checkExchangeOptions(command.exchange, command.mode == Mode::Batch);
   if (!exchange) return fail(exchange.error());
   command.exchange = *exchange;
+
+  const char* curveFile = command.exchange.landXmlFile != nullptr  ? "--landxml"
+                          : command.exchange.pointsFile != nullptr ? "--points"
+                                                                   : nullptr;
+  const Parsed<DxfOptions> dxf =
+      checkDxfOptions(command.dxf, command.mode == Mode::Batch, curveFile);
+  if (!dxf) return fail(dxf.error());
+  command.dxf = *dxf;
+  command.exchange.unit = command.dxf.curveUnit;
   return command;
 }
 
@@ -368,7 +382,8 @@ Parsed<Command> readOperands(Command command, const std::vector<std::string_view
       parseCurveRequest(operands[0], operands[1], command.route.choice());
   if (!curve) return fail(curve.error());
   command.curve = *curve;
-  command.curveSolve = takesCurveSolve(*curve, command.route, decimalMark);
+  command.curveSolve =
+      takesCurveSolve(*curve, command.route, decimalMark) || command.dxf.curveFile != nullptr;
   if (command.curveSolve) return command;
   const Parsed<SolveRequest> request = parseRequest(operands[0], operands[1]);
   if (!request) return fail(request.error());
@@ -385,6 +400,7 @@ std::optional<std::string> notInChain(const Command& command) {
   if (route.aheadBearingText) return "--ahead-bearing";
   if (route.ptAtText) return "--pt-at";
   if (route.offsetText) return "--offset";
+  if (command.dxf.templateFile != nullptr) return "--dxf-template";
   if (command.layout.table != nullptr && command.layout.table->table == LayoutTable::Stakeout) {
     return std::string("--") + command.layout.table->option;
   }

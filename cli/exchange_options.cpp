@@ -1,23 +1,10 @@
 #include "cli/exchange_options.h"
 
-#include <array>
-
 #include "cli/quoted_text.h"
 
 namespace tolvane::cli {
 
 namespace {
-
-struct UnitName {
-  const char* text;
-  LengthUnit unit;
-};
-
-constexpr std::array<UnitName, 3> kUnitNames{{
-    {"m", LengthUnit::Metre},
-    {"ft", LengthUnit::Foot},
-    {"usft", LengthUnit::UsSurveyFoot},
-}};
 
 std::string quotedText(std::string_view text) {
   std::string out;
@@ -64,8 +51,8 @@ UsageError twice(std::string_view option) {
 }  // namespace
 
 bool isExchangeOption(std::string_view option) noexcept {
-  return option == "--landxml" || option == "--unit" || option == "--points" ||
-         option == "--points-order" || option == "--first-point";
+  return option == "--landxml" || option == "--points" || option == "--points-order" ||
+         option == "--first-point";
 }
 
 Parsed<ExchangeOptions> withExchangeOption(ExchangeOptions options, std::string_view option,
@@ -82,13 +69,7 @@ Parsed<ExchangeOptions> withExchangeOption(ExchangeOptions options, std::string_
     return fail(UsageError{UsageCode::ExchangeNeedsArgument, std::string(option)});
   }
   const std::string_view text = argument;
-  if (option == "--unit") {
-    if (options.unit) return fail(twice(option));
-    for (const UnitName& name : kUnitNames) {
-      if (text == name.text) options.unit = name.unit;
-    }
-    if (!options.unit) return fail(UsageError{UsageCode::NotAUnit, std::string(text)});
-  } else if (option == "--points-order") {
+  if (option == "--points-order") {
     if (options.order) return fail(twice(option));
     if (text == "PNEZD") {
       options.order = PointsOrder::Pnezd;
@@ -110,22 +91,10 @@ Parsed<ExchangeOptions> checkExchangeOptions(ExchangeOptions options, bool batch
     for (const auto& [given, option] :
          {std::pair{options.landXmlFile != nullptr, "--landxml"},
           std::pair{options.pointsFile != nullptr, "--points"},
-          std::pair{options.unit.has_value(), "--unit"},
           std::pair{options.order.has_value(), "--points-order"},
           std::pair{options.firstPoint.has_value(), "--first-point"}}) {
       if (given) return fail(UsageError{UsageCode::NotInBatch, option});
     }
-  }
-  if (options.unit && options.landXmlFile == nullptr) {
-    return fail(UsageError{UsageCode::ExchangeNeedsFile,
-                           "--unit",
-                           0,
-                           Known::Angle,
-                           {},
-                           {},
-                           Known::Angle,
-                           false,
-                           "--landxml"});
   }
   for (const auto& [given, option] : {std::pair{options.order.has_value(), "--points-order"},
                                       std::pair{options.firstPoint.has_value(), "--first-point"}}) {
@@ -147,13 +116,11 @@ Parsed<ExchangeOptions> checkExchangeOptions(ExchangeOptions options, bool batch
 std::string exchangeReason(const UsageError& error) {
   switch (error.code) {
     case UsageCode::ExchangeNeedsArgument: {
-      if (error.text == "--unit") return "--unit needs m, ft or usft";
       if (error.text == "--points-order") return "--points-order needs PNEZD or PENZD";
       if (error.text == "--first-point") return "--first-point needs N";
       return error.text + " needs a FILE";
     }
     case UsageCode::ExchangeOptionTwice: {
-      if (error.text == "--unit") return "one --unit, once";
       if (error.text == "--points-order") return "one --points-order, once";
       if (error.text == "--first-point") return "one --first-point, once";
       return "one " + error.text + " FILE, once";
@@ -163,8 +130,6 @@ std::string exchangeReason(const UsageError& error) {
              quotedText("./" + error.text) + " for a file of that name";
     case UsageCode::ExchangeNeedsFile:
       return error.text + " needs " + error.option + " FILE";
-    case UsageCode::NotAUnit:
-      return "the unit " + quotedText(error.text) + " is not m, ft or usft";
     case UsageCode::NotAPointsOrder:
       return "the points order " + quotedText(error.text) + " is not PNEZD or PENZD";
     case UsageCode::NotAFirstPoint:

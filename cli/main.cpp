@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "calc/chain_exchange.h"
+#include "calc/dxf_file.h"
 #include "calc/exchange_curve.h"
 #include "calc/layout_picture.h"
 #include "calc/route_report.h"
+#include "calc/table_step.h"
 #include "calc/whole_file.h"
 #include "cli/batch.h"
 #include "cli/chain_run.h"
 #include "cli/command_line.h"
+#include "cli/dxf_options.h"
 #include "cli/exchange_options.h"
 #include "cli/fd_stream.h"
 #include "cli/layout_text.h"
@@ -66,9 +69,11 @@ struct Outputs {
   Picture picture = Picture::None;
   bool landXmlOut = false;
   bool pointsOut = false;
+  bool dxfOut = false;
+  bool templateOut = false;
 
   [[nodiscard]] bool replaceRows() const noexcept {
-    return picture == Picture::ToStandardOutput || landXmlOut || pointsOut;
+    return picture == Picture::ToStandardOutput || landXmlOut || pointsOut || dxfOut || templateOut;
   }
 };
 
@@ -116,6 +121,15 @@ Parsed<Outputs> whereOutputsGo(const Command& command) {
   if (exchange.pointsFile != nullptr && isStandardOutput(exchange.pointsFile)) {
     outputs.pointsOut = true;
     taking.push_back(optionWithFile("--points", exchange.pointsFile));
+  }
+  const DxfOptions& dxf = command.dxf;
+  if (dxf.curveFile != nullptr && isStandardOutput(dxf.curveFile)) {
+    outputs.dxfOut = true;
+    taking.push_back(optionWithFile("--dxf", dxf.curveFile));
+  }
+  if (dxf.templateFile != nullptr && isStandardOutput(dxf.templateFile)) {
+    outputs.templateOut = true;
+    taking.push_back(optionWithFile("--dxf-template", dxf.templateFile));
   }
   if (command.layout.csv && !taking.empty()) taking.emplace_back("--csv");
   if (taking.size() > 1) {
@@ -234,51 +248,32 @@ struct ExchangeText {
   const char* option;
   const char* file;
   bool toStandardOutput;
-  tolvane::Result<std::string, tolvane::ExchangeRefusal> text;
+  std::string text;
+  std::string refusal;  // "" when the text is the file
 };
 
-// The files for other tools of a run that succeeded, from its curve (one arc
-// or a chain), each made before any is written, so that a refusal writes none
-// of them. A refusal is a rejection: the rows are still printed.
-Exit writeExchangeFiles(
-    const Command& command, const Outputs& outputs,
-    const tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem>& curve) {
-  const ExchangeOptions& options = command.exchange;
-  if (!curve) {
-    FdSink(STDERR_FILENO).write(tolvane::routeProblemMessage(curve.error()) + "\n");
-    return Exit::Rejected;
-  }
-  std::vector<ExchangeText> files;
-  if (options.landXmlFile != nullptr) {
-    files.push_back({"--landxml", options.landXmlFile, outputs.landXmlOut,
-                     tolvane::landXmlFile(*curve, tolvane::exchangeClock())});
-  }
-  if (options.pointsFile != nullptr) {
-    files.push_back(
-        {"--points", options.pointsFile, outputs.pointsOut,
-         tolvane::pointsFile(*curve, options.order.value_or(tolvane::PointsOrder::Pnezd),
-                             options.firstPoint.value_or(1))});
-  }
-  for (const ExchangeText& file : files) {
-    if (file.text) continue;
-    FdSink(STDERR_FILENO)
-        .write("tolvane-calc: " + exchangeRefusalReason(file.text.error(), file.option) + "\n");
-    return Exit::Rejected;
-  }
-  for (const ExchangeText& file : files) {
-    if (file.toStandardOutput) {
-      const Exit written = writeOut(*file.text);
-      if (written != Exit::Ok) return written;
-      continue;
-    }
-    const tolvane::Result<void, tolvane::SaveError> saved =
-        tolvane::writeWholeFile(file.file, *file.text);
-    if (saved) continue;
-    std::string what = "cannot write ";
-    appendQuoted(what, file.file);
-    return ioError(what.c_str(), saved.error().error);
-  }
-  return Exit::Ok;
+template <typename Refusal, typename Words>
+ExchangeText exchangeText(const char* option, const char* file, bool toStandardOutput,
+                          const tolvane::Result<std::string, Refusal>& made, Words words) {
+  if (!made) return {option, file, toStandardOutput, {}, words(made.error())};
+  return {option, file, toStandardOutput, *made, {}};
+}
+
+// The Ordinates tab's step the full-size template marks: the one given, else
+// its default.
+Real48 templateStep(const Command& command, const tolvane::QuantityStore& store) {
+  const bool ordinates = command.layout.table != nullptr &&
+                         command.layout.table->table == tolvane::LayoutTable::Ordinates;
+  return ordinates
+             ? command.layout.step
+             : tolvane::defaultStep(store, tolvane::LayoutTable::Ordinates, command.feetInches);
+}
+
+// The curve's description, made where a file is to be written from it.
+using ExchangeCurveResult = tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem>;
+
+bool writesCurveFiles(const Command& command) noexcept {
+  return command.exchange.writesAny() || command.dxf.curveFile != nullptr;
 }
 
 // The style and unit the files for other tools are written in: "." whatever
@@ -291,10 +286,78 @@ tolvane::LengthUnit exchangeUnit(const Command& command, tolvane::StationForm fo
   return command.exchange.unit.value_or(tolvane::impliedLengthUnit(command.feetInches, form));
 }
 
-// One arc's files: the curve from its store and knowns on its road.
+// The files for other tools of a run that succeeded, from its curve (one arc
+// or a chain: `curve`, made where writesCurveFiles) and one arc's full-size
+// template (`templateArc`), each made before any is written, so that a
+// refusal writes none of them. A refusal is a rejection: the rows are still
+// printed.
+Exit writeExchangeFiles(const Command& command, const Outputs& outputs,
+                        const std::optional<ExchangeCurveResult>& curve,
+                        const tolvane::QuantityStore* templateArc) {
+  const ExchangeOptions& options = command.exchange;
+  const DxfOptions& dxf = command.dxf;
+  const tolvane::TextStyle style = exchangeStyle(command);
+  std::vector<ExchangeText> files;
+  if (curve) {
+    if (!*curve) {
+      FdSink(STDERR_FILENO).write(tolvane::routeProblemMessage(curve->error()) + "\n");
+      return Exit::Rejected;
+    }
+    const tolvane::ExchangeCurve& made = **curve;
+    const auto refused = [](const char* option) {
+      return [option](tolvane::ExchangeRefusal refusal) {
+        return exchangeRefusalReason(refusal, option);
+      };
+    };
+    if (options.landXmlFile != nullptr) {
+      files.push_back(exchangeText("--landxml", options.landXmlFile, outputs.landXmlOut,
+                                   tolvane::landXmlFile(made, tolvane::exchangeClock()),
+                                   refused("--landxml")));
+    }
+    if (options.pointsFile != nullptr) {
+      files.push_back(exchangeText(
+          "--points", options.pointsFile, outputs.pointsOut,
+          tolvane::pointsFile(made, options.order.value_or(tolvane::PointsOrder::Pnezd),
+                              options.firstPoint.value_or(1)),
+          refused("--points")));
+    }
+    if (dxf.curveFile != nullptr) {
+      files.push_back(exchangeText("--dxf", dxf.curveFile, outputs.dxfOut, tolvane::dxfFile(made),
+                                   dxfRefusalReason));
+    }
+  }
+  if (dxf.templateFile != nullptr && templateArc != nullptr) {
+    files.push_back(exchangeText("--dxf-template", dxf.templateFile, outputs.templateOut,
+                                 tolvane::dxfTemplateFile(*templateArc, style, dxf.templateUnit,
+                                                          templateStep(command, *templateArc)),
+                                 dxfRefusalReason));
+  }
+  for (const ExchangeText& file : files) {
+    if (file.refusal.empty()) continue;
+    FdSink(STDERR_FILENO).write("tolvane-calc: " + file.refusal + "\n");
+    return Exit::Rejected;
+  }
+  for (const ExchangeText& file : files) {
+    if (file.toStandardOutput) {
+      const Exit written = writeOut(file.text);
+      if (written != Exit::Ok) return written;
+      continue;
+    }
+    const tolvane::Result<void, tolvane::SaveError> saved =
+        tolvane::writeWholeFile(file.file, file.text);
+    if (saved) continue;
+    std::string what = "cannot write ";
+    appendQuoted(what, file.file);
+    return ioError(what.c_str(), saved.error().error);
+  }
+  return Exit::Ok;
+}
+
+// One arc's files: the curve from its store and knowns on its road, and its
+// template.
 Exit writeArcExchangeFiles(const SolvePlan& plan) {
   const Command& command = plan.command;
-  if (!command.exchange.writesAny()) return Exit::Ok;
+  if (!command.exchange.writesAny() && !command.dxf.any()) return Exit::Ok;
   tolvane::QuantityStore store = plan.result.store;
   tolvane::GivenKnowns given{};
   if (plan.through) {
@@ -304,17 +367,19 @@ Exit writeArcExchangeFiles(const SolvePlan& plan) {
     store = plan.curve->store;
     given = plan.curve->given;
   }
-  const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
-  return writeExchangeFiles(
-      command, plan.outputs,
-      tolvane::exchangeCurve(store, given, road, exchangeUnit(command, road.form),
-                             exchangeStyle(command)));
+  std::optional<ExchangeCurveResult> curve;
+  if (writesCurveFiles(command)) {
+    const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
+    curve = tolvane::exchangeCurve(store, given, road, exchangeUnit(command, road.form),
+                                   exchangeStyle(command));
+  }
+  return writeExchangeFiles(command, plan.outputs, curve, &store);
 }
 
-// A chain's files: each arc on the chain's place, its stations table's rows
-// at the interval.
+// A chain's files: its arcs as placed, its stations table's rows at the
+// interval. A chain takes no --dxf-template (command_line.cpp).
 Exit writeChainExchangeFiles(const Command& command, const Outputs& outputs, const ChainRun& run) {
-  if (!command.exchange.writesAny() || !run.placed) return Exit::Ok;
+  if (!writesCurveFiles(command) || !run.placed) return Exit::Ok;
   const LayoutOptions& layout = command.layout;
   std::optional<Real48> interval;
   if (layout.table != nullptr && layout.table->onRoad()) interval = layout.step;
@@ -322,7 +387,8 @@ Exit writeChainExchangeFiles(const Command& command, const Outputs& outputs, con
       command, outputs,
       tolvane::chainExchangeCurve(run.chain, *run.placed, interval,
                                   exchangeUnit(command, run.placed->form), exchangeStyle(command),
-                                  command.route.turn.value_or(tolvane::Turn::Right)));
+                                  command.route.turn.value_or(tolvane::Turn::Right)),
+      nullptr);
 }
 
 // A chain of arcs: its rows, or in their place its picture or a file for

@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "calc/layout_table.h"
+#include "cli/dxf_options.h"
 #include "cli/picture_size.h"
 #include "numeric/precision.h"
 
@@ -81,6 +82,26 @@ std::vector<OptionDescription> solveOptions() {
           {"--size", "WxH",
            "with --svg, the picture's width and height in whole pixels, each from " + side +
                ", laid out as the window lays out its drawing",
+           solve},
+          {"--dxf", "FILE",
+           "also write the curve to FILE as DXF (AutoCAD 2000) for CAD: the arc, its chord "
+           "and radii on layer CURVE, the tangents on TANGENTS, each station's point on "
+           "STATIONS and its name on LABELS, x the easting and y the northing with --pi-at, "
+           "--pc-at or --through, else in the arc's own frame (the PC at 0,0, the back tangent "
+           "up the y axis); the stations are the PC and PT, or every --interval; FILE \"-\" is "
+           "standard output, in place of the rows",
+           solve},
+          {"--dxf-template", "FILE",
+           "also write the full-size template's outline to FILE as DXF at 1:1, for a cutting "
+           "machine: the arc and its chord on layer CURVE, a tick and a line up to the arc at "
+           "each ordinate (every --ordinates STEP, else the Ordinates tab's step) on ORDINATES "
+           "and their lengths on LABELS; FILE \"-\" is standard output",
+           solve},
+          {"--unit", "UNIT",
+           "the unit of the lengths in the files for other tools (" + unitChoices() +
+               "): --dxf-template takes " + unitChoicesOf("--dxf-template") +
+               " (mm unless given, ft with --feet), --dxf, --landxml and --points " +
+               unitChoicesOf("--dxf") + " (ft with --feet or 100-unit stations, else m)",
            solve},
           {"--batch", "",
            "solve each line of standard input, NAME=VALUE<tab>NAME=VALUE, and write one line "
@@ -184,10 +205,6 @@ std::vector<OptionDescription> roadOptions() {
            "counts them); needs the curve's coordinates (--pi-at or --pc-at, or --through); "
            "FILE \"-\" is standard output, written in place of the rows; the date is now, or "
            "SOURCE_DATE_EPOCH",
-           road},
-          {"--unit", "m|ft|usft",
-           "with --landxml, the unit of the lengths: metres, feet or US survey feet; without it "
-           "feet with --feet or stations of 100 (50+84.98), else metres",
            road},
           {"--points", "FILE",
            "also write the points --landxml lists to FILE as CSV for a data collector, a line "

@@ -2,6 +2,7 @@
 
 #include "calc/calculator.h"
 #include "cli/exchange_options.h"
+#include "cli/dxf_options.h"
 #include "cli/layout_options.h"
 #include "cli/options.h"
 #include "cli/picture_size.h"
@@ -113,8 +114,9 @@ std::string layoutReason(const UsageError& error) {
     case UsageCode::OnePicture:
       return "one picture at a time: --svg FILE, once";
     case UsageCode::FileLikeOption:
-      return "--svg FILE " + quoted(error.text) + " begins with \"-\"; write " +
-             quoted("./" + error.text) + " for a file of that name";
+      return (error.option.empty() ? std::string("--svg") : error.option) + " FILE " +
+             quoted(error.text) + " begins with \"-\"; write " + quoted("./" + error.text) +
+             " for a file of that name";
     case UsageCode::CsvNeedsTable:
       return "--csv needs " + tableOptions(error.onRoad);
     case UsageCode::CsvAlone:
@@ -288,6 +290,27 @@ std::string directionReason(const UsageError& error) {
   return {};
 }
 
+// The files for other tools.
+std::string fileReason(const UsageError& error) {
+  switch (error.code) {
+    case UsageCode::FileOptionNeedsFile:
+      return error.text +
+             (error.text == "--unit" ? " needs a UNIT (" + unitChoices() + ")" : " needs a FILE");
+    case UsageCode::FileOptionTwice:
+      return "one " + error.text + " at a time";
+    case UsageCode::UnitNeedsFile:
+      return "--unit needs --dxf, --dxf-template, --landxml or --points";
+    case UsageCode::NotAUnit:
+      return "--unit " + quoted(error.text) + " is not a unit: give " + unitChoices();
+    case UsageCode::UnitNotTaken:
+      return error.option + " takes --unit " + unitChoicesOf(error.option) + ", not " +
+             quoted(error.text);
+    default:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string usageReason(const UsageError& error) {
@@ -295,7 +318,7 @@ std::string usageReason(const UsageError& error) {
   // UsageReasons.EveryCodeHasItsWords holds that every code is worded.
   for (std::string (*part)(const UsageError&) :
        {argumentReason, layoutReason, precisionReason, roadReason, curveInputReason,
-        directionReason, exchangeReason}) {
+        directionReason, exchangeReason, fileReason}) {
     std::string reason = part(error);
     if (!reason.empty()) return reason;
   }

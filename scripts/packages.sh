@@ -4,9 +4,10 @@ BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev fonts-liberatio
 # openbox: an X server and a window manager for the Layout window's test of
 # where it reopens, since only a real window manager frames each window its
 # own way (the test starts Xvfb itself, so it needs no xauth). libxml2-utils:
-# xmllint, which validates the LandXML files against the schema.
+# xmllint, which validates the LandXML files against the schema. python3-ezdxf
+# and gdal-bin: ezdxf's audit and ogrinfo read the DXF files back.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb openbox
-  libxml2-utils)
+  libxml2-utils python3-ezdxf gdal-bin)
 # tolvane-calc alone, without Qt.
 CLI_PACKAGES=(g++ make cmake)
 # The WebAssembly build (preset wasm): Emscripten, Node.js to run it, and

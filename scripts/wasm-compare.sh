@@ -8,9 +8,11 @@
 # layout tables, and with stations for the nine knowns' lines (lines beside the
 # curve too, with and without its points); then three times TABLES single
 # solves from the road's directions (two bearings and a known, or a PC, PI and
-# PT), and as many chains of two to five arcs; and twice TABLES of the nine
+# PT), and as many chains of two to five arcs; twice TABLES of the nine
 # knowns' curves and TABLES through three points written as LandXML and point
-# files to standard output.
+# files to standard output; then DXF files on standard output, of the curve
+# and of the template, for TABLES lines of each format and TABLES curves
+# through three points.
 # Any byte that differs fails, and the lines that differ are shown with their
 # input.
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
@@ -223,5 +225,53 @@ else
   echo "chains differ:"
   diff "$work/chain.native" "$work/chain.wasm" | head -n 40 || true
 fi
+# DXF files on standard output: of the curve in its own frame and placed
+# (near and far out on a grid, with stations and lines beside it), and of the
+# full-size template in two units; TABLES of each format's lines that solve,
+# and TABLES curves through three points.
+solveDxf() {
+  local format=$1 feet=() step=0.37 i=0
+  shift
+  case "$format" in *feet) feet=(--feet) step=1-7 ;; esac
+  local layouts=("--dxf -"
+    "--dxf - --pi 1+234.567 --interval 20 --pi-at 5000,3000 --bearing N45dE --turn right --offset -3.5,3.5"
+    "--dxf - --unit usft --pc 12+34.56 --interval 7.5 --pc-at 1234567.891,7654321.123 --bearing 300 --turn left"
+    "--dxf-template - --unit mm"
+    "--dxf-template - --unit in --ordinates $step"
+    "--dxf - --unit ft --pi-at 5000,3000 --bearing 45 --turn left")
+  paste "$work/$format.in" "$work/$format.native" | awk -F '\t' -v n="$tables" '$3 == "ok" && n-- > 0' |
+    while IFS=$'\t' read -r first second _; do
+    local layout=${layouts[i % ${#layouts[@]}]}
+    echo "== $first $second $layout"
+    # shellcheck disable=SC2086
+    "$@" "${feet[@]}" $layout -- "$first" "$second" 2>&1 && echo "status 0" || echo "status $?"
+    i=$((i + 1))
+  done
+}
+solveDxfThrough() {
+  head -n "$tables" "$work/through.in" | while IFS=$'\t' read -r p1 p2 p3; do
+    echo "== $p1 $p2 $p3"
+    "$@" --dxf - --pc 1+00 --interval 20 --through "$p1" --through "$p2" --through "$p3" 2>&1 &&
+      echo "status 0" || echo "status $?"
+  done
+}
+for format in decimal feet route route-feet through; do
+  if [ "$format" = through ]; then
+    solveDxfThrough "$native" >"$work/$format.dxf.native" &
+    solveDxfThrough "${wasm[@]}" >"$work/$format.dxf.wasm"
+  else
+    solveDxf "$format" "$native" >"$work/$format.dxf.native" &
+    solveDxf "$format" "${wasm[@]}" >"$work/$format.dxf.wasm"
+  fi
+  wait $!
+  solves=$((solves + $(grep -c '^== ' "$work/$format.dxf.native" || true)))
+  if cmp -s "$work/$format.dxf.native" "$work/$format.dxf.wasm"; then
+    echo "$format DXF: the same bytes"
+  else
+    failed=1
+    echo "$format DXF differs:"
+    diff "$work/$format.dxf.native" "$work/$format.dxf.wasm" | head -n 40 || true
+  fi
+done
 echo "compared $total lines and $solves tables in $((SECONDS - start)) s"
 exit "$failed"

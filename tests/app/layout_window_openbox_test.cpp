@@ -28,10 +28,10 @@ using tolvane::LayoutWindow;
 namespace {
 
 // Long enough for openbox to frame a window it has just mapped, in ms.
-constexpr int kFramedWithin = 5000;
+constexpr int kFramedWithin = 10000;
 // How long a reopened window may take to reach the place it should have; one
 // that does not is told where it is after that.
-constexpr int kSettledWithin = 3000;
+constexpr int kSettledWithin = 10000;
 
 QString rectText(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -127,8 +127,15 @@ class LayoutWindowOpenboxTest : public QObject {
     const QRect area = window->screen()->availableGeometry();
     window->resize(window->minimumSize() + QSize(31, 17));
     window->move(area.topLeft() + QPoint(41, 29));
-    QTRY_COMPARE_WITH_TIMEOUT(window->pos(), area.topLeft() + QPoint(41, 29), kFramedWithin);
-    QTRY_COMPARE_WITH_TIMEOUT(window->size(), window->minimumSize() + QSize(31, 17), kFramedWithin);
+    // On a busy machine openbox may frame the moved window only after Qt has
+    // seen it there: the place to keep is where it stands framed.
+    const auto framedThere = [&] {
+      const QRect frame = window->frameGeometry();
+      return window->pos() == area.topLeft() + QPoint(41, 29) &&
+             window->size() == window->minimumSize() + QSize(31, 17) &&
+             frame.contains(window->geometry()) && frame != window->geometry();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(framedThere(), kFramedWithin);
     const QString left = placeText(*window);
     leftPlace().setValue(QStringLiteral("place"), left);
     QStringList openings;

@@ -1080,6 +1080,11 @@ class LayoutWindowTest : public MainWindowTest {
          ExchangeFile::Points,
          PointsOrder::Penzd,
          {"--points", "-", "--points-order", "PENZD"}},
+        {"DXF", ExchangeFile::Dxf, PointsOrder::Pnezd, {"--dxf", "-"}},
+        {"full-size DXF",
+         ExchangeFile::FullSizeDxf,
+         PointsOrder::Pnezd,
+         {"--dxf-template", "-", "--unit", "mm"}},
     };
     QTemporaryDir folder;
     for (const auto& c : cases) {
@@ -1091,7 +1096,8 @@ class LayoutWindowTest : public MainWindowTest {
       tool.start(QStringLiteral(TOLVANE_CALC_PATH), c.calc + road);
       QVERIFY(tool.waitForFinished(60000));
       const QByteArray expected = tool.readAllStandardOutput();
-      QVERIFY2(expected.contains("4926.4275"), c.name);
+      QVERIFY2(expected.contains(c.file == ExchangeFile::FullSizeDxf ? "ORDINATES" : "4926.4275"),
+               c.name);
       QCOMPARE(saved.readAll(), expected);
     }
     QCOMPARE(window->suggestedExchangePath(ExchangeFile::Points).section('/', -1),

@@ -770,7 +770,9 @@ class DesktopTests(SizeTests, unittest.TestCase):
         names = self.browser.execute_script('return window.tolvanePage.layout.exchangeNames;')
         cases = [('save-landxml', 0, None, ['--landxml', '-']),
                  ('save-points', 3, 'PNEZD', ['--points', '-']),
-                 ('save-points', 3, 'PENZD', ['--points', '-', '--points-order', 'PENZD'])]
+                 ('save-points', 3, 'PENZD', ['--points', '-', '--points-order', 'PENZD']),
+                 ('save-dxf', 1, None, ['--dxf', '-']),
+                 ('save-fullsizedxf', 2, None, ['--dxf-template', '-', '--unit', 'mm'])]
         for button, index, order, option in cases:
             with self.subTest(button=button, order=order):
                 if order:
@@ -778,7 +780,7 @@ class DesktopTests(SizeTests, unittest.TestCase):
                 self.find(button).click()
                 saved = self.downloaded(names[index]).decode()
                 expected = run_calc(*option, *road)
-                self.assertIn('PC', expected)
+                self.assertIn({1: 'ARC', 2: 'ORDINATES'}.get(index, 'PC'), expected)
                 # The page dates its file by the browser's clock.
                 dated = re.compile(r'(date|time)="[^"]*"')
                 self.assertEqual(dated.sub('', saved), dated.sub('', expected))

@@ -13,8 +13,9 @@
 // The files are AutoCAD 2000 DXF (AC1015): the oldest version whose header
 // says the drawing's unit ($INSUNITS), which a cutting machine's software
 // scales by; every reader of DXF takes it. Numbers are written with the core's
-// decimal formatting, "." as the mark, up to the 12 significant digits a
-// stored value holds; no clock, so the bytes depend on the curve alone.
+// decimal formatting, "." as the mark, rounded at the twelfth decimal, so that
+// a point a million metres out on its grid keeps its micrometres; no clock,
+// so the bytes depend on the curve alone.
 
 #include <optional>
 #include <string>
@@ -66,7 +67,8 @@ enum class DxfRefusal {
 // it; on ORDINATES a tick across the chord and a line up to the arc at each
 // row of the ordinate table at `ordinateStep` (none without a step or past a
 // half turn); on LABELS each row's offset under its tick and its ordinate
-// beside the arc, in the style's texts. No sheets: a machine cuts it whole.
+// beside the arc, in the style's format and precision with "." as the mark.
+// No sheets: a machine cuts it whole.
 [[nodiscard]] Result<std::string, DxfRefusal> dxfTemplateFile(const QuantityStore& store,
                                                               TextStyle style, DxfUnit unit,
                                                               std::optional<Real48> ordinateStep);

@@ -17,6 +17,7 @@
 
 #include "calc/chain_solve.h"
 #include "calc/curve_solve.h"
+#include "cli/dxf_options.h"
 #include "cli/exchange_options.h"
 #include "cli/layout_options.h"
 #include "cli/precision_options.h"
@@ -42,6 +43,7 @@ struct Command {
   // A chain of arcs (--compound, --reverse): every arc, the first too; empty
   // for one arc, which takes the roads above.
   std::vector<ChainArcRequest> chain{};
+  DxfOptions dxf{};  // --dxf takes the curve solve, which places the curve
 };
 
 // Options may stand anywhere before "--", which ends them: every argument

@@ -3,12 +3,12 @@
 // The options that write the placed curve for other tools
 // (calc/exchange_curve.h):
 //   --landxml FILE            the curve as LandXML 1.2
-//   --unit m|ft|usft          the unit LandXML names for the lengths
 //   --points FILE             the stations' points as CSV for a data collector
 //   --points-order PNEZD|PENZD  the order of the point file's fields
 //   --first-point N           the first point's number
-// Each once, only for one solve; --unit only with --landxml, the last two only
-// with --points. FILE "-" is standard output.
+// Each once, only for one solve; the last two only with --points. FILE "-" is
+// standard output. The unit of the lengths is --unit's (dxf_options.h), which
+// the DXF files take too.
 
 #include <cstdint>
 #include <optional>
@@ -27,7 +27,7 @@ inline constexpr std::int64_t kMostFirstPoint = 999999999;
 struct ExchangeOptions {
   const char* landXmlFile = nullptr;       // as given; points into the arguments
   const char* pointsFile = nullptr;        // as given; points into the arguments
-  std::optional<LengthUnit> unit;          // nothing: as the lengths imply (impliedLengthUnit)
+  std::optional<LengthUnit> unit;          // --unit's; nothing: as the lengths imply
   std::optional<PointsOrder> order;        // nothing: PNEZD
   std::optional<std::int64_t> firstPoint;  // nothing: 1
 
@@ -41,8 +41,8 @@ struct ExchangeOptions {
 
 // `options` with one more option taken in, `argument` the one after it
 // (nullptr when there is none). An option given again, an empty FILE or one
-// that begins with "-" (but "-" itself), and a unit, order or number that is
-// none are usage errors.
+// that begins with "-" (but "-" itself), and an order or number that is none
+// are usage errors.
 Parsed<ExchangeOptions> withExchangeOption(ExchangeOptions options, std::string_view option,
                                            const char* argument);
 
@@ -52,7 +52,6 @@ Parsed<ExchangeOptions> checkExchangeOptions(ExchangeOptions options, bool batch
 // The reasons for the codes above, worded for the command line, "" for
 // another code:
 //   "--landxml needs a FILE"   "one --points FILE, once"
-//   "the unit \"km\" is not m, ft or usft"
 //   "the first point \"0\" is not a whole number from 1 to 999999999"
 [[nodiscard]] std::string exchangeReason(const UsageError& error);
 

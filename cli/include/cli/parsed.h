@@ -97,11 +97,10 @@ enum class UsageCode {
   DegreeBaseTooSmall,     // text: the LENGTH, above 0
   DegreeBaseNotPositive,  // text: the LENGTH, 0 or below
   // The files for other tools (exchange_options.h):
-  ExchangeNeedsArgument,   // text: the option, without its FILE, unit, order or N
+  ExchangeNeedsArgument,   // text: the option, without its FILE, order or N
   ExchangeOptionTwice,     // text: the option given again
   ExchangeFileLikeOption,  // text: the FILE, which begins with "-"; option: --landxml or --points
-  ExchangeNeedsFile,       // text: --unit, --points-order or --first-point; option: the file's
-  NotAUnit,                // text: the word after --unit
+  ExchangeNeedsFile,       // text: --points-order or --first-point; option: the file's
   NotAPointsOrder,         // text: the word after --points-order
   NotAFirstPoint,          // text: the N
   BothOnStandardOutput,    // text and option: two that write to standard output, worded
@@ -109,11 +108,17 @@ enum class UsageCode {
   // A chain of arcs (--compound, --reverse):
   ChainArcOperands,  // text: the arc's number from 1, count: the NAME=VALUE it was given
   NotWithChain,      // text: the option a chain does not take
+  // The files for other tools (dxf_options.h):
+  FileOptionNeedsFile,  // text: --dxf, --dxf-template or --unit, without its argument
+  FileOptionTwice,      // text: the option given again
+  UnitNeedsFile,        // --unit without a file that takes it
+  NotAUnit,             // text: the UNIT
+  UnitNotTaken,         // text: the UNIT; option: the file that does not take it
 };
 
 // The last code, so that a test can go over them all; a code added after it
 // moves this along.
-inline constexpr UsageCode kLastUsageCode = UsageCode::NotWithChain;
+inline constexpr UsageCode kLastUsageCode = UsageCode::UnitNotTaken;
 
 struct UsageError {
   UsageCode code;
