@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/exchange_files.h"
+
 namespace tolvane {
 namespace {
 
@@ -281,6 +283,55 @@ TEST(ChainExchange, TooManyRowsIsTheTablesProblem) {
       chainExchangeCurve(chain, fromPc(chain), Real48(0.01), LengthUnit::Metre, kStyle);
   ASSERT_FALSE(curve);
   EXPECT_EQ(curve.error(), RouteProblem::TooManyRows);
+}
+
+// What the Layout window and the page save for a chain: tolvane-calc's bytes
+// for the reverse curve (tests/cli/exchange_process_test.cpp), or the
+// sentence they show.
+TEST(ChainExchange, TheFrontsFilesOrTheirSentence) {
+  const ChainSolve chain =
+      solved({{"500", "25", ChainLink::Same}, {"300", "25", ChainLink::Other}});
+  const PlacedChain placed = fromPc(chain);
+  const ExchangeChoices choices;
+  const ChainExchangeLayout layout{chain, placed, std::nullopt, kStyle};
+  const Result<std::string, ExchangeFileRefused> points =
+      chainExchangeFile(layout, ExchangeFile::Points, choices);
+  ASSERT_TRUE(points);
+  EXPECT_EQ(*points,
+            "1,1000.00000,1000.00000,,PC\r\n"
+            "2,1211.30913,1046.84611,,PRC\r\n"
+            "3,1338.09461,1074.95377,,PT\r\n"
+            "4,1000.00000,1500.00000,,CC1\r\n"
+            "5,1338.09461,774.95377,,CC2\r\n");
+  EXPECT_TRUE(chainExchangeFile(layout, ExchangeFile::LandXml, choices));
+  EXPECT_TRUE(chainExchangeFile(layout, ExchangeFile::Dxf, choices));
+
+  const PlacedChain offGrid = fromPc(chain, std::nullopt);
+  ChainRoad fromPi;
+  fromPi.frame = RouteFrame{{Real48(0), Real48(0)}, Real48(0), Turn::Right};
+  const PlacedChain noPi = placeChain(chain, fromPi);
+  struct Refused {
+    const char* name;
+    const PlacedChain& placed;
+    ExchangeFile file;
+    std::string sentence;
+  };
+  for (const Refused& c : {
+           Refused{"full size", placed, ExchangeFile::FullSizeDxf,
+                   "A full-size DXF is drawn for one arc, not for a chain."},
+           Refused{"off the grid", offGrid, ExchangeFile::LandXml,
+                   exchangeRefusalMessage(ExchangeRefusal::NoCoordinates)},
+           Refused{"a PI of a reverse curve", noPi, ExchangeFile::Dxf,
+                   "A PI needs two arcs turning the same way, below 180 degrees together."},
+       }) {
+    const Result<std::string, ExchangeFileRefused> file =
+        chainExchangeFile({chain, c.placed, std::nullopt, kStyle}, c.file, choices);
+    ASSERT_FALSE(file) << c.name;
+    EXPECT_EQ(file.error().message, c.sentence) << c.name;
+  }
+  // Off the grid DXF needs none.
+  EXPECT_TRUE(
+      chainExchangeFile({chain, offGrid, std::nullopt, kStyle}, ExchangeFile::Dxf, choices));
 }
 
 }  // namespace
