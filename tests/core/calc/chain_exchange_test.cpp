@@ -18,7 +18,8 @@
 namespace tolvane {
 namespace {
 
-constexpr TextStyle kStyle{false, '.', 5};
+// Five decimals, "." as the mark.
+const TextStyle kStyle{};
 
 struct ArcText {
   const char* radius;
