@@ -92,6 +92,26 @@ void addPoint(ExchangeCurve& curve, std::string name, std::string code,
 
 }  // namespace
 
+ExchangeArc exchangeArc(const QuantityStore& store, const GivenKnowns& given,
+                        const CurvePoints& points, Real48 staStart, const TextStyle& style) {
+  ExchangeArc arc;
+  arc.turn = points.frame.turn;
+  arc.radius = store.Radius().value();
+  arc.length = store.Arc().value();
+  arc.chord = store.Chord().value();
+  arc.delta = store.Angle().value();
+  arc.midOrdinate = store.Versine().value();
+  tangentAndExternal(arc, store, given, style);
+  arc.dirStart = points.frame.azimuth.value();
+  arc.dirEnd = points.forwardAzimuth.value();
+  arc.staStart = staStart.value();
+  if (points.pc) arc.start = exchangePoint(*points.pc);
+  if (points.centre) arc.center = exchangePoint(*points.centre);
+  if (points.pt) arc.end = exchangePoint(*points.pt);
+  if (points.piPlaced && curveTangentOf(store, given)) arc.pi = exchangePoint(points.frame.pi);
+  return arc;
+}
+
 ExchangeRoad exchangeRoadOf(const TableRoad& road, Real48 interval) noexcept {
   const Turn turn = road.points ? road.points->frame.turn : Turn::Right;
   return {road.stations, road.form, road.points, road.offsetLines, interval, turn};
@@ -126,22 +146,8 @@ Result<ExchangeCurve, RouteProblem> exchangeCurve(const QuantityStore& store,
   curve.staStart = stations.pc.value();
   curve.length = store.Arc().value();
 
-  ExchangeArc arc;
-  arc.turn = points.frame.turn;
-  arc.radius = store.Radius().value();
-  arc.length = store.Arc().value();
-  arc.chord = store.Chord().value();
-  arc.delta = store.Angle().value();
-  arc.midOrdinate = store.Versine().value();
-  tangentAndExternal(arc, store, given, style);
-  arc.dirStart = points.frame.azimuth.value();
-  arc.dirEnd = points.forwardAzimuth.value();
-  arc.staStart = stations.pc.value();
-  if (points.pc) arc.start = exchangePoint(*points.pc);
-  if (points.centre) arc.center = exchangePoint(*points.centre);
-  if (points.pt) arc.end = exchangePoint(*points.pt);
-  if (points.piPlaced && tangent) {
-    arc.pi = exchangePoint(points.frame.pi);
+  const ExchangeArc arc = exchangeArc(store, given, points, stations.pc, style);
+  if (arc.pi && tangent) {
     curve.tangents.push_back({"Back tangent", arc.start, *arc.pi, arc.dirStart, tangent->value()});
     curve.tangents.push_back({"Ahead tangent", *arc.pi, arc.end, arc.dirEnd, tangent->value()});
   }

@@ -1,5 +1,6 @@
 #include "calc/exchange_files.h"
 
+#include "calc/chain_exchange.h"
 #include "calc/layout_sheet.h"
 #include "calc/print_page.h"
 #include "calc/route_report.h"
@@ -48,6 +49,21 @@ Result<ExchangeCurve, ExchangeFileRefused> layoutCurve(const ExchangeLayout& lay
   return std::move(*curve);
 }
 
+// The curve's LandXML, DXF or points, or the file's refusal in the window's words.
+Result<std::string, ExchangeFileRefused> curveFile(const ExchangeCurve& curve, ExchangeFile file,
+                                                   const ExchangeChoices& choices) {
+  if (file == ExchangeFile::Dxf) {
+    Result<std::string, DxfRefusal> dxf = dxfFile(curve);
+    if (!dxf) return refused(dxfRefusalMessage(dxf.error()));
+    return std::move(*dxf);
+  }
+  Result<std::string, ExchangeRefusal> text =
+      file == ExchangeFile::LandXml ? landXmlFile(curve, choices.clock)
+                                    : pointsFile(curve, choices.order, choices.firstPoint);
+  if (!text) return refused(exchangeRefusalMessage(text.error()));
+  return std::move(*text);
+}
+
 }  // namespace
 
 const std::array<ExchangeFileDescription, 4>& exchangeFiles() noexcept {
@@ -80,16 +96,25 @@ Result<std::string, ExchangeFileRefused> exchangeFile(const ExchangeLayout& layo
   }
   Result<ExchangeCurve, ExchangeFileRefused> curve = layoutCurve(layout);
   if (!curve) return fail(curve.error());
-  if (file == ExchangeFile::Dxf) {
-    Result<std::string, DxfRefusal> dxf = dxfFile(*curve);
-    if (!dxf) return refused(dxfRefusalMessage(dxf.error()));
-    return std::move(*dxf);
+  return curveFile(*curve, file, choices);
+}
+
+Result<std::string, ExchangeFileRefused> chainExchangeFile(const ChainExchangeLayout& layout,
+                                                           ExchangeFile file,
+                                                           const ExchangeChoices& choices) {
+  if (file == ExchangeFile::FullSizeDxf) {
+    return refused("A full-size DXF is drawn for one arc, not for a chain.");
   }
-  Result<std::string, ExchangeRefusal> text =
-      file == ExchangeFile::LandXml ? landXmlFile(*curve, choices.clock)
-                                    : pointsFile(*curve, choices.order, choices.firstPoint);
-  if (!text) return refused(exchangeRefusalMessage(text.error()));
-  return std::move(*text);
+  const PlacedChain& placed = layout.placed;
+  if (placed.refusal) {
+    return refused(chainRefusalMessage(layout.chain, ChainRefusal{*placed.refusal}));
+  }
+  if (placed.problem) return refused(routeProblemMessage(*placed.problem));
+  const LengthUnit unit = impliedLengthUnit(layout.style.feetInches, placed.form);
+  Result<ExchangeCurve, RouteProblem> curve =
+      chainExchangeCurve(layout.chain, placed, layout.interval, unit, layout.style, layout.turn);
+  if (!curve) return refused(routeProblemMessage(curve.error()));
+  return curveFile(*curve, file, choices);
 }
 
 Result<std::string, ExchangeFileRefused> layoutExchangeFile(const LayoutModel& model,

@@ -168,7 +168,7 @@ std::string chainRefusalText(const ChainSolve& chain, const ChainRefusal& refusa
 ChainRun runChain(const Command& command, char decimalMark) {
   const TextStyle style{command.feetInches, decimalMark, command.precision,
                         command.route.degreeBase};
-  ChainRun run{solveChain(command.chain, style), {}, {}, 0};
+  ChainRun run{solveChain(command.chain, style), std::nullopt, {}, {}, 0};
   const ChainSolve& chain = run.chain;
   // Each warning names its arc.
   const std::string program = "tolvane-calc: ";
@@ -206,6 +206,7 @@ ChainRun runChain(const Command& command, char decimalMark) {
     run.status = 1;
     return run;
   }
+  run.placed = placed;
   std::vector<std::vector<ChainLine>> arcRows;
   for (std::size_t i = 0; i < chain.arcs.size(); ++i) {
     std::vector<ChainLine> rows = chainArcRows(chain, i, style);

@@ -400,9 +400,6 @@ std::optional<std::string> notInChain(const Command& command) {
   if (route.aheadBearingText) return "--ahead-bearing";
   if (route.ptAtText) return "--pt-at";
   if (route.offsetText) return "--offset";
-  if (command.exchange.landXmlFile != nullptr) return "--landxml";
-  if (command.exchange.pointsFile != nullptr) return "--points";
-  if (command.dxf.curveFile != nullptr) return "--dxf";
   if (command.dxf.templateFile != nullptr) return "--dxf-template";
   if (command.layout.table != nullptr && command.layout.table->table == LayoutTable::Stakeout) {
     return std::string("--") + command.layout.table->option;

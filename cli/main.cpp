@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/chain_exchange.h"
 #include "calc/dxf_file.h"
 #include "calc/exchange_curve.h"
 #include "calc/layout_picture.h"
@@ -268,63 +269,68 @@ Real48 templateStep(const Command& command, const tolvane::QuantityStore& store)
              : tolvane::defaultStep(store, tolvane::LayoutTable::Ordinates, command.feetInches);
 }
 
-// The files for other tools of a run that succeeded, each made before any is
-// written, so that a refusal writes none of them. A refusal is a rejection:
-// the rows are still printed.
-Exit writeExchangeFiles(const SolvePlan& plan) {
-  const Command& command = plan.command;
+// The curve's description, made where a file is to be written from it.
+using ExchangeCurveResult = tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem>;
+
+bool writesCurveFiles(const Command& command) noexcept {
+  return command.exchange.writesAny() || command.dxf.curveFile != nullptr;
+}
+
+// The style and unit the files for other tools are written in: "." whatever
+// the locale, the lengths' unit as chosen or as the stations' form implies.
+tolvane::TextStyle exchangeStyle(const Command& command) {
+  return {command.feetInches, '.', command.precision, command.route.degreeBase};
+}
+
+tolvane::LengthUnit exchangeUnit(const Command& command, tolvane::StationForm form) {
+  return command.exchange.unit.value_or(tolvane::impliedLengthUnit(command.feetInches, form));
+}
+
+// The files for other tools of a run that succeeded, from its curve (one arc
+// or a chain: `curve`, made where writesCurveFiles) and one arc's full-size
+// template (`templateArc`), each made before any is written, so that a
+// refusal writes none of them. A refusal is a rejection: the rows are still
+// printed.
+Exit writeExchangeFiles(const Command& command, const Outputs& outputs,
+                        const std::optional<ExchangeCurveResult>& curve,
+                        const tolvane::QuantityStore* templateArc) {
   const ExchangeOptions& options = command.exchange;
   const DxfOptions& dxf = command.dxf;
-  if (!options.writesAny() && !dxf.any()) return Exit::Ok;
-  tolvane::QuantityStore store = plan.result.store;
-  tolvane::GivenKnowns given{};
-  if (plan.through) {
-    store = plan.through->store;
-    given = plan.through->given;
-  } else if (plan.curve) {
-    store = plan.curve->store;
-    given = plan.curve->given;
-  }
-  const tolvane::TextStyle style{command.feetInches, '.', command.precision,
-                                 command.route.degreeBase};
+  const tolvane::TextStyle style = exchangeStyle(command);
   std::vector<ExchangeText> files;
-  if (options.writesAny() || dxf.curveFile != nullptr) {
-    const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
-    const tolvane::LengthUnit unit =
-        options.unit.value_or(tolvane::impliedLengthUnit(command.feetInches, road.form));
-    const tolvane::Result<tolvane::ExchangeCurve, tolvane::RouteProblem> curve =
-        tolvane::exchangeCurve(store, given, road, unit, style);
-    if (!curve) {
-      FdSink(STDERR_FILENO).write(tolvane::routeProblemMessage(curve.error()) + "\n");
+  if (curve) {
+    if (!*curve) {
+      FdSink(STDERR_FILENO).write(tolvane::routeProblemMessage(curve->error()) + "\n");
       return Exit::Rejected;
     }
+    const tolvane::ExchangeCurve& made = **curve;
     const auto refused = [](const char* option) {
       return [option](tolvane::ExchangeRefusal refusal) {
         return exchangeRefusalReason(refusal, option);
       };
     };
     if (options.landXmlFile != nullptr) {
-      files.push_back(exchangeText("--landxml", options.landXmlFile, plan.outputs.landXmlOut,
-                                   tolvane::landXmlFile(*curve, tolvane::exchangeClock()),
+      files.push_back(exchangeText("--landxml", options.landXmlFile, outputs.landXmlOut,
+                                   tolvane::landXmlFile(made, tolvane::exchangeClock()),
                                    refused("--landxml")));
     }
     if (options.pointsFile != nullptr) {
       files.push_back(exchangeText(
-          "--points", options.pointsFile, plan.outputs.pointsOut,
-          tolvane::pointsFile(*curve, options.order.value_or(tolvane::PointsOrder::Pnezd),
+          "--points", options.pointsFile, outputs.pointsOut,
+          tolvane::pointsFile(made, options.order.value_or(tolvane::PointsOrder::Pnezd),
                               options.firstPoint.value_or(1)),
           refused("--points")));
     }
     if (dxf.curveFile != nullptr) {
-      files.push_back(exchangeText("--dxf", dxf.curveFile, plan.outputs.dxfOut,
-                                   tolvane::dxfFile(*curve), dxfRefusalReason));
+      files.push_back(exchangeText("--dxf", dxf.curveFile, outputs.dxfOut, tolvane::dxfFile(made),
+                                   dxfRefusalReason));
     }
   }
-  if (dxf.templateFile != nullptr) {
-    files.push_back(exchangeText(
-        "--dxf-template", dxf.templateFile, plan.outputs.templateOut,
-        tolvane::dxfTemplateFile(store, style, dxf.templateUnit, templateStep(command, store)),
-        dxfRefusalReason));
+  if (dxf.templateFile != nullptr && templateArc != nullptr) {
+    files.push_back(exchangeText("--dxf-template", dxf.templateFile, outputs.templateOut,
+                                 tolvane::dxfTemplateFile(*templateArc, style, dxf.templateUnit,
+                                                          templateStep(command, *templateArc)),
+                                 dxfRefusalReason));
   }
   for (const ExchangeText& file : files) {
     if (file.refusal.empty()) continue;
@@ -347,9 +353,48 @@ Exit writeExchangeFiles(const SolvePlan& plan) {
   return Exit::Ok;
 }
 
-// A chain of arcs: its rows, or in their place its picture, which only a run
-// that succeeds draws, before the rows.
-Exit solveChainOnce(const Command& command, char decimalMark, Picture picture) {
+// One arc's files: the curve from its store and knowns on its road, and its
+// template.
+Exit writeArcExchangeFiles(const SolvePlan& plan) {
+  const Command& command = plan.command;
+  if (!command.exchange.writesAny() && !command.dxf.any()) return Exit::Ok;
+  tolvane::QuantityStore store = plan.result.store;
+  tolvane::GivenKnowns given{};
+  if (plan.through) {
+    store = plan.through->store;
+    given = plan.through->given;
+  } else if (plan.curve) {
+    store = plan.curve->store;
+    given = plan.curve->given;
+  }
+  std::optional<ExchangeCurveResult> curve;
+  if (writesCurveFiles(command)) {
+    const tolvane::ExchangeRoad road = plan.output.road.value_or(tolvane::ExchangeRoad{});
+    curve = tolvane::exchangeCurve(store, given, road, exchangeUnit(command, road.form),
+                                   exchangeStyle(command));
+  }
+  return writeExchangeFiles(command, plan.outputs, curve, &store);
+}
+
+// A chain's files: its arcs as placed, its stations table's rows at the
+// interval. A chain takes no --dxf-template (command_line.cpp).
+Exit writeChainExchangeFiles(const Command& command, const Outputs& outputs, const ChainRun& run) {
+  if (!writesCurveFiles(command) || !run.placed) return Exit::Ok;
+  const LayoutOptions& layout = command.layout;
+  std::optional<Real48> interval;
+  if (layout.table != nullptr && layout.table->onRoad()) interval = layout.step;
+  return writeExchangeFiles(
+      command, outputs,
+      tolvane::chainExchangeCurve(run.chain, *run.placed, interval,
+                                  exchangeUnit(command, run.placed->form), exchangeStyle(command),
+                                  command.route.turn.value_or(tolvane::Turn::Right)),
+      nullptr);
+}
+
+// A chain of arcs: its rows, or in their place its picture or a file for
+// other tools; only a run that succeeds draws and writes them, before the rows.
+Exit solveChainOnce(const Command& command, char decimalMark, const Outputs& outputs) {
+  const Picture picture = outputs.picture;
   const ChainRun run = runChain(command, decimalMark);
   if (!run.errors.empty()) FdSink(STDERR_FILENO).write(run.errors);
   if (run.status == 2) return Exit::Fault;
@@ -359,24 +404,33 @@ Exit solveChainOnce(const Command& command, char decimalMark, Picture picture) {
                                    command.route.degreeBase};
     const std::string svg = tolvane::chainSvg(run.chain, style, command.layout.pictureSize.width,
                                               command.layout.pictureSize.height);
-    if (picture == Picture::ToStandardOutput) return writeOut(svg);
-    const char* file = command.layout.svgFile;
-    const tolvane::Result<void, tolvane::SaveError> saved = tolvane::writeWholeFile(file, svg);
-    if (!saved) {
-      std::string what = "cannot write ";
-      appendQuoted(what, file);
-      return ioError(what.c_str(), saved.error().error);
+    if (picture == Picture::ToStandardOutput) {
+      const Exit drawn = writeOut(svg);
+      if (drawn != Exit::Ok) return drawn;
+    } else {
+      const char* file = command.layout.svgFile;
+      const tolvane::Result<void, tolvane::SaveError> saved = tolvane::writeWholeFile(file, svg);
+      if (!saved) {
+        std::string what = "cannot write ";
+        appendQuoted(what, file);
+        return ioError(what.c_str(), saved.error().error);
+      }
     }
   }
-  if (picture == Picture::ToStandardOutput) return status;
+  Exit written = status;
+  if (status == Exit::Ok) {
+    written = writeChainExchangeFiles(command, outputs, run);
+    if (written == Exit::InputOutput) return written;
+  }
+  if (outputs.replaceRows()) return written;
   const Exit printed = writeOut(run.out);
-  return printed != Exit::Ok ? printed : status;
+  return printed != Exit::Ok ? printed : written;
 }
 
 Exit solveOnce(const Command& command, char decimalMark) {
   const Parsed<Outputs> outputs = whereOutputsGo(command);
   if (!outputs) return usageError(outputs.error());
-  if (!command.chain.empty()) return solveChainOnce(command, decimalMark, outputs->picture);
+  if (!command.chain.empty()) return solveChainOnce(command, decimalMark, *outputs);
   SolvePlan plan{command, decimalMark, *outputs, MemoryHost(command.feetInches, command.precision)};
   solve(plan);
   warnAboutReadings(plan);
@@ -398,7 +452,7 @@ Exit solveOnce(const Command& command, char decimalMark) {
   if (status == Exit::Ok) {
     const Exit drawn = drawPicture(plan);
     if (drawn != Exit::Ok) return drawn;
-    status = writeExchangeFiles(plan);
+    status = writeArcExchangeFiles(plan);
     if (status == Exit::InputOutput) return status;
   }
   const Exit printed = printRows(plan);

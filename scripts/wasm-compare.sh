@@ -12,7 +12,8 @@
 # knowns' curves and TABLES through three points written as LandXML and point
 # files to standard output; then DXF files on standard output, of the curve
 # and of the template, for TABLES lines of each format and TABLES curves
-# through three points.
+# through three points; and twice TABLES chains written as LandXML, points
+# and DXF.
 # Any byte that differs fails, and the lines that differ are shown with their
 # input.
 #   bash scripts/wasm-compare.sh [LINES_PER_RUN [SEED [TABLES]]]   (30000, 1, 100)
@@ -273,5 +274,49 @@ for format in decimal feet route route-feet through; do
     diff "$work/$format.dxf.native" "$work/$format.dxf.wasm" | head -n 40 || true
   fi
 done
+# A chain's files on standard output: twice TABLES of the chain lines, each
+# with LandXML, points or DXF in turn, without the CSV or the picture, which
+# would take standard output too; placed on a grid where the line is not, but
+# for the DXF, which is also drawn in the chain's own frame.
+solveChainFiles() {
+  local args kept file placed skip i=0
+  local files=("--landxml -" "--points - --points-order PENZD" "--dxf -" "--dxf - --unit usft")
+  head -n $((tables * 2)) "$work/chain.in" | while IFS=$'\t' read -r -a args; do
+    kept=()
+    placed=0
+    skip=0
+    for arg in "${args[@]}"; do
+      if [ "$skip" = 1 ]; then
+        skip=0
+        continue
+      fi
+      case "$arg" in
+        --csv) continue ;;
+        --svg) skip=1 && continue ;;
+        --pc-at | --pi-at) placed=1 ;;
+      esac
+      kept+=("$arg")
+    done
+    file=${files[i % ${#files[@]}]}
+    if [ "$placed" = 0 ] && [ $((i % 4)) -lt 2 ]; then
+      file="$file --pc-at 1000,2000 --bearing N30dW --turn left"
+    fi
+    echo "== $file ${kept[*]}"
+    # shellcheck disable=SC2086
+    "$@" $file "${kept[@]}" 2>&1 && echo "status 0" || echo "status $?"
+    i=$((i + 1))
+  done
+}
+solveChainFiles "$native" >"$work/chain-files.native" &
+solveChainFiles "${wasm[@]}" >"$work/chain-files.wasm"
+wait $!
+solves=$((solves + $(grep -c '^== ' "$work/chain-files.native" || true)))
+if cmp -s "$work/chain-files.native" "$work/chain-files.wasm"; then
+  echo "chain files: the same bytes"
+else
+  failed=1
+  echo "chain files differ:"
+  diff "$work/chain-files.native" "$work/chain-files.wasm" | head -n 40 || true
+fi
 echo "compared $total lines and $solves tables in $((SECONDS - start)) s"
 exit "$failed"

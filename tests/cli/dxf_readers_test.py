@@ -49,6 +49,20 @@ CASES = [
      (0, -10, 20, 10)),
     ("placed, 270 degrees, left", ["--dxf"] + MAJOR_THROUGH, 10, NO_TANGENTS, None,
      (1990, 990, 2010, 1010)),
+    # A reverse curve of two quarter circles of radius 100, in its own frame:
+    # PC 0,0, PRC N 100 E 100, PT N 200 E 200, centres N 0 E 100 and N 200
+    # E 100; each arc's PI, N 100 E 0 and N 100 E 200, makes three tangents
+    # end to end (the middle one through the PRC). Two arcs of four entities,
+    # three tangents, a POINT and a TEXT for the PC, PRC, PT and both centres.
+    ("chain, own frame", ["--dxf", "radius=100", "angle=90", "--reverse", "radius=100",
+                          "angle=90"], 21, CURVE_LAYERS, None, (0, 0, 200, 200)),
+    # The mirror image placed at N 1000 E 2000, staked every 50 from 0: 0, 50,
+    # 100, 150, the PRC at 157.08, 200, 250, 300 and the PT at 314.16, and
+    # the two centres.
+    ("chain, placed, left", ["--dxf"] + ["--pc-at", "1000,2000", "--bearing", "0", "--turn",
+                                         "left", "--pc", "0", "--interval", "50", "radius=100",
+                                         "angle=90", "--reverse", "radius=100", "angle=90"],
+     33, CURVE_LAYERS, None, (1800, 1000, 2000, 1200)),
     # Radius 1000 mm, 90 degrees: chord 1414.2135624, versine 292.8932188;
     # a tick at 0, 100, ..., 1400 and the chord's end (16 rows), a line up
     # to the arc at the 14 within, and two labels each: 2 + 16 + 14 + 32.

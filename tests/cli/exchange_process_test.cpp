@@ -1,7 +1,8 @@
 // tolvane-calc --landxml and --points run as a process: the files read back
 // with a reader of this test's own and found to hold the numbers the rows and
-// the stations table print, the point files in both orders, the refusal of a
-// curve without coordinates and the options' usage errors. The schema is
+// the stations table print (a chain's arc by arc), the point files in both
+// orders, the refusal of a curve without coordinates and the options' usage
+// errors. The schema is
 // checked by landxml_schema_test.sh, the description by the core's
 // exchange_curve_test.cpp.
 
@@ -68,6 +69,44 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 "tolvane-calc: --points" + kNoCoordinates},
+        // A chain is refused as one arc is: the rows printed, the file not written.
+        RunCase{"aChainsLandXmlNeedsCoordinates",
+                {{"--landxml", "never-written.xml", "radius=1", "angle=90", "--reverse", "radius=2",
+                  "angle=90"}},
+                1,
+                "Arc 1\n"
+                "Angle      90.00000\n"
+                "Arc         1.57080\n"
+                "Radius      1.00000\n"
+                "Chord       1.41421\n"
+                "Versine     0.29289\n"
+                "\n"
+                "Arc 2 (reverse)\n"
+                "Angle      90.00000\n"
+                "Arc         3.14159\n"
+                "Radius      2.00000\n"
+                "Chord       2.82843\n"
+                "Versine     0.58579\n",
+                "tolvane-calc: --landxml" + kNoCoordinates},
+        RunCase{"aChainsPointsNeedCoordinates",
+                {{"--pc", "0", "--interval", "1", "--points", "-", "radius=1", "angle=90",
+                  "--compound", "radius=2", "angle=90"}},
+                1,
+                "",
+                "tolvane-calc: --points" + kNoCoordinates},
+        // Points in place of the rows: the issue's reverse curve, its PRC
+        // coded, each centre numbered.
+        RunCase{
+            "aReverseCurvesPoints",
+            {{"--points", "-", "--pc", "0+00", "--pc-at", "1000,1000", "--bearing", "0", "--turn",
+              "right", "radius=500", "angle=25", "--reverse", "radius=300", "angle=25"}},
+            0,
+            "1,1000.00000,1000.00000,,PC\r\n"
+            "2,1211.30913,1046.84611,,PRC\r\n"
+            "3,1338.09461,1074.95377,,PT\r\n"
+            "4,1000.00000,1500.00000,,CC1\r\n"
+            "5,1338.09461,774.95377,,CC2\r\n",
+            ""},
         RunCase{"aFileThatCannotBeWritten",
                 {placedWith({"--landxml", "/nonexistent/folder/curve.xml"})},
                 74,
@@ -210,23 +249,62 @@ ProcessRun with(std::vector<std::string> args, const std::vector<std::string>& m
   return {args, {}, {}, false, {"SOURCE_DATE_EPOCH=1700000000"}};
 }
 
-TEST_P(ExchangeReadBack, FindsTheNumbersTheRowsAndTheStationsTablePrint) {
-  const Placement& placement = GetParam();
+// The placement's runs a read-back reads: with --more, the table as CSV, and
+// both files. A file's run prints the rows as the run without it, and each
+// file's bytes go to standard output the same.
+struct ReadBackRuns {
+  ProcessResult rows;
+  ProcessResult table;
+  std::string xml;
+  std::string points;
+};
+
+void runForReadBack(const Placement& placement, ReadBackRuns& runs) {
   const std::string folder = ::testing::TempDir();
   const std::string xmlFile = folder + "/" + placement.name + ".xml";
   const std::string pointsFile = folder + "/" + placement.name + ".csv";
-  const ProcessResult rowsRun = runCalc(with(placement.args, {"--more"}));
-  const ProcessResult tableRun = runCalc(with(placement.args, {"--csv"}));
+  runs.rows = runCalc(with(placement.args, {"--more"}));
+  runs.table = runCalc(with(placement.args, {"--csv"}));
   const ProcessResult filesRun =
       runCalc(with(placement.args, {"--landxml", xmlFile, "--points", pointsFile}));
-  ASSERT_EQ(rowsRun.status, 0) << rowsRun.err;
-  ASSERT_EQ(tableRun.status, 0) << tableRun.err;
+  ASSERT_EQ(runs.rows.status, 0) << runs.rows.err;
+  ASSERT_EQ(runs.table.status, 0) << runs.table.err;
   ASSERT_EQ(filesRun.status, 0) << filesRun.err;
-  // A file's run prints the rows as the run without it.
   EXPECT_EQ(runCalc(with(placement.args, {})).out, filesRun.out);
-  const std::string xml = fileText(xmlFile);
-  // The same bytes to standard output.
-  EXPECT_EQ(runCalc(with(placement.args, {"--landxml", "-"})).out, xml);
+  runs.xml = fileText(xmlFile);
+  runs.points = fileText(pointsFile);
+  EXPECT_EQ(runCalc(with(placement.args, {"--landxml", "-"})).out, runs.xml);
+  EXPECT_EQ(runCalc(with(placement.args, {"--points", "-"})).out, runs.points);
+}
+
+// The LandXML's CgPoints are the expected points ("name|code|northing
+// easting"), and the point file lists them, numbered from 1, the code as the
+// description.
+void expectStationPoints(const std::vector<Element>& elements, const std::string& file,
+                         const std::vector<std::string>& expected) {
+  std::vector<std::string> found;
+  for (const Element* point : named(elements, "CgPoint")) {
+    found.push_back(point->attributes.at("name") + "|" + point->attributes.at("code") + "|" +
+                    point->text);
+  }
+  EXPECT_EQ(found, expected);
+  const std::vector<std::string> records = split(file, '\n');
+  ASSERT_EQ(records.size(), expected.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::vector<std::string> e = split(expected[i], '|');
+    const std::vector<std::string> ne = split(e[2], ' ');
+    EXPECT_EQ(records[i], std::to_string(i + 1) + "," + ne[0] + "," + ne[1] + ",," + e[1] + "\r");
+  }
+}
+
+TEST_P(ExchangeReadBack, FindsTheNumbersTheRowsAndTheStationsTablePrint) {
+  const Placement& placement = GetParam();
+  ReadBackRuns runs;
+  runForReadBack(placement, runs);
+  if (HasFatalFailure()) return;
+  const ProcessResult& rowsRun = runs.rows;
+  const ProcessResult& tableRun = runs.table;
+  const std::string& xml = runs.xml;
 
   const std::vector<Element> elements = elementsOf(xml);
   const std::map<std::string, std::string> rows = rowsOf(rowsRun.out);
@@ -269,22 +347,7 @@ TEST_P(ExchangeReadBack, FindsTheNumbersTheRowsAndTheStationsTablePrint) {
     }
     if (side.empty()) expected.push_back("CC|CC|" + asNorthingEasting(rows.at("Centre")));
   }
-  std::vector<std::string> found;
-  for (const Element* point : named(elements, "CgPoint")) {
-    found.push_back(point->attributes.at("name") + "|" + point->attributes.at("code") + "|" +
-                    point->text);
-  }
-  EXPECT_EQ(found, expected);
-
-  // The point file lists the same points, numbered from 1, the code as the
-  // description.
-  const std::vector<std::string> records = split(fileText(pointsFile), '\n');
-  ASSERT_EQ(records.size(), expected.size());
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const std::vector<std::string> e = split(expected[i], '|');
-    const std::vector<std::string> ne = split(e[2], ' ');
-    EXPECT_EQ(records[i], std::to_string(i + 1) + "," + ne[0] + "," + ne[1] + ",," + e[1] + "\r");
-  }
+  expectStationPoints(elements, runs.points, expected);
 }
 
 std::string placementName(const ::testing::TestParamInfo<Placement>& param) {
@@ -308,6 +371,138 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"throughThreePoints",
                                 {"--pc", "12+34.56", "--interval", "7.5", "--through", "1000,1000",
                                  "--through", "1100,1180", "--through", "1050,1350"}}),
+    placementName);
+
+// A chain's --more output as blocks by their headings ("Arc 1", "Arc 2
+// (compound)", "Chain"), each block's rows by name.
+std::vector<std::map<std::string, std::string>> blocksOf(const std::string& out) {
+  std::vector<std::map<std::string, std::string>> blocks;
+  std::string block;
+  for (const std::string& line : split(out + "\n", '\n')) {
+    if (!line.empty()) {
+      block += line + "\n";
+      continue;
+    }
+    if (block.rfind("Arc ", 0) == 0 || block.rfind("Chain\n", 0) == 0) {
+      blocks.push_back(rowsOf(block.substr(block.find('\n') + 1)));
+    }
+    block.clear();
+  }
+  return blocks;
+}
+
+class ChainExchangeReadBack : public ::testing::TestWithParam<Placement> {};
+
+// Each Curve holds its arc's rows, its ends the chain's PC, joints and PT and
+// its centre the arc's; the points are the stations table's rows, each joint
+// once, then the centres.
+TEST_P(ChainExchangeReadBack, FindsEachArcsRowsAndTheStationsTable) {
+  ReadBackRuns runs;
+  runForReadBack(GetParam(), runs);
+  if (HasFatalFailure()) return;
+  const ProcessResult& rowsRun = runs.rows;
+  const ProcessResult& tableRun = runs.table;
+  const std::string& xml = runs.xml;
+
+  const std::vector<std::map<std::string, std::string>> blocks = blocksOf(rowsRun.out);
+  ASSERT_GE(blocks.size(), 3u);
+  const std::map<std::string, std::string>& chain = blocks.back();
+  const std::size_t arcs = blocks.size() - 1;
+  const std::vector<Element> elements = elementsOf(xml);
+  const std::vector<const Element*> curves = named(elements, "Curve");
+  ASSERT_EQ(curves.size(), arcs);
+  ASSERT_EQ(named(elements, "Alignment").size(), 1u);
+  EXPECT_EQ(named(elements, "Alignment")[0]->attributes.at("length"), chain.at("Whole length"));
+
+  // The joints' names as the chain's rows give them: "PC", "PCC", ..., "PT",
+  // in the order of the stations' rows.
+  std::vector<std::string> ends = {"PC"};
+  for (const std::string& line : split(rowsRun.out, '\n')) {
+    const std::size_t station = line.find(" station  ");
+    const std::string name = line.substr(0, station);
+    if (station == std::string::npos || line[0] == ' ' || name == "PC" || name == "PI" ||
+        name == "PT") {
+      continue;
+    }
+    ends.push_back(name);
+  }
+  ends.push_back("PT");
+  ASSERT_EQ(ends.size(), arcs + 1);  // a chain of three or more numbers its joints in order
+  const std::vector<const Element*> starts = named(elements, "Start");
+  const std::vector<const Element*> centers = named(elements, "Center");
+  const std::vector<const Element*> endPoints = named(elements, "End");
+  for (std::size_t i = 0; i < arcs; ++i) {
+    SCOPED_TRACE("arc " + std::to_string(i + 1));
+    const std::map<std::string, std::string>& curve = curves[i]->attributes;
+    const std::map<std::string, std::string>& rows = blocks[i];
+    for (const auto& [attribute, row] :
+         {std::pair{"radius", "Radius"}, std::pair{"length", "Arc"}, std::pair{"chord", "Chord"},
+          std::pair{"midOrd", "Versine"}, std::pair{"delta", "Angle"},
+          std::pair{"tangent", "Tangent"}, std::pair{"external", "External"}}) {
+      if (rows.at(row) == "-") {
+        EXPECT_EQ(curve.count(attribute), 0u) << attribute;
+      } else {
+        EXPECT_EQ(curve.at(attribute), rows.at(row)) << attribute;
+      }
+    }
+    // The Curves' Start, Center and End come first in the file, before the tangents'.
+    EXPECT_EQ(starts[i]->text, asNorthingEasting(chain.at(ends[i])));
+    EXPECT_EQ(endPoints[i]->text, asNorthingEasting(chain.at(ends[i + 1])));
+    EXPECT_EQ(centers[i]->text, asNorthingEasting(chain.at("Centre " + std::to_string(i + 1))));
+  }
+  // The chain's own tangents where it has T1 and T2.
+  if (chain.count("T1") != 0) {
+    const std::vector<const Element*> lines = named(elements, "Line");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->attributes.at("length"), chain.at("T1"));
+    EXPECT_EQ(lines[1]->attributes.at("length"), chain.at("T2"));
+  }
+
+  // The table's rows: setup, station, ..., northing, easting. A setup's first
+  // row is the joint the setup before it ended on.
+  std::vector<std::vector<std::string>> table;
+  for (const std::string& line : split(tableRun.out, '\n')) table.push_back(split(line, ','));
+  ASSERT_GT(table.size(), 3u);
+  table.erase(table.begin());
+  for (auto& cells : table) cells.back().erase(cells.back().find('\r'));
+  std::vector<std::string> expected;  // "name|code|northing easting"
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const bool setupStarts = i > 0 && table[i][0] != table[i - 1][0];
+    if (setupStarts) continue;
+    const bool setupEnds = i + 1 == table.size() || table[i + 1][0] != table[i][0];
+    const std::string& station = table[i][1];
+    std::string code = station;
+    if (i == 0) code = "PC";
+    if (setupEnds) code = i + 1 == table.size() ? "PT" : table[i + 1][0];
+    expected.push_back(station + "|" + code + "|" + table[i][table[i].size() - 2] + " " +
+                       table[i].back());
+  }
+  for (std::size_t i = 0; i < arcs; ++i) {
+    const std::string name = "CC" + std::to_string(i + 1);
+    expected.push_back(name + "|" + name + "|" +
+                       asNorthingEasting(chain.at("Centre " + std::to_string(i + 1))));
+  }
+  expectStationPoints(elements, runs.points, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainExchangeReadBack,
+    ::testing::Values(Placement{"theCompoundCurveFromItsPi",
+                                {"--pi", "20+00", "--pi-at", "5000,3000", "--bearing", "45",
+                                 "--turn", "right", "--interval", "100", "radius=800", "angle=30",
+                                 "--compound", "radius=400", "angle=20"}},
+                      Placement{"theReverseCurveFromItsPc",
+                                {"--pc", "0+00", "--pc-at", "1000,1000", "--bearing", "0", "--turn",
+                                 "right", "--interval", "50", "radius=500", "angle=25", "--reverse",
+                                 "radius=300", "angle=25"}},
+                      // Three arcs from a left turn, a PRC then a PCC, the last past a
+                      // half turn (no tangent), to three decimals.
+                      Placement{
+                          "threeArcsLeftToThousandths",
+                          {"--decimals", "3",         "--pc",       "1+234.567", "--pc-at",
+                           "200,100",    "--bearing", "N30dW",      "--turn",    "left",
+                           "--interval", "40",        "radius=120", "angle=40",  "--reverse",
+                           "radius=60",  "angle=35",  "--compound", "radius=25", "angle=190"}}),
     placementName);
 
 }  // namespace

@@ -123,6 +123,14 @@ struct ExchangeRoad {
   Turn turn = Turn::Right;
 };
 
+// One arc as placed at `points`, starting at station `staStart`: its numbers
+// from the store, its tangent and external as the curve data gives them from
+// the knowns (`given`), and its PI where the points placed one. A chain's
+// arcs are each made so (chain_exchange.h).
+[[nodiscard]] ExchangeArc exchangeArc(const QuantityStore& store, const GivenKnowns& given,
+                                      const CurvePoints& points, Real48 staStart,
+                                      const TextStyle& style);
+
 // The road of a stations table as a front keeps it (its Stations tab's
 // TableRoad, and the interval it was made at), turning as its points do.
 [[nodiscard]] ExchangeRoad exchangeRoadOf(const TableRoad& road, Real48 interval) noexcept;

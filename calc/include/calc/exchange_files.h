@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/chain_solve.h"
 #include "calc/dxf_file.h"
 #include "calc/exchange_curve.h"
 #include "calc/full_size_template.h"
@@ -81,6 +82,26 @@ struct ExchangeLayout {
 [[nodiscard]] Result<std::string, ExchangeFileRefused> exchangeFile(const ExchangeLayout& layout,
                                                                     ExchangeFile file,
                                                                     const ExchangeChoices& choices);
+
+// What a layout of a chain of arcs shows that its files are made from: the
+// chain, where it was placed (placeChain), the Stations tab's interval (none:
+// the PC, each joint and the PT), the style, and the first arc's turn for a
+// chain off the grid.
+struct ChainExchangeLayout {
+  const ChainSolve& chain;
+  const PlacedChain& placed;
+  std::optional<Real48> interval;
+  TextStyle style;
+  Turn turn = Turn::Right;
+};
+
+// A chain's LandXML, DXF or points (chainExchangeCurve, lengths in feet for
+// feet-inches text or 100-unit stations, else metres), or the sentence the
+// front shows: the placement's refusal or problem, the file's refusal, and
+// for the full-size DXF "A full-size DXF is drawn for one arc, not for a
+// chain.".
+[[nodiscard]] Result<std::string, ExchangeFileRefused> chainExchangeFile(
+    const ChainExchangeLayout& layout, ExchangeFile file, const ExchangeChoices& choices);
 
 // The same for the layout a LayoutModel holds ("Calculate an arc first."
 // before there is an arc).

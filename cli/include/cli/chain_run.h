@@ -5,6 +5,7 @@
 // rows under its heading ("Arc 2 (compound)"), with --more or a road its curve
 // data, then the chain's rows and what was placed, then the table asked for.
 
+#include <optional>
 #include <string>
 
 #include "calc/chain_solve.h"
@@ -14,8 +15,9 @@ namespace tolvane::cli {
 
 struct ChainRun {
   ChainSolve chain;
-  std::string out;     // the rows and the table, or the table alone with --csv
-  std::string errors;  // each warning, refusal or fault report on its own line
+  std::optional<PlacedChain> placed;  // where the chain was placed, unless it was refused
+  std::string out;                    // the rows and the table, or the table alone with --csv
+  std::string errors;                 // each warning, refusal or fault report on its own line
   // 0 placed and tabled, 1 refused (the chain, its place or its table), 2 a fault.
   int status = 0;
 };
