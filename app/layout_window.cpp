@@ -1344,8 +1344,7 @@ void LayoutWindow::updateButtons() {
   const bool drawn = arc_ && chainShown_.refusal.empty();
   savePicture_->setEnabled(drawn);
   fullSize_->setEnabled(drawn);
-  // The files for other tools are one arc's.
-  export_->setEnabled(arc_.has_value() && !chain_);
+  export_->setEnabled(arc_.has_value());
   printFullSize_->setEnabled(drawn);
   saveFullSize_->setEnabled(drawn);
   // Feet-inches lengths are drawn in feet.
@@ -1462,7 +1461,9 @@ Result<void, ExportFailure> LayoutWindow::saveExchangeFile(const QString& path, 
   choices.order = order;
   choices.templateUnit = unit_;
   choices.clock = exchangeClock();
-  const Result<std::string, ExchangeFileRefused> text = layoutExchangeFile(model_, file, choices);
+  const Result<std::string, ExchangeFileRefused> text =
+      chain_ ? chainLayoutExchangeFile(*chain_, chainShown_, model_.tabs(), style(), file, choices)
+             : layoutExchangeFile(model_, file, choices);
   if (!text) return fail(text.error());
   const Result<void, SaveError> done =
       saveWholeFile(path, QByteArray(text->data(), static_cast<qsizetype>(text->size())));

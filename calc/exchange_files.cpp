@@ -117,6 +117,25 @@ Result<std::string, ExchangeFileRefused> chainExchangeFile(const ChainExchangeLa
   return curveFile(*curve, file, choices);
 }
 
+Result<std::string, ExchangeFileRefused> chainLayoutExchangeFile(const ChainSolve& chain,
+                                                                 const ChainLayout& shown,
+                                                                 const std::vector<TabState>& tabs,
+                                                                 TextStyle style, ExchangeFile file,
+                                                                 const ExchangeChoices& choices) {
+  if (!shown.refusal.empty()) return refused(shown.refusal);
+  std::optional<Real48> interval;
+  Turn turn = Turn::Right;
+  for (std::size_t t = 0; t < tabs.size() && t < shown.tabs.size(); ++t) {
+    if (tabs[t].table != LayoutTable::Stations) continue;
+    const LayoutTableView& view = shown.tabs[t].view;
+    if (!view.message.empty()) return refused(view.message);
+    interval = view.step;
+    turn = tabs[t].turn;
+  }
+  const PlacedChain placed = shown.placed.value_or(PlacedChain{});
+  return chainExchangeFile({chain, placed, interval, style, turn}, file, choices);
+}
+
 Result<std::string, ExchangeFileRefused> layoutExchangeFile(const LayoutModel& model,
                                                             ExchangeFile file,
                                                             const ExchangeChoices& choices) {

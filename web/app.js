@@ -486,8 +486,6 @@ class Page {
     $('first-arc').textContent = `Arc 1: Radius ${radius[1]}, Angle ${angle[1]}`;
 
     const chain = layout.chain;
-    // The files for other tools are one arc's.
-    this.exchangeButtons.forEach((b) => { b.disabled = Boolean(chain); });
     $('chain-refusal').hidden = !chain || chain.refusal === '';
     $('chain-refusal').textContent = chain ? chain.refusal : '';
     if (chain) {

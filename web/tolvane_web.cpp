@@ -359,12 +359,9 @@ std::vector<NamedText> roadLines() {
 
 // The chain of the arc shown and the arcs typed after it, with its tabs from
 // the layout's boxes and the Stations tab's road; none without an arc typed.
-const ChainLayout* chainNow() {
-  settleQuietly();
-  Session& s = *session;
-  s.chain.reset();
-  if (!s.solvedArc || s.chainNext.empty()) return nullptr;
-  s.chain = solveChainAfter(*s.solvedArc, s.given, s.chainNext, style());
+// The tabs as the page shows them, the road's boxes on the Stations tab.
+std::vector<TabState> shownTabs() {
+  const Session& s = *session;
   std::vector<TabState> tabs = s.layout.tabs();
   for (TabState& tab : tabs) {
     if (!describe(tab.table).onRoad()) continue;
@@ -372,7 +369,16 @@ const ChainLayout* chainNow() {
     tab.bearing = s.bearing;
     tab.turn = s.turn;
   }
-  s.chainShown = chainLayout(*s.chain, s.chainNext, tabs, style());
+  return tabs;
+}
+
+const ChainLayout* chainNow() {
+  settleQuietly();
+  Session& s = *session;
+  s.chain.reset();
+  if (!s.solvedArc || s.chainNext.empty()) return nullptr;
+  s.chain = solveChainAfter(*s.solvedArc, s.given, s.chainNext, style());
+  s.chainShown = chainLayout(*s.chain, s.chainNext, shownTabs(), style());
   s.chainRefused = {};
   s.chainRefused.message = s.chainShown.refusal;
   return &s.chainShown;
@@ -1013,6 +1019,17 @@ EMSCRIPTEN_KEEPALIVE const char* tv_exchange_file(int file, int order, int unit,
   choices.clock = clock > 0 && clock < 1e15 ? static_cast<std::int64_t>(clock) : 0;
   s.exchangeProblem.clear();
   run([&] {
+    if (const ChainLayout* chain = chainNow()) {
+      Result<std::string, ExchangeFileRefused> made =
+          chainLayoutExchangeFile(*s.chain, *chain, shownTabs(), style(),
+                                  exchangeFiles()[static_cast<std::size_t>(file)].file, choices);
+      if (made) {
+        answer = std::move(*made);
+      } else {
+        s.exchangeProblem = made.error().message;
+      }
+      return;
+    }
     const LayoutTableView& stationsView = viewOf(stations);
     const ExchangeLayout layout{*s.solvedArc, s.given, style(),
                                 stationsView, s.turn,  viewOf(ordinates).step};

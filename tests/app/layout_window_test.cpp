@@ -2966,6 +2966,29 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(expected.startsWith("setup,"));
     QCOMPARE(csv.readAll(), expected);
 
+    // Export's files are the chain's, as tolvane-calc writes them.
+    qputenv("SOURCE_DATE_EPOCH", "1767225600");
+    using tolvane::ExchangeFile;
+    for (const auto& [file, option] :
+         {std::pair{ExchangeFile::LandXml, "--landxml"},
+          std::pair{ExchangeFile::Points, "--points"}, std::pair{ExchangeFile::Dxf, "--dxf"}}) {
+      const QString path = folder.filePath(QStringLiteral("chain.out"));
+      QCOMPARE(saidOf(path, window->saveExchangeFile(path, file)), QString());
+      QFile saved(path);
+      QVERIFY(saved.open(QIODevice::ReadOnly));
+      QProcess calc;
+      calc.start(QStringLiteral(TOLVANE_CALC_PATH),
+                 {option, "-", "--pi", "20+00", "--pi-at", "5000,3000", "--bearing", "45", "--turn",
+                  "right", "--interval", "100", "radius=800", "angle=30", "--compound",
+                  "radius=400", "angle=20"});
+      QVERIFY(calc.waitForFinished(60000));
+      const QByteArray written = calc.readAllStandardOutput();
+      // The joint by its code, or in the drawing by its station.
+      QVERIFY2(written.contains(file == ExchangeFile::Dxf ? "20+77.32" : "PCC"), option);
+      QCOMPARE(saved.readAll(), written);
+    }
+    qunsetenv("SOURCE_DATE_EPOCH");
+
     // The ordinates from the long chord, the chain's picture saved.
     tabs->setCurrentIndex(0);
     QVERIFY(findControl<QTableView>(*window, "tblOrdinates")->model()->rowCount() > 2);

@@ -1163,6 +1163,17 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertEqual(self.browser.execute_script(
             "return window.tolvanePage.call('tv_saved_svg');"),
             run_calc('--svg', '-', *chain))
+        # The files for other tools are the chain's, tolvane-calc's bytes.
+        names = self.browser.execute_script('return window.tolvanePage.layout.exchangeNames;')
+        dated = re.compile(r'(date|time)="[^"]*"')
+        for button, index, option in (('save-landxml', 0, '--landxml'), ('save-dxf', 1, '--dxf'),
+                                      ('save-points', 3, '--points')):
+            with self.subTest(button=button):
+                self.find(button).click()
+                saved = self.downloaded(names[index]).decode()
+                expected = run_calc(option, '-', *road, *chain)
+                self.assertIn('20+77.32' if index == 1 else 'PCC', expected)
+                self.assertEqual(dated.sub('', saved), dated.sub('', expected))
 
         # A third arc that turns the chain a full turn is refused in one sentence.
         self.type_arc(3, '300', '330')

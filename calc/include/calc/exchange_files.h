@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/chain_layout.h"
 #include "calc/chain_solve.h"
 #include "calc/dxf_file.h"
 #include "calc/exchange_curve.h"
@@ -102,6 +104,14 @@ struct ChainExchangeLayout {
 // chain.".
 [[nodiscard]] Result<std::string, ExchangeFileRefused> chainExchangeFile(
     const ChainExchangeLayout& layout, ExchangeFile file, const ExchangeChoices& choices);
+
+// The same for a chain laid out as a front shows it (chainLayout from these
+// tabs): its refusal or the Stations tab's message where it shows one, else
+// the file of the chain placed as that tab places it, at its interval, turning
+// as its Turn box says where the chain is in its own frame.
+[[nodiscard]] Result<std::string, ExchangeFileRefused> chainLayoutExchangeFile(
+    const ChainSolve& chain, const ChainLayout& shown, const std::vector<TabState>& tabs,
+    TextStyle style, ExchangeFile file, const ExchangeChoices& choices);
 
 // The same for the layout a LayoutModel holds ("Calculate an arc first."
 // before there is an arc).
