@@ -14,9 +14,11 @@ cmake --build --preset fuzz -j "$(nproc)"
 # The most each target reads: one box text, a Real48's six bytes, or two box
 # texts behind the bytes that choose the pair and the format.
 declare -A max_len=([read_decimal]=300 [convert1]=300 [convert2]=6 [calc]=600 [dms_angle]=300
-  [station]=300 [bearing]=300 [north_east]=300 [curve]=600)
+  [station]=300 [bearing]=300 [north_east]=300 [curve]=600 [through]=600 [ahead_bearing]=600
+  [chain]=1200)
 failed=()
-for target in read_decimal convert1 convert2 calc dms_angle station bearing north_east curve; do
+for target in read_decimal convert1 convert2 calc dms_angle station bearing north_east curve \
+  through ahead_bearing chain; do
   work=build/fuzz/run/$target
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/findings"
