@@ -982,6 +982,11 @@ void LayoutWindow::followChainTabs() {
     page.piAt->setAccessibleName(pc ? QStringLiteral("PC's northing and easting")
                                     : QStringLiteral("PI's northing and easting"));
     page.piAt->setPlaceholderText(pc ? QStringLiteral("1000,1000") : QStringLiteral("5000,3000"));
+    // Offsets typed for a chain would lay nothing: the box is shut and says why.
+    const QString noOffsets = chain_ ? QString::fromUtf8(kChainTakesNoOffsets) : QString();
+    page.offsets->setEnabled(!chain_);
+    page.offsets->setToolTip(noOffsets);
+    page.offsets->setAccessibleDescription(noOffsets);
   }
 }
 
@@ -1423,10 +1428,13 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const 
 }
 
 QString LayoutWindow::suggestedPath(const char* extension) const {
-  // Each table's CSV has a name of its own: one never replaces another.
-  const std::string name = std::string_view(extension) == "csv"
-                               ? offeredCsvFileName(arc_, visibleTable().kind)
-                               : offeredFileName(arc_, extension);
+  // Each table's CSV has a name of its own: one never replaces another. A
+  // chain's files are named after all its arcs.
+  const bool csv = std::string_view(extension) == "csv";
+  const std::string name = chain_ ? (csv ? chainCsvFileName(chain_->arcs, visibleTable().kind)
+                                         : chainFileName(chain_->arcs, extension))
+                                  : (csv ? offeredCsvFileName(arc_, visibleTable().kind)
+                                         : offeredFileName(arc_, extension));
   QString folder = QSettings(programId()).value(kFolderKey).toString();
   if (folder.isEmpty() || !QDir(folder).exists()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -2882,6 +2882,10 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(chain.contains(QStringLiteral("T1|341.55585")));
     QVERIFY(chain.contains(QStringLiteral("T2|256.47963")));
     QVERIFY(!tabs->isTabVisible(1));
+    // Offsets lay nothing beside a chain: their box is shut and says why.
+    auto* offsets = findControl<QLineEdit>(*window, "txtOffsets");
+    QVERIFY(!offsets->isEnabled());
+    QCOMPARE(offsets->toolTip(), QStringLiteral("A chain of arcs takes no offset lines."));
     // A switch of format solves the chain anew, its texts in feet and inches as
     // tolvane-calc --feet writes them.
     click(findControl<QWidget>(*form, "rdoUs"));
@@ -2903,6 +2907,8 @@ class LayoutWindowTest : public MainWindowTest {
     QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("pnlArc2")));
     QCOMPARE(curveDataLines(*data), single);
     QVERIFY(tabs->isTabVisible(1));
+    QVERIFY(offsets->isEnabled());
+    QCOMPARE(offsets->toolTip(), QString());
   }
 
   // The compound curve from its PI: the stations through the PCC, the
@@ -2974,6 +2980,32 @@ class LayoutWindowTest : public MainWindowTest {
     QFile svg(svgPath);
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QVERIFY(svg.readAll().contains("PCC"));
+  }
+
+  // A chain's files are offered under the chain's name, every arc in it, so
+  // that a compound and a reverse curve of the same arcs keep a file each.
+  void chainFilesAreNamedAfterEveryArc() {
+    solve("Radius", "800", "Angle", "30");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    addArc(*window, "400", "20", true);
+    QTemporaryDir folder;
+    const struct {
+      const char* button;
+      const char* name;
+    } cases[] = {
+        {"cmdSaveCsv", "chain-r800-a30-reverse-r400-a20-ordinates.csv"},
+        {"cmdSavePicture", "chain-r800-a30-reverse-r400-a20.svg"},
+    };
+    for (const auto& c : cases) {
+      QString offered;
+      ModalAnswer dialog(savingIn(folder.path(), offered));
+      click(findControl<QWidget>(*window, c.button));
+      QVERIFY2(dialog.answered(), c.name);
+      QCOMPARE(QFileInfo(offered).fileName(), QLatin1String(c.name));
+      QVERIFY2(QFile::exists(folder.filePath(QLatin1String(c.name))), c.name);
+    }
   }
 
   // A chain that cannot be made says why in one sentence, in the panel and in
