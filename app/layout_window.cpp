@@ -1342,10 +1342,9 @@ void LayoutWindow::updateButtons() {
   saveCsv_->setEnabled(table);
   savePicture_->setEnabled(arc_.has_value());
   // The pages print the table: a tab that says why it has none prints nothing.
-  // The printed pages are one arc's.
-  print_->setEnabled(table && !chain_);
-  printOnDrawing_->setEnabled(table && !chain_);
-  preview_->setEnabled(table && !chain_);
+  print_->setEnabled(table);
+  printOnDrawing_->setEnabled(table);
+  preview_->setEnabled(table);
   const bool drawn = arc_ && chainShown_.refusal.empty();
   savePicture_->setEnabled(drawn);
   fullSize_->setEnabled(drawn);
@@ -1421,9 +1420,19 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const 
           ? QStringLiteral("%1 from the %2 at %3, interval %4")
                 .arg(table, page.given->currentText(), page.station->text(), page.step->text())
           : QStringLiteral("%1, step %2").arg(table, page.step->text());
-  LayoutPage content{
-      layoutDataRows(*arc_, knowns_, style()), *arc_, style(), caption, shownOf(page).table,
-      fromUtf8(shownOf(page).message)};
+  const LayoutTableView& shown = viewOf(page);
+  LayoutPage content;
+  content.rows = layoutDataRows(*arc_, knowns_, style());
+  content.arc = *arc_;
+  content.style = style();
+  content.caption = caption;
+  content.table = shown.table;
+  content.message = fromUtf8(shown.message);
+  if (chain_ && chainShown_.refusal.empty()) {
+    content.chain = chain_;
+    content.sections = chainShown_.sections;
+    content.setups = chainShown_.tabs[indexOf(page)].setups;
+  }
   return paintLayoutPages(device, content, range);
 }
 
