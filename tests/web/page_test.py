@@ -1179,6 +1179,8 @@ class DesktopTests(SizeTests, unittest.TestCase):
         cases = [
             ('1000', '0', "The PC's N,E is not two numbers: 1000,1000."),
             ('1000,1000', 'N95E', 'The back bearing must have a quadrant angle of 0 to 90 degrees.'),
+            # A road the chain takes tells nothing.
+            ('1000,1000', '0', None),
         ]
         for pi_at, bearing, message in cases:
             with self.subTest(message):
@@ -1188,13 +1190,11 @@ class DesktopTests(SizeTests, unittest.TestCase):
                     box.send_keys(Keys.DELETE)
                     box.send_keys(text)
                 box.send_keys(Keys.ENTER)
+                if message is None:
+                    self.assertIsNone(self.message())
+                    continue
                 self.assertEqual(self.message(), ('Information', message))
                 self.close_message()
-        # A road the chain takes tells nothing.
-        box = self.find('bearing-2')
-        box.send_keys(Keys.CONTROL, 'a')
-        box.send_keys('0', Keys.ENTER)
-        self.assertIsNone(self.message())
         self.find('remove-arc-2').click()
         self.assertTrue(offsets.is_enabled())
         self.assertEqual(offsets.get_attribute('title'), '')
