@@ -3,6 +3,7 @@
 #include "app/full_size_export.h"
 #include "app/text_table_model.h"
 #include "app/vector_painter.h"
+#include "calc/chain_solve.h"
 #include "calc/layout_picture.h"
 #include "calc/print_page.h"
 #include "calc/table_fit.h"
@@ -171,11 +172,18 @@ void paintData(PageCursor& page, const LayoutPage& content) {
   page.y = std::max(left, right) + 10;
 }
 
+double drawingHeightOf(const PageCursor& page) {
+  return std::min(0.4 * page.height, 0.625 * page.width);
+}
+
 void paintDrawing(PageCursor& page, const LayoutPage& content) {
-  const double drawingHeight = std::min(0.4 * page.height, 0.625 * page.width);
+  const double drawingHeight = drawingHeightOf(page);
   const QFont labels = pageFont(10);
   const VectorPicture picture =
-      layoutPicture(content.arc, content.style, page.width, drawingHeight, metricsOf(labels));
+      content.chain
+          ? chainLayoutPicture(*content.chain, content.style, page.width, drawingHeight,
+                               metricsOf(labels))
+          : layoutPicture(content.arc, content.style, page.width, drawingHeight, metricsOf(labels));
   QPainter& painter = page.painter;
   painter.save();
   painter.translate(0, page.y);
@@ -264,35 +272,148 @@ void paintFoot(PageCursor& page, std::size_t number, std::size_t pages) {
            Qt::AlignHCenter);
 }
 
+// Where the rows of a page end: the foot's line and a gap above it are kept
+// clear.
+double rowsBottom(const PageCursor& page) {
+  return page.height - 1.6 * lineHeightOf(footFont());
+}
+
+double captionHeight() {
+  return lineHeightOf(pageFont(11, true)) + 2;
+}
+
+// A row on paper: the table's cells, or a setup's line across the page.
+struct PaperRow {
+  const std::string* cells = nullptr;
+  QString across;
+};
+
+std::vector<PaperRow> paperRows(const LayoutPage& content) {
+  std::vector<PaperRow> rows;
+  std::size_t next = 0;
+  for (std::size_t row = 0; row < content.table.rows(); ++row) {
+    while (next < content.setups.size() && content.setups[next].firstRow == row) {
+      rows.push_back({nullptr, fromUtf8(chainSetupLine(content.setups[next++]))});
+    }
+    rows.push_back({content.table.row(row), {}});
+  }
+  return rows;
+}
+
+// The table's pages from a cursor at `top` (its caption painted): none for a
+// message in its place.
+std::vector<PageRows> tablePages(const PageCursor& page, const LayoutPage& content,
+                                 const PaperTable& paper, std::size_t rows, double top) {
+  if (!content.message.isEmpty() || content.table.columns() == 0) return {};
+  const double bottom = rowsBottom(page);
+  const auto rowsBelow = [&](double from) {
+    const double room = bottom - from - paper.headerHeight - 3;
+    return room > 0 ? static_cast<std::size_t>(room / paper.rowHeight) : std::size_t{0};
+  };
+  return pagesOfRows(rows, rowsBelow(top), rowsBelow(0));
+}
+
 // The caption, then the message; or the table's rows from the cursor down and
 // on as many pages after it as they need, each page's rows under the title
-// row. Every page gets its foot.
-bool paintTable(PageSequence& sequence, PageCursor& page, const LayoutPage& content) {
+// row. The cursor stands on page `first` of the printout; every page gets its
+// foot.
+bool paintTable(PageSequence& sequence, PageCursor& page, const LayoutPage& content,
+                std::size_t first = 1) {
   page.y += drawLine(page, pageFont(11, true), 0, page.width, content.caption, Qt::AlignLeft) + 2;
   const TextTable& table = content.table;
   if (!content.message.isEmpty() || table.columns() == 0) {
     drawLine(page, pageFont(10), 0, page.width, content.message, Qt::AlignLeft);
-    paintFoot(page, 1, 1);
+    paintFoot(page, first, first);
     return true;
   }
   const PaperTable paper = paperTable(table, page.width);
-  // The foot's line and a gap above it are kept clear of rows.
-  const double bottom = page.height - 1.6 * lineHeightOf(footFont());
-  const auto rowsBelow = [&](double top) {
-    const double room = bottom - top - paper.headerHeight - 3;
-    return room > 0 ? static_cast<std::size_t>(room / paper.rowHeight) : std::size_t{0};
-  };
-  const std::vector<PageRows> pages = pagesOfRows(table.rows(), rowsBelow(page.y), rowsBelow(0));
+  const std::vector<PaperRow> rows = paperRows(content);
+  const std::vector<PageRows> pages = tablePages(page, content, paper, rows.size(), page.y);
+  const std::size_t total = first - 1 + pages.size();
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    if (p > 0 && !sequence.begin(page, p + 1)) return false;
-    if (pages[p].count > 0 || table.rows() == 0) paintTitleRow(page, table, paper);
+    if (p > 0 && !sequence.begin(page, first + p)) return false;
+    if (pages[p].count > 0 || rows.empty()) paintTitleRow(page, table, paper);
     for (std::size_t row = pages[p].first; row < pages[p].first + pages[p].count; ++row) {
-      paintTableRow(page, table.row(row), paper, paper.body, paper.rowHeight,
-                    Qt::AlignRight | Qt::AlignVCenter);
+      if (rows[row].cells) {
+        paintTableRow(page, rows[row].cells, paper, paper.body, paper.rowHeight,
+                      Qt::AlignRight | Qt::AlignVCenter);
+      } else {
+        drawLine(page, paper.body, kPaperPadding.least / 2, page.width, rows[row].across,
+                 Qt::AlignLeft);
+        page.y += paper.rowHeight;
+      }
     }
-    paintFoot(page, p + 1, pages.size());
+    paintFoot(page, first + p, total);
   }
   return true;
+}
+
+// A chain's curve data: each section under its title, in two columns (the
+// pages it takes before the table's, placed by placeBlocks), then the
+// drawing, on a page of its own where it does not fit under them; then the
+// table, and each page's foot once the pages are counted.
+bool paintChainPages(PageSequence& sequence, PageCursor& page, const LayoutPage& content) {
+  const QFont title = pageFont(10, true);
+  const double line = lineHeightOf(pageFont(10));
+  constexpr double kSectionGap = 8;
+  std::vector<double> heights;
+  for (const ChainDataSection& section : content.sections) {
+    heights.push_back(lineHeightOf(title) + static_cast<double>(section.rows.size()) * line +
+                      kSectionGap);
+  }
+  const double bottom = rowsBottom(page);
+  const BlockPlan plan = placeBlocks(heights, page.y, bottom);
+  // The drawing under the sections, or at the top of the next page.
+  std::size_t drawingPage = plan.lastPage;
+  double drawingTop = plan.bottom + 2;
+  if (drawingTop + drawingHeightOf(page) > bottom) {
+    ++drawingPage;
+    drawingTop = 0;
+  }
+  const double tableTop = drawingTop + drawingHeightOf(page) + 12;
+  const PaperTable paper = paperTable(content.table, page.width);
+  const std::size_t rows = paperRows(content).size();
+  std::vector<PageRows> tablePlan =
+      tablePages(page, content, paper, rows, tableTop + captionHeight());
+  // A caption with no row under it goes with its rows to the next page.
+  std::size_t tablePage = drawingPage;
+  if (rows > 0 && !tablePlan.empty() && tablePlan.front().count == 0) {
+    ++tablePage;
+    tablePlan = tablePages(page, content, paper, rows, captionHeight());
+  }
+  const std::size_t total = tablePage + std::max<std::size_t>(1, tablePlan.size());
+
+  const double columnWidth = page.width / 2;
+  std::size_t shownPage = 0;
+  for (std::size_t i = 0; i < content.sections.size(); ++i) {
+    const PlacedBlock& at = plan.blocks[i];
+    if (at.page != shownPage) {
+      paintFoot(page, shownPage + 1, total);
+      shownPage = at.page;
+      if (!sequence.begin(page, shownPage + 1)) return false;
+    }
+    const double x = static_cast<double>(at.column) * columnWidth;
+    page.y = at.top;
+    const ChainDataSection& section = content.sections[i];
+    page.y += drawLine(page, title, x, columnWidth - 12, fromUtf8(section.title), Qt::AlignLeft);
+    const QFont body = pageFont(10);
+    for (const ChainLine& row : section.rows) {
+      drawLine(page, body, x, columnWidth - 12, fromUtf8(row.name), Qt::AlignLeft);
+      page.y += drawLine(page, body, x, columnWidth - 12,
+                         fromUtf8(std::string(withoutLeadingBlanks(row.text))), Qt::AlignRight);
+    }
+  }
+  if (drawingPage != shownPage) {
+    paintFoot(page, shownPage + 1, total);
+    if (!sequence.begin(page, drawingPage + 1)) return false;
+  }
+  page.y = drawingTop;
+  paintDrawing(page, content);
+  if (tablePage != drawingPage) {
+    paintFoot(page, drawingPage + 1, total);
+    if (!sequence.begin(page, tablePage + 1)) return false;
+  }
+  return paintTable(sequence, page, content, tablePage + 1);
 }
 
 // What the device keeps clear of each edge of the paper, in millimetres: its
@@ -399,9 +520,14 @@ bool paintLayoutPages(QPagedPaintDevice& device, const LayoutPage& page, PageRan
   PageSequence sequence{device, range};
   sequence.begin(cursor, 1);
   paintTitle(cursor);
-  paintData(cursor, page);
-  paintDrawing(cursor, page);
-  const bool painted = paintTable(sequence, cursor, page);
+  bool painted = true;
+  if (page.chain) {
+    painted = paintChainPages(sequence, cursor, page);
+  } else {
+    paintData(cursor, page);
+    paintDrawing(cursor, page);
+    painted = paintTable(sequence, cursor, page);
+  }
   painter.end();
   return painted;
 }

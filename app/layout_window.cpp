@@ -982,6 +982,11 @@ void LayoutWindow::followChainTabs() {
     page.piAt->setAccessibleName(pc ? QStringLiteral("PC's northing and easting")
                                     : QStringLiteral("PI's northing and easting"));
     page.piAt->setPlaceholderText(pc ? QStringLiteral("1000,1000") : QStringLiteral("5000,3000"));
+    // Offsets typed for a chain would lay nothing: the box is shut and says why.
+    const QString noOffsets = chain_ ? QString::fromUtf8(kChainTakesNoOffsets) : QString();
+    page.offsets->setEnabled(!chain_);
+    page.offsets->setToolTip(noOffsets);
+    page.offsets->setAccessibleDescription(noOffsets);
   }
 }
 
@@ -1337,10 +1342,9 @@ void LayoutWindow::updateButtons() {
   saveCsv_->setEnabled(table);
   savePicture_->setEnabled(arc_.has_value());
   // The pages print the table: a tab that says why it has none prints nothing.
-  // The printed pages are one arc's.
-  print_->setEnabled(table && !chain_);
-  printOnDrawing_->setEnabled(table && !chain_);
-  preview_->setEnabled(table && !chain_);
+  print_->setEnabled(table);
+  printOnDrawing_->setEnabled(table);
+  preview_->setEnabled(table);
   const bool drawn = arc_ && chainShown_.refusal.empty();
   savePicture_->setEnabled(drawn);
   fullSize_->setEnabled(drawn);
@@ -1415,17 +1419,30 @@ bool LayoutWindow::printPages(QPagedPaintDevice& device, PageRange range) const 
           ? QStringLiteral("%1 from the %2 at %3, interval %4")
                 .arg(table, page.given->currentText(), page.station->text(), page.step->text())
           : QStringLiteral("%1, step %2").arg(table, page.step->text());
-  LayoutPage content{
-      layoutDataRows(*arc_, knowns_, style()), *arc_, style(), caption, shownOf(page).table,
-      fromUtf8(shownOf(page).message)};
+  const LayoutTableView& shown = viewOf(page);
+  LayoutPage content;
+  content.rows = layoutDataRows(*arc_, knowns_, style());
+  content.arc = *arc_;
+  content.style = style();
+  content.caption = caption;
+  content.table = shown.table;
+  content.message = fromUtf8(shown.message);
+  if (chain_ && chainShown_.refusal.empty()) {
+    content.chain = chain_;
+    content.sections = chainShown_.sections;
+    content.setups = chainShown_.tabs[indexOf(page)].setups;
+  }
   return paintLayoutPages(device, content, range);
 }
 
 QString LayoutWindow::suggestedPath(const char* extension) const {
-  // Each table's CSV has a name of its own: one never replaces another.
-  const std::string name = std::string_view(extension) == "csv"
-                               ? offeredCsvFileName(arc_, visibleTable().kind)
-                               : offeredFileName(arc_, extension);
+  // Each table's CSV has a name of its own: one never replaces another. A
+  // chain's files are named after all its arcs.
+  const bool csv = std::string_view(extension) == "csv";
+  const std::string name = chain_ ? (csv ? chainCsvFileName(chain_->arcs, visibleTable().kind)
+                                         : chainFileName(chain_->arcs, extension))
+                                  : (csv ? offeredCsvFileName(arc_, visibleTable().kind)
+                                         : offeredFileName(arc_, extension));
   QString folder = QSettings(programId()).value(kFolderKey).toString();
   if (folder.isEmpty() || !QDir(folder).exists()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

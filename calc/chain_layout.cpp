@@ -100,13 +100,14 @@ ChainTabView stationsOf(const ChainSolve& chain, const TabState& tab, TextStyle 
   const Result<Real48, IntervalFault> interval =
       readInterval(clipped(tab.step.text), style.decimalMark);
   if (interval) shown.view.step = *interval;
+  bool quadrant = false;
+  const Result<std::optional<RouteFrame>, std::string> frame =
+      chainFrame(tab, style.decimalMark, quadrant);
+  if (!frame) shown.roadProblem = frame.error();
   if (!station) {
     shown.view.message = stationMessage(station.error());
     return shown;
   }
-  bool quadrant = false;
-  const Result<std::optional<RouteFrame>, std::string> frame =
-      chainFrame(tab, style.decimalMark, quadrant);
   if (!frame) {
     shown.view.message = frame.error();
     return shown;

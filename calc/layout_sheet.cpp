@@ -27,6 +27,15 @@ std::string withoutTrailingZeros(std::string text) {
   return text;
 }
 
+// A table's file: the title in lower case before the ".csv", so that the
+// tables of one curve keep a file each.
+std::string withTableTitle(std::string name, LayoutTable table) {
+  std::string title = describe(table).title;
+  for (char& c : title) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  name.insert(name.size() - 4, "-" + title);
+  return name;
+}
+
 }  // namespace
 
 std::array<NamedText, kLayoutDataRows> layoutDataRows(const QuantityStore& store, TextStyle style) {
@@ -266,11 +275,36 @@ std::string layoutFileName(const QuantityStore& store, std::string_view extensio
 }
 
 std::string layoutCsvFileName(const QuantityStore& store, LayoutTable table) {
-  std::string name = layoutFileName(store, "csv");
-  std::string title = describe(table).title;
-  for (char& c : title) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  name.insert(name.size() - 4, "-" + title);
-  return name;
+  return withTableTitle(layoutFileName(store, "csv"), table);
+}
+
+std::string chainFileName(const std::vector<ChainArc>& arcs, std::string_view extension) {
+  // An exponent's zeros stay: "1E20" is no "1E2".
+  const auto decimal = [](Extended value) {
+    std::string text(withoutLeadingBlanks(FormatDecimal(value)));
+    return text.find('E') == std::string::npos ? withoutTrailingZeros(std::move(text)) : text;
+  };
+  const auto arcPart = [&](const QuantityStore& store) {
+    const ArcShape shape = arcShape(store);
+    const std::optional<Real48> angle = fitReal48(shape.angle);
+    return "-r" + decimal(shape.radius) + "-a" + decimal(angle ? angle->value() : Extended());
+  };
+  std::string stem = "chain";
+  for (const ChainArc& arc : arcs) {
+    if (&arc != &arcs.front() && arc.link == ChainLink::Other) stem += "-reverse";
+    stem += arcPart(arc.store);
+  }
+  if (stem.size() > kMostChainFileStem && !arcs.empty()) {
+    stem = "chain-" + std::to_string(arcs.size()) + "-arcs" + arcPart(arcs.front().store) + "-l" +
+           decimal(chainLength(arcs));
+  }
+  stem += '.';
+  stem += extension;
+  return stem;
+}
+
+std::string chainCsvFileName(const std::vector<ChainArc>& arcs, LayoutTable table) {
+  return withTableTitle(chainFileName(arcs, "csv"), table);
 }
 
 }  // namespace tolvane

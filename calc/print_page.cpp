@@ -26,4 +26,22 @@ std::string offeredCsvFileName(const std::optional<QuantityStore>& arc, LayoutTa
   return offeredFileName(arc, "csv");
 }
 
+BlockPlan placeBlocks(const std::vector<double>& heights, double firstTop, double pageHeight) {
+  BlockPlan plan;
+  double ends[2] = {firstTop, firstTop};
+  for (const double height : heights) {
+    std::size_t column = ends[1] < ends[0] ? 1 : 0;
+    // A block taller than a page goes at the top of one, and runs off it.
+    if (ends[column] + height > pageHeight && ends[column] > 0) {
+      ++plan.lastPage;
+      ends[0] = ends[1] = 0;
+      column = 0;
+    }
+    plan.blocks.push_back({plan.lastPage, column, ends[column]});
+    ends[column] += height;
+  }
+  plan.bottom = std::max(ends[0], ends[1]);
+  return plan;
+}
+
 }  // namespace tolvane

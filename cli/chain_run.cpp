@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/chain_layout.h"
 #include "calc/route_report.h"
 #include "cli/result_text.h"
 #include "cli/route_run.h"
@@ -57,25 +58,8 @@ std::string arcHeading(const ChainSolve& chain, std::size_t arc) {
   return heading;
 }
 
-// The stations table with a line before each setup's rows, or in CSV with the
-// setup's point as a first column.
-std::string stationsText(const ChainStationsTable& stations, bool csv) {
-  if (csv) {
-    TextTable table;
-    table.header.push_back("setup");
-    table.header.insert(table.header.end(), stations.table.header.begin(),
-                        stations.table.header.end());
-    std::size_t setup = 0;
-    for (std::size_t row = 0; row < stations.table.rows(); ++row) {
-      while (setup + 1 < stations.setups.size() && stations.setups[setup + 1].firstRow <= row) {
-        ++setup;
-      }
-      table.cells.push_back(stations.setups[setup].point);
-      const std::string* cells = stations.table.row(row);
-      table.cells.insert(table.cells.end(), cells, cells + stations.table.columns());
-    }
-    return tableText(table, TableForm::Csv);
-  }
+// The stations table with a line before each setup's rows.
+std::string stationsText(const ChainStationsTable& stations) {
   const std::string aligned = tableText(stations.table, TableForm::Aligned);
   std::string out;
   std::size_t row = 0;
@@ -106,23 +90,28 @@ void addTable(ChainRun& run, const Command& command, const PlacedChain& placed, 
   TextStyle tableStyle = style;
   if (layout.csv) tableStyle.decimalMark = '.';
   const ColumnNames names = ColumnNames::CsvNames;
-  std::string text;
+  // The CSV is the window's and the page's (chainCsv); a table it could not
+  // make is made again here for the reason.
+  std::string text =
+      layout.csv ? chainCsv(run.chain, placed, layout.table->table, layout.step, tableStyle) : "";
   std::optional<TableFault> fault;
-  if (layout.table->table == LayoutTable::Stations) {
+  if (!text.empty()) {
+    // The CSV made.
+  } else if (layout.table->table == LayoutTable::Stations) {
     const Result<ChainStationsTable, TableFault> table =
         chainStationsTable(run.chain, placed, layout.step, tableStyle, names);
-    if (table) {
-      text = stationsText(*table, layout.csv);
-    } else {
+    if (!table) {
       fault = table.error();
+    } else if (!layout.csv) {
+      text = stationsText(*table);
     }
   } else {
     const Result<TextTable, TableFault> table =
         chainOrdinateTable(run.chain, layout.step, tableStyle, names);
-    if (table) {
-      text = tableText(*table, layout.csv ? TableForm::Csv : TableForm::Aligned);
-    } else {
+    if (!table) {
       fault = table.error();
+    } else if (!layout.csv) {
+      text = tableText(*table, TableForm::Aligned);
     }
   }
   if (fault) {

@@ -636,6 +636,11 @@ class Page {
       // A chain is placed from the point its station names: the PC's N,E with the PC's station.
       const pcPoint = Boolean(this.layout.chain) && table.given === 0;
       $(`pi-at-${t}`).parentElement.firstChild.nodeValue = pcPoint ? 'PC N,E ' : 'PI N,E ';
+      // Offsets lay nothing beside a chain: the box is shut and says why.
+      const offsets = $(`offsets-${t}`);
+      const noOffsets = this.layout.chain ? this.layout.chain.offsetsNote : '';
+      offsets.disabled = noOffsets !== '';
+      offsets.title = noOffsets;
     }
     const element = panel.querySelector('table');
     const hasTable = table.message === '';

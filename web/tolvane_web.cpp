@@ -721,6 +721,13 @@ EMSCRIPTEN_KEEPALIVE const char* tv_road(const char* piAt, const char* bearing, 
   s.offsets = offsets;
   if (s.solvedArc && tell != 0) {
     run([] {
+      // A chain is placed as the chain's Stations tab places it.
+      if (const ChainLayout* chain = chainNow()) {
+        for (const ChainTabView& tab : chain->tabs) {
+          if (!tab.roadProblem.empty()) session->host.showMessage(tab.roadProblem);
+        }
+        return;
+      }
       PlacedRoad road;
       for (std::size_t t = 0; t < session->layout.tabs().size(); ++t) {
         if (describe(session->layout.tab(t).table).onRoad()) (void)viewOf(t, &road);
@@ -835,6 +842,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
       appendKey(answer, "chain");
       answer += '{';
       appendField(answer, "refusal", chain->refusal);
+      appendField(answer, "offsetsNote", std::string_view(kChainTakesNoOffsets));
       appendKey(answer, "sections");
       answer += '[';
       for (const ChainDataSection& section : chain->sections) {
@@ -847,7 +855,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
       answer += "]}";
     }
     appendField(answer, "throughShown", throughShown() != nullptr);
-    appendField(answer, "svgName", layoutFileName(*s.solvedArc, "svg"));
+    // A chain's files are named after all its arcs.
+    appendField(answer, "svgName",
+                chain ? chainFileName(s.chain->arcs, "svg") : layoutFileName(*s.solvedArc, "svg"));
     std::vector<std::string> exchangeNames;
     for (const ExchangeFileDescription& file : exchangeFiles()) {
       exchangeNames.push_back(exchangeFileName(s.solvedArc, file.file));
@@ -878,7 +888,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
         answer += ']';
       }
       const TextTable& table = view.table;
-      appendField(answer, "csvName", layoutCsvFileName(*s.solvedArc, tab.table));
+      appendField(answer, "csvName",
+                  chain ? chainCsvFileName(s.chain->arcs, tab.table)
+                        : layoutCsvFileName(*s.solvedArc, tab.table));
       appendField(answer, "step", tab.step.text);
       appendField(answer, "given", static_cast<std::size_t>(tab.given == StationGiven::Pi));
       appendField(answer, "station", tab.station);

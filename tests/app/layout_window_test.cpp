@@ -2882,6 +2882,10 @@ class LayoutWindowTest : public MainWindowTest {
     QVERIFY(chain.contains(QStringLiteral("T1|341.55585")));
     QVERIFY(chain.contains(QStringLiteral("T2|256.47963")));
     QVERIFY(!tabs->isTabVisible(1));
+    // Offsets lay nothing beside a chain: their box is shut and says why.
+    auto* offsets = findControl<QLineEdit>(*window, "txtOffsets");
+    QVERIFY(!offsets->isEnabled());
+    QCOMPARE(offsets->toolTip(), QStringLiteral("A chain of arcs takes no offset lines."));
     // A switch of format solves the chain anew, its texts in feet and inches as
     // tolvane-calc --feet writes them.
     click(findControl<QWidget>(*form, "rdoUs"));
@@ -2903,6 +2907,8 @@ class LayoutWindowTest : public MainWindowTest {
     QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("pnlArc2")));
     QCOMPARE(curveDataLines(*data), single);
     QVERIFY(tabs->isTabVisible(1));
+    QVERIFY(offsets->isEnabled());
+    QCOMPARE(offsets->toolTip(), QString());
   }
 
   // The compound curve from its PI: the stations through the PCC, the
@@ -2997,6 +3003,141 @@ class LayoutWindowTest : public MainWindowTest {
     QFile svg(svgPath);
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QVERIFY(svg.readAll().contains("PCC"));
+  }
+
+  // A chain prints as it is shown: each arc's curve data and the chain's
+  // under their titles, its drawing, and the stations with each setup's line
+  // across the page; Print… and Preview… are there for it.
+  void printedPagesOfAChain() {
+    solve("Radius", "800", "Angle", "30");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    addArc(*window, "400", "20");
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    tabs->setCurrentIndex(2);
+    findControl<QComboBox>(*window, "cboStationGiven")->setCurrentIndex(1);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "20+00");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtPiAt"), "5000,3000");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtBearing"), "45");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtStationStep"), "100");
+    press(Qt::Key_Tab);
+    QVERIFY(findControl<QWidget>(*window, "cmdPrint")->isEnabled());
+    QVERIFY(findControl<QWidget>(*window, "cmdPrintPreview")->isEnabled());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chain.pdf"));
+    {
+      QPdfWriter pages(path);
+      pages.setPageSize(QPageSize(QPageSize::A4));
+      QVERIFY(window->printPages(pages));
+    }
+    const QString text = pdfText({path});
+    for (const char* line :
+         {"Arc 1", "Arc 2, from the PCC", "The chain", "T1", "341.55585", "PCC station", "20+77.32",
+          "Instrument at the PC, 16+58.44: deflections from the tangent there.",
+          "Instrument at the PCC, 20+77.32: deflections from the tangent there.", "18+00.00",
+          "5.06910", "Page 1 of 2", "Page 2 of 2"}) {
+      QVERIFY2(text.contains(QLatin1String(line)), line);
+    }
+    // The table's caption stands over its rows, on the page after the drawing.
+    const QStringList pages = text.split('\f');
+    QVERIFY(!pages[0].contains(QLatin1String("Stations from the PI")));
+    QVERIFY(pages[1].contains(QLatin1String("Stations from the PI at 20+00, interval 100")));
+    // The drawing is the chain's: each arc labelled by its number.
+    QVERIFY2(text.contains(QLatin1String("R2 400.00000")), qPrintable(text));
+    // The setup lines in order, the PCC's after the stations of the first arc.
+    QVERIFY(text.indexOf(QLatin1String("18+00.00")) >
+            text.indexOf(QLatin1String("Instrument at the PC,")));
+    QVERIFY(text.indexOf(QLatin1String("21+00.00")) >
+            text.indexOf(QLatin1String("Instrument at the PCC,")));
+  }
+
+  // A chain of many arcs at a short interval takes pages of curve data and
+  // of stations: every page numbered in the whole, every station printed once
+  // and every setup's line.
+  void printedPagesOfALongChain() {
+    solve("Radius", "400", "Angle", "20");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    for (int i = 0; i < 9; ++i) addArc(*window, "400", "20", i % 2 == 0);
+    auto* tabs = findControl<QTabWidget>(*window, "tabTables");
+    tabs->setCurrentIndex(2);
+    typeInto(findControl<QWidget>(*window, "txtStation"), "0+00");
+    press(Qt::Key_Tab);
+    typeInto(findControl<QWidget>(*window, "txtStationStep"), "5");
+    press(Qt::Key_Tab);
+    auto* stations = findControl<QTableView>(*window, "tblStations");
+    QStringList shownStations;
+    int setups = 0;
+    for (int row = 0; row < stations->model()->rowCount(); ++row) {
+      const QString first = cell(*stations, row, 0);
+      if (first.startsWith(QLatin1String("Instrument at"))) {
+        ++setups;
+      } else {
+        shownStations << first;
+      }
+    }
+    QCOMPARE(setups, 10);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.pdf"));
+    {
+      QPdfWriter pages(path);
+      pages.setPageSize(QPageSize(QPageSize::A4));
+      QVERIFY(window->printPages(pages));
+    }
+    QStringList pages = pdfText({QStringLiteral("-layout"), path}).split('');
+    if (pages.last().trimmed().isEmpty()) pages.removeLast();
+    QVERIFY(pages.size() >= 4);
+    QVERIFY2(pages[0].contains(QLatin1String("Arc 1")), qPrintable(pages[0]));
+    const QRegularExpression station(QStringLiteral("^\\s*(\\d+\\+\\d\\d\\.\\d\\d)\\s+\\S"));
+    QStringList printedStations;
+    int printedSetups = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+      QVERIFY2(pages[p].contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size())),
+               qPrintable(QString::number(p + 1)));
+      for (const QString& line : pages[p].split('\n')) {
+        if (line.contains(QLatin1String("Instrument at"))) ++printedSetups;
+        const QRegularExpressionMatch m = station.match(line);
+        // A station's row, not the curve data's "PC station 0+00.00".
+        if (m.hasMatch() && line.trimmed().startsWith(m.captured(1))) {
+          printedStations << m.captured(1);
+        }
+      }
+    }
+    QCOMPARE(printedSetups, setups);
+    QCOMPARE(printedStations, shownStations);
+  }
+
+  // A chain's files are offered under the chain's name, every arc in it, so
+  // that a compound and a reverse curve of the same arcs keep a file each.
+  void chainFilesAreNamedAfterEveryArc() {
+    solve("Radius", "800", "Angle", "30");
+    LayoutWindow* window = openLayout();
+    QVERIFY(window);
+    QVERIFY(focusBackTo(*window));
+    addArc(*window, "400", "20", true);
+    QTemporaryDir folder;
+    const struct {
+      const char* button;
+      const char* name;
+    } cases[] = {
+        {"cmdSaveCsv", "chain-r800-a30-reverse-r400-a20-ordinates.csv"},
+        {"cmdSavePicture", "chain-r800-a30-reverse-r400-a20.svg"},
+    };
+    for (const auto& c : cases) {
+      QString offered;
+      ModalAnswer dialog(savingIn(folder.path(), offered));
+      click(findControl<QWidget>(*window, c.button));
+      QVERIFY2(dialog.answered(), c.name);
+      QCOMPARE(QFileInfo(offered).fileName(), QLatin1String(c.name));
+      QVERIFY2(QFile::exists(folder.filePath(QLatin1String(c.name))), c.name);
+    }
   }
 
   // A chain that cannot be made says why in one sentence, in the panel and in

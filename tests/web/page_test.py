@@ -1158,7 +1158,11 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertIn(['PCC station', '20+77.32'], self.chain_rows())
         self.find('panel-2').find_element(By.CLASS_NAME, 'save-csv').click()
         name = self.browser.execute_script('return window.tolvanePage.layout.tables[2].csvName;')
+        # Named after every arc of the chain, not the first alone.
+        self.assertEqual(name, 'chain-r800-a30-r400-a20-stations.csv')
         self.assertEqual(self.downloaded(name), expected_csv.encode())
+        self.assertEqual(self.browser.execute_script('return window.tolvanePage.layout.svgName;'),
+                         'chain-r800-a30-r400-a20.svg')
         # The saved drawing is tolvane-calc's --svg of the chain.
         self.assertEqual(self.browser.execute_script(
             "return window.tolvanePage.call('tv_saved_svg');"),
@@ -1187,6 +1191,40 @@ class DesktopTests(SizeTests, unittest.TestCase):
         self.assertFalse(self.find('tab-1').get_attribute('hidden'))
         self.assertEqual(self.curve_data()[0], ['Angle', '30.00000'])
         self.assertFalse(self.find('first-arc').is_displayed())
+
+    def test_a_chains_road_boxes_say_the_chains_words(self):
+        self.open()
+        self.type_known(['radius=500', 'angle=25'])
+        self.type_arc(2, '300', '25', other_way=True)
+        self.find('tab-2').click()
+        # Offsets lay nothing beside a chain: the box is shut and says why.
+        offsets = self.find('offsets-2')
+        self.assertFalse(offsets.is_enabled())
+        self.assertEqual(offsets.get_attribute('title'), 'A chain of arcs takes no offset lines.')
+        # Enter in a road box tells what the chain's placement could not read:
+        # the PC's N,E, as the station is the PC's.
+        cases = [
+            ('1000', '0', "The PC's N,E is not two numbers: 1000,1000."),
+            ('1000,1000', 'N95E', 'The back bearing must have a quadrant angle of 0 to 90 degrees.'),
+            # A road the chain takes tells nothing.
+            ('1000,1000', '0', None),
+        ]
+        for pi_at, bearing, message in cases:
+            with self.subTest(message):
+                for name, text in (('pi-at', pi_at), ('bearing', bearing)):
+                    box = self.find(f'{name}-2')
+                    box.send_keys(Keys.CONTROL, 'a')
+                    box.send_keys(Keys.DELETE)
+                    box.send_keys(text)
+                box.send_keys(Keys.ENTER)
+                if message is None:
+                    self.assertIsNone(self.message())
+                    continue
+                self.assertEqual(self.message(), ('Information', message))
+                self.close_message()
+        self.find('remove-arc-2').click()
+        self.assertTrue(offsets.is_enabled())
+        self.assertEqual(offsets.get_attribute('title'), '')
 
 
 class WideTests(Browsing, unittest.TestCase):

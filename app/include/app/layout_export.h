@@ -3,6 +3,7 @@
 // What the Layout window saves and prints: files written whole or not at all,
 // the picture as SVG, PDF or PNG by the file's type, and the printed page.
 
+#include "calc/chain_layout.h"
 #include "calc/exchange_files.h"
 #include "calc/full_size_template.h"
 #include "calc/layout_report.h"
@@ -18,7 +19,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <variant>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -64,13 +67,19 @@ Result<void, ExportFailure> savePicture(const QString& path, const VectorPicture
 // caption, or the message in its place; the rows that do not fit go on as
 // many pages as they need, each with the table's title row, titles wrapped
 // at their words, and every page with "Page N of M" at its foot.
+// A chain's printout has its curve data in sections, two columns down the
+// page (on the next one where they do not fit), the chain's drawing, and in
+// the table a line across the page before each setup's rows.
 struct LayoutPage {
   std::array<NamedText, kLayoutDataRows> rows;
   QuantityStore arc;
   TextStyle style;
   QString caption;  // "Ordinates, step 1.00000"
   TextTable table;
-  QString message;  // in place of the table when it has none
+  QString message;                         // in place of the table when it has none
+  std::optional<ChainSolve> chain;         // in place of rows and arc
+  std::vector<ChainDataSection> sections;  // the chain's curve data
+  std::vector<ChainSetup> setups;          // where the instrument moves in the table
 };
 
 // The pages to print, numbered from 1: first to last, 0 for the last there is.

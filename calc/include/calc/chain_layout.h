@@ -24,6 +24,10 @@ namespace tolvane {
 // yard's ladder of curves a few more.
 inline constexpr std::size_t kMostChainArcs = 12;
 
+// Why a chain's Stations tab has its Offsets box shut: offset lines are laid
+// beside one arc only. Both fronts show it on the box.
+inline constexpr const char* kChainTakesNoOffsets = "A chain of arcs takes no offset lines.";
+
 // The chain whose first arc is the one solved already, kept as it was stored
 // with what its knowns gave (given), and the arcs after it solved from their
 // texts. The first arc goes to solveChain as its exact radius and angle, so
@@ -53,6 +57,10 @@ struct ChainTabView {
   LayoutTableView view;
   std::vector<ChainSetup> setups;
   std::vector<ChainLine> roadRows;  // what the Stations tab placed (chainRouteLines)
+  // What the road's boxes (the N,E and the back bearing) could not give, as
+  // the table's place words it, whatever else stops the table: a front tells
+  // it on Enter in those boxes. "" when they gave the road, or gave none.
+  std::string roadProblem;
   bool shown = true;
 };
 

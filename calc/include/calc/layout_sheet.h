@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/calc_host.h"
 #include "calc/layout_report.h"
@@ -18,6 +19,7 @@
 #include "formats/table_text.h"
 #include "numeric/precision.h"
 #include "numeric/real48.h"
+#include "solver/chain_geometry.h"
 #include "solver/known_pairs.h"
 #include "solver/quantity_store.h"
 #include "solver/route_stations.h"
@@ -140,5 +142,24 @@ struct RoadPointsText {
 // title in lower case, so that the three tables of one arc keep three files.
 //   Arc 10, Angle 90, Stakeout -> "arc-r6.36620-a90-stakeout.csv"
 [[nodiscard]] std::string layoutCsvFileName(const QuantityStore& store, LayoutTable table);
+
+// The longest start a chain's file name keeps: with a table's title and the
+// extension the name stays within 80 characters, which every file system and
+// a save dialog's box take whole.
+inline constexpr std::size_t kMostChainFileStem = 64;
+
+// The name a saved file of a chain of arcs starts with: "chain", then each
+// arc's radius and angle in decimal without trailing zeros, "-reverse" before
+// an arc turning the other way; past kMostChainFileStem characters, the count
+// of arcs, the first arc's radius and angle and the whole length instead.
+//   R 800 A 30, R 400 A 20, "svg" -> "chain-r800-a30-r400-a20.svg"
+//   R 500 A 25, the other way R 300 A 25 -> "chain-r500-a25-reverse-r300-a25.svg"
+//   four arcs of R 1234.56789 A 12.5 -> "chain-4-arcs-r1234.56789-a12.5-l1077.36373.svg"
+[[nodiscard]] std::string chainFileName(const std::vector<ChainArc>& arcs,
+                                        std::string_view extension);
+
+// A chain's table's CSV file: the chain's name with the table's title.
+//   R 800 A 30, R 400 A 20, Stations -> "chain-r800-a30-r400-a20-stations.csv"
+[[nodiscard]] std::string chainCsvFileName(const std::vector<ChainArc>& arcs, LayoutTable table);
 
 }  // namespace tolvane

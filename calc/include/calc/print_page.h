@@ -4,9 +4,11 @@
 // without a printer or a file dialog: the margins every page keeps, whether
 // the shown table is there to print, and the name a file is offered under.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/layout_sheet.h"
 #include "solver/quantity_store.h"
@@ -47,5 +49,25 @@ inline constexpr double kLeastPrintMargin = 10;  // mm
 //   Arc 10, Angle 90, Stations -> "arc-r6.36620-a90-stations.csv"
 [[nodiscard]] std::string offeredCsvFileName(const std::optional<QuantityStore>& arc,
                                              LayoutTable table);
+
+// Where each block of a printout goes, in two columns down its pages: each
+// block in the column that has ended higher (the left one of two level),
+// on the next page when it fits in neither. Heights and tops are in page
+// units from the top of the printable area; the first page starts at
+// `firstTop`, the others at 0.
+//   heights {100, 100, 100}, firstTop 0, pageHeight 250 ->
+//     page 0 left at 0, page 0 right at 0, page 0 left at 100; the last ends at 200
+struct PlacedBlock {
+  std::size_t page = 0;  // from 0, the first page of the printout
+  std::size_t column = 0;
+  double top = 0;
+};
+struct BlockPlan {
+  std::vector<PlacedBlock> blocks;
+  std::size_t lastPage = 0;  // the page of the lowest block's foot
+  double bottom = 0;         // where both columns on that page have ended
+};
+[[nodiscard]] BlockPlan placeBlocks(const std::vector<double>& heights, double firstTop,
+                                    double pageHeight);
 
 }  // namespace tolvane

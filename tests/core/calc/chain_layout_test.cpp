@@ -81,27 +81,36 @@ TEST(ChainLayout, SaysWhatStopsTheChainOrItsStations) {
   };
   TabState stations = tabOf(LayoutTable::Stations);
   stations.step.text = "50";
-  stations.station = "0+00";
   const struct {
     const char* name;
     const char* radius;
     ChainLink link;
     StationGiven given;
+    const char* station;
     const char* at;
     const char* refusal;
     const char* stationsSay;
+    const char* roadProblem;  // what Enter in the road's boxes tells
   } cases[] = {
-      {"a radius that is no number", "abc", ChainLink::Same, StationGiven::Pc, "",
-       "Arc 2: The Radius is not a number.", ""},
-      {"a reverse curve from its PI", "300", ChainLink::Other, StationGiven::Pi, "", "",
-       "A PI needs two arcs turning the same way, below 180 degrees together."},
-      {"the PC's N,E", "300", ChainLink::Other, StationGiven::Pc, "1000", "",
+      {"a radius that is no number", "abc", ChainLink::Same, StationGiven::Pc, "0+00", "",
+       "Arc 2: The Radius is not a number.", "", ""},
+      {"a reverse curve from its PI", "300", ChainLink::Other, StationGiven::Pi, "0+00", "", "",
+       "A PI needs two arcs turning the same way, below 180 degrees together.", ""},
+      {"the PC's N,E", "300", ChainLink::Other, StationGiven::Pc, "0+00", "1000", "",
+       "The PC's N,E is not two numbers: 1000,1000.",
        "The PC's N,E is not two numbers: 1000,1000."},
-      {"the PI's N,E", "300", ChainLink::Same, StationGiven::Pi, "x,y", "",
+      {"the PI's N,E", "300", ChainLink::Same, StationGiven::Pi, "0+00", "x,y", "",
+       "The PI's N,E is not two numbers: 5000,3000.",
        "The PI's N,E is not two numbers: 5000,3000."},
+      // Enter in the N,E box tells what that box could not give, even while
+      // the station stops the table first.
+      {"the N,E behind a station not read", "300", ChainLink::Same, StationGiven::Pc, "x", "1000",
+       "", "The station is not a station: 50+84.98, 1+234.567 or a number.",
+       "The PC's N,E is not two numbers: 1000,1000."},
   };
   for (const auto& c : cases) {
     stations.given = c.given;
+    stations.station = c.station;
     stations.piAt = c.at;
     stations.bearing = "0";
     const ChainLayout shown = laidOut(c.radius, c.link, stations);
@@ -116,8 +125,55 @@ TEST(ChainLayout, SaysWhatStopsTheChainOrItsStations) {
     ASSERT_EQ(shown.tabs.size(), 3u) << c.name;
     EXPECT_FALSE(shown.tabs[1].shown) << c.name;  // no stakeout of its own
     EXPECT_EQ(shown.tabs[2].view.message, c.stationsSay) << c.name;
+    EXPECT_EQ(shown.tabs[2].roadProblem, c.roadProblem) << c.name;
     EXPECT_EQ(shown.sections.back().title, "The chain") << c.name;
   }
+}
+
+// A chain's files are named after every arc, so that a compound and a reverse
+// curve of the same arcs keep a file each; a long chain's name stays short.
+TEST(ChainFileName, NamesTheFileAfterEachArc) {
+  const auto arcsOf = [](std::vector<ChainArcRequest> request) {
+    const ChainSolve chain = solveChain(request, {});
+    EXPECT_EQ(chain.status, CurveStatus::Solved);
+    return chain.arcs;
+  };
+  const ChainArcRequest r800{{{Known::Radius, "800"}, {Known::Angle, "30"}}};
+  const ChainArcRequest r400{{{Known::Radius, "400"}, {Known::Angle, "20"}}};
+  ChainArcRequest r400Reverse = r400;
+  r400Reverse.link = ChainLink::Other;
+  const ChainArcRequest longArc{{{Known::Radius, "1234.56789"}, {Known::Angle, "12.5"}}};
+  const ChainArcRequest byChord{{{Known::Arc, "10"}, {Known::Angle, "90"}}};
+  const struct {
+    const char* name;
+    std::vector<ChainArcRequest> arcs;
+    const char* extension;
+    const char* file;
+  } cases[] = {
+      {"a compound curve", {r800, r400}, "svg", "chain-r800-a30-r400-a20.svg"},
+      {"a reverse curve", {r800, r400Reverse}, "pdf", "chain-r800-a30-reverse-r400-a20.pdf"},
+      // 18 characters an arc: three fit, with the table's title, in 80.
+      {"three long arcs",
+       {longArc, longArc, longArc},
+       "svg",
+       "chain-r1234.56789-a12.5-r1234.56789-a12.5-r1234.56789-a12.5.svg"},
+      {"four long arcs",
+       {longArc, longArc, longArc, longArc},
+       "svg",
+       "chain-4-arcs-r1234.56789-a12.5-l1077.36373.svg"},
+      {"a radius of a sixth place", {byChord, r400}, "svg", "chain-r6.3662-a90-r400-a20.svg"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ChainArc> arcs = arcsOf(c.arcs);
+    const std::string name = chainFileName(arcs, c.extension);
+    EXPECT_EQ(name, c.file) << c.name;
+    EXPECT_LE(chainCsvFileName(arcs, LayoutTable::Ordinates).size(), 80u) << c.name;
+  }
+  EXPECT_EQ(chainCsvFileName(arcsOf({r800, r400}), LayoutTable::Stations),
+            "chain-r800-a30-r400-a20-stations.csv");
+  // Twelve arcs, the most a front takes, in the short name.
+  EXPECT_EQ(chainFileName(arcsOf(std::vector<ChainArcRequest>(12, r400)), "csv"),
+            "chain-12-arcs-r400-a20-l1675.51608.csv");
 }
 
 // The line before each setup's rows stands in a row of its own.

@@ -63,5 +63,44 @@ TEST(PrintPage, OffersEachTableItsOwnCsv) {
   EXPECT_EQ(offeredCsvFileName(std::nullopt, LayoutTable::Stakeout), "arc.csv");
 }
 
+// A chain's curve data in two columns: each section beside or under the one
+// before, a section that fits in neither column on the next page.
+TEST(PrintPage, PlacesBlocksInTwoColumnsDownThePages) {
+  struct Placed {
+    std::size_t page, column;
+    double top;
+  };
+  const struct {
+    const char* name;
+    std::vector<double> heights;
+    double firstTop;
+    std::vector<Placed> placed;
+    std::size_t lastPage;
+    double bottom;
+  } cases[] = {
+      {"two beside each other", {100, 60}, 20, {{0, 0, 20}, {0, 1, 20}}, 0, 120},
+      {"the third under the shorter", {100, 60, 50}, 0, {{0, 0, 0}, {0, 1, 0}, {0, 1, 60}}, 0, 110},
+      {"a fourth that fits in neither",
+       {200, 200, 100},
+       0,
+       {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
+       1,
+       100},
+      {"a block taller than a page", {400, 10}, 50, {{1, 0, 0}, {1, 1, 0}}, 1, 400},
+      {"none", {}, 30, {}, 0, 30},
+  };
+  for (const auto& c : cases) {
+    const BlockPlan plan = placeBlocks(c.heights, c.firstTop, 250);
+    ASSERT_EQ(plan.blocks.size(), c.placed.size()) << c.name;
+    for (std::size_t i = 0; i < c.placed.size(); ++i) {
+      EXPECT_EQ(plan.blocks[i].page, c.placed[i].page) << c.name << " " << i;
+      EXPECT_EQ(plan.blocks[i].column, c.placed[i].column) << c.name << " " << i;
+      EXPECT_EQ(plan.blocks[i].top, c.placed[i].top) << c.name << " " << i;
+    }
+    EXPECT_EQ(plan.lastPage, c.lastPage) << c.name;
+    EXPECT_EQ(plan.bottom, c.bottom) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane
