@@ -1491,7 +1491,8 @@ Result<void, ExportFailure> LayoutWindow::saveExchangeFile(const QString& path, 
 QString LayoutWindow::suggestedExchangePath(ExchangeFile file) const {
   return QFileInfo(suggestedPath(describe(file).extension))
       .dir()
-      .filePath(fromUtf8(exchangeFileName(arc_, file)));
+      .filePath(
+          fromUtf8(chain_ ? exchangeFileName(chain_->arcs, file) : exchangeFileName(arc_, file)));
 }
 
 // Points go in either order data collectors import; the file type says which.

@@ -78,11 +78,22 @@ const char* pointsOrderName(PointsOrder order) noexcept {
   return order == PointsOrder::Pnezd ? "PNEZD" : "PENZD";
 }
 
-std::string exchangeFileName(const std::optional<QuantityStore>& arc, ExchangeFile file) {
-  const ExchangeFileDescription& description = describe(file);
-  std::string name = offeredFileName(arc, description.extension);
+namespace {
+
+// The name with the file's kind before its extension.
+std::string withKind(std::string name, const ExchangeFileDescription& description) {
   name.insert(name.size() - std::string_view(description.extension).size() - 1, description.kind);
   return name;
+}
+
+}  // namespace
+
+std::string exchangeFileName(const std::optional<QuantityStore>& arc, ExchangeFile file) {
+  return withKind(offeredFileName(arc, describe(file).extension), describe(file));
+}
+
+std::string exchangeFileName(const std::vector<ChainArc>& arcs, ExchangeFile file) {
+  return withKind(chainFileName(arcs, describe(file).extension), describe(file));
 }
 
 Result<std::string, ExchangeFileRefused> exchangeFile(const ExchangeLayout& layout,

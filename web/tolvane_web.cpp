@@ -860,7 +860,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_layout(int rowLimit) {
                 chain ? chainFileName(s.chain->arcs, "svg") : layoutFileName(*s.solvedArc, "svg"));
     std::vector<std::string> exchangeNames;
     for (const ExchangeFileDescription& file : exchangeFiles()) {
-      exchangeNames.push_back(exchangeFileName(s.solvedArc, file.file));
+      exchangeNames.push_back(chain ? exchangeFileName(s.chain->arcs, file.file)
+                                    : exchangeFileName(s.solvedArc, file.file));
     }
     appendStrings(answer, "exchangeNames", exchangeNames);
     appendKey(answer, "tables");

@@ -2994,6 +2994,8 @@ class LayoutWindowTest : public MainWindowTest {
       QCOMPARE(saved.readAll(), written);
     }
     qunsetenv("SOURCE_DATE_EPOCH");
+    QCOMPARE(window->suggestedExchangePath(ExchangeFile::Points).section('/', -1),
+             QStringLiteral("chain-r800-a30-r400-a20-points.csv"));
 
     // The ordinates from the long chord, the chain's picture saved.
     tabs->setCurrentIndex(0);

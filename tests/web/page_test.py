@@ -1169,6 +1169,7 @@ class DesktopTests(SizeTests, unittest.TestCase):
             run_calc('--svg', '-', *chain))
         # The files for other tools are the chain's, tolvane-calc's bytes.
         names = self.browser.execute_script('return window.tolvanePage.layout.exchangeNames;')
+        self.assertEqual(names[3], 'chain-r800-a30-r400-a20-points.csv')
         dated = re.compile(r'(date|time)="[^"]*"')
         for button, index, option in (('save-landxml', 0, '--landxml'), ('save-dxf', 1, '--dxf'),
                                       ('save-points', 3, '--points')):

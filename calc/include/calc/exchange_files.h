@@ -46,6 +46,9 @@ struct ExchangeFileDescription {
 // CSV is named ("arc-r100-a90-points.csv"), or "arc" before there is an arc.
 [[nodiscard]] std::string exchangeFileName(const std::optional<QuantityStore>& arc,
                                            ExchangeFile file);
+// The same for a chain, after every arc (chainFileName):
+//   "chain-r800-a30-r400-a20-points.csv"
+[[nodiscard]] std::string exchangeFileName(const std::vector<ChainArc>& arcs, ExchangeFile file);
 
 // The orders a points file can be written in, and each one's name: "PNEZD".
 inline constexpr PointsOrder kPointsOrders[] = {PointsOrder::Pnezd, PointsOrder::Penzd};
