@@ -61,14 +61,15 @@ Names helpItems() {
   return names;
 }
 
-// The tag of each .TP paragraph that names an option: ".BI \-\-pi\-at " n,e"".
+// The tag of each .TP paragraph that names an option: ".BI \-\-pi\-at " n,e"",
+// in .B or .BI as the package's check reads the installed page.
 Names manualItems() {
   Names names;
   bool tag = false;
   for (std::string line : linesOf(fileText("docs/man/tolvane-calc.1"))) {
     const bool isTag = tag;
     tag = line == ".TP";
-    if (!isTag || line.rfind(".B", 0) != 0) continue;
+    if (!isTag || (line.rfind(".B ", 0) != 0 && line.rfind(".BI ", 0) != 0)) continue;
     std::string word = line.substr(line.find(' ') + 1);
     word = word.substr(0, word.find(' '));
     std::string name;
